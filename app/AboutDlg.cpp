@@ -1,0 +1,59 @@
+// The About box: the logo, the version and who made the program.
+#include "app/AboutDlg.h"
+
+#include "platform/DialogUnits.h"
+#include "res/Artwork.h"
+#include "res/Resource.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("About ZAVEX"));
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
+  const platform::CDialogUnits units(font());
+  setFixedSize(units.ToPixels(297, 133));
+
+  auto text = [&](const QString& content, Qt::Alignment align, int x, int y, int cx, int cy) {
+    auto* label = new QLabel(content, this);
+    label->setAlignment(align);
+    label->setGeometry(units.ToPixels(x, y, cx, cy));
+    return label;
+  };
+
+  auto* logo = new QLabel(this);
+  logo->setObjectName(QString::number(res::IDC_LOGO));
+  logo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  logo->setAlignment(Qt::AlignCenter);
+  logo->setPixmap(res::LogoPicture());
+  logo->setGeometry(units.ToPixels(109, 4, 79, 28));
+
+  text(QStringLiteral("Version %1").arg(QStringLiteral(ZAVEX_VERSION)), Qt::AlignCenter, 10, 32,
+       275, 8)
+      ->setObjectName(QString::number(res::IDC_VERSION));
+  text(QStringLiteral("Browse, check and install your Half-Life sprays."), Qt::AlignCenter, 5, 44,
+       280, 8);
+
+  auto* frame = new QGroupBox(this);
+  frame->setGeometry(units.ToPixels(5, 52, 285, 48));
+  frame->lower();
+  text(QStringLiteral("Written by the Zavex developers"), Qt::AlignCenter, 10, 60, 275, 8);
+  text(QStringLiteral("for players who collect sprays"), Qt::AlignCenter, 10, 68, 275, 8);
+  text(QStringLiteral("Questions, comments and fault reports: the project's issue tracker"),
+       Qt::AlignCenter, 10, 80, 275, 8);
+  text(QStringLiteral("The program's page: see README.md beside the program"), Qt::AlignCenter,
+       10, 88, 275, 8);
+
+  QLabel* terms = text(QStringLiteral("Free to use and to pass on unchanged. It comes with no "
+                                      "warranty: keep copies of sprays you care about."),
+                       Qt::AlignLeft | Qt::AlignTop, 10, 104, 210, 24);
+  terms->setWordWrap(true);
+
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("1"));
+  ok->setDefault(true);
+  ok->setGeometry(units.ToPixels(235, 112, 50, 14));
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}

@@ -1,0 +1,43 @@
+// The program's own help window, which shows the help file from the program folder.
+#include "app/HelpWindow.h"
+
+#include "res/Artwork.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+CHelpWindow::CHelpWindow() : QWidget(nullptr, Qt::Window), m_pBrowser(new QTextBrowser(this)) {
+  setWindowTitle(QStringLiteral("Zavex Help"));
+  setWindowIcon(res::ProgramIcon());
+  m_pBrowser->setOpenExternalLinks(true);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(m_pBrowser);
+  resize(640, 560);
+}
+
+void CHelpWindow::ShowContents(const std::string& helpFile) {
+  const QString path = QString::fromStdString(helpFile);
+  if (QFileInfo(path).isFile() && QFileInfo(path).isReadable()) {
+    m_pBrowser->setSource(QUrl::fromLocalFile(path));
+    m_bHasDocument = true;
+  } else {
+    m_pBrowser->setHtml(
+        QStringLiteral("<h2>Help file not found</h2><p>The help file <b>%1</b> could not be "
+                       "opened. It belongs in the same folder as the program; reinstall Zavex "
+                       "to get it back.</p>")
+            .arg(path.toHtmlEscaped()));
+    m_bHasDocument = false;
+  }
+  m_pBrowser->scrollToAnchor(QString());
+  show();
+  raise();
+  activateWindow();
+}
+
+QString CHelpWindow::Text() const {
+  return m_pBrowser->toPlainText();
+}

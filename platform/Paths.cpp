@@ -1,0 +1,66 @@
+// Path operations on the host.
+#include "platform/Paths.h"
+
+#include "platform/Files.h"
+
+#include <filesystem>
+#include <system_error>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace platform {
+
+std::string GetProgramFolder() {
+  std::error_code ec;
+#ifdef _WIN32
+  // GetModuleFileNameW truncates silently, so grow the buffer until the whole path fits.
+  std::wstring buffer(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD n = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (n == 0) return {};
+    if (n < buffer.size()) {
+      buffer.resize(n);
+      break;
+    }
+    buffer.resize(buffer.size() * 2);
+  }
+  const std::filesystem::path exe(buffer);
+#else
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+#endif
+  const auto u8 = exe.u8string();
+  return GetFolderOfPath(std::string(u8.begin(), u8.end()));
+}
+
+std::string GetFolderOfPath(std::string_view path) {
+  std::string drive;
+  if (path.size() >= 2 && path[1] == ':') {
+    drive = std::string(path.substr(0, 2));
+    path.remove_prefix(2);
+  }
+  const auto last = path.find_last_of("\\/");
+  if (last == std::string_view::npos) return drive;
+  return drive + std::string(path.substr(0, last + 1));
+}
+
+bool PathExists(const std::string& path, bool bFolder) {
+  if (path.empty()) return false;
+  std::error_code ec;
+  const auto status = std::filesystem::status(ToFsPath(path), ec);
+  if (ec || !std::filesystem::exists(status)) return false;
+  return std::filesystem::is_directory(status) ? bFolder : !bFolder;
+}
+
+std::string JoinPath(std::string_view folder, std::string_view name) {
+  std::string joined(folder);
+  joined += kPathSeparator;
+  joined += name;
+  return joined;
+}
+
+} // namespace platform

@@ -1,0 +1,237 @@
+// Starting an outside program on POSIX: posix_spawn, a stderr pipe read with poll, waitpid.
+#include "platform/Process.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace platform {
+
+namespace {
+
+// How much of the first stderr line we keep: enough for any sensible one-line complaint,
+// bounded so a tool that writes megabytes without a line break cannot grow our memory.
+constexpr std::size_t kMaxErrorLine = 1024;
+// Whatever is still in the pipe after the program ended is drained up to this much; a
+// grandchild that keeps writing must not keep us here.
+constexpr std::size_t kMaxFinalDrain = 256 * 1024;
+// How often the wait loop looks at the child between reads.
+constexpr std::chrono::milliseconds kPollSlice{10};
+
+// Collects the first line of a byte stream and passes every byte on to our own stderr, so a
+// player running from a terminal still sees everything the tool said.
+class StderrReader {
+public:
+  explicit StderrReader(int fd) : m_fd(fd) {}
+  StderrReader(const StderrReader&) = delete;
+  StderrReader& operator=(const StderrReader&) = delete;
+  ~StderrReader() { CloseFd(); }
+
+  bool Open() const { return m_fd >= 0; }
+  int Fd() const { return m_fd; }
+
+  // Reads what is available now. Returns the number of bytes read; closes the pipe at its end
+  // or on an error.
+  std::size_t ReadAvailable() {
+    if (m_fd < 0) return 0;
+    char buffer[4096];
+    const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) CloseFd();
+      return 0;
+    }
+    if (n == 0) {
+      CloseFd();
+      return 0;
+    }
+    Keep(buffer, static_cast<std::size_t>(n));
+    if (::write(STDERR_FILENO, buffer, static_cast<std::size_t>(n)) < 0) {
+      // Our own stderr being gone is no reason to disturb the run.
+    }
+    return static_cast<std::size_t>(n);
+  }
+
+  void DrainRemaining() {
+    std::size_t total = 0;
+    while (m_fd >= 0 && total < kMaxFinalDrain) {
+      const std::size_t n = ReadAvailable();
+      if (n == 0) break;
+      total += n;
+    }
+  }
+
+  std::string TakeLine() {
+    if (!m_line.empty() && m_line.back() == '\r') m_line.pop_back();
+    return std::move(m_line);
+  }
+
+private:
+  void Keep(const char* data, std::size_t size) {
+    if (m_lineDone) return;
+    const char* end = std::find(data, data + size, '\n');
+    if (end != data + size) m_lineDone = true;
+    const std::size_t room = kMaxErrorLine - m_line.size();
+    m_line.append(data, std::min<std::size_t>(static_cast<std::size_t>(end - data), room));
+    if (m_line.size() >= kMaxErrorLine) m_lineDone = true;
+  }
+
+  void CloseFd() {
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
+  }
+
+  int m_fd;
+  std::string m_line;
+  bool m_lineDone = false;
+};
+
+// Owns the spawn attributes and file actions for the lifetime of one start.
+struct SpawnSetup {
+  posix_spawnattr_t attr{};
+  posix_spawn_file_actions_t actions{};
+  bool attrReady = false;
+  bool actionsReady = false;
+  ~SpawnSetup() {
+    if (actionsReady) posix_spawn_file_actions_destroy(&actions);
+    if (attrReady) posix_spawnattr_destroy(&attr);
+  }
+};
+
+int PrepareSpawn(SpawnSetup& setup, int stderrWriteEnd) {
+  if (int e = posix_spawnattr_init(&setup.attr)) return e;
+  setup.attrReady = true;
+  // A process group of its own, so a time-out can kill whatever the tool started as well.
+  // Signals start out as a fresh program expects them, whatever we block or ignore.
+  sigset_t none, all;
+  sigemptyset(&none);
+  sigfillset(&all);
+  if (int e = posix_spawnattr_setflags(&setup.attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK |
+                                                        POSIX_SPAWN_SETSIGDEF)) {
+    return e;
+  }
+  if (int e = posix_spawnattr_setpgroup(&setup.attr, 0)) return e;
+  if (int e = posix_spawnattr_setsigmask(&setup.attr, &none)) return e;
+  if (int e = posix_spawnattr_setsigdefault(&setup.attr, &all)) return e;
+
+  if (int e = posix_spawn_file_actions_init(&setup.actions)) return e;
+  setup.actionsReady = true;
+  if (int e = posix_spawn_file_actions_addopen(&setup.actions, STDIN_FILENO, "/dev/null", O_RDONLY,
+                                               0)) {
+    return e;
+  }
+  if (int e = posix_spawn_file_actions_adddup2(&setup.actions, stderrWriteEnd, STDERR_FILENO)) {
+    return e;
+  }
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+  // Descriptors the window toolkit opened without close-on-exec stay out of the tool.
+  if (int e = posix_spawn_file_actions_addclosefrom_np(&setup.actions, STDERR_FILENO + 1)) {
+    return e;
+  }
+#endif
+  return 0;
+}
+
+int ExitStatusOf(int waitStatus) {
+  return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
+}
+
+// Waits for `pid` without a time limit; used only after it was killed.
+int ReapBlocking(pid_t pid, int& waitStatus) {
+  for (;;) {
+    if (::waitpid(pid, &waitStatus, 0) == pid) return 0;
+    if (errno != EINTR) return errno;
+  }
+}
+
+} // namespace
+
+ProgramRun RunProgramHidden(const std::vector<std::string>& argv,
+                            std::chrono::milliseconds timeLimit) {
+  ProgramRun run;
+  if (argv.empty() || argv[0].empty()) {
+    run.error = ENOENT;
+    return run;
+  }
+
+  int fds[2];
+  if (::pipe2(fds, O_CLOEXEC) != 0) {
+    run.error = errno;
+    return run;
+  }
+  StderrReader reader(fds[0]);
+  int writeEnd = fds[1];
+
+  std::vector<char*> args;
+  args.reserve(argv.size() + 1);
+  for (const auto& a : argv)
+    args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+
+  pid_t pid = -1;
+  int spawnError;
+  {
+    SpawnSetup setup;
+    spawnError = PrepareSpawn(setup, writeEnd);
+    if (spawnError == 0) {
+      spawnError = posix_spawn(&pid, args[0], &setup.actions, &setup.attr, args.data(), environ);
+    }
+  }
+  // Our copy of the write end must go, or the pipe never reports its end.
+  ::close(writeEnd);
+  if (spawnError != 0) {
+    run.error = spawnError;
+    return run;
+  }
+  run.started = true;
+  ::fcntl(reader.Fd(), F_SETFL, ::fcntl(reader.Fd(), F_GETFL) | O_NONBLOCK);
+
+  const auto start = std::chrono::steady_clock::now();
+  int waitStatus = 0;
+  for (;;) {
+    const pid_t done = ::waitpid(pid, &waitStatus, WNOHANG);
+    if (done == pid) {
+      run.exitStatus = ExitStatusOf(waitStatus);
+      break;
+    }
+    if (done < 0 && errno != EINTR) {
+      // Someone else reaped it; it has ended, but how is unknown.
+      run.error = errno;
+      break;
+    }
+    // Compared in whole milliseconds, so a limit of milliseconds::max() means "no limit"
+    // without overflowing a finer clock.
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - start);
+    if (elapsed >= timeLimit) {
+      ::kill(-pid, SIGKILL);
+      ::kill(pid, SIGKILL); // in case the group was already left by the program itself
+      if (const int e = ReapBlocking(pid, waitStatus)) run.error = e;
+      run.timedOut = true;
+      run.exitStatus = -1;
+      break;
+    }
+    const auto wait = std::min<std::chrono::milliseconds>(kPollSlice, timeLimit - elapsed);
+    if (reader.Open()) {
+      pollfd pfd{.fd = reader.Fd(), .events = POLLIN, .revents = 0};
+      const int ready = ::poll(&pfd, 1, static_cast<int>(wait.count()));
+      if (ready > 0) reader.ReadAvailable();
+    } else {
+      ::poll(nullptr, 0, static_cast<int>(wait.count()));
+    }
+  }
+  reader.DrainRemaining();
+  run.errorLine = reader.TakeLine();
+  return run;
+}
+
+} // namespace platform

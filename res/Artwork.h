@@ -1,0 +1,31 @@
+// Artwork: the program icon and the pictures of the main window and the About box.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+namespace res {
+
+// Bitmap numbers of the four status icons, one per spray rule.
+inline constexpr int kHeightRuleBitmap = 157;
+inline constexpr int kAreaRuleBitmap = 158;
+inline constexpr int kWidthRuleBitmap = 159;
+inline constexpr int kBitDepthRuleBitmap = 160;
+
+// The side of a status icon picture, in pixels.
+inline constexpr int kStatusIconSize = 15;
+
+// Icon 133, a spray can: 16x16 and 32x32 in 16 colours, 32x32 and 48x48 in 256 colours.
+QIcon ProgramIcon();
+
+// Bitmap 140: the 16x16 open folder of the Open button, on a transparent background.
+QPixmap OpenFolderPicture();
+
+// Bitmap 143: the 116x44 "ZAVEX" logo of the About box, in colours on black.
+QPixmap LogoPicture();
+
+// Bitmaps 157 to 160: the 15x15 status icons, black on red. Any other number gives a null
+// pixmap.
+QPixmap StatusIconPicture(int bitmapId);
+
+}  // namespace res

@@ -1,0 +1,49 @@
+// The text form of the retail mods and their count in the settings file.
+#include "settings/RetailModCodec.h"
+
+#include <limits>
+
+namespace settings {
+
+std::string EncodeRetailMods(std::span<const RetailMod> mods) {
+  std::string text;
+  for (const RetailMod& mod : mods) {
+    text += mod.m_strDisplayName;
+    text += ',';
+    text += mod.m_strWadPath;
+    text += ';';
+  }
+  return text;
+}
+
+void DecodeRetailMods(std::string_view text, std::span<RetailMod> records) {
+  std::size_t start = 0;
+  std::size_t record = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == ',') {
+      if (record < records.size()) records[record].m_strDisplayName = text.substr(start, i - start);
+      start = i + 1;
+    } else if (text[i] == ';') {
+      if (record < records.size()) records[record].m_strWadPath = text.substr(start, i - start);
+      ++record;
+      start = i + 1;
+    }
+  }
+}
+
+std::int32_t ParseCount(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  constexpr long long kLimit = 1LL << 32; // beyond every 32-bit value: saturate early
+  long long value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+    if (value < kLimit) value = value * 10 + (text[i] - '0');
+  if (negative) value = -value;
+  if (value > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  if (value < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(value);
+}
+
+} // namespace settings

@@ -1,0 +1,114 @@
+// Reads and writes the program's key=value settings file.
+#include "settings/SettingsFile.h"
+
+#include "platform/Files.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace {
+
+bool EqualNoCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto ca = static_cast<unsigned char>(a[i]);
+    const auto cb = static_cast<unsigned char>(b[i]);
+    const auto la = (ca >= 'A' && ca <= 'Z') ? ca + 32 : ca;
+    const auto lb = (cb >= 'A' && cb <= 'Z') ? cb + 32 : cb;
+    if (la != lb) return false;
+  }
+  return true;
+}
+
+} // namespace
+
+void CSettingsFile::CutLine(const std::string& line, std::string& key, std::string& value) {
+  key.clear();
+  value.clear();
+  std::size_t j = 0;
+  if (!line.empty() && line[0] != ' ') {
+    while (j < line.size() && line[j] != ' ' && line[j] != '=') {
+      key += line[j];
+      // A quote ends the key right after itself; the rest goes through the separator and
+      // value steps. No key the program writes holds one.
+      if (line[j++] == '"') break;
+    }
+  }
+  while (j < line.size() && (line[j] == ' ' || line[j] == '=')) ++j;
+  for (; j < line.size(); ++j)
+    if (line[j] != '"') value += line[j];
+}
+
+void CSettingsFile::Parse(const std::string& text) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    const bool last = end == std::string::npos;
+    if (last) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!last && !line.empty() && line.back() == '\r') line.pop_back();
+    std::string key, value;
+    if (!line.empty() && line[0] == '/') {
+      key = std::move(line);
+    } else {
+      CutLine(line, key, value);
+    }
+    m_astrKeys.push_back(std::move(key));
+    m_astrValues.push_back(std::move(value));
+    start = end + 1;
+  }
+}
+
+bool CSettingsFile::Load(const std::string& path) {
+  m_strFileName = path;
+  // Opening for reading and writing, existing files only: a read-only or locked file counts
+  // as absent, like a missing one.
+  std::fstream file(platform::ToFsPath(path), std::ios::in | std::ios::out | std::ios::binary);
+  if (!file.is_open()) return false;
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  Parse(text);
+  return true;
+}
+
+std::ptrdiff_t CSettingsFile::Find(const std::string& key) const {
+  for (std::size_t i = 0; i < m_astrKeys.size(); ++i)
+    if (EqualNoCase(m_astrKeys[i], key)) return static_cast<std::ptrdiff_t>(i);
+  return -1;
+}
+
+bool CSettingsFile::GetValue(const std::string& key, std::string& value) const {
+  const auto i = Find(key);
+  if (i < 0) return false;
+  value = m_astrValues[static_cast<std::size_t>(i)];
+  return true;
+}
+
+bool CSettingsFile::SetValue(const std::string& key, const std::string& value, bool add) {
+  const auto i = Find(key);
+  if (i >= 0) {
+    m_astrValues[static_cast<std::size_t>(i)] = value;
+    return true;
+  }
+  if (!add) return false;
+  m_astrKeys.push_back(key);
+  m_astrValues.push_back(value);
+  return true;
+}
+
+std::string CSettingsFile::Text() const {
+  std::string text;
+  for (std::size_t i = 0; i < m_astrKeys.size(); ++i) {
+    text += m_astrKeys[i];
+    if (m_astrKeys[i].empty() || m_astrKeys[i][0] != '/') {
+      text += '=';
+      text += m_astrValues[i];
+    }
+    text += "\r\n";
+  }
+  return text;
+}
+
+bool CSettingsFile::Save() {
+  return platform::WriteFileReplacing(m_strFileName, Text()) == 0;
+}

@@ -1,0 +1,54 @@
+// Reads and writes the program's key=value settings file, keeping every line in file order.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// File format: one entry per line. A line whose first character is '/' is a comment, kept
+// whole as its key. Any other line is cut into a key (up to the first space or '='; empty when
+// the line starts with a space), a separator (every space and '=' that follows) and a value
+// (the rest, with every double quote removed). Lines end with LF, optionally after a CR; the
+// writer ends every line with CR LF.
+class CSettingsFile {
+public:
+  CSettingsFile() = default;
+  ~CSettingsFile() = default;
+
+  // Remembers `path` for a later Save, then reads the file. False when it does not exist or
+  // cannot be opened for both reading and writing; nothing is read then.
+  bool Load(const std::string& path);
+
+  // Remembers `path` for a later Save without reading anything, for a file written afresh.
+  void SetFileName(const std::string& path) { m_strFileName = path; }
+
+  // Copies the value of the first entry whose key equals `key` ignoring letter case.
+  bool GetValue(const std::string& key, std::string& value) const;
+
+  // Replaces the value of the first matching entry (its key stays as the file had it), or
+  // appends a new entry when none matches and `add` is true.
+  bool SetValue(const std::string& key, const std::string& value, bool add);
+
+  // Writes every entry to the remembered path. The new file is written beside the old one and
+  // renamed over it, so a failure never leaves the settings truncated.
+  bool Save();
+
+  // The whole file as Save would write it.
+  std::string Text() const;
+
+  // Parses one line (without its line end) into a key and a value.
+  static void CutLine(const std::string& line, std::string& key, std::string& value);
+
+  std::size_t EntryCount() const { return m_astrKeys.size(); }
+  const std::string& KeyAt(std::size_t i) const { return m_astrKeys.at(i); }
+  const std::string& ValueAt(std::size_t i) const { return m_astrValues.at(i); }
+
+  // Reads entries from text already in memory (the same rules as Load).
+  void Parse(const std::string& text);
+
+private:
+  std::ptrdiff_t Find(const std::string& key) const;
+
+  std::vector<std::string> m_astrKeys;
+  std::vector<std::string> m_astrValues;
+  std::string m_strFileName;
+};

@@ -1,0 +1,109 @@
+// The main window for window tests: its run state opened up, and temporary folders to run in.
+#pragma once
+
+#include "app/ZavexDlg.h"
+#include "tests/support/ScriptedPrompts.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace testsupport {
+
+class CTestZavexDlg : public CZavexDlg {
+public:
+  using CZavexDlg::CZavexDlg;
+  using CZavexDlg::m_bSizeValid;
+  using CZavexDlg::m_bSprayValid;
+  using CZavexDlg::m_nModCount;
+  using CZavexDlg::m_nRetailModCount;
+  using CZavexDlg::m_nSprayBits;
+  using CZavexDlg::m_nSprayHeight;
+  using CZavexDlg::m_nSprayWidth;
+  using CZavexDlg::m_pMods;
+  using CZavexDlg::m_preview;
+  using CZavexDlg::m_pRetailMods;
+  using CZavexDlg::m_strHalfLifeFolder;
+  using CZavexDlg::m_strProgramFolder;
+  using CZavexDlg::m_strSprayFile;
+  using CZavexDlg::m_strSprayFolder;
+  using CZavexDlg::m_strSprayPath;
+  using CZavexDlg::m_strSubfolder;
+
+  QListWidget* SprayList() const { return qobject_cast<QListWidget*>(GetDlgItem(1002)); }
+  QListWidget* ModList() const { return qobject_cast<QListWidget*>(GetDlgItem(1004)); }
+  QComboBox* SubfolderBox() const { return qobject_cast<QComboBox*>(GetDlgItem(1016)); }
+  QLabel* InfoLine() const { return qobject_cast<QLabel*>(GetDlgItem(1022)); }
+  QLabel* FolderLine() const { return qobject_cast<QLabel*>(GetDlgItem(1011)); }
+  QProgressBar* Progress() const { return qobject_cast<QProgressBar*>(GetDlgItem(1009)); }
+  QPushButton* Button(int nID) const { return qobject_cast<QPushButton*>(GetDlgItem(nID)); }
+
+  std::vector<std::string> ModLines() const {
+    std::vector<std::string> lines;
+    for (int i = 0; i < ModList()->count(); ++i) lines.push_back(ModList()->item(i)->text().toStdString());
+    return lines;
+  }
+  std::vector<std::string> SprayLines() const {
+    std::vector<std::string> lines;
+    for (int i = 0; i < SprayList()->count(); ++i)
+      lines.push_back(SprayList()->item(i)->text().toStdString());
+    return lines;
+  }
+  std::vector<std::string> SubfolderEntries() const {
+    std::vector<std::string> entries;
+    for (int i = 0; i < SubfolderBox()->count(); ++i)
+      entries.push_back(SubfolderBox()->itemText(i).toStdString());
+    return entries;
+  }
+
+  // Selects exactly the mod lines at `rows` as the player would, with the notification.
+  void SelectMods(std::initializer_list<int> rows) {
+    ModList()->clearSelection();
+    for (int row : rows) ModList()->item(row)->setSelected(true);
+  }
+  // Selects the spray line with that text as the player would; false when there is none.
+  bool SelectSpray(const std::string& name) {
+    const auto found = SprayList()->findItems(QString::fromStdString(name), Qt::MatchExactly);
+    if (found.isEmpty()) return false;
+    SprayList()->setCurrentItem(found.front());
+    return true;
+  }
+};
+
+// A fresh temporary folder; paths handed out as UTF-8 strings with the host separator.
+class CTempFolder {
+public:
+  CTempFolder() { m_dir.setAutoRemove(true); }
+  std::string Path() const { return m_dir.path().toStdString(); }
+  // The folder with a final separator, as the program folder is held.
+  std::string WithSeparator() const { return Path() + "/"; }
+  std::string operator/(const std::string& name) const { return Path() + "/" + name; }
+
+  std::string MakeFolder(const std::string& relative) const {
+    std::filesystem::create_directories(std::filesystem::path(Path()) / relative);
+    return *this / relative;
+  }
+  std::string WriteFile(const std::string& relative, const std::string& bytes) const {
+    const auto path = std::filesystem::path(Path()) / relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path.string();
+  }
+
+private:
+  QTemporaryDir m_dir;
+};
+
+inline std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+} // namespace testsupport

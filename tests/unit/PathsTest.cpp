@@ -1,0 +1,104 @@
+// Path operations and the folder listing.
+#include "platform/FolderListing.h"
+#include "platform/Paths.h"
+#include "mods/RetailModRules.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+TEST(PathsTest, FolderOfPath) {
+  EXPECT_EQ(platform::GetFolderOfPath("C:\\Games\\Zavex\\Zavex.exe"), "C:\\Games\\Zavex\\");
+  EXPECT_EQ(platform::GetFolderOfPath("C:\\Zavex.exe"), "C:\\");
+  EXPECT_EQ(platform::GetFolderOfPath("Zavex.exe"), "");
+  EXPECT_EQ(platform::GetFolderOfPath("/home/player/zavex/zavex"), "/home/player/zavex/");
+  EXPECT_EQ(platform::GetFolderOfPath("C:/mixed\\path/file"), "C:/mixed\\path/");
+  // No length limit: a deep folder keeps every character.
+  const std::string deep = "/" + std::string(400, 'd') + "/";
+  EXPECT_EQ(platform::GetFolderOfPath(deep + "file"), deep);
+}
+
+TEST(PathsTest, ProgramFolderIsTheTestBinarysFolder) {
+  const std::string folder = platform::GetProgramFolder();
+  ASSERT_FALSE(folder.empty());
+  EXPECT_EQ(folder.back(), platform::kPathSeparator);
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder) / "zavex_unit_tests"));
+}
+
+class FolderFixture : public ::testing::Test {
+protected:
+  void SetUp() override {
+    root = std::filesystem::temp_directory_path() /
+           ("zavex-paths-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "Clan");
+    std::filesystem::create_directories(root / "old.wad");
+    for (const char* name : {"a.bmp", "B.wad", "c.txt", "d.BMP"}) std::ofstream(root / name) << "x";
+  }
+  void TearDown() override { std::filesystem::remove_all(root); }
+  std::string Root() const { return root.string(); }
+  std::filesystem::path root;
+};
+
+TEST_F(FolderFixture, PathExistsTellsFoldersFromFiles) {
+  EXPECT_TRUE(platform::PathExists(Root(), true));
+  EXPECT_FALSE(platform::PathExists(Root() + "/a.bmp", true));
+  EXPECT_TRUE(platform::PathExists(Root() + "/a.bmp", false));
+  EXPECT_FALSE(platform::PathExists(Root() + "/missing", true));
+  EXPECT_FALSE(platform::PathExists("", true));
+}
+
+TEST_F(FolderFixture, PatternIgnoresLetterCaseAndFlagsFolders) {
+  auto names = [](const std::vector<platform::FolderEntry>& entries) {
+    std::vector<std::string> n;
+    for (const auto& e : entries)
+      if (!e.isDots) n.push_back(e.name + (e.isFolder ? "/" : ""));
+    std::sort(n.begin(), n.end());
+    return n;
+  };
+  EXPECT_EQ(names(platform::ListFolder(Root() + "/*.bmp")), (std::vector<std::string>{"a.bmp", "d.BMP"}));
+  EXPECT_EQ(names(platform::ListFolder(Root() + "/*.wad")), (std::vector<std::string>{"B.wad", "old.wad/"}));
+  const auto all = platform::ListFolder(Root() + "/*.*");
+  EXPECT_EQ(names(all).size(), 6u);
+  EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const auto& e) { return e.isDots; }), 2);
+  EXPECT_TRUE(platform::ListFolder(Root() + "/missing/*.*").empty());
+}
+
+TEST(PathsTest, WildcardMatching) {
+  EXPECT_TRUE(platform::MatchesPattern("scr1A.tmp", "*.TMP"));
+  EXPECT_TRUE(platform::MatchesPattern("a", "?"));
+  EXPECT_FALSE(platform::MatchesPattern("ab", "?"));
+  EXPECT_TRUE(platform::MatchesPattern("x.bmp.bmp", "*.bmp"));
+  EXPECT_FALSE(platform::MatchesPattern("bmp", "*.bmp"));
+}
+
+TEST(RetailModRulesTest, WadPathAndShownFolder) {
+  EXPECT_EQ(mods::MakeRetailWadPath("/games/red"), "/games/red/pldecal.wad");
+  EXPECT_EQ(mods::MakeRetailWadPath("/"), "/pldecal.wad");
+  EXPECT_EQ(mods::MakeRetailWadPath("E:\\"), "E:\\pldecal.wad");
+  EXPECT_EQ(mods::RetailModFolder("/games/red/pldecal.wad"), "/games/red");
+  EXPECT_EQ(mods::RetailModFolder("/a/pldecal.wad"), "/a");
+  EXPECT_EQ(mods::RetailModFolder("/pldecal.wad"), "/");
+  EXPECT_EQ(mods::RetailModFolder("E:\\pldecal.wad"), "E:\\");
+}
+
+TEST(RetailModRulesTest, LookupsFollowArrayOrder) {
+  const RetailMod mods[] = {{"Red", "/m/Red/pldecal.wad"},
+                            {"Blue", "/m/Blue/pldecal.wad"},
+                            {"Red", "/m/Red2/pldecal.wad"}};
+  EXPECT_EQ(mods::FindRetailModWithFolder(mods, "/m/Blue"), 1u);
+  EXPECT_EQ(mods::FindRetailModWithFolder(mods, "/m/blue"), std::nullopt);
+  EXPECT_EQ(mods::FindLastRetailModNamed(mods, "Red"), 2u);
+  EXPECT_EQ(mods::FindLastRetailModNamed(mods, "red"), std::nullopt);
+  EXPECT_EQ(mods::RetailModPathOf(mods, "Red"), "/m/Red/pldecal.wad");
+  EXPECT_EQ(mods::RetailModPathOf(mods, "Green"), "<None>");
+  EXPECT_TRUE(mods::IsStorableRetailText("My Mod (2)"));
+  for (const char* bad : {"a,b", "a;b", "say \"hi\"", "two\nlines"})
+    EXPECT_FALSE(mods::IsStorableRetailText(bad)) << bad;
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+// Tests of the qlumpy script text and the names spray building decides on.
+#include "build/QlumpyScript.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+TEST(QlumpyScriptText, FourCrLfLinesWithPathsQuotedUnchanged) {
+  const std::string text = build::QlumpyScriptText("/home/p/Zavex folder/wad2F.tmp",
+                                                   "/home/p/My Sprays/team red/red.bmp");
+  EXPECT_EQ(text, "$DEST    \"/home/p/Zavex folder/wad2F.tmp\"\r\n"
+                  "\r\n"
+                  "$loadbmp    \"/home/p/My Sprays/team red/red.bmp\"\r\n"
+                  "ZAVEX  miptex -1 -1 -1 -1\r\n");
+}
+
+TEST(QlumpyScriptText, BackslashesAndNonAsciiBytesPassThrough) {
+  const std::string wad = "C:\\Zavex\\wad1.tmp";
+  const std::string bmp = "/sprays/\xc3\xa9t\xc3\xa9.bmp";
+  EXPECT_EQ(build::QlumpyScriptText(wad, bmp), "$DEST    \"" + wad + "\"\r\n\r\n$loadbmp    \"" +
+                                                   bmp + "\"\r\nZAVEX  miptex -1 -1 -1 -1\r\n");
+}
+
+TEST(IsScriptSafePath, RefusesWhatWouldBreakTheQuotedLine) {
+  struct Case {
+    std::string_view path;
+    bool safe;
+  };
+  const Case cases[] = {
+      {"/home/p/My Sprays/red.bmp", true},
+      {"C:\\Sierra\\Half-Life\\cstrike\\pldecal.wad", true},
+      {"/odd/it's $DEST.bmp", true},
+      {"", true},
+      {"/sprays/\"quoted\".bmp", false},
+      {"/sprays/line\nbreak.bmp", false},
+      {"/sprays/carriage\rreturn.bmp", false},
+      {std::string_view("/sprays/nul\0.bmp", 16), false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(build::IsScriptSafePath(c.path), c.safe) << c.path;
+  }
+}
+
+TEST(IsLeftoverTempFileName, ScrOrWadPrefixAndTmpExtension) {
+  struct Case {
+    std::string_view name;
+    bool leftover;
+  };
+  const Case cases[] = {
+      {"scr1A.tmp", true}, {"WAD2F.TMP", true},  {"ScR9.TmP", true},
+      {"wad.tmp", true},   {"notes.tmp", false}, {"scr3.txt", false},
+      {"scr", false},      {".tmp", false},      {"scr1A.tmpx", false},
+      {"scr1Atmp", false}, {"xscr1.tmp", false}, {"pldecal.wad.1.tmp", false},
+      {"", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(build::IsLeftoverTempFileName(c.name), c.leftover) << c.name;
+  }
+}
+
+TEST(NumberToText, DecimalWithoutSignOrLeadingZeros) {
+  EXPECT_EQ(build::NumberToText(0), "0");
+  EXPECT_EQ(build::NumberToText(7), "7");
+  EXPECT_EQ(build::NumberToText(1000), "1000");
+  EXPECT_EQ(build::NumberToText(4294967295u), "4294967295");
+}
+
+TEST(IsWadSprayName, OnlyTheLastThreeCharactersCount) {
+  struct Case {
+    std::string_view name;
+    bool wad;
+  };
+  const Case cases[] = {
+      {"X.WAD", true}, {"abc.Wad", true},  {"fowad", true},
+      {"wad", true},   {"red.bmp", false}, {"wad.bmp", false},
+      {"ad", false},   {"", false},        {"/sprays/wad/red.bmp", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(build::IsWadSprayName(c.name), c.wad) << c.name;
+  }
+}
+
+TEST(QlumpyFileName, HostExecutableName) {
+#ifdef _WIN32
+  EXPECT_EQ(build::QlumpyFileName(), "qlumpy.exe");
+#else
+  EXPECT_EQ(build::QlumpyFileName(), "qlumpy");
+#endif
+}
+
+} // namespace
