@@ -1,6 +1,9 @@
 #include "image/ImagePreview.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QStyle>
@@ -14,6 +17,36 @@ namespace {
 
 std::filesystem::path PathFromUtf8(const std::string& utf8Path) {
   return std::filesystem::path(std::u8string(utf8Path.begin(), utf8Path.end()));
+}
+
+// Qt's decoder refuses the 52 and 56-byte info headers, which are the 40-byte header followed
+// by the colour masks. Cut them down to 40 bytes, keeping the three colour masks where a
+// bit-fields bitmap has them after a 40-byte header, and move the pixel offset to match.
+void NarrowMaskHeader(QByteArray& bytes) {
+  constexpr int kFileHeader = 14;
+  constexpr int kInfoHeader = 40;
+  constexpr int kRgbMasks = 12;
+  constexpr std::uint32_t kBitFields = 3;
+  constexpr std::uint32_t kAlphaBitFields = 6;
+  if (bytes.size() < kFileHeader + kInfoHeader) return;
+  auto get32 = [&bytes](int at) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+    return value;
+  };
+  auto put32 = [&bytes](int at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+  };
+  const std::uint32_t headerSize = get32(kFileHeader);
+  if (headerSize != 52 && headerSize != 56) return;
+  const std::uint32_t compression = get32(kFileHeader + 16);
+  const bool masks = compression == kBitFields || compression == kAlphaBitFields;
+  const int keep = kInfoHeader + (masks ? kRgbMasks : 0);
+  const int cut = static_cast<int>(headerSize) - keep;
+  put32(kFileHeader, kInfoHeader);
+  if (compression == kAlphaBitFields) put32(kFileHeader + 16, kBitFields);
+  put32(10, get32(10) - static_cast<std::uint32_t>(cut));
+  bytes.remove(kFileHeader + keep, cut);
 }
 
 // A bar as Qt wants it: its maximum is the largest offset (the page lies beyond it), which is
@@ -109,8 +142,13 @@ bool CImagePreview::LoadFile(const std::string& utf8Path) {
   // header; the pixels come from Qt. Both must accept the file, and agree on its size.
   std::optional<QImage> loaded;
   const auto facts = image::ReadBitmapHeaderFile(utf8Path);
-  if (facts) {
-    QImageReader reader(QString::fromStdString(utf8Path), "bmp");
+  QFile file(QString::fromStdString(utf8Path));
+  if (facts && file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes = file.readAll();
+    NarrowMaskHeader(bytes);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
     QImage pixels = reader.read();
     if (!pixels.isNull() && pixels.width() == facts->width && pixels.height() == facts->height)
       loaded = std::move(pixels);

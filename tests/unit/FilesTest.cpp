@@ -67,9 +67,9 @@ protected:
 
 // --- temporary names ------------------------------------------------------------------------
 
-using TempFileTest = ScratchFolder;
+using FilesTempTest = ScratchFolder;
 
-TEST_F(TempFileTest, ReservesAnEmptyFileNamedPrefixHexTmp) {
+TEST_F(FilesTempTest, ReservesAnEmptyFileNamedPrefixHexTmp) {
   const auto first = platform::ReserveTempFile(m_folder, "scr");
   const auto second = platform::ReserveTempFile(m_folder, "scr");
   ASSERT_EQ(first.error, 0);
@@ -85,7 +85,7 @@ TEST_F(TempFileTest, ReservesAnEmptyFileNamedPrefixHexTmp) {
   }
 }
 
-TEST_F(TempFileTest, SkipsNamesThatAreTakenAndLeavesThemAlone) {
+TEST_F(FilesTempTest, SkipsNamesThatAreTakenAndLeavesThemAlone) {
   struct Case {
     std::uint32_t first;
     std::vector<std::string> taken;
@@ -111,7 +111,7 @@ TEST_F(TempFileTest, SkipsNamesThatAreTakenAndLeavesThemAlone) {
   }
 }
 
-TEST_F(TempFileTest, MissingFolderGivesENOENT) {
+TEST_F(FilesTempTest, MissingFolderGivesENOENT) {
   const auto temp = platform::ReserveTempFile(m_folder + "absent/", "scr");
   EXPECT_EQ(temp.error, ENOENT);
   EXPECT_TRUE(temp.path.empty());
@@ -119,9 +119,9 @@ TEST_F(TempFileTest, MissingFolderGivesENOENT) {
 
 // --- replacing files ------------------------------------------------------------------------
 
-using ReplaceTest = ScratchFolder;
+using FilesReplaceTest = ScratchFolder;
 
-TEST_F(ReplaceTest, CopyReplacesExistingFileAndKeepsItsPermissions) {
+TEST_F(FilesReplaceTest, CopyReplacesExistingFileAndKeepsItsPermissions) {
   Write("spray.wad", std::string("WAD3\0\0\0\0\x0c\0\0\0new", 15));
   Write("pldecal.wad", "an older and longer spray file", fs::perms(0640));
 
@@ -131,7 +131,7 @@ TEST_F(ReplaceTest, CopyReplacesExistingFileAndKeepsItsPermissions) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"pldecal.wad", "spray.wad"}));
 }
 
-TEST_F(ReplaceTest, CopyCreatesMissingDestinationAndCopiesLargeFilesWhole) {
+TEST_F(FilesReplaceTest, CopyCreatesMissingDestinationAndCopiesLargeFilesWhole) {
   std::string big(300 * 1024, '\0');
   for (std::size_t i = 0; i < big.size(); ++i)
     big[i] = static_cast<char>(i * 7 % 251);
@@ -141,7 +141,7 @@ TEST_F(ReplaceTest, CopyCreatesMissingDestinationAndCopiesLargeFilesWhole) {
   EXPECT_EQ(Read("copy.wad"), big);
 }
 
-TEST_F(ReplaceTest, CopyIntoMissingFolderGivesENOENTAndCreatesNothing) {
+TEST_F(FilesReplaceTest, CopyIntoMissingFolderGivesENOENTAndCreatesNothing) {
   Write("spray.wad", "WAD3 bytes");
   EXPECT_EQ(platform::CopyFileReplacing(PathOf("spray.wad"), PathOf("absent/pldecal.wad")), ENOENT);
   EXPECT_FALSE(fs::exists(PathOf("absent")));
@@ -150,7 +150,7 @@ TEST_F(ReplaceTest, CopyIntoMissingFolderGivesENOENTAndCreatesNothing) {
 
 // Every way a replacement can fail must leave the old destination byte for byte and no
 // temporary behind.
-TEST_F(ReplaceTest, FailedReplacementKeepsOldBytesAndLeavesNoTemporary) {
+TEST_F(FilesReplaceTest, FailedReplacementKeepsOldBytesAndLeavesNoTemporary) {
   struct Case {
     const char* what;
     int expected;
@@ -206,7 +206,7 @@ TEST_F(ReplaceTest, FailedReplacementKeepsOldBytesAndLeavesNoTemporary) {
   }
 }
 
-TEST_F(ReplaceTest, WriteReplacesContentAndTheHookOnlyRefusesWhatItNames) {
+TEST_F(FilesReplaceTest, WriteReplacesContentAndTheHookOnlyRefusesWhatItNames) {
   Write("Zavex.ini", "SprayFolder=/old\r\n");
   platform::SetRefuseWriteForTests([&](const std::string& d) { return d == PathOf("other.ini"); });
 
@@ -220,9 +220,9 @@ TEST_F(ReplaceTest, WriteReplacesContentAndTheHookOnlyRefusesWhatItNames) {
 
 // --- delete and path tests ------------------------------------------------------------------
 
-using PathTest = ScratchFolder;
+using FilesPathTest = ScratchFolder;
 
-TEST_F(PathTest, DeleteRemovesFilesButNeverFolders) {
+TEST_F(FilesPathTest, DeleteRemovesFilesButNeverFolders) {
   Write("scr1.tmp", "");
   fs::create_directory(PathOf("scrX.tmp"));
 
@@ -232,7 +232,7 @@ TEST_F(PathTest, DeleteRemovesFilesButNeverFolders) {
   EXPECT_EQ(Names(), std::vector<std::string>{"scrX.tmp"});
 }
 
-TEST_F(PathTest, TestPathReportsExistenceOrErrno) {
+TEST_F(FilesPathTest, TestPathReportsExistenceOrErrno) {
   Write("file", "x");
   EXPECT_EQ(platform::TestPath(PathOf("file")), 0);
   EXPECT_EQ(platform::TestPath(m_folder), 0);
@@ -242,7 +242,7 @@ TEST_F(PathTest, TestPathReportsExistenceOrErrno) {
   EXPECT_EQ(platform::TestPath(""), ENOENT);
 }
 
-TEST_F(PathTest, IsNonEmptyWad3File) {
+TEST_F(FilesPathTest, IsNonEmptyWad3File) {
   const std::string header = std::string("WAD3") + std::string(8, '\0');
   struct Case {
     const char* name;
@@ -268,9 +268,9 @@ TEST_F(PathTest, IsNonEmptyWad3File) {
 
 // --- running programs -----------------------------------------------------------------------
 
-using ProcessTest = ScratchFolder;
+using RunProgramTest = ScratchFolder;
 
-TEST_F(ProcessTest, ReportsExitStatusOfProgramsThatRunToTheEnd) {
+TEST_F(RunProgramTest, ReportsExitStatusOfProgramsThatRunToTheEnd) {
   struct Case {
     std::vector<std::string> argv;
     int exitStatus;
@@ -293,7 +293,7 @@ TEST_F(ProcessTest, ReportsExitStatusOfProgramsThatRunToTheEnd) {
 
 // A tool reading standard input must see its end at once rather than wait on whatever our own
 // input is. Our input is made a pipe that never ends for the length of the run, to show it.
-TEST_F(ProcessTest, StandardInputIsEmpty) {
+TEST_F(RunProgramTest, StandardInputIsEmpty) {
   int endless[2];
   ASSERT_EQ(::pipe(endless), 0);
   const int savedStdin = ::dup(STDIN_FILENO);
@@ -311,14 +311,14 @@ TEST_F(ProcessTest, StandardInputIsEmpty) {
   EXPECT_EQ(run.exitStatus, 0);
 }
 
-TEST_F(ProcessTest, ProgramKilledBySignalHasNoExitStatus) {
+TEST_F(RunProgramTest, ProgramKilledBySignalHasNoExitStatus) {
   const auto run = platform::RunProgramHidden({"/bin/sh", "-c", "kill -9 $$"}, 10s);
   EXPECT_TRUE(run.started);
   EXPECT_FALSE(run.timedOut);
   EXPECT_EQ(run.exitStatus, -1);
 }
 
-TEST_F(ProcessTest, ProgramThatCannotStartReportsErrno) {
+TEST_F(RunProgramTest, ProgramThatCannotStartReportsErrno) {
   Write("not-executable", "#!/bin/sh\nexit 0\n", fs::perms(0644));
   struct Case {
     std::string program;
@@ -348,7 +348,7 @@ bool ProcessState(pid_t pid, char& state) {
   return true;
 }
 
-TEST_F(ProcessTest, TimeLimitKillsTheProgramAndWhatItStarted) {
+TEST_F(RunProgramTest, TimeLimitKillsTheProgramAndWhatItStarted) {
   const std::string pids = PathOf("pids");
   const auto run = platform::RunProgramHidden(
       {"/bin/sh", "-c", "sleep 30 & echo $$ $! > \"$1\"; wait", "sh", pids}, 300ms);
@@ -373,7 +373,7 @@ TEST_F(ProcessTest, TimeLimitKillsTheProgramAndWhatItStarted) {
   EXPECT_TRUE(dead) << "sleep " << sleeper << " is still running, state " << state;
 }
 
-TEST_F(ProcessTest, KeepsFirstLineOfStandardError) {
+TEST_F(RunProgramTest, KeepsFirstLineOfStandardError) {
   struct Case {
     const char* script;
     int exitStatus;
@@ -398,7 +398,7 @@ TEST_F(ProcessTest, KeepsFirstLineOfStandardError) {
 
 // A tool that writes more than a pipe holds must not stall waiting for us to read, and what it
 // writes still reaches our own stderr in full.
-TEST_F(ProcessTest, ReadsLargeStandardErrorWithoutStalling) {
+TEST_F(RunProgramTest, ReadsLargeStandardErrorWithoutStalling) {
   constexpr int kBytes = 300000;
   ::testing::internal::CaptureStderr();
   const auto run = platform::RunProgramHidden({"/bin/sh", "-c",
@@ -413,7 +413,7 @@ TEST_F(ProcessTest, ReadsLargeStandardErrorWithoutStalling) {
   EXPECT_EQ(passedOn.size(), std::string("first\n").size() + kBytes);
 }
 
-TEST_F(ProcessTest, FirstLineIsBounded) {
+TEST_F(RunProgramTest, FirstLineIsBounded) {
   ::testing::internal::CaptureStderr();
   const auto run = platform::RunProgramHidden(
       {"/bin/sh", "-c", "head -c 100000 /dev/zero | tr '\\000' y >&2"}, 20s);
