@@ -24,14 +24,16 @@ QPixmap LoadPicture(const char* name) {
 
 }  // namespace
 
+std::vector<QPixmap> ProgramIconImages() {
+  return {LoadPicture("icon_16.xpm"), LoadPicture("icon_32_16c.xpm"), LoadPicture("icon_32.xpm"),
+          LoadPicture("icon_48.xpm")};
+}
+
 QIcon ProgramIcon() {
+  // Adding an image of a size the icon already has replaces the older one; in this order the
+  // 256-colour 32x32 image wins over the 16-colour one, which only low-colour displays wanted.
   QIcon icon;
-  // The 256-colour images go first: where two images share a size, the icon hands out the one
-  // added first, and the 16-colour 32x32 one is only there for displays that want few colours.
-  icon.addPixmap(LoadPicture("icon_48.xpm"));
-  icon.addPixmap(LoadPicture("icon_32.xpm"));
-  icon.addPixmap(LoadPicture("icon_32_16c.xpm"));
-  icon.addPixmap(LoadPicture("icon_16.xpm"));
+  for (const QPixmap& image : ProgramIconImages()) icon.addPixmap(image);
   return icon;
 }
 

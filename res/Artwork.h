@@ -3,6 +3,7 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <vector>
 
 namespace res {
 
@@ -15,7 +16,12 @@ inline constexpr int kBitDepthRuleBitmap = 160;
 // The side of a status icon picture, in pixels.
 inline constexpr int kStatusIconSize = 15;
 
-// Icon 133, a spray can: 16x16 and 32x32 in 16 colours, 32x32 and 48x48 in 256 colours.
+// The four images of icon 133, a spray can: 16x16 and 32x32 in 16 colours, then 32x32 and 48x48
+// in 256 colours.
+std::vector<QPixmap> ProgramIconImages();
+
+// Icon 133 as the window's icon. A QIcon keeps one image per size, so at 32x32 it holds the
+// 256-colour image.
 QIcon ProgramIcon();
 
 // Bitmap 140: the 16x16 open folder of the Open button, on a transparent background.
