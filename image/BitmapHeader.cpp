@@ -31,10 +31,8 @@ bool IsKnownHeaderSize(std::uint32_t size) {
   case 52:
   case 56:
   case 108:
-  case 124:
-    return true;
-  default:
-    return false;
+  case 124: return true;
+  default: return false;
   }
 }
 

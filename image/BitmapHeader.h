@@ -12,7 +12,7 @@ namespace image {
 // 1-bit and 4-bit images when it decodes them, so these facts come from the header instead.
 struct BitmapFacts {
   std::int32_t width = 0;
-  std::int32_t height = 0;  // always a positive number of rows, even for top-down bitmaps
+  std::int32_t height = 0; // always a positive number of rows, even for top-down bitmaps
   std::uint16_t bitsPerPixel = 0;
 
   friend bool operator==(const BitmapFacts&, const BitmapFacts&) = default;

@@ -31,11 +31,13 @@ void NarrowMaskHeader(QByteArray& bytes) {
   if (bytes.size() < kFileHeader + kInfoHeader) return;
   auto get32 = [&bytes](int at) {
     std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+    for (int i = 3; i >= 0; --i)
+      value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
     return value;
   };
   auto put32 = [&bytes](int at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+      bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
   };
   const std::uint32_t headerSize = get32(kFileHeader);
   if (headerSize != 52 && headerSize != 56) return;
@@ -240,7 +242,6 @@ void CImagePreview::OnBarAction(QScrollBar& bar, int action) {
 
 void CImagePreview::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  drawFrame(&painter);  // the sunken edge around the client area
-  if (!m_memSurface.isNull())
-    painter.drawImage(contentsRect().topLeft(), m_memSurface, m_rcClient);
+  drawFrame(&painter); // the sunken edge around the client area
+  if (!m_memSurface.isNull()) painter.drawImage(contentsRect().topLeft(), m_memSurface, m_rcClient);
 }

@@ -1,4 +1,4 @@
-// The preview box of the main window: a spray bitmap at its real size, scrollable, or a line of text.
+// The preview box: a spray bitmap at its real size, scrollable, or one line of text.
 #pragma once
 
 #include <QFrame>
@@ -21,7 +21,7 @@ public:
   // The codes of image::NewScrollOffset; Up/Top mean left for the horizontal bar.
   using ScrollCode = image::ScrollCode;
 
-  CImagePreview();  // no parent and not shown yet: nothing exists until Create
+  CImagePreview(); // no parent and not shown yet: nothing exists until Create
   ~CImagePreview() override;
 
   // Makes the box a visible child of `parent` at `rect` (in the parent's client coordinates),
@@ -66,16 +66,16 @@ private:
   void PlaceBars();
   void OnBarAction(QScrollBar& bar, int action);
 
-  QRect m_rcClient;          // the drawable area: the client area less the bars shown
-  int m_cxScrollBar = 0;     // thickness of either bar
+  QRect m_rcClient;      // the drawable area: the client area less the bars shown
+  int m_cxScrollBar = 0; // thickness of either bar
   int m_nScrollX = 0;
   int m_nScrollY = 0;
   std::int32_t m_nImageWidth = 0;
   std::int32_t m_nImageHeight = 0;
-  std::optional<QImage> m_image;  // the one image held, kept while text is shown
+  std::optional<QImage> m_image; // the one image held, kept while text is shown
   std::uint16_t m_nBitsPixel = 0;
-  bool m_bImageShown = false;     // the image state: scrolling only means something here
-  QImage m_memSurface;             // the off-screen surface, made once at Create
+  bool m_bImageShown = false; // the image state: scrolling only means something here
+  QImage m_memSurface;        // the off-screen surface, made once at Create
   // Children held by value: they are destroyed, and leave this widget, before QWidget's own
   // destructor would delete its children.
   QScrollBar m_horzBar{Qt::Horizontal, this};

@@ -17,8 +17,8 @@ struct ScrollBarFit {
 };
 
 struct ScrollFit {
-  std::int32_t drawableWidth = 0;   // the client width less the vertical bar, if shown
-  std::int32_t drawableHeight = 0;  // the client height less the horizontal bar, if shown
+  std::int32_t drawableWidth = 0;  // the client width less the vertical bar, if shown
+  std::int32_t drawableHeight = 0; // the client height less the horizontal bar, if shown
   ScrollBarFit horizontal;
   ScrollBarFit vertical;
 

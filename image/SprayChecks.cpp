@@ -1,9 +1,52 @@
 // The spray checks of the selected spray.
 #include "app/ZavexDlg.h"
 
+#include "build/QlumpyScript.h"
+#include "image/SprayRules.h"
+
+#include <QLabel>
+#include <QListWidget>
+
 void CZavexDlg::OnSelchangeSprayList() {
+  // A refill or a cleared list leaves no line selected; there is nothing to check then.
+  const QList<QListWidgetItem*> selected = m_lstSprays->selectedItems();
+  if (selected.isEmpty()) return;
+
+  m_strSprayFile = selected.front()->text().toStdString();
+  m_strSprayPath = ListedFolder() + m_strSprayFile;
+
+  if (build::IsWadSprayName(m_strSprayFile)) {
+    // A WAD is ready for the game as it is; it is not opened until it is copied.
+    m_preview.ShowText("WAD");
+    m_bSprayValid = true;
+    m_stcInfoLine->setText(QString());
+  } else {
+    m_preview.Clear();
+    if (m_preview.LoadFile(m_strSprayPath)) {
+      m_bSprayValid = CheckSprayBitmap();
+    } else {
+      // The preview itself says why ("File not found." or "Error loading file.").
+      m_stcInfoLine->setText(QStringLiteral("Bad Image Format"));
+      m_bSprayValid = false;
+    }
+  }
+  UpdateActionButtons();
 }
 
 bool CZavexDlg::CheckSprayBitmap() {
-  return false;
+  HideStatusIcons();
+  m_nSprayHeight = m_preview.GetImageHeight();
+  m_nSprayWidth = m_preview.GetImageWidth();
+  m_nSprayBits = m_preview.GetBitsPerPixel();
+
+  const image::SprayCheck check = image::CheckSprayRules(m_nSprayWidth, m_nSprayHeight, m_nSprayBits);
+  // Suggest Size reads this; the bit depth has no say in it.
+  m_bSizeValid = check.sizeValid;
+  for (const int nID : check.IconsToShow()) {
+    QWidget* icon = GetDlgItem(nID);
+    icon->setVisible(true);
+    icon->setEnabled(true);
+  }
+  m_stcInfoLine->setText(QString::fromStdString(check.infoLine));
+  return check.sprayValid;
 }

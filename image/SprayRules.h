@@ -9,7 +9,7 @@ namespace image {
 
 inline constexpr std::int32_t kSprayGrid = 16;
 inline constexpr std::uint16_t kSprayBits = 8;
-inline constexpr std::int64_t kSprayAreaLimit = 12288;  // the area must stay below this
+inline constexpr std::int64_t kSprayAreaLimit = 12288; // the area must stay below this
 
 // Control ids of the main window's status icons, one per rule.
 inline constexpr int kIconHeight = 1039;
@@ -18,13 +18,13 @@ inline constexpr int kIconArea = 1041;
 inline constexpr int kIconDepth = 1042;
 
 struct SprayCheck {
-  bool heightFails = false;  // height not a multiple of 16
-  bool widthFails = false;   // width not a multiple of 16
-  bool depthFails = false;   // not 8 bits per pixel
-  bool areaFails = false;    // width x height is 12288 or more
-  bool sprayValid = true;    // all four rules met: the bitmap may be installed
-  bool sizeValid = true;     // the height, width and area rules met; the depth plays no part
-  std::string infoLine;      // e.g. "96 x 112 x 8-bits" or "90* x 100* x 24-bits*"
+  bool heightFails = false; // height not a multiple of 16
+  bool widthFails = false;  // width not a multiple of 16
+  bool depthFails = false;  // not 8 bits per pixel
+  bool areaFails = false;   // width x height is 12288 or more
+  bool sprayValid = true;   // all four rules met: the bitmap may be installed
+  bool sizeValid = true;    // the height, width and area rules met; the depth plays no part
+  std::string infoLine;     // e.g. "96 x 112 x 8-bits" or "90* x 100* x 24-bits*"
 
   // The icons to show for the broken rules, in the order they are made visible:
   // height, width, depth, area.

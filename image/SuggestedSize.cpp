@@ -10,11 +10,13 @@ namespace image {
 namespace {
 constexpr std::int32_t kHalfGrid = kSprayGrid / 2;
 
-std::int64_t Area(std::int64_t a, std::int64_t b) { return a * b; }
+std::int64_t Area(std::int64_t a, std::int64_t b) {
+  return a * b;
+}
 } // namespace
 
 std::int32_t RoundDimension(std::int32_t value, std::int32_t other) {
-  const std::int32_t r = value % kSprayGrid;  // takes the sign of value
+  const std::int32_t r = value % kSprayGrid; // takes the sign of value
   if (r == 0) return value;
   const std::int32_t down = value - r;
   if (r < kHalfGrid) return down;
@@ -37,7 +39,7 @@ SuggestedSize SuggestSize(std::int32_t width, std::int32_t height) {
   const bool heightIsLong = height >= width;
   std::int32_t longSide = heightIsLong ? height : width;
   std::int32_t shortSide = heightIsLong ? width : height;
-  const double ratio = static_cast<double>(longSide) / shortSide;  // >= 1, short side >= 1
+  const double ratio = static_cast<double>(longSide) / shortSide; // >= 1, short side >= 1
 
   longSide = RoundDimension(longSide, shortSide);
   // The loop always takes one step, even when the rounded long side could have stayed. It ends:

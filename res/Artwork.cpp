@@ -22,7 +22,7 @@ QPixmap LoadPicture(const char* name) {
   return QPixmap(QStringLiteral(":/zavex/") + QString::fromLatin1(name));
 }
 
-}  // namespace
+} // namespace
 
 std::vector<QPixmap> ProgramIconImages() {
   return {LoadPicture("icon_16.xpm"), LoadPicture("icon_32_16c.xpm"), LoadPicture("icon_32.xpm"),
@@ -33,27 +33,27 @@ QIcon ProgramIcon() {
   // Adding an image of a size the icon already has replaces the older one; in this order the
   // 256-colour 32x32 image wins over the 16-colour one, which only low-colour displays wanted.
   QIcon icon;
-  for (const QPixmap& image : ProgramIconImages()) icon.addPixmap(image);
+  for (const QPixmap& image : ProgramIconImages())
+    icon.addPixmap(image);
   return icon;
 }
 
-QPixmap OpenFolderPicture() { return LoadPicture("open_folder.xpm"); }
+QPixmap OpenFolderPicture() {
+  return LoadPicture("open_folder.xpm");
+}
 
-QPixmap LogoPicture() { return LoadPicture("logo.xpm"); }
+QPixmap LogoPicture() {
+  return LoadPicture("logo.xpm");
+}
 
 QPixmap StatusIconPicture(int bitmapId) {
   switch (bitmapId) {
-    case kHeightRuleBitmap:
-      return LoadPicture("status_height.xpm");
-    case kAreaRuleBitmap:
-      return LoadPicture("status_area.xpm");
-    case kWidthRuleBitmap:
-      return LoadPicture("status_width.xpm");
-    case kBitDepthRuleBitmap:
-      return LoadPicture("status_depth.xpm");
-    default:
-      return {};
+  case kHeightRuleBitmap: return LoadPicture("status_height.xpm");
+  case kAreaRuleBitmap: return LoadPicture("status_area.xpm");
+  case kWidthRuleBitmap: return LoadPicture("status_width.xpm");
+  case kBitDepthRuleBitmap: return LoadPicture("status_depth.xpm");
+  default: return {};
   }
 }
 
-}  // namespace res
+} // namespace res

@@ -34,4 +34,4 @@ QPixmap LogoPicture();
 // pixmap.
 QPixmap StatusIconPicture(int bitmapId);
 
-}  // namespace res
+} // namespace res

@@ -15,27 +15,29 @@ using ScrollCode = CImagePreview::ScrollCode;
 
 namespace {
 
-BmpSpec Spec(std::int32_t width, std::int32_t height, std::uint16_t bits,
-             std::uint32_t headerSize = 40, bool topDown = false, bool rle8 = false) {
-  BmpSpec spec;
-  spec.width = width;
-  spec.height = height;
-  spec.bits = bits;
-  spec.headerSize = headerSize;
-  spec.topDown = topDown;
-  spec.rle8 = rle8;
-  return spec;
+BmpSpec Bmp(std::int32_t width, std::int32_t height, std::uint16_t bits,
+            std::uint32_t headerSize = 40, bool topDown = false, bool rle8 = false) {
+  BmpSpec bmp;
+  bmp.width = width;
+  bmp.height = height;
+  bmp.bits = bits;
+  bmp.headerSize = headerSize;
+  bmp.topDown = topDown;
+  bmp.rle8 = rle8;
+  return bmp;
 }
 
 // The colour the bitmap writer stores at (x, y).
-QRgb ExpectedColour(const BmpSpec& spec, int x, int y) {
-  const std::uint32_t value = testsupport::PixelAt(spec, x, y);
-  if (spec.bits > 8) return qRgb((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
-  const auto colour = testsupport::DefaultPalette(spec.bits).at(value);
+QRgb ExpectedColour(const BmpSpec& bmp, int x, int y) {
+  const std::uint32_t value = testsupport::PixelAt(bmp, x, y);
+  if (bmp.bits > 8) return qRgb((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
+  const auto colour = testsupport::DefaultPalette(bmp.bits).at(value);
   return qRgb(colour[0], colour[1], colour[2]);
 }
 
-QRgb Rgb(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xFF000000u; }
+QRgb Rgb(const QImage& image, int x, int y) {
+  return image.pixel(x, y) | 0xFF000000u;
+}
 
 } // namespace
 
@@ -57,7 +59,7 @@ private slots:
 
 private:
   // Writes a bitmap into the temporary folder and loads it into the preview.
-  bool Load(const BmpSpec& spec, const QString& name = QStringLiteral("spray.bmp"));
+  bool Load(const BmpSpec& bmp, const QString& name = QStringLiteral("spray.bmp"));
   std::string PathOf(const QString& name) const { return dir_->filePath(name).toStdString(); }
   QRgb ButtonColour() const { return preview_->palette().color(QPalette::Button).rgb(); }
 
@@ -81,20 +83,20 @@ void PreviewTest::init() {
   QCOMPARE(preview_->geometry(), QRect(10, 10, 150, 140));
   clientW_ = preview_->contentsRect().width();
   clientH_ = preview_->contentsRect().height();
-  bar_ = preview_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
-                                        preview_->VerticalBar());
+  bar_ =
+      preview_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, preview_->VerticalBar());
   QVERIFY(bar_ > 0);
   QCOMPARE(preview_->Surface().size(), QSize(clientW_, clientH_));
 }
 
 void PreviewTest::cleanup() {
-  preview_.reset();  // before its parent, which would otherwise delete it too
+  preview_.reset(); // before its parent, which would otherwise delete it too
   parent_.reset();
   dir_.reset();
 }
 
-bool PreviewTest::Load(const BmpSpec& spec, const QString& name) {
-  testsupport::WriteBmp(PathOf(name), spec);
+bool PreviewTest::Load(const BmpSpec& bmp, const QString& name) {
+  testsupport::WriteBmp(PathOf(name), bmp);
   return preview_->LoadFile(PathOf(name));
 }
 
@@ -117,8 +119,8 @@ void PreviewTest::fitsScrollBarsToTheImage() {
   };
   const QPoint origin = preview_->contentsRect().topLeft();
   for (const Case& c : cases) {
-    const BmpSpec spec = Spec(c.imageW, c.imageH, 24);
-    QVERIFY2(Load(spec), c.what);
+    const BmpSpec bmp = Bmp(c.imageW, c.imageH, 24);
+    QVERIFY2(Load(bmp), c.what);
     QCOMPARE(preview_->DrawableRect(), QRect(0, 0, c.drawW, c.drawH));
     QScrollBar* h = preview_->HorizontalBar();
     QScrollBar* v = preview_->VerticalBar();
@@ -126,7 +128,7 @@ void PreviewTest::fitsScrollBarsToTheImage() {
     QVERIFY2(v->isVisible() == c.vertical, c.what);
     if (c.horizontal) {
       QCOMPARE(h->minimum(), 0);
-      QCOMPARE(h->maximum(), c.imageW - c.drawW);  // the largest offset
+      QCOMPARE(h->maximum(), c.imageW - c.drawW); // the largest offset
       QCOMPARE(h->pageStep(), c.drawW);
       QCOMPARE(h->value(), 0);
       QCOMPARE(h->geometry(), QRect(origin.x(), origin.y() + c.drawH, c.drawW, t));
@@ -139,15 +141,15 @@ void PreviewTest::fitsScrollBarsToTheImage() {
     }
     // The image is drawn from its top-left corner out to the far corner of the drawable area.
     const QImage& surface = preview_->Surface();
-    QCOMPARE(Rgb(surface, 0, 0), ExpectedColour(spec, 0, 0));
+    QCOMPARE(Rgb(surface, 0, 0), ExpectedColour(bmp, 0, 0));
     const int x = std::min(c.imageW, c.drawW) - 1, y = std::min(c.imageH, c.drawH) - 1;
-    QCOMPARE(Rgb(surface, x, y), ExpectedColour(spec, x, y));
+    QCOMPARE(Rgb(surface, x, y), ExpectedColour(bmp, x, y));
   }
 }
 
 void PreviewTest::smallImageSitsTopLeftAndReplacesTheLastOne() {
-  QVERIFY(Load(Spec(400, 300, 24), QStringLiteral("big.bmp")));
-  const BmpSpec small = Spec(40, 30, 8);
+  QVERIFY(Load(Bmp(400, 300, 24), QStringLiteral("big.bmp")));
+  const BmpSpec small = Bmp(40, 30, 8);
   QVERIFY(Load(small, QStringLiteral("small.bmp")));
   QVERIFY(!preview_->HorizontalBar()->isVisible());
   QVERIFY(!preview_->VerticalBar()->isVisible());
@@ -162,8 +164,8 @@ void PreviewTest::smallImageSitsTopLeftAndReplacesTheLastOne() {
 }
 
 void PreviewTest::scrollsByLineAndPageAndClampsAtBothEnds() {
-  const BmpSpec spec = Spec(400, 300, 24);
-  QVERIFY(Load(spec));
+  const BmpSpec bmp = Bmp(400, 300, 24);
+  QVERIFY(Load(bmp));
   const QRect area = preview_->DrawableRect();
   const int maxX = 400 - area.width();
   const int maxY = 300 - area.height();
@@ -174,12 +176,12 @@ void PreviewTest::scrollsByLineAndPageAndClampsAtBothEnds() {
     int expected;
   };
   const Step steps[] = {
-      {ScrollCode::LineUp, 0, 0},          {ScrollCode::LineDown, 0, 1},
-      {ScrollCode::PageDown, 0, 21},       {ScrollCode::PageUp, 0, 1},
-      {ScrollCode::PageUp, 0, 0},          {ScrollCode::ThumbTrack, 100, 100},
-      {ScrollCode::EndScroll, 0, 100},     {ScrollCode::ThumbPosition, 5000, maxX},
-      {ScrollCode::LineDown, 0, maxX},     {ScrollCode::Top, 0, 0},
-      {ScrollCode::Bottom, 0, maxX},       {ScrollCode::PageDown, 0, maxX},
+      {ScrollCode::LineUp, 0, 0},      {ScrollCode::LineDown, 0, 1},
+      {ScrollCode::PageDown, 0, 21},   {ScrollCode::PageUp, 0, 1},
+      {ScrollCode::PageUp, 0, 0},      {ScrollCode::ThumbTrack, 100, 100},
+      {ScrollCode::EndScroll, 0, 100}, {ScrollCode::ThumbPosition, 5000, maxX},
+      {ScrollCode::LineDown, 0, maxX}, {ScrollCode::Top, 0, 0},
+      {ScrollCode::Bottom, 0, maxX},   {ScrollCode::PageDown, 0, maxX},
   };
   for (const Step& s : steps) {
     preview_->OnHScroll(s.code, s.position);
@@ -188,23 +190,23 @@ void PreviewTest::scrollsByLineAndPageAndClampsAtBothEnds() {
   }
   QCOMPARE(preview_->ScrollY(), 0);
   // At the far right the image's right edge meets the drawable area's right edge.
-  QCOMPARE(Rgb(preview_->Surface(), area.width() - 1, 0), ExpectedColour(spec, 399, 0));
+  QCOMPARE(Rgb(preview_->Surface(), area.width() - 1, 0), ExpectedColour(bmp, 399, 0));
 
   preview_->OnVScroll(ScrollCode::PageDown, 0);
   preview_->OnVScroll(ScrollCode::LineDown, 0);
   QCOMPARE(preview_->ScrollY(), 21);
   QCOMPARE(preview_->VerticalBar()->value(), 21);
-  QCOMPARE(Rgb(preview_->Surface(), 0, 0), ExpectedColour(spec, maxX, 21));
+  QCOMPARE(Rgb(preview_->Surface(), 0, 0), ExpectedColour(bmp, maxX, 21));
   preview_->OnVScroll(ScrollCode::Bottom, 0);
   QCOMPARE(preview_->ScrollY(), maxY);
   QCOMPARE(Rgb(preview_->Surface(), area.width() - 1, area.height() - 1),
-           ExpectedColour(spec, 399, 299));
+           ExpectedColour(bmp, 399, 299));
   preview_->OnVScroll(ScrollCode::ThumbTrack, -40);
   QCOMPARE(preview_->ScrollY(), 0);
 }
 
 void PreviewTest::barActionsUseOurOwnSteps() {
-  QVERIFY(Load(Spec(400, 300, 24)));
+  QVERIFY(Load(Bmp(400, 300, 24)));
   QScrollBar* h = preview_->HorizontalBar();
   QScrollBar* v = preview_->VerticalBar();
   // Qt's own steps differ from ours, so a passing test shows the bar follows our offsets.
@@ -257,7 +259,7 @@ void PreviewTest::failedLoadsShowTheirReason() {
   };
   testsupport::WriteBytes(PathOf("notes.bmp"), {'n', 'o', 't', ' ', 'a', ' ', 'b', 'm', 'p'});
   // A header size the decoder takes (OS/2 2.x) but the header reader refuses.
-  auto odd = testsupport::MakeBmp(Spec(16, 16, 8));
+  auto odd = testsupport::MakeBmp(Bmp(16, 16, 8));
   odd[14] = 64;
   testsupport::WriteBytes(PathOf("odd.bmp"), odd);
   const Case cases[] = {
@@ -266,7 +268,7 @@ void PreviewTest::failedLoadsShowTheirReason() {
       {"header the reader refuses", PathOf("odd.bmp"), &cannotLoad},
   };
   for (const Case& c : cases) {
-    QVERIFY2(Load(Spec(400, 300, 24), QStringLiteral("big.bmp")), c.what);
+    QVERIFY2(Load(Bmp(400, 300, 24), QStringLiteral("big.bmp")), c.what);
     QVERIFY2(!preview_->LoadFile(c.path), c.what);
     QVERIFY2(preview_->Surface() == *c.shows, c.what);
     QVERIFY2(!preview_->HorizontalBar()->isVisible(), c.what);
@@ -282,35 +284,36 @@ void PreviewTest::failedLoadsShowTheirReason() {
 void PreviewTest::reportsTheStoredBitDepth() {
   struct Case {
     const char* what;
-    BmpSpec spec;
+    BmpSpec bmp;
   };
   const Case cases[] = {
-      {"1 bit", Spec(16, 16, 1)},
-      {"4 bits", Spec(64, 64, 4)},
-      {"8 bits RLE", Spec(32, 16, 8, 40, false, true)},
-      {"8 bits top-down", Spec(20, 12, 8, 40, true)},
-      {"8 bits core header", Spec(16, 16, 8, 12)},
-      {"8 bits 52-byte header", Spec(16, 16, 8, 52)},
-      {"24 bits 56-byte header", Spec(24, 16, 24, 56, true)},
-      {"8 bits version 5 header", Spec(16, 32, 8, 124)},
-      {"24 bits", Spec(10, 10, 24)},
-      {"32 bits", Spec(12, 10, 32, 108)},
+      {"1 bit", Bmp(16, 16, 1)},
+      {"4 bits", Bmp(64, 64, 4)},
+      {"8 bits RLE", Bmp(32, 16, 8, 40, false, true)},
+      {"8 bits top-down", Bmp(20, 12, 8, 40, true)},
+      {"8 bits core header", Bmp(16, 16, 8, 12)},
+      {"8 bits 52-byte header", Bmp(16, 16, 8, 52)},
+      {"24 bits 56-byte header", Bmp(24, 16, 24, 56, true)},
+      {"8 bits version 5 header", Bmp(16, 32, 8, 124)},
+      {"24 bits", Bmp(10, 10, 24)},
+      {"32 bits", Bmp(12, 10, 32, 108)},
   };
   for (const Case& c : cases) {
-    QVERIFY2(Load(c.spec), c.what);
-    QCOMPARE(preview_->GetBitsPerPixel(), c.spec.bits);
-    QCOMPARE(preview_->GetImageWidth(), c.spec.width);
-    QCOMPARE(preview_->GetImageHeight(), c.spec.height);
-    const int x = c.spec.width - 1, y = c.spec.height - 1;
-    QVERIFY2(Rgb(preview_->Surface(), x, y) == ExpectedColour(c.spec, x, y), c.what);
+    QVERIFY2(Load(c.bmp), c.what);
+    QCOMPARE(preview_->GetBitsPerPixel(), c.bmp.bits);
+    QCOMPARE(preview_->GetImageWidth(), c.bmp.width);
+    QCOMPARE(preview_->GetImageHeight(), c.bmp.height);
+    const int x = c.bmp.width - 1, y = c.bmp.height - 1;
+    QVERIFY2(Rgb(preview_->Surface(), x, y) == ExpectedColour(c.bmp, x, y), c.what);
   }
   // 32 bits with colour masks in a 56-byte header: red, green and blue, then alpha.
-  const BmpSpec masked = Spec(16, 8, 32, 56);
+  const BmpSpec masked = Bmp(16, 8, 32, 56);
   auto bytes = testsupport::MakeBmp(masked);
   auto put32 = [&bytes](std::size_t at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+      bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
   };
-  put32(30, 3);  // bit-fields
+  put32(30, 3); // bit-fields
   put32(54, 0x00FF0000);
   put32(58, 0x0000FF00);
   put32(62, 0x000000FF);
@@ -330,7 +333,7 @@ void PreviewTest::textAfterLargeImageRemovesTheBars() {
   QVERIFY(fresh.Create(parent_.get(), QRect(200, 10, 150, 140)));
   fresh.ShowText("WAD");
 
-  QVERIFY(Load(Spec(400, 300, 24)));
+  QVERIFY(Load(Bmp(400, 300, 24)));
   preview_->OnHScroll(ScrollCode::PageDown, 0);
   preview_->OnVScroll(ScrollCode::PageDown, 0);
   QVERIFY(preview_->HorizontalBar()->isVisible());
@@ -347,7 +350,7 @@ void PreviewTest::textAfterLargeImageRemovesTheBars() {
 }
 
 void PreviewTest::paintingShowsTheSurface() {
-  QVERIFY(Load(Spec(400, 300, 24)));
+  QVERIFY(Load(Bmp(400, 300, 24)));
   preview_->OnHScroll(ScrollCode::PageDown, 0);
   const QRect area = preview_->DrawableRect();
   const QImage shown =

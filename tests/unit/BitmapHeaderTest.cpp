@@ -22,20 +22,21 @@ constexpr std::size_t kHeightAt = 22;
 constexpr std::size_t kBitsAt = 28;
 
 // BmpSpec has trailing vectors that designated initialisers would have to spell out.
-BmpSpec Spec(std::int32_t width, std::int32_t height, std::uint16_t bits,
-             std::uint32_t headerSize = 40, bool topDown = false, bool rle8 = false) {
-  BmpSpec spec;
-  spec.width = width;
-  spec.height = height;
-  spec.bits = bits;
-  spec.headerSize = headerSize;
-  spec.topDown = topDown;
-  spec.rle8 = rle8;
-  return spec;
+BmpSpec Bmp(std::int32_t width, std::int32_t height, std::uint16_t bits,
+            std::uint32_t headerSize = 40, bool topDown = false, bool rle8 = false) {
+  BmpSpec bmp;
+  bmp.width = width;
+  bmp.height = height;
+  bmp.bits = bits;
+  bmp.headerSize = headerSize;
+  bmp.topDown = topDown;
+  bmp.rle8 = rle8;
+  return bmp;
 }
 
 void Poke32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+  for (int i = 0; i < 4; ++i)
+    bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
 void Poke16(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint16_t value) {
@@ -44,14 +45,14 @@ void Poke16(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint16_t valu
 }
 
 struct HeaderCase {
-  BmpSpec spec;
+  BmpSpec bmp;
   BitmapFacts expected;
 };
 
 class ReadsEveryHeaderVariant : public testing::TestWithParam<HeaderCase> {};
 
 TEST_P(ReadsEveryHeaderVariant, GivesStoredFactsWithPositiveHeight) {
-  const auto bytes = MakeBmp(GetParam().spec);
+  const auto bytes = MakeBmp(GetParam().bmp);
   const auto facts = ReadBitmapHeader(bytes);
   ASSERT_TRUE(facts.has_value());
   EXPECT_EQ(*facts, GetParam().expected);
@@ -59,32 +60,31 @@ TEST_P(ReadsEveryHeaderVariant, GivesStoredFactsWithPositiveHeight) {
 
 INSTANTIATE_TEST_SUITE_P(
     Variants, ReadsEveryHeaderVariant,
-    testing::Values(
-        HeaderCase{Spec(112, 96, 8, 12), {112, 96, 8}},
-        HeaderCase{Spec(17, 5, 1), {17, 5, 1}},
-        HeaderCase{Spec(64, 64, 4, 52), {64, 64, 4}},
-        HeaderCase{Spec(9, 3, 24, 56), {9, 3, 24}},
-        HeaderCase{Spec(33, 20, 32, 108), {33, 20, 32}},
-        HeaderCase{Spec(16, 48, 8, 124), {16, 48, 8}},
-        HeaderCase{Spec(20, 30, 8, 40, true), {20, 30, 8}},     // top-down
-        HeaderCase{Spec(24, 7, 24, 124, true), {24, 7, 24}},    // top-down
-        HeaderCase{Spec(16, 16, 8, 40, false, true), {16, 16, 8}}));  // RLE8
+    testing::Values(HeaderCase{Bmp(112, 96, 8, 12), {112, 96, 8}},
+                    HeaderCase{Bmp(17, 5, 1), {17, 5, 1}},
+                    HeaderCase{Bmp(64, 64, 4, 52), {64, 64, 4}},
+                    HeaderCase{Bmp(9, 3, 24, 56), {9, 3, 24}},
+                    HeaderCase{Bmp(33, 20, 32, 108), {33, 20, 32}},
+                    HeaderCase{Bmp(16, 48, 8, 124), {16, 48, 8}},
+                    HeaderCase{Bmp(20, 30, 8, 40, true), {20, 30, 8}},          // top-down
+                    HeaderCase{Bmp(24, 7, 24, 124, true), {24, 7, 24}},         // top-down
+                    HeaderCase{Bmp(16, 16, 8, 40, false, true), {16, 16, 8}})); // RLE8
 
 TEST(BitmapHeader, ReadsSixteenBitDepthAndCoreSizesAboveInt16) {
   // The core header's sizes are unsigned: 40000 must not come out negative.
-  auto core = MakeBmp(Spec(4, 4, 8, 12));
+  auto core = MakeBmp(Bmp(4, 4, 8, 12));
   Poke16(core, kWidthAt, 40000);
   Poke16(core, kWidthAt + 2, 50000);
   EXPECT_EQ(ReadBitmapHeader(core), (BitmapFacts{40000, 50000, 8}));
 
-  auto info = MakeBmp(Spec(4, 4, 24));
+  auto info = MakeBmp(Bmp(4, 4, 24));
   Poke16(info, kBitsAt, 16);
   EXPECT_EQ(ReadBitmapHeader(info), (BitmapFacts{4, 4, 16}));
 }
 
 TEST(BitmapHeader, EveryTruncationOfTheHeadersIsRejected) {
   for (std::uint32_t headerSize : {12u, 40u, 124u}) {
-    const auto full = MakeBmp(Spec(16, 16, 8, headerSize));
+    const auto full = MakeBmp(Bmp(16, 16, 8, headerSize));
     const std::size_t headersEnd = 14 + headerSize;
     ASSERT_TRUE(ReadBitmapHeader(std::span(full.data(), headersEnd)).has_value()) << headerSize;
     for (std::size_t length = 0; length < headersEnd; ++length) {
@@ -96,12 +96,12 @@ TEST(BitmapHeader, EveryTruncationOfTheHeadersIsRejected) {
 }
 
 TEST(BitmapHeader, RejectsMalformedFields) {
-  const auto good = MakeBmp(Spec(16, 16, 8));
+  const auto good = MakeBmp(Bmp(16, 16, 8));
   struct Patch {
     const char* what;
     std::size_t at;
     std::uint32_t value;
-    int width;  // 2 or 4 bytes
+    int width; // 2 or 4 bytes
   };
   const Patch patches[] = {
       {"zero width", kWidthAt, 0, 4},
@@ -125,7 +125,7 @@ TEST(BitmapHeader, RejectsMalformedFields) {
     EXPECT_FALSE(ReadBitmapHeader(bytes).has_value()) << p.what;
   }
 
-  auto core = MakeBmp(Spec(16, 16, 8, 12));
+  auto core = MakeBmp(Bmp(16, 16, 8, 12));
   Poke16(core, kWidthAt + 2, 0);
   EXPECT_FALSE(ReadBitmapHeader(core).has_value()) << "core header with zero height";
 }
@@ -149,7 +149,7 @@ protected:
 TEST_F(BitmapHeaderFile, ReadsALargeFileByItsNonAsciiName) {
   // 300 x 200 at 24 bits: far more bytes than the reader looks at.
   const auto path = dir_ / std::filesystem::path(u8"gro\u00df_\u00e9t\u00e9.bmp");
-  testsupport::WriteBmp(path, Spec(300, 200, 24, 40, true));
+  testsupport::WriteBmp(path, Bmp(300, 200, 24, 40, true));
   EXPECT_EQ(image::ReadBitmapHeaderFile(Utf8(path)), (BitmapFacts{300, 200, 24}));
 }
 

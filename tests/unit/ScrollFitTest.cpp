@@ -19,7 +19,9 @@ struct FitCase {
   ScrollFit expected;
 };
 
-void PrintTo(const FitCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const FitCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 constexpr ScrollBarFit kNone{};
 constexpr ScrollBarFit Bar(std::int32_t extent, std::int32_t page) {
@@ -39,19 +41,28 @@ TEST_P(FitsScrollBars, BarsAndDrawableArea) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FitsScrollBars,
-    testing::Values(
-        FitCase{"smaller both ways", 100, 100, {150, 140, kNone, kNone}},
-        FitCase{"exactly the box", 150, 140, {150, 140, kNone, kNone}},
-        FitCase{"wider, low enough for the horizontal bar", 300, 123,
-                {150, 123, Bar(300, 150), kNone}},
-        FitCase{"wider, fits the full height but not less a bar", 300, 130,
-                {133, 123, Bar(300, 133), Bar(130, 123)}},
-        FitCase{"taller, narrow enough for the vertical bar", 133, 300,
-                {133, 140, kNone, Bar(300, 140)}},
-        FitCase{"taller, fits the full width but not less a bar", 140, 300,
-                {133, 123, Bar(140, 133), Bar(300, 123)}},
-        FitCase{"one row too tall pulls in both bars", 150, 141,
-                {133, 123, Bar(150, 133), Bar(141, 123)}}));
+    testing::Values(FitCase{"smaller both ways", 100, 100, {150, 140, kNone, kNone}},
+                    FitCase{"exactly the box", 150, 140, {150, 140, kNone, kNone}},
+                    FitCase{"wider, low enough for the horizontal bar",
+                            300,
+                            123,
+                            {150, 123, Bar(300, 150), kNone}},
+                    FitCase{"wider, fits the full height but not less a bar",
+                            300,
+                            130,
+                            {133, 123, Bar(300, 133), Bar(130, 123)}},
+                    FitCase{"taller, narrow enough for the vertical bar",
+                            133,
+                            300,
+                            {133, 140, kNone, Bar(300, 140)}},
+                    FitCase{"taller, fits the full width but not less a bar",
+                            140,
+                            300,
+                            {133, 123, Bar(140, 133), Bar(300, 123)}},
+                    FitCase{"one row too tall pulls in both bars",
+                            150,
+                            141,
+                            {133, 123, Bar(150, 133), Bar(141, 123)}}));
 
 TEST(NewScrollOffset, StepsAndClampsAtBothEnds) {
   // A 300-pixel image in a 133-pixel area: offsets run from 0 to 167.
@@ -62,14 +73,14 @@ TEST(NewScrollOffset, StepsAndClampsAtBothEnds) {
     std::int32_t current, thumb, expected;
   };
   const Case cases[] = {
-      {ScrollCode::LineDown, 0, 99, 1},       {ScrollCode::LineUp, 5, 99, 4},
-      {ScrollCode::LineUp, 0, 99, 0},         {ScrollCode::LineDown, 167, 99, 167},
-      {ScrollCode::PageDown, 0, 99, 20},      {ScrollCode::PageUp, 30, 99, 10},
-      {ScrollCode::PageUp, 10, 99, 0},        {ScrollCode::PageDown, 160, 99, 167},
-      {ScrollCode::ThumbTrack, 0, 50, 50},    {ScrollCode::ThumbPosition, 0, 70, 70},
-      {ScrollCode::ThumbTrack, 0, 500, 167},  {ScrollCode::ThumbPosition, 0, -5, 0},
-      {ScrollCode::Top, 80, 99, 0},           {ScrollCode::Bottom, 3, 99, 167},
-      {ScrollCode::EndScroll, 50, 99, 50},    {ScrollCode::EndScroll, 400, 99, 167},
+      {ScrollCode::LineDown, 0, 99, 1},      {ScrollCode::LineUp, 5, 99, 4},
+      {ScrollCode::LineUp, 0, 99, 0},        {ScrollCode::LineDown, 167, 99, 167},
+      {ScrollCode::PageDown, 0, 99, 20},     {ScrollCode::PageUp, 30, 99, 10},
+      {ScrollCode::PageUp, 10, 99, 0},       {ScrollCode::PageDown, 160, 99, 167},
+      {ScrollCode::ThumbTrack, 0, 50, 50},   {ScrollCode::ThumbPosition, 0, 70, 70},
+      {ScrollCode::ThumbTrack, 0, 500, 167}, {ScrollCode::ThumbPosition, 0, -5, 0},
+      {ScrollCode::Top, 80, 99, 0},          {ScrollCode::Bottom, 3, 99, 167},
+      {ScrollCode::EndScroll, 50, 99, 50},   {ScrollCode::EndScroll, 400, 99, 167},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(image::NewScrollOffset(c.code, c.current, c.thumb, kImage, kArea), c.expected)

@@ -38,21 +38,31 @@ TEST_P(SprayRules, InfoLineIconsAndValidity) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SprayRules,
-    testing::Values(
-        RuleCase{112, 96, 8, "96 x 112 x 8-bits", {}, true, true},
-        RuleCase{128, 96, 8, "96 x 128 x 8-bits", {kIconArea}, false, false},
-        RuleCase{100, 90, 24, "90* x 100* x 24-bits*", {kIconHeight, kIconWidth, kIconDepth},
-                 false, false},
-        RuleCase{16, 16, 1, "16 x 16 x 1-bit*", {kIconDepth}, false, true},
-        RuleCase{127, 96, 8, "96 x 127* x 8-bits", {kIconWidth}, false, false},
-        RuleCase{752, 16, 8, "16 x 752 x 8-bits", {}, true, true},
-        // Exactly at the area limit fails.
-        RuleCase{96, 128, 8, "128 x 96 x 8-bits", {kIconArea}, false, false},
-        RuleCase{64, 64, 4, "64 x 64 x 4-bits*", {kIconDepth}, false, true},
-        // Depth and area icons come in that order, after height and width.
-        RuleCase{200, 150, 24, "150* x 200* x 24-bits*",
-                 {kIconHeight, kIconWidth, kIconDepth, kIconArea}, false, false},
-        // 65536 x 65536 wraps to 0 in 32 bits; it must still be too large.
-        RuleCase{65536, 65536, 8, "65536 x 65536 x 8-bits", {kIconArea}, false, false}));
+    testing::Values(RuleCase{112, 96, 8, "96 x 112 x 8-bits", {}, true, true},
+                    RuleCase{128, 96, 8, "96 x 128 x 8-bits", {kIconArea}, false, false},
+                    RuleCase{100,
+                             90,
+                             24,
+                             "90* x 100* x 24-bits*",
+                             {kIconHeight, kIconWidth, kIconDepth},
+                             false,
+                             false},
+                    RuleCase{16, 16, 1, "16 x 16 x 1-bit*", {kIconDepth}, false, true},
+                    RuleCase{127, 96, 8, "96 x 127* x 8-bits", {kIconWidth}, false, false},
+                    RuleCase{752, 16, 8, "16 x 752 x 8-bits", {}, true, true},
+                    // Exactly at the area limit fails.
+                    RuleCase{96, 128, 8, "128 x 96 x 8-bits", {kIconArea}, false, false},
+                    RuleCase{64, 64, 4, "64 x 64 x 4-bits*", {kIconDepth}, false, true},
+                    // Depth and area icons come in that order, after height and width.
+                    RuleCase{200,
+                             150,
+                             24,
+                             "150* x 200* x 24-bits*",
+                             {kIconHeight, kIconWidth, kIconDepth, kIconArea},
+                             false,
+                             false},
+                    // 65536 x 65536 wraps to 0 in 32 bits; it must still be too large.
+                    RuleCase{
+                        65536, 65536, 8, "65536 x 65536 x 8-bits", {kIconArea}, false, false}));
 
 } // namespace

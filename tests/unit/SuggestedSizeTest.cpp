@@ -15,16 +15,16 @@ TEST(RoundDimension, NearestGridLineUnlessUpReachesTheLimit) {
   };
   const Case cases[] = {
       {0, 500, 0},
-      {16, 5000, 16},      // already on the grid, even when it breaks the area
-      {7, 1000, 0},        // below 8 gives 0
-      {23, 1, 16},         // remainder 7 goes down
-      {24, 100, 32},       // remainder exactly 8 goes up
-      {8, 767, 16},        // 16 x 767 = 12272 stays below
-      {8, 768, 0},         // 16 x 768 = 12288 reaches the limit
-      {120, 100, 112},     // 128 x 100 too large
+      {16, 5000, 16},  // already on the grid, even when it breaks the area
+      {7, 1000, 0},    // below 8 gives 0
+      {23, 1, 16},     // remainder 7 goes down
+      {24, 100, 32},   // remainder exactly 8 goes up
+      {8, 767, 16},    // 16 x 767 = 12272 stays below
+      {8, 768, 0},     // 16 x 768 = 12288 reaches the limit
+      {120, 100, 112}, // 128 x 100 too large
       {104, 104, 112},
-      {-20, 1, -16},       // the remainder takes the sign of the value
-      {std::numeric_limits<std::int32_t>::max(), 0, 2147483632},  // up would not fit
+      {-20, 1, -16}, // the remainder takes the sign of the value
+      {std::numeric_limits<std::int32_t>::max(), 0, 2147483632}, // up would not fit
   };
   for (const Case& c : cases)
     EXPECT_EQ(RoundDimension(c.value, c.other), c.expected) << c.value << ", " << c.other;
@@ -36,7 +36,9 @@ struct SizeCase {
   SuggestedSize expected;
 };
 
-void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.width << " x " << c.height; }
+void PrintTo(const SizeCase& c, std::ostream* os) {
+  *os << c.width << " x " << c.height;
+}
 
 class SuggestSize : public testing::TestWithParam<SizeCase> {};
 
@@ -52,11 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Small enough: only the grid is wrong.
         SizeCase{100, 100, {96, 96}}, SizeCase{120, 100, {96, 112}},
-        SizeCase{104, 104, {112, 112}},  // rounded independently, may itself reach the limit
+        SizeCase{104, 104, {112, 112}}, // rounded independently, may itself reach the limit
         // Too large.
-        SizeCase{200, 150, {80, 112}}, SizeCase{96, 128, {112, 80}},
-        SizeCase{256, 256, {96, 96}}, SizeCase{640, 480, {80, 112}},
-        SizeCase{2000, 7, {0, 1984}},
+        SizeCase{200, 150, {80, 112}}, SizeCase{96, 128, {112, 80}}, SizeCase{256, 256, {96, 96}},
+        SizeCase{640, 480, {80, 112}}, SizeCase{2000, 7, {0, 1984}},
         // 96 x 111 would already do, but the long side always takes one step.
         SizeCase{111, 111, {80, 80}},
         // At 304 the short side is 47.5: +0.5 makes it 48 (too large), plain truncation 47.

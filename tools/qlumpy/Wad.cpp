@@ -1,0 +1,241 @@
+#include "tools/qlumpy/Wad.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+#include <stdexcept>
+#include <unordered_map>
+
+namespace qlumpy {
+namespace {
+
+constexpr std::size_t kHeaderSize = 12;
+constexpr std::size_t kDirectoryEntrySize = 32;
+constexpr std::size_t kNameSize = 16;
+constexpr std::size_t kMiptexHeaderSize = kNameSize + 4 + 4 + 4 * kMipLevels; // 40
+constexpr std::uint16_t kPaletteColors = 256;
+
+void Put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
+  out.push_back(static_cast<std::uint8_t>(v & 0xFF));
+  out.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+
+void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF));
+}
+
+void PutName(std::vector<std::uint8_t>& out, std::string_view name) {
+  for (std::size_t i = 0; i < kNameSize; ++i)
+    out.push_back(i < name.size() ? static_cast<std::uint8_t>(name[i]) : 0);
+}
+
+std::uint16_t Read16(std::span<const std::uint8_t> b, std::size_t at) {
+  return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
+}
+
+std::uint32_t Read32(std::span<const std::uint8_t> b, std::size_t at) {
+  return static_cast<std::uint32_t>(b[at]) | (static_cast<std::uint32_t>(b[at + 1]) << 8) |
+         (static_cast<std::uint32_t>(b[at + 2]) << 16) |
+         (static_cast<std::uint32_t>(b[at + 3]) << 24);
+}
+
+std::string ReadName(std::span<const std::uint8_t> b, std::size_t at) {
+  std::string name;
+  for (std::size_t i = 0; i < kNameSize && b[at + i] != 0; ++i)
+    name.push_back(static_cast<char>(b[at + i]));
+  return name;
+}
+
+// Nearest palette entry to the exact mean sum/count, without rounding the mean: comparing
+// (count * entry - sum)^2 ranks entries the same as the distance to the mean itself.
+class NearestColor {
+public:
+  explicit NearestColor(const Palette& palette) : palette_(palette) {}
+
+  std::uint8_t Find(const std::array<std::int64_t, 3>& sum, std::int64_t count) {
+    // Real images repeat the same blocks a lot; remember answers (sums fit 14 bits each for
+    // the 64 pixels of an 8x8 block, the count 7 bits).
+    const std::uint64_t key = static_cast<std::uint64_t>(sum[0]) |
+                              (static_cast<std::uint64_t>(sum[1]) << 14) |
+                              (static_cast<std::uint64_t>(sum[2]) << 28) |
+                              (static_cast<std::uint64_t>(count) << 42);
+    if (const auto it = cache_.find(key); it != cache_.end()) return it->second;
+    std::uint8_t best = 0;
+    std::int64_t bestDistance = std::numeric_limits<std::int64_t>::max();
+    for (int i = 0; i < kTransparentIndex; ++i) {
+      std::int64_t distance = 0;
+      for (int c = 0; c < 3; ++c) {
+        const std::int64_t d = count * palette_[i][c] - sum[c];
+        distance += d * d;
+      }
+      if (distance < bestDistance) { // strict: the lowest index wins a tie
+        bestDistance = distance;
+        best = static_cast<std::uint8_t>(i);
+      }
+    }
+    cache_.emplace(key, best);
+    return best;
+  }
+
+private:
+  const Palette& palette_;
+  std::unordered_map<std::uint64_t, std::uint8_t> cache_;
+};
+
+WadResult Fail(std::string message) { return WadResult{std::nullopt, std::move(message)}; }
+
+// Decodes one miptex lump; returns an error text or an empty string.
+std::string DecodeMiptex(std::span<const std::uint8_t> lump, Miptex& out) {
+  if (lump.size() < kMiptexHeaderSize) return "the miptex header is truncated";
+  out.name = ReadName(lump, 0);
+  out.width = Read32(lump, 16);
+  out.height = Read32(lump, 20);
+  if (out.width == 0 || out.height == 0) return "the miptex has a zero width or height";
+  std::uint64_t end = kMiptexHeaderSize;
+  for (int k = 0; k < kMipLevels; ++k) {
+    const std::uint64_t offset = Read32(lump, 24 + 4 * static_cast<std::size_t>(k));
+    const std::uint64_t size =
+        static_cast<std::uint64_t>(out.width >> k) * static_cast<std::uint64_t>(out.height >> k);
+    if (offset < kMiptexHeaderSize || offset > lump.size() || size > lump.size() - offset)
+      return "mip level " + std::to_string(k) + " lies outside the lump";
+    out.levels[k].assign(lump.begin() + static_cast<std::ptrdiff_t>(offset),
+                         lump.begin() + static_cast<std::ptrdiff_t>(offset + size));
+    end = std::max(end, offset + size);
+  }
+  // The colour count and palette follow the last mip level.
+  const std::uint64_t paletteAt = end;
+  if (lump.size() - paletteAt < 2) return "the miptex palette is truncated";
+  const std::uint16_t colors = Read16(lump, paletteAt);
+  if (colors > kPaletteColors)
+    return "the miptex claims " + std::to_string(colors) + " palette colours";
+  if (lump.size() - paletteAt - 2 < static_cast<std::uint64_t>(colors) * 3)
+    return "the miptex palette is truncated";
+  out.palette = {};
+  for (std::size_t i = 0; i < colors; ++i) {
+    const std::size_t at = paletteAt + 2 + i * 3;
+    out.palette[i] = {lump[at], lump[at + 1], lump[at + 2]};
+  }
+  return {};
+}
+
+} // namespace
+
+std::vector<std::uint8_t> ReduceMipLevel(const Bitmap8& bitmap, int level) {
+  if (level < 1 || level >= kMipLevels) throw std::invalid_argument("mip level must be 1 to 3");
+  const std::uint32_t block = 1u << level;
+  const std::uint32_t outWidth = bitmap.width >> level;
+  const std::uint32_t outHeight = bitmap.height >> level;
+  NearestColor nearest(bitmap.palette);
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(outWidth) * outHeight);
+  for (std::uint32_t oy = 0; oy < outHeight; ++oy) {
+    for (std::uint32_t ox = 0; ox < outWidth; ++ox) {
+      std::array<std::int64_t, 3> sum{};
+      std::int64_t opaque = 0;
+      for (std::uint32_t y = oy * block; y < (oy + 1) * block; ++y) {
+        for (std::uint32_t x = ox * block; x < (ox + 1) * block; ++x) {
+          const std::uint8_t index = bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width + x];
+          if (index == kTransparentIndex) continue;
+          ++opaque;
+          for (int c = 0; c < 3; ++c) sum[c] += bitmap.palette[index][c];
+        }
+      }
+      const std::int64_t transparent = static_cast<std::int64_t>(block) * block - opaque;
+      out[static_cast<std::size_t>(oy) * outWidth + ox] =
+          transparent * 2 > static_cast<std::int64_t>(block) * block
+              ? kTransparentIndex
+              : nearest.Find(sum, opaque);
+    }
+  }
+  return out;
+}
+
+std::vector<std::uint8_t> BuildMiptexWad(std::string_view name, const Bitmap8& bitmap) {
+  if (name.empty() || name.size() >= kNameSize)
+    throw std::invalid_argument("a lump name has 1 to 15 characters");
+  if (bitmap.width == 0 || bitmap.height == 0 || bitmap.width % 8 != 0 ||
+      bitmap.height % 8 != 0 ||
+      bitmap.pixels.size() != static_cast<std::size_t>(bitmap.width) * bitmap.height)
+    throw std::invalid_argument("the bitmap cannot be made into mip levels");
+
+  std::array<std::vector<std::uint8_t>, kMipLevels> levels;
+  levels[0] = bitmap.pixels;
+  for (int k = 1; k < kMipLevels; ++k) levels[k] = ReduceMipLevel(bitmap, k);
+
+  std::vector<std::uint8_t> lump;
+  PutName(lump, name);
+  Put32(lump, bitmap.width);
+  Put32(lump, bitmap.height);
+  std::uint32_t offset = kMiptexHeaderSize;
+  for (const auto& level : levels) {
+    Put32(lump, offset);
+    offset += static_cast<std::uint32_t>(level.size());
+  }
+  for (const auto& level : levels) lump.insert(lump.end(), level.begin(), level.end());
+  Put16(lump, kPaletteColors);
+  for (const Rgb& color : bitmap.palette) lump.insert(lump.end(), color.begin(), color.end());
+  Put16(lump, 0);
+
+  // The lump starts right after the header, which is already on a 4-byte boundary; the
+  // directory follows the lump, padded to a boundary as well.
+  const auto lumpOffset = static_cast<std::uint32_t>(kHeaderSize);
+  const auto lumpSize = static_cast<std::uint32_t>(lump.size());
+  const std::uint32_t directoryOffset = (lumpOffset + lumpSize + 3u) & ~3u;
+
+  std::vector<std::uint8_t> wad;
+  wad.reserve(directoryOffset + kDirectoryEntrySize);
+  wad.insert(wad.end(), {'W', 'A', 'D', '3'});
+  Put32(wad, 1);
+  Put32(wad, directoryOffset);
+  wad.insert(wad.end(), lump.begin(), lump.end());
+  wad.resize(directoryOffset, 0);
+  Put32(wad, lumpOffset);
+  Put32(wad, lumpSize); // size on disk
+  Put32(wad, lumpSize); // size in memory: the same, nothing is compressed
+  wad.push_back(kLumpTypeMiptex);
+  wad.push_back(0); // no compression
+  Put16(wad, 0);
+  PutName(wad, name);
+  return wad;
+}
+
+WadResult ReadWad(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < kHeaderSize) return Fail("the WAD header is truncated");
+  if (bytes[0] != 'W' || bytes[1] != 'A' || bytes[2] != 'D' || bytes[3] != '3')
+    return Fail("not a WAD3 file");
+  const auto count = static_cast<std::int32_t>(Read32(bytes, 4));
+  const auto directoryOffset = static_cast<std::int32_t>(Read32(bytes, 8));
+  if (count < 0) return Fail("the WAD has a negative lump count");
+  if (directoryOffset < 0 || static_cast<std::uint64_t>(directoryOffset) > bytes.size() ||
+      static_cast<std::uint64_t>(count) * kDirectoryEntrySize > bytes.size() - directoryOffset)
+    return Fail("the WAD directory lies outside the file");
+
+  std::vector<WadLump> lumps;
+  lumps.reserve(static_cast<std::size_t>(count));
+  for (std::int32_t i = 0; i < count; ++i) {
+    const std::size_t entry = static_cast<std::size_t>(directoryOffset) + i * kDirectoryEntrySize;
+    const std::string which = "lump " + std::to_string(i);
+    const auto offset = static_cast<std::int32_t>(Read32(bytes, entry));
+    const auto diskSize = static_cast<std::int32_t>(Read32(bytes, entry + 4));
+    const auto size = static_cast<std::int32_t>(Read32(bytes, entry + 8));
+    if (offset < 0 || diskSize < 0 || static_cast<std::uint64_t>(offset) > bytes.size() ||
+        static_cast<std::uint64_t>(diskSize) > bytes.size() - offset)
+      return Fail(which + " lies outside the file");
+    WadLump lump;
+    lump.type = bytes[entry + 12];
+    lump.compression = bytes[entry + 13];
+    lump.name = ReadName(bytes, entry + 16);
+    lump.data.assign(bytes.begin() + offset, bytes.begin() + offset + diskSize);
+    if (lump.compression == 0 && size != diskSize)
+      return Fail(which + " is uncompressed but its two sizes differ");
+    if (lump.type == kLumpTypeMiptex && lump.compression == 0) {
+      Miptex miptex;
+      if (std::string error = DecodeMiptex(lump.data, miptex); !error.empty())
+        return Fail(which + ": " + error);
+      lump.miptex = std::move(miptex);
+    }
+    lumps.push_back(std::move(lump));
+  }
+  return WadResult{std::move(lumps), {}};
+}
+
+} // namespace qlumpy

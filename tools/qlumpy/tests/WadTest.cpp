@@ -1,0 +1,276 @@
+#include "tools/qlumpy/Wad.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace qlumpy {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+std::uint32_t Get32(const Bytes& b, std::size_t at) {
+  return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
+}
+
+void Put32(Bytes& b, std::size_t at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+Bitmap8 Pattern(std::uint32_t width, std::uint32_t height) {
+  Bitmap8 b;
+  b.width = width;
+  b.height = height;
+  for (std::uint32_t y = 0; y < height; ++y)
+    for (std::uint32_t x = 0; x < width; ++x)
+      b.pixels.push_back(static_cast<std::uint8_t>((x * 7 + y * 13) % 256));
+  for (int i = 0; i < 256; ++i)
+    b.palette[i] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i),
+                    static_cast<std::uint8_t>(i * 3)};
+  return b;
+}
+
+TEST(WadTest, WritesTheDocumentedLayout) {
+  const Bitmap8 bitmap = Pattern(32, 16);
+  const Bytes wad = BuildMiptexWad("ZAVEX", bitmap);
+  const std::size_t mipBytes = 32 * 16 + 16 * 8 + 8 * 4 + 4 * 2;
+  const std::size_t lumpSize = 40 + mipBytes + 2 + 768 + 2;
+  ASSERT_EQ(wad.size(), 12 + lumpSize + 32);
+
+  EXPECT_EQ(std::string(wad.begin(), wad.begin() + 4), "WAD3");
+  EXPECT_EQ(Get32(wad, 4), 1u);
+  EXPECT_EQ(Get32(wad, 8), 12 + lumpSize);
+
+  const std::size_t dir = 12 + lumpSize;
+  EXPECT_EQ(Get32(wad, dir), 12u);
+  EXPECT_EQ(Get32(wad, dir + 4), lumpSize);
+  EXPECT_EQ(Get32(wad, dir + 8), lumpSize);
+  EXPECT_EQ(wad[dir + 12], 0x43);
+  EXPECT_EQ(wad[dir + 13], 0);
+  EXPECT_EQ(Bytes(wad.begin() + dir + 14, wad.begin() + dir + 32),
+            (Bytes{0, 0, 'Z', 'A', 'V', 'E', 'X', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+
+  const std::size_t lump = 12;
+  EXPECT_EQ(Bytes(wad.begin() + lump, wad.begin() + lump + 16),
+            (Bytes{'Z', 'A', 'V', 'E', 'X', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(Get32(wad, lump + 16), 32u);
+  EXPECT_EQ(Get32(wad, lump + 20), 16u);
+  EXPECT_EQ(Get32(wad, lump + 24), 40u);
+  EXPECT_EQ(Get32(wad, lump + 28), 40u + 512);
+  EXPECT_EQ(Get32(wad, lump + 32), 40u + 512 + 128);
+  EXPECT_EQ(Get32(wad, lump + 36), 40u + 512 + 128 + 32);
+  EXPECT_EQ(Bytes(wad.begin() + lump + 40, wad.begin() + lump + 40 + 512), bitmap.pixels);
+  const std::size_t palette = lump + 40 + mipBytes;
+  EXPECT_EQ(wad[palette], 0);
+  EXPECT_EQ(wad[palette + 1], 1); // 256 colours
+  EXPECT_EQ(wad[palette + 2 + 3 * 10], 10);
+  EXPECT_EQ(wad[palette + 2 + 3 * 10 + 1], 245);
+  EXPECT_EQ(wad[palette + 2 + 3 * 10 + 2], 30);
+  EXPECT_EQ(wad[palette + 2 + 768], 0);
+  EXPECT_EQ(wad[palette + 2 + 769], 0);
+}
+
+TEST(WadTest, ReadsBackWhatItWrote) {
+  const Bitmap8 bitmap = Pattern(48, 32);
+  const WadResult r = ReadWad(BuildMiptexWad("ABCDEFGHIJKLMNO", bitmap));
+  ASSERT_TRUE(r.lumps) << r.error;
+  ASSERT_EQ(r.lumps->size(), 1u);
+  const WadLump& lump = r.lumps->front();
+  EXPECT_EQ(lump.name, "ABCDEFGHIJKLMNO");
+  EXPECT_EQ(lump.type, kLumpTypeMiptex);
+  ASSERT_TRUE(lump.miptex);
+  const Miptex& m = *lump.miptex;
+  EXPECT_EQ(m.name, "ABCDEFGHIJKLMNO");
+  EXPECT_EQ(m.width, 48u);
+  EXPECT_EQ(m.height, 32u);
+  EXPECT_EQ(m.levels[0], bitmap.pixels);
+  for (int k = 1; k < kMipLevels; ++k) EXPECT_EQ(m.levels[k], ReduceMipLevel(bitmap, k));
+  EXPECT_EQ(m.palette, bitmap.palette);
+}
+
+// A 16x16 decal in four 8x8 quadrants, each built to test one rule of the reduction.
+TEST(WadTest, ReducesMipLevelsByAverageColourAndTransparency) {
+  Bitmap8 b;
+  b.width = b.height = 16;
+  b.pixels.assign(256, 0);
+  b.palette.fill({255, 255, 255}); // far from every average below
+  b.palette[10] = {100, 0, 0};
+  b.palette[11] = {0, 100, 0};
+  b.palette[12] = {50, 50, 0}; // the mean of 10 and 11
+  b.palette[13] = {50, 50, 0}; // a tie with 12: the lower index must win
+  b.palette[40] = {10, 0, 255};
+  b.palette[41] = {0, 10, 255};
+  b.palette[255] = {5, 5, 255}; // the mean of 40 and 41, but transparent is never chosen
+  const auto set = [&](int x, int y, std::uint8_t v) { b.pixels[y * 16 + x] = v; };
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      set(x, y, (x + y) % 2 ? 11 : 10);                   // top left: 10/11 checkerboard
+      set(8 + x, y, x % 2 == 0 && y % 2 == 0 ? 10 : 255); // top right: 3 of 4 transparent
+      set(x, 8 + y, y % 2 == 0 ? 255 : (x % 2 ? 41 : 40)); // bottom left: exactly half
+      set(8 + x, 8 + y, x < 4 ? 10 : 11);                  // bottom right: two halves
+    }
+  }
+  // Level k has quadrants of 8 >> k pixels; fill each with its expected index.
+  const auto expected = [](int level, std::uint8_t tl, std::uint8_t tr, std::uint8_t bl,
+                           const std::function<std::uint8_t(int)>& br) {
+    const int side = 16 >> level;
+    const int half = side / 2;
+    std::vector<std::uint8_t> out(side * side);
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x)
+        out[y * side + x] = y < half ? (x < half ? tl : tr) : (x < half ? bl : br(x - half));
+    return out;
+  };
+  // The bottom-right quadrant stays two flat halves until one pixel covers both.
+  const auto halves = [](int level) {
+    return [level](int x) -> std::uint8_t { return level == 3 ? 12 : (x < (4 >> level) ? 10 : 11); };
+  };
+  for (int level = 1; level <= 3; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    EXPECT_EQ(ReduceMipLevel(b, level), expected(level, 12, 255, 40, halves(level)));
+  }
+
+  // The same levels land in the WAD.
+  const WadResult r = ReadWad(BuildMiptexWad("T", b));
+  ASSERT_TRUE(r.lumps) << r.error;
+  const Miptex& m = *r.lumps->front().miptex;
+  EXPECT_EQ(m.levels[1], expected(1, 12, 255, 40, halves(1)));
+  EXPECT_EQ(m.levels[3], expected(3, 12, 255, 40, halves(3)));
+}
+
+TEST(WadTest, AveragesExactlyWithoutRounding) {
+  // Mean of three (100,0,0) and one (0,100,0) is (75,25,0): entry 21 is the nearest only
+  // when the mean is kept exact (rounding either way first makes no difference here, but
+  // truncating 0.5 steps would: (74,25,0) vs (75,25,0) is decided by entry 20 and 21).
+  Bitmap8 b;
+  b.width = b.height = 8;
+  b.palette.fill({255, 255, 255});
+  b.palette[1] = {100, 0, 0};
+  b.palette[2] = {0, 100, 0};
+  b.palette[20] = {74, 25, 0};
+  b.palette[21] = {76, 25, 0};
+  b.palette[22] = {75, 24, 0};
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) b.pixels.push_back(x % 2 && y % 2 ? 2 : 1);
+  // 20, 21 and 22 are all at distance 1 from (75,25,0): the tie goes to 20.
+  EXPECT_EQ(ReduceMipLevel(b, 1), std::vector<std::uint8_t>(16, 20));
+  b.palette[20] = {73, 25, 0};
+  EXPECT_EQ(ReduceMipLevel(b, 1), std::vector<std::uint8_t>(16, 21));
+}
+
+TEST(WadTest, BuildRefusesWhatCannotBeAMiptex) {
+  const Bitmap8 good = Pattern(16, 16);
+  EXPECT_THROW(BuildMiptexWad("", good), std::invalid_argument);
+  EXPECT_THROW(BuildMiptexWad("ABCDEFGHIJKLMNOP", good), std::invalid_argument);
+  Bitmap8 odd = Pattern(12, 16);
+  EXPECT_THROW(BuildMiptexWad("X", odd), std::invalid_argument);
+  Bitmap8 shortPixels = good;
+  shortPixels.pixels.pop_back();
+  EXPECT_THROW(BuildMiptexWad("X", shortPixels), std::invalid_argument);
+}
+
+struct Corruption {
+  const char* name;
+  std::function<void(Bytes&)> apply;
+  const char* error;
+};
+
+TEST(WadTest, ReaderRejectsLyingOffsetsAndSizes) {
+  const Bytes good = BuildMiptexWad("ZAVEX", Pattern(16, 16));
+  const std::size_t dir = Get32(good, 8);
+  const std::size_t lump = 12;
+  const Corruption cases[] = {
+      {"magic", [](Bytes& b) { b[3] = '2'; }, "not a WAD3 file"},
+      {"negative count", [](Bytes& b) { Put32(b, 4, 0xFFFFFFFFu); },
+       "the WAD has a negative lump count"},
+      {"huge count", [](Bytes& b) { Put32(b, 4, 0x7FFFFFFFu); },
+       "the WAD directory lies outside the file"},
+      {"two lumps, one entry", [](Bytes& b) { Put32(b, 4, 2); },
+       "the WAD directory lies outside the file"},
+      {"directory past the end", [](Bytes& b) { Put32(b, 8, static_cast<std::uint32_t>(b.size() + 1)); },
+       "the WAD directory lies outside the file"},
+      {"negative directory", [](Bytes& b) { Put32(b, 8, 0x80000000u); },
+       "the WAD directory lies outside the file"},
+      {"lump past the end", [dir](Bytes& b) { Put32(b, dir, static_cast<std::uint32_t>(b.size())); },
+       "lump 0 lies outside the file"},
+      {"disk size past the end", [dir](Bytes& b) { Put32(b, dir + 4, Get32(b, dir + 4) + 33); },
+       "lump 0 lies outside the file"},
+      {"negative disk size", [dir](Bytes& b) { Put32(b, dir + 4, 0xFFFFFF00u); },
+       "lump 0 lies outside the file"},
+      {"sizes differ", [dir](Bytes& b) { Put32(b, dir + 8, 100); },
+       "lump 0 is uncompressed but its two sizes differ"},
+      {"lump too small for a miptex",
+       [dir](Bytes& b) {
+         Put32(b, dir + 4, 39);
+         Put32(b, dir + 8, 39);
+       },
+       "lump 0: the miptex header is truncated"},
+      {"zero width", [](Bytes& b) { Put32(b, lump + 16, 0); },
+       "lump 0: the miptex has a zero width or height"},
+      {"huge size", [](Bytes& b) {
+         Put32(b, lump + 16, 0xFFFFFFF0u);
+         Put32(b, lump + 20, 0xFFFFFFF0u);
+       },
+       "lump 0: mip level 0 lies outside the lump"},
+      {"mip offset past the lump", [](Bytes& b) { Put32(b, lump + 36, 0xFFFFFFFFu); },
+       "lump 0: mip level 3 lies outside the lump"},
+      {"mip offset into the header", [](Bytes& b) { Put32(b, lump + 28, 8); },
+       "lump 0: mip level 1 lies outside the lump"},
+      {"mip level runs off the lump", [](Bytes& b) { Put32(b, lump + 32, 40 + 256 + 64 + 765); },
+       "lump 0: mip level 2 lies outside the lump"},
+      {"too many colours",
+       [](Bytes& b) {
+         const std::size_t at = lump + 40 + 256 + 64 + 16 + 4;
+         b[at] = 0x01;
+         b[at + 1] = 0x01;
+       },
+       "lump 0: the miptex claims 257 palette colours"},
+      {"palette cut off",
+       [dir](Bytes& b) {
+         Put32(b, dir + 4, Get32(b, dir + 4) - 10);
+         Put32(b, dir + 8, Get32(b, dir + 8) - 10);
+       },
+       "lump 0: the miptex palette is truncated"},
+  };
+  for (const Corruption& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes bad = good;
+    c.apply(bad);
+    const WadResult r = ReadWad(bad);
+    EXPECT_FALSE(r.lumps);
+    EXPECT_EQ(r.error, c.error);
+  }
+}
+
+// Every cut of a valid WAD must be refused without reading past the end (run under
+// AddressSanitizer): the directory sits at the end, so any cut loses part of it.
+TEST(WadTest, ReaderRejectsEveryTruncation) {
+  const Bytes good = BuildMiptexWad("ZAVEX", Pattern(16, 16));
+  ASSERT_TRUE(ReadWad(good).lumps);
+  for (std::size_t length = 0; length < good.size(); ++length) {
+    const WadResult r = ReadWad(std::span(good.data(), length));
+    ASSERT_FALSE(r.lumps) << "accepted " << length << " bytes";
+    ASSERT_FALSE(r.error.empty());
+  }
+}
+
+TEST(WadTest, ReaderKeepsOtherLumpsRaw) {
+  // Header, one 4-byte lump of another type, directory.
+  Bytes wad = {'W', 'A', 'D', '3', 1, 0, 0, 0, 16, 0, 0, 0, 1, 2, 3, 4};
+  const Bytes entry = {12, 0, 0, 0, 4, 0, 0, 0, 4, 0, 0, 0, 0x42, 0, 0, 0,
+                       'P', 'I', 'C', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  wad.insert(wad.end(), entry.begin(), entry.end());
+  const WadResult r = ReadWad(wad);
+  ASSERT_TRUE(r.lumps) << r.error;
+  ASSERT_EQ(r.lumps->size(), 1u);
+  EXPECT_EQ(r.lumps->front().name, "PIC");
+  EXPECT_EQ(r.lumps->front().type, 0x42);
+  EXPECT_EQ(r.lumps->front().data, (Bytes{1, 2, 3, 4}));
+  EXPECT_FALSE(r.lumps->front().miptex);
+}
+
+} // namespace
+} // namespace qlumpy

@@ -1,0 +1,55 @@
+// Writes and reads WAD3 files holding miptex lumps (the texture format of decal WADs).
+#pragma once
+
+#include "tools/qlumpy/Bitmap8.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qlumpy {
+
+inline constexpr std::uint8_t kLumpTypeMiptex = 0x43;
+inline constexpr std::uint8_t kTransparentIndex = 255; // decals draw this index as see-through
+inline constexpr int kMipLevels = 4;
+
+struct Miptex {
+  std::string name;
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  // Level k is (width >> k) x (height >> k) palette indexes, rows from top to bottom.
+  std::array<std::vector<std::uint8_t>, kMipLevels> levels;
+  Palette palette{}; // entries past the lump's colour count are black
+};
+
+struct WadLump {
+  std::string name;  // directory name, up to the first NUL
+  std::uint8_t type = 0;
+  std::uint8_t compression = 0;
+  std::vector<std::uint8_t> data;  // the lump's bytes as stored
+  std::optional<Miptex> miptex;    // decoded for uncompressed miptex lumps
+};
+
+struct WadResult {
+  std::optional<std::vector<WadLump>> lumps;
+  std::string error;
+};
+
+// Reduces level 0 to level `level` (1 to 3): each output pixel covers a 2^level square. A
+// square more than half transparent stays transparent; otherwise the average colour of its
+// opaque pixels is matched to the nearest of palette entries 0..254.
+std::vector<std::uint8_t> ReduceMipLevel(const Bitmap8& bitmap, int level);
+
+// A complete WAD3 file with one miptex lump. Throws std::invalid_argument when the name is
+// empty or longer than 15 characters, or the bitmap's sides are not non-zero multiples of 8
+// or do not match its pixel count.
+std::vector<std::uint8_t> BuildMiptexWad(std::string_view name, const Bitmap8& bitmap);
+
+// Parses a WAD3 file, checking every count, offset and size against the bytes given.
+WadResult ReadWad(std::span<const std::uint8_t> bytes);
+
+} // namespace qlumpy
