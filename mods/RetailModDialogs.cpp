@@ -1,0 +1,218 @@
+// The Add Retail Mod and Remove Retail Mod dialogs of the Locations menu.
+#include "mods/RetailModDialogs.h"
+
+#include "mods/RetailModRules.h"
+#include "platform/DialogUnits.h"
+#include "platform/Prompts.h"
+#include "platform/SortedInsert.h"
+#include "res/Resource.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <span>
+
+namespace {
+
+// Both dialogs are laid out like the rest of the program: in dialog units of their own font,
+// each control named by its identifier, created in tab order.
+class CTemplate {
+public:
+  explicit CTemplate(QDialog& dialog) : m_dialog(dialog), m_units(dialog.font()) {}
+
+  QDialog& Dialog() const { return m_dialog; }
+
+  void Size(int width, int height) const { m_dialog.setFixedSize(m_units.ToPixels(width, height)); }
+
+  template <typename Control> Control* Place(Control* control, int nID, int x, int y, int cx, int cy) const {
+    if (nID != 0) control->setObjectName(QString::number(nID));
+    control->setGeometry(m_units.ToPixels(x, y, cx, cy));
+    return control;
+  }
+
+  QGroupBox* Frame(int x, int y, int cx, int cy) const {
+    auto* frame = Place(new QGroupBox(&m_dialog), 0, x, y, cx, cy);
+    frame->lower(); // behind the controls it frames
+    return frame;
+  }
+
+  // A label's access key moves the focus to the control it names, as the next control in the
+  // tab order would take it.
+  QLabel* Label(const char* text, int x, int y, int cx, int cy) const {
+    return Place(new QLabel(QString::fromUtf8(text), &m_dialog), 0, x, y, cx, cy);
+  }
+
+  // A sunken line of plain text: a path such as "<None>" must not be read as markup.
+  QLabel* PathLine(int nID, const char* text, int x, int y, int cx, int cy) const {
+    auto* line = Place(new QLabel(&m_dialog), nID, x, y, cx, cy);
+    line->setTextFormat(Qt::PlainText);
+    line->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    line->setText(QString::fromUtf8(text));
+    return line;
+  }
+
+  // No button is a default button: Enter must not confirm a dialog whose only way to OK is
+  // its Add or Remove button with the state that button checks.
+  QPushButton* Button(int nID, const char* text, int x, int y, int cx, int cy) const {
+    auto* button = Place(new QPushButton(QString::fromUtf8(text), &m_dialog), nID, x, y, cx, cy);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+  }
+
+private:
+  QDialog& m_dialog;
+  platform::CDialogUnits m_units;
+};
+
+constexpr Qt::WindowFlags kDialogFlags =
+    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Add Retail Mod
+
+CAddRetailModDlg::CAddRetailModDlg(platform::IPrompts& prompts, QWidget* parent)
+    : QDialog(parent), m_prompts(prompts) {
+  setWindowTitle(QStringLiteral("Add Retail Mod..."));
+  setWindowFlags(kDialogFlags);
+  setModal(true);
+
+  const CTemplate dlg(*this);
+  dlg.Size(258, 98);
+  dlg.Frame(6, 0, 245, 76);
+  dlg.Label("Path:", 15, 12, 55, 8);
+  m_stcPath = dlg.PathLine(res::IDC_PATH_LINE, "<None>", 15, 24, 171, 12);
+  m_btnBrowse = dlg.Button(res::IDC_BROWSE, "&Browse...", 191, 23, 50, 14);
+  QLabel* nameLabel = dlg.Label("Display &Name:", 15, 44, 45, 8);
+  m_edtName = dlg.Place(new QLineEdit(this), res::IDC_NAME_BOX, 15, 56, 65, 12);
+  nameLabel->setBuddy(m_edtName);
+  QPushButton* cancel = dlg.Button(res::IDC_CANCEL, "&Cancel", 60, 80, 50, 14);
+  m_btnAdd = dlg.Button(res::IDC_ADD, "&Add", 150, 80, 50, 14);
+  m_btnAdd->setEnabled(false);
+
+  connect(m_btnBrowse, &QPushButton::clicked, this, [this] { OnBrowse(); });
+  connect(m_edtName, &QLineEdit::textChanged, this, [this] { OnChangeName(); });
+  connect(cancel, &QPushButton::clicked, this, [this] { OnCancelButton(); });
+  connect(m_btnAdd, &QPushButton::clicked, this, [this] { OnAdd(); });
+}
+
+int CAddRetailModDlg::DoModal() {
+  OnInitDialog();
+  return m_prompts.RunModal(*this);
+}
+
+bool CAddRetailModDlg::OnInitDialog() {
+  m_edtName->setMaxLength(kMaxNameLength);
+  m_edtName->setFocus();
+  return true;
+}
+
+void CAddRetailModDlg::OnBrowse() {
+  const std::optional<std::string> picked =
+      m_prompts.PickFolder("Select location of retail mod's \"pldecal.wad\".\nSee the ZAVEX "
+                           "documentation if you need help.");
+  // Cancelled, or an item with no file-system path: the dialog stays as it was.
+  if (!picked || picked->empty()) return;
+
+  m_strPath = *picked;
+  m_stcPath->setText(QString::fromStdString(m_strPath));
+  // Browsing never takes Add away: the name box alone decides that.
+  if (!m_strName.empty() && !m_strPath.empty()) m_btnAdd->setEnabled(true);
+  m_edtName->setFocus();
+}
+
+void CAddRetailModDlg::OnChangeName() {
+  m_strName = m_edtName->text().toStdString();
+  m_btnAdd->setEnabled(!m_strPath.empty() && !m_strName.empty());
+}
+
+void CAddRetailModDlg::OnAdd() {
+  accept();
+}
+
+void CAddRetailModDlg::OnCancelButton() {
+  reject();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Remove Retail Mod
+
+CRemoveRetailModDlg::CRemoveRetailModDlg(platform::IPrompts& prompts, QWidget* parent)
+    : QDialog(parent), m_prompts(prompts) {
+  setWindowTitle(QStringLiteral("Remove Retail Mod..."));
+  setWindowFlags(kDialogFlags);
+  setModal(true);
+
+  const CTemplate dlg(*this);
+  dlg.Size(207, 97);
+  dlg.Frame(5, 0, 195, 76);
+  QLabel* boxLabel = dlg.Label("&Mod To Remove:", 15, 12, 75, 8);
+  m_cboRetailMods = dlg.Place(new QComboBox(this), res::IDC_RETAIL_MOD_BOX, 15, 24, 115, 52);
+  // The template's height includes the drop-down; the closed box keeps its own height.
+  m_cboRetailMods->resize(m_cboRetailMods->width(), m_cboRetailMods->sizeHint().height());
+  boxLabel->setBuddy(m_cboRetailMods);
+  dlg.Label("Path:", 15, 44, 20, 8);
+  m_stcPath = dlg.PathLine(res::IDC_PATH_LINE, "", 15, 56, 175, 12);
+  QPushButton* cancel = dlg.Button(res::IDC_CANCEL, "&Cancel", 30, 80, 50, 14);
+  m_btnRemove = dlg.Button(res::IDC_REMOVE, "&Remove", 120, 80, 50, 14);
+  m_btnRemove->setEnabled(false);
+
+  connect(m_cboRetailMods, &QComboBox::currentIndexChanged, this,
+          [this] { OnSelchangeRetailModBox(); });
+  connect(cancel, &QPushButton::clicked, this, [this] { OnCancelButton(); });
+  connect(m_btnRemove, &QPushButton::clicked, this, [this] { OnRemove(); });
+}
+
+void CRemoveRetailModDlg::SetRetailMods(const RetailMod* pRetailMods, std::int32_t nCount) {
+  m_pRetailMods = pRetailMods;
+  m_nRetailModCount = pRetailMods ? nCount : 0;
+}
+
+int CRemoveRetailModDlg::DoModal() {
+  OnInitDialog();
+  return m_prompts.RunModal(*this);
+}
+
+bool CRemoveRetailModDlg::OnInitDialog() {
+  FillRetailModBox();
+  m_cboRetailMods->setFocus();
+  return true;
+}
+
+void CRemoveRetailModDlg::FillRetailModBox() {
+  // The fill is the program's doing, not the player's choice; and a box that gets its first
+  // entry selects it by itself, so the selection is taken away again afterwards.
+  const QSignalBlocker blocker(m_cboRetailMods);
+  for (std::int32_t i = 0; i < m_nRetailModCount; ++i)
+    platform::InsertSorted(*m_cboRetailMods, QString::fromStdString(m_pRetailMods[i].m_strDisplayName));
+  m_cboRetailMods->setCurrentIndex(-1);
+}
+
+void CRemoveRetailModDlg::OnSelchangeRetailModBox() {
+  const int nIndex = m_cboRetailMods->currentIndex();
+  if (nIndex < 0) return;
+  m_strName = m_cboRetailMods->itemText(nIndex).toStdString();
+  // The box cannot tell two mods of the same name apart; the first one's folder is shown.
+  m_stcPath->setText(QString::fromStdString(mods::RetailModFolder(GetRetailModPath(m_strName))));
+  m_btnRemove->setEnabled(true);
+}
+
+std::string CRemoveRetailModDlg::GetRetailModPath(const std::string& name) const {
+  return mods::RetailModPathOf(
+      std::span<const RetailMod>(m_pRetailMods, static_cast<std::size_t>(m_nRetailModCount)), name);
+}
+
+void CRemoveRetailModDlg::OnRemove() {
+  accept();
+}
+
+void CRemoveRetailModDlg::OnCancelButton() {
+  reject();
+}

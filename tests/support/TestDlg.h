@@ -10,10 +10,20 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+// Lines and names are compared as lists of strings: a failed comparison shows both lists.
+namespace QTest {
+template <> inline char* toString(const std::vector<std::string>& lines) {
+  QStringList quoted;
+  for (const std::string& line : lines) quoted << '"' + QString::fromStdString(line) + '"';
+  return qstrdup(('{' + quoted.join(QStringLiteral(", ")) + '}').toUtf8().constData());
+}
+} // namespace QTest
 
 namespace testsupport {
 
@@ -104,6 +114,33 @@ private:
 inline std::string ReadFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+} // namespace testsupport
+
+// Spray building: the tool's time limit hook and a mod table set up without a Half-Life folder.
+#include <QSignalBlocker>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+namespace build {
+// Defined in build/QlumpyRun.cpp: how long a qlumpy run may take before it is ended. A value of
+// zero or less restores the normal limit.
+void SetToolTimeLimitForTests(std::chrono::milliseconds limit);
+} // namespace build
+
+namespace testsupport {
+
+// Replaces the mod table and the mod list lines, one line per entry showing its mod name.
+inline void SetModTable(CTestZavexDlg& dlg, const std::vector<ModEntry>& mods) {
+  dlg.m_pMods = std::make_unique<ModEntry[]>(mods.size());
+  for (std::size_t i = 0; i < mods.size(); ++i) dlg.m_pMods[i] = mods[i];
+  dlg.m_nModCount = static_cast<std::int32_t>(mods.size());
+  QSignalBlocker blocker(dlg.ModList());
+  dlg.ModList()->clear();
+  for (const ModEntry& mod : mods) dlg.ModList()->addItem(QString::fromStdString(mod.m_strModName));
 }
 
 } // namespace testsupport
