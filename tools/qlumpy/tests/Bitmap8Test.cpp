@@ -57,6 +57,12 @@ void ExpectSameAsSpec(const Bitmap8Result& r, const testsupport::BmpSpec& spec) 
   }
 }
 
+testsupport::BmpSpec Core() {
+  testsupport::BmpSpec spec;
+  spec.headerSize = 12;
+  return spec;
+}
+
 struct Variant {
   const char* name;
   testsupport::BmpSpec spec;
@@ -82,6 +88,7 @@ TEST(Bitmap8Test, EveryLayoutGivesTheSamePixelsAndPalette) {
       {"RLE8, 124", Spec(124, false, true)},
       {"core, 12", Spec(12, false, false)},
       {"full grey ramp, 16x16", testsupport::BmpSpec{}},
+      {"core, full grey ramp", Core()},
       {"RLE8, runs over 255", wideRuns},
   };
   for (const Variant& v : variants) {
@@ -126,10 +133,13 @@ void Put32(Bytes& bytes, std::size_t at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
-Bytes Patched(testsupport::BmpSpec spec, std::size_t at, std::uint32_t value) {
-  Bytes bytes = testsupport::MakeBmp(spec);
+Bytes Patched(Bytes bytes, std::size_t at, std::uint32_t value) {
   Put32(bytes, at, value);
   return bytes;
+}
+
+Bytes Patched(const testsupport::BmpSpec& spec, std::size_t at, std::uint32_t value) {
+  return Patched(testsupport::MakeBmp(spec), at, value);
 }
 
 testsupport::BmpSpec Bits(std::uint16_t bits) {
@@ -142,6 +152,8 @@ testsupport::BmpSpec Size(std::int32_t width, std::int32_t height) {
   testsupport::BmpSpec spec;
   spec.width = width;
   spec.height = height;
+  // Explicit pixels: the writer's default pattern rebuilds its palette for every pixel.
+  spec.pixels.assign(static_cast<std::size_t>(width) * height, 1);
   return spec;
 }
 
@@ -168,7 +180,7 @@ TEST(Bitmap8Test, RefusesWhatItCannotUse) {
        "the bitmap is 100 x 96; width and height must be non-zero multiples of 16"},
       {"zero width", [] { return testsupport::MakeBmp(Size(0, 16)); },
        "the bitmap is 0 x 16; width and height must be non-zero multiples of 16"},
-      {"negative width", [] { return Patched({}, 18, 0xFFFFFFF0u); },
+      {"negative width", [] { return Patched(testsupport::BmpSpec{}, 18, 0xFFFFFFF0u); },
        "the bitmap is -16 x 16; width and height must be non-zero multiples of 16"},
       {"too wide", [] { return testsupport::MakeBmp(Size(4112, 16)); },
        "the bitmap is 4112 x 16; at most 4096 x 4096 is supported"},
@@ -196,21 +208,21 @@ TEST(Bitmap8Test, RefusesWhatItCannotUse) {
          return b;
        },
        "the bitmap's pixel data is truncated"},
-      {"huge header", [] { return Patched(Patched({}, 18, 100000), 22, 100000); },
+      {"huge header", [] { return Patched(Patched(testsupport::BmpSpec{}, 18, 100000), 22, 100000); },
        "the bitmap's pixel data is truncated"},
       {"huge RLE8 header", [] { return Patched(Patched(Rle(), 18, 100000), 22, 100000); },
        "the bitmap's pixel data is truncated"},
-      {"pixel offset past the end", [] { return Patched({}, 10, 1u << 30); },
+      {"pixel offset past the end", [] { return Patched(testsupport::BmpSpec{}, 10, 1u << 30); },
        "the bitmap's pixel data offset is invalid"},
-      {"unknown header size", [] { return Patched({}, 14, 64); },
+      {"unknown header size", [] { return Patched(testsupport::BmpSpec{}, 14, 64); },
        "unsupported bitmap header size 64"},
-      {"RLE4 compression", [] { return Patched({}, 30, 2); },
+      {"RLE4 compression", [] { return Patched(testsupport::BmpSpec{}, 30, 2); },
        "bitmap compression 2 is not supported (only uncompressed and RLE8)"},
-      {"bit fields compression", [] { return Patched({}, 30, 3); },
+      {"bit fields compression", [] { return Patched(testsupport::BmpSpec{}, 30, 3); },
        "bitmap compression 3 is not supported (only uncompressed and RLE8)"},
       {"top-down RLE8", [] { return testsupport::MakeBmp(Rle(true)); },
        "a top-down bitmap cannot be RLE8 compressed"},
-      {"300 colours", [] { return Patched({}, 46, 300); },
+      {"300 colours", [] { return Patched(testsupport::BmpSpec{}, 46, 300); },
        "the bitmap claims 300 palette colours; an 8-bit bitmap has at most 256"},
       {"RLE8 run past the right edge", [] { return WithRleData({17, 5, 0, 1}); },
        "the RLE8 data writes outside the image"},

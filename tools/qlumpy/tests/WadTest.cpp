@@ -141,24 +141,20 @@ TEST(WadTest, ReducesMipLevelsByAverageColourAndTransparency) {
   EXPECT_EQ(m.levels[3], expected(3, 12, 255, 40, halves(3)));
 }
 
-TEST(WadTest, AveragesExactlyWithoutRounding) {
-  // Mean of three (100,0,0) and one (0,100,0) is (75,25,0): entry 21 is the nearest only
-  // when the mean is kept exact (rounding either way first makes no difference here, but
-  // truncating 0.5 steps would: (74,25,0) vs (75,25,0) is decided by entry 20 and 21).
+TEST(WadTest, MatchesTheExactMeanNotARoundedOne) {
   Bitmap8 b;
-  b.width = b.height = 8;
+  b.width = 4;
+  b.height = 2;
   b.palette.fill({255, 255, 255});
-  b.palette[1] = {100, 0, 0};
-  b.palette[2] = {0, 100, 0};
-  b.palette[20] = {74, 25, 0};
-  b.palette[21] = {76, 25, 0};
-  b.palette[22] = {75, 24, 0};
-  for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x) b.pixels.push_back(x % 2 && y % 2 ? 2 : 1);
-  // 20, 21 and 22 are all at distance 1 from (75,25,0): the tie goes to 20.
-  EXPECT_EQ(ReduceMipLevel(b, 1), std::vector<std::uint8_t>(16, 20));
-  b.palette[20] = {73, 25, 0};
-  EXPECT_EQ(ReduceMipLevel(b, 1), std::vector<std::uint8_t>(16, 21));
+  b.palette[1] = {10, 0, 0};
+  b.palette[2] = {13, 0, 0};
+  b.palette[3] = {11, 0, 0};
+  // Left block: three 10s and a 13, mean 10.75, nearest 11 (truncating the mean gives 10).
+  // Right block: two 10s and two 11s, mean 10.5, a tie that the lower index 1 must win
+  // (rounding the mean half up gives 11).
+  b.pixels = {1, 1, 1, 3,
+              1, 2, 3, 1};
+  EXPECT_EQ(ReduceMipLevel(b, 1), (std::vector<std::uint8_t>{3, 1}));
 }
 
 TEST(WadTest, BuildRefusesWhatCannotBeAMiptex) {
@@ -219,7 +215,7 @@ TEST(WadTest, ReaderRejectsLyingOffsetsAndSizes) {
        "lump 0: mip level 3 lies outside the lump"},
       {"mip offset into the header", [](Bytes& b) { Put32(b, lump + 28, 8); },
        "lump 0: mip level 1 lies outside the lump"},
-      {"mip level runs off the lump", [](Bytes& b) { Put32(b, lump + 32, 40 + 256 + 64 + 765); },
+      {"mip level runs off the lump", [](Bytes& b) { Put32(b, lump + 32, 1150); },
        "lump 0: mip level 2 lies outside the lump"},
       {"too many colours",
        [](Bytes& b) {
