@@ -1,6 +1,8 @@
 // Artwork: the pictures live as XPM files in the zavex resource bundle.
 #include "res/Artwork.h"
 
+#include "res/Resource.h"
+
 #include <QString>
 
 // The resource bundle is compiled into a static library, so nothing would pull its object file
@@ -48,10 +50,10 @@ QPixmap LogoPicture() {
 
 QPixmap StatusIconPicture(int bitmapId) {
   switch (bitmapId) {
-  case kHeightRuleBitmap: return LoadPicture("status_height.xpm");
-  case kAreaRuleBitmap: return LoadPicture("status_area.xpm");
-  case kWidthRuleBitmap: return LoadPicture("status_width.xpm");
-  case kBitDepthRuleBitmap: return LoadPicture("status_depth.xpm");
+  case IDB_HEIGHT_ICON: return LoadPicture("status_height.xpm");
+  case IDB_AREA_ICON: return LoadPicture("status_area.xpm");
+  case IDB_WIDTH_ICON: return LoadPicture("status_width.xpm");
+  case IDB_BITS_ICON: return LoadPicture("status_depth.xpm");
   default: return {};
   }
 }

@@ -7,12 +7,6 @@
 
 namespace res {
 
-// Bitmap numbers of the four status icons, one per spray rule.
-inline constexpr int kHeightRuleBitmap = 157;
-inline constexpr int kAreaRuleBitmap = 158;
-inline constexpr int kWidthRuleBitmap = 159;
-inline constexpr int kBitDepthRuleBitmap = 160;
-
 // The side of a status icon picture, in pixels.
 inline constexpr int kStatusIconSize = 15;
 
@@ -30,8 +24,8 @@ QPixmap OpenFolderPicture();
 // Bitmap 143: the 116x44 "ZAVEX" logo of the About box, in colours on black.
 QPixmap LogoPicture();
 
-// Bitmaps 157 to 160: the 15x15 status icons, black on red. Any other number gives a null
-// pixmap.
+// Bitmaps 157 to 160 (IDB_HEIGHT_ICON, IDB_AREA_ICON, IDB_WIDTH_ICON and IDB_BITS_ICON of
+// res/Resource.h): the 15x15 status icons, black on red. Any other number gives a null pixmap.
 QPixmap StatusIconPicture(int bitmapId);
 
 } // namespace res
