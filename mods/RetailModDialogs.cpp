@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <span>
 
 namespace {
@@ -43,7 +44,11 @@ public:
   // A label's access key moves the focus to the control it names, as the next control in the
   // tab order would take it.
   QLabel* Label(const char* text, int x, int y, int cx, int cy) const {
-    return Place(new QLabel(QString::fromUtf8(text), &m_dialog), 0, x, y, cx, cy);
+    QLabel* label = Place(new QLabel(QString::fromUtf8(text), &m_dialog), 0, x, y, cx, cy);
+    // The layouts were measured for a narrower font than most desktops use; a label may grow
+    // to the right, where these dialogs leave room, rather than lose the end of its text.
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    return label;
   }
 
   // A sunken line of plain text: a path such as "<None>" must not be read as markup.
