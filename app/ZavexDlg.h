@@ -126,6 +126,8 @@ public:
   // Spray checks and suggested size
   void OnSelchangeSprayList();
   bool CheckSprayBitmap();
+  // A WAD spray or a file that does not load: the facts and icons of the bitmap before it go.
+  void ForgetExaminedBitmap();
   void OnSuggestSize();
   void OnUpdateCompileToWad(CCmdUI& cmdUI);
   void OnUpdateSuggestSize(CCmdUI& cmdUI);

@@ -20,6 +20,7 @@ void CZavexDlg::OnSelchangeSprayList() {
     m_preview.ShowText("WAD");
     m_bSprayValid = true;
     m_stcInfoLine->setText(QString());
+    ForgetExaminedBitmap();
   } else {
     m_preview.Clear();
     if (m_preview.LoadFile(m_strSprayPath)) {
@@ -28,9 +29,20 @@ void CZavexDlg::OnSelchangeSprayList() {
       // The preview itself says why ("File not found." or "Error loading file.").
       m_stcInfoLine->setText(QStringLiteral("Bad Image Format"));
       m_bSprayValid = false;
+      ForgetExaminedBitmap();
     }
   }
   UpdateActionButtons();
+}
+
+void CZavexDlg::ForgetExaminedBitmap() {
+  // Red icons beside a WAD spray or an unreadable file would blame it for the rules the bitmap
+  // before it broke, and Suggest Size would answer for a picture no longer shown.
+  HideStatusIcons();
+  m_bSizeValid = true;
+  m_nSprayHeight = 0;
+  m_nSprayWidth = 0;
+  m_nSprayBits = 0;
 }
 
 bool CZavexDlg::CheckSprayBitmap() {

@@ -351,9 +351,10 @@ private slots:
       QVERIFY(dlg->InfoLine()->text().isEmpty());
       QVERIFY(dlg->m_bSprayValid);
       QVERIFY(Enabled(res::IDC_APPLY_TO_SELECTED));
-      // The facts of the bitmap examined before stay as they were.
-      QCOMPARE(VisibleIcons(), oddIcons);
-      QCOMPARE(dlg->m_nSprayWidth, 100);
+      // The icons and facts of the bitmap examined before go with it.
+      QVERIFY(VisibleIcons().empty());
+      QVERIFY(dlg->m_bSizeValid);
+      QCOMPARE(dlg->m_nSprayWidth, 0);
       OpenFileMenu();
       QVERIFY(CommandEnabled(res::ID_COMPILE_TO_WAD));
       QVERIFY(!CommandEnabled(res::ID_SUGGEST_SIZE));
@@ -363,6 +364,7 @@ private slots:
   void bitmapsThatDoNotLoadAreBadImages() {
     WriteSpray(*sprays / "ok.bmp", 112, 96, 8);
     WriteSpray(*sprays / "gone.bmp", 112, 96, 8);
+    WriteSpray(*sprays / "wide.bmp", 128, 96, 8);
     sprays->WriteFile("notes.bmp", "this is text, not a bitmap");
     Start(sprays->Path());
     std::filesystem::remove(*sprays / "gone.bmp");
@@ -384,6 +386,14 @@ private slots:
       QVERIFY2(!CommandEnabled(res::ID_COMPILE_TO_WAD), c.name);
       QVERIFY2(!CommandEnabled(res::ID_SUGGEST_SIZE), c.name);
     }
+    // After a bitmap of the wrong size, an unreadable file neither keeps its icon nor lets
+    // Suggest Size answer for it.
+    QVERIFY(dlg->SelectSpray("wide.bmp"));
+    QCOMPARE(VisibleIcons(), std::set<int>{res::IDC_AREA_ICON});
+    QVERIFY(dlg->SelectSpray("notes.bmp"));
+    QVERIFY(VisibleIcons().empty());
+    OpenFileMenu();
+    QVERIFY(!CommandEnabled(res::ID_SUGGEST_SIZE));
     QVERIFY(prompts.messages.empty());
   }
 
