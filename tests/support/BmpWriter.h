@@ -48,7 +48,7 @@ inline std::vector<Rgb> DefaultPalette(std::uint16_t bits) {
   return palette;
 }
 
-// Pixel value of the spec at (x, y), y counted from the top.
+// Pixel value that a BmpSpec gives at (x, y), y counted from the top.
 inline std::uint32_t PixelAt(const BmpSpec& spec, std::int32_t x, std::int32_t y) {
   if (!spec.pixels.empty()) return spec.pixels.at(static_cast<std::size_t>(y) * spec.width + x);
   if (spec.bits > 8) return static_cast<std::uint32_t>((x * 7) << 16 | (y * 5) << 8 | ((x + y) & 0xFF));

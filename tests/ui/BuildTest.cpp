@@ -98,8 +98,10 @@ private slots:
 
   void init() { Fresh(); }
   void cleanup() {
-    dlg.reset();
+    // The hook may capture a test's locals, and the window still saves its settings when it
+    // closes: drop the hook before the window goes.
     platform::SetRefuseWriteForTests({});
+    dlg.reset();
     root.reset();
   }
 

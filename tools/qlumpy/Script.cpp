@@ -70,6 +70,8 @@ private:
     // a path would build a file name nobody asked for.
     if (rawLine.find('\r') != std::string_view::npos)
       return Error("carriage return inside the line");
+    // The file system stops a name at a NUL, so a path holding one would name another file.
+    if (rawLine.find('\0') != std::string_view::npos) return Error("NUL character inside the line");
     const std::string_view line = TrimBlanks(rawLine);
     if (line.empty() || line.starts_with("//")) return true;
     if (line.front() == '$') return ParseCommand(line);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace qlumpy {
 namespace {
@@ -32,8 +33,10 @@ TEST(ScriptTest, SkipsCommentsAndBlankLinesAndAcceptsLooseLayout) {
   EXPECT_EQ(r.script->lumpName, "ABCDEFGHIJKLMNO");
 }
 
+using namespace std::literals;
+
 struct RejectedScript {
-  const char* text;
+  std::string_view text; // a ""sv literal where the text holds a NUL
   const char* error;
 };
 
@@ -67,6 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "line 2: unexpected text after the closing quote"},
         RejectedScript{DEST "$loadbmp \"i\rx.bmp\"\r\n" MIP,
                        "line 2: carriage return inside the line"},
+        // Opening "o" instead of "o\0x.wad" would write a file the script never named.
+        RejectedScript{"$DEST \"o\0x.wad\"\n" LOAD MIP ""sv, "line 1: NUL character inside the line"},
         RejectedScript{DEST LOAD "X miptex 0 0 16 16\n",
                        "line 3: miptex supports only -1 -1 -1 -1 (the whole image)"},
         RejectedScript{DEST LOAD "X miptex -1 -1 -1\n",
