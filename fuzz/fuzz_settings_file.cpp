@@ -22,8 +22,8 @@ std::string WithoutLeadingSeparators(const std::string& value) {
 
 bool EqualNoCase(const std::string& a, const std::string& b) {
   const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [&](char x, char y) { return fold(x) == fold(y); });
 }
 
 } // namespace
@@ -55,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string found = "unchanged";
     Check(first.GetValue(key, found));
     std::size_t j = 0;
-    while (!EqualNoCase(first.KeyAt(j), key)) ++j;
+    while (!EqualNoCase(first.KeyAt(j), key))
+      ++j;
     Check(j <= i && found == first.ValueAt(j));
   }
 

@@ -71,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedScript{DEST "$loadbmp \"i\rx.bmp\"\r\n" MIP,
                        "line 2: carriage return inside the line"},
         // Opening "o" instead of "o\0x.wad" would write a file the script never named.
-        RejectedScript{"$DEST \"o\0x.wad\"\n" LOAD MIP ""sv, "line 1: NUL character inside the line"},
+        RejectedScript{"$DEST \"o\0x.wad\"\n" LOAD MIP ""sv,
+                       "line 1: NUL character inside the line"},
         RejectedScript{DEST LOAD "X miptex 0 0 16 16\n",
                        "line 3: miptex supports only -1 -1 -1 -1 (the whole image)"},
         RejectedScript{DEST LOAD "X miptex -1 -1 -1\n",

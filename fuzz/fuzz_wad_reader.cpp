@@ -1,0 +1,89 @@
+// Fuzzes the WAD reader: whatever it accepts is backed byte for byte by the input, every lump
+// and every mip level lying inside it where the directory and the miptex header say.
+#include "tools/qlumpy/Wad.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <string>
+
+namespace {
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+std::uint32_t Get32(std::span<const std::uint8_t> b, std::uint64_t at) {
+  Check(at + 4 <= b.size());
+  return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
+         static_cast<std::uint32_t>(b[at + 2]) << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
+}
+
+std::string Text(std::span<const std::uint8_t> b, std::uint64_t at, std::size_t size) {
+  Check(at + size <= b.size());
+  return std::string(reinterpret_cast<const char*>(b.data()) + at, size);
+}
+
+// `part` is exactly the `size` bytes of `whole` at `offset`, all of them inside `whole`.
+bool IsSlice(std::span<const std::uint8_t> part, std::span<const std::uint8_t> whole,
+             std::uint64_t offset, std::uint64_t size) {
+  return offset <= whole.size() && size <= whole.size() - offset && part.size() == size &&
+         std::equal(part.begin(), part.end(), whole.begin() + static_cast<std::ptrdiff_t>(offset));
+}
+
+void CheckMiptex(const qlumpy::Miptex& miptex, std::span<const std::uint8_t> lump) {
+  Check(lump.size() >= 40);
+  Check(miptex.width == Get32(lump, 16) && miptex.height == Get32(lump, 20));
+  Check(miptex.width > 0 && miptex.height > 0);
+  Check(miptex.name.size() <= 16 && miptex.name.find('\0') == std::string::npos);
+  Check(miptex.name == Text(lump, 0, miptex.name.size()));
+  Check(miptex.name.size() == 16 || lump[miptex.name.size()] == 0);
+  std::uint64_t end = 40;
+  for (int k = 0; k < qlumpy::kMipLevels; ++k) {
+    const std::uint64_t offset = Get32(lump, 24 + 4 * static_cast<std::uint64_t>(k));
+    const std::uint64_t size = static_cast<std::uint64_t>(miptex.width >> k) * (miptex.height >> k);
+    Check(offset >= 40 && IsSlice(miptex.levels[k], lump, offset, size));
+    end = std::max(end, offset + size);
+  }
+  // The colour count and the palette follow the last mip level, also inside the lump.
+  Check(end + 2 <= lump.size());
+  const std::uint32_t colors = lump[end] | lump[end + 1] << 8;
+  Check(colors <= 256 && end + 2 + colors * 3 <= lump.size());
+  for (std::uint32_t i = 0; i < 256; ++i) {
+    const qlumpy::Rgb expected =
+        i < colors
+            ? qlumpy::Rgb{lump[end + 2 + i * 3], lump[end + 3 + i * 3], lump[end + 4 + i * 3]}
+            : qlumpy::Rgb{0, 0, 0};
+    Check(miptex.palette[i] == expected);
+  }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::span<const std::uint8_t> bytes(data, size);
+  const qlumpy::WadResult result = qlumpy::ReadWad(bytes);
+  if (!result.lumps) {
+    Check(!result.error.empty());
+    return 0;
+  }
+  Check(Text(bytes, 0, 4) == "WAD3");
+  Check(result.lumps->size() == Get32(bytes, 4));
+  const std::uint64_t directory = Get32(bytes, 8);
+  for (std::size_t i = 0; i < result.lumps->size(); ++i) {
+    const qlumpy::WadLump& lump = (*result.lumps)[i];
+    const std::uint64_t entry = directory + 32 * static_cast<std::uint64_t>(i);
+    Check(entry + 32 <= size);
+    Check(IsSlice(lump.data, bytes, Get32(bytes, entry), Get32(bytes, entry + 4)));
+    Check(lump.type == bytes[entry + 12] && lump.compression == bytes[entry + 13]);
+    Check(lump.name.size() <= 16 && lump.name.find('\0') == std::string::npos);
+    Check(lump.name == Text(bytes, entry + 16, lump.name.size()));
+    Check(lump.name.size() == 16 || bytes[entry + 16 + lump.name.size()] == 0);
+    // Only uncompressed miptex lumps are decoded, and every one of them is.
+    Check(lump.miptex.has_value() ==
+          (lump.type == qlumpy::kLumpTypeMiptex && lump.compression == 0));
+    if (lump.miptex) CheckMiptex(*lump.miptex, lump.data);
+  }
+  return 0;
+}
