@@ -43,8 +43,8 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   text(QStringLiteral("for players who collect sprays"), Qt::AlignCenter, 10, 68, 275, 8);
   text(QStringLiteral("Questions, comments and fault reports: the project's issue tracker"),
        Qt::AlignCenter, 10, 80, 275, 8);
-  text(QStringLiteral("The program's page: see START.txt beside the program"), Qt::AlignCenter,
-       10, 88, 275, 8);
+  text(QStringLiteral("The program's page: see START.txt beside the program"), Qt::AlignCenter, 10,
+       88, 275, 8);
 
   QLabel* terms = text(QStringLiteral("Free to use and to pass on unchanged. It comes with no "
                                       "warranty: keep copies of sprays you care about."),

@@ -79,9 +79,7 @@ void CZavexDlg::ConnectCommands() {
     case Event::Click:
       connect(qobject_cast<QPushButton*>(GetDlgItem(route.nID)), &QPushButton::clicked, this, call);
       break;
-    case Event::Command:
-      connect(CommandAction(route.nID), &QAction::triggered, this, call);
-      break;
+    case Event::Command: connect(CommandAction(route.nID), &QAction::triggered, this, call); break;
     case Event::SelChange:
       if (auto* box = qobject_cast<QComboBox*>(GetDlgItem(route.nID))) {
         // Only the player's choice notifies, as with the original list controls: refilling
@@ -137,8 +135,9 @@ std::string MenuText(const std::string& text) {
 } // namespace
 
 void CZavexDlg::OnUpdateChangeSprayFolder(CCmdUI& cmdUI) {
-  cmdUI.SetText(m_strSprayFolder.empty() ? "Set &Spray Folder..."
-                                         : "Change &Spray Folder:  \"" + MenuText(m_strSprayFolder) + "\"");
+  cmdUI.SetText(m_strSprayFolder.empty()
+                    ? "Set &Spray Folder..."
+                    : "Change &Spray Folder:  \"" + MenuText(m_strSprayFolder) + "\"");
 }
 
 void CZavexDlg::OnUpdateChangeHalfLifeFolder(CCmdUI& cmdUI) {

@@ -72,8 +72,8 @@ bool CZavexDlg::OnInitDialog() {
   m_ctlProgress = qobject_cast<QProgressBar*>(GetDlgItem(res::IDC_PROGRESS));
 
   // 5. The program folder.
-  m_strProgramFolder = m_strProgramFolderOverride ? *m_strProgramFolderOverride
-                                                  : platform::GetProgramFolder();
+  m_strProgramFolder =
+      m_strProgramFolderOverride ? *m_strProgramFolderOverride : platform::GetProgramFolder();
 
   // 6. Temporary files that an interrupted compile left behind.
   DeleteLeftoverTempFiles();

@@ -27,9 +27,7 @@ void CZavexDlg::OnCreateSprays() {
   std::string failedCopies;
   const auto reportFailedCopies = [&] {
     if (failedCopies.empty()) return;
-    Message({.text = failedCopies,
-             .caption = "Error",
-             .icon = MsgIcon::Stop});
+    Message({.text = failedCopies, .caption = "Error", .icon = MsgIcon::Stop});
   };
 
   for (int i = 0; i < n; ++i) {
@@ -71,11 +69,11 @@ void CZavexDlg::OnCompileToWad() {
   // "logo.bmp" proposes "logo.wad": the shown name without its extension.
   const std::string stem =
       m_strSprayFile.size() >= 4 ? m_strSprayFile.substr(0, m_strSprayFile.size() - 4) : "";
-  const std::optional<std::string> chosen = m_prompts.SaveFile(
-      this, {.title = "Compile To Wad...",
-             .filterName = "Wad File (*.wad)",
-             .proposedName = stem + ".wad",
-             .defaultExtension = "wad"});
+  const std::optional<std::string> chosen =
+      m_prompts.SaveFile(this, {.title = "Compile To Wad...",
+                                .filterName = "Wad File (*.wad)",
+                                .proposedName = stem + ".wad",
+                                .defaultExtension = "wad"});
   if (!chosen) return;
 
   const std::string& path = *chosen;

@@ -84,8 +84,8 @@ bool CZavexDlg::WriteQlumpyScript(std::string bitmapPath, std::string& scriptPat
   if (!build::IsScriptSafePath(m_strProgramFolder)) {
     Message({.text = "The ZAVEX folder\n" + m_strProgramFolder +
                      "\nholds a double quote or a line break in its path, which cannot be "
-                     "handed to " + QuotedToolName() +
-                     ".\nMove ZAVEX to a folder without them.",
+                     "handed to " +
+                     QuotedToolName() + ".\nMove ZAVEX to a folder without them.",
              .caption = "Error",
              .icon = MsgIcon::Stop});
     return false;
@@ -93,8 +93,8 @@ bool CZavexDlg::WriteQlumpyScript(std::string bitmapPath, std::string& scriptPat
   if (!build::IsScriptSafePath(bitmapPath)) {
     Message({.text = "The spray\n" + bitmapPath +
                      "\ncannot be compiled: its path holds a double quote or a line break, "
-                     "which cannot be handed to " + QuotedToolName() +
-                     ".\nRename the file or its folder.",
+                     "which cannot be handed to " +
+                     QuotedToolName() + ".\nRename the file or its folder.",
              .caption = "Error",
              .icon = MsgIcon::Stop});
     return false;
@@ -117,9 +117,8 @@ bool CZavexDlg::WriteQlumpyScript(std::string bitmapPath, std::string& scriptPat
 
   const platform::TempFile wad = platform::ReserveTempFile(m_strProgramFolder, "wad");
   if (wad.path.empty()) {
-    Message({.text = "Error creating temporary wad file.",
-             .caption = "Error",
-             .icon = MsgIcon::Stop});
+    Message(
+        {.text = "Error creating temporary wad file.", .caption = "Error", .icon = MsgIcon::Stop});
     return fail();
   }
   wadPath = wad.path;
@@ -161,8 +160,7 @@ bool CZavexDlg::CompileBitmap(std::string bitmapPath, std::string destinationPat
 
   // The tool's path and the script's path as two arguments, with no shell between: spaces or
   // any other character in them reach the tool unchanged.
-  const std::vector<std::string> argv = {m_strProgramFolder + build::QlumpyFileName(),
-                                         scriptPath};
+  const std::vector<std::string> argv = {m_strProgramFolder + build::QlumpyFileName(), scriptPath};
   platform::ProgramRun run;
   {
     CWaitCursor waitCursor;

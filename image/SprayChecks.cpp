@@ -51,7 +51,8 @@ bool CZavexDlg::CheckSprayBitmap() {
   m_nSprayWidth = m_preview.GetImageWidth();
   m_nSprayBits = m_preview.GetBitsPerPixel();
 
-  const image::SprayCheck check = image::CheckSprayRules(m_nSprayWidth, m_nSprayHeight, m_nSprayBits);
+  const image::SprayCheck check =
+      image::CheckSprayRules(m_nSprayWidth, m_nSprayHeight, m_nSprayBits);
   // Suggest Size reads this; the bit depth has no say in it.
   m_bSizeValid = check.sizeValid;
   for (const int nID : check.IconsToShow()) {

@@ -22,7 +22,8 @@ std::vector<int> SelectedRows(const QListWidget& list) {
   const QModelIndexList selected = list.selectionModel()->selectedRows();
   std::vector<int> rows;
   rows.reserve(static_cast<std::size_t>(selected.size()));
-  for (const QModelIndex& index : selected) rows.push_back(index.row());
+  for (const QModelIndex& index : selected)
+    rows.push_back(index.row());
   std::sort(rows.begin(), rows.end());
   return rows;
 }

@@ -21,7 +21,8 @@ std::vector<int> SelectedRows(const QListWidget& list) {
   const QModelIndexList selected = list.selectionModel()->selectedRows();
   std::vector<int> rows;
   rows.reserve(static_cast<std::size_t>(selected.size()));
-  for (const QModelIndex& index : selected) rows.push_back(index.row());
+  for (const QModelIndex& index : selected)
+    rows.push_back(index.row());
   std::sort(rows.begin(), rows.end());
   return rows;
 }
@@ -41,8 +42,8 @@ void CZavexDlg::BuildModList() {
       for (const platform::FolderEntry& entry :
            platform::ListFolder(m_strHalfLifeFolder + platform::kPathSeparator + "*.*")) {
         if (!entry.isFolder || entry.isDots) continue;
-        const std::string clientFolder = platform::JoinPath(
-            platform::JoinPath(m_strHalfLifeFolder, entry.name), "cl_dlls");
+        const std::string clientFolder =
+            platform::JoinPath(platform::JoinPath(m_strHalfLifeFolder, entry.name), "cl_dlls");
         if (!platform::PathExists(clientFolder, true)) continue;
         platform::InsertSorted(*m_lstMods, QString::fromStdString(entry.name));
         ++m_nModCount;

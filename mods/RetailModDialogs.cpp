@@ -29,7 +29,8 @@ public:
 
   void Size(int width, int height) const { m_dialog.setFixedSize(m_units.ToPixels(width, height)); }
 
-  template <typename Control> Control* Place(Control* control, int nID, int x, int y, int cx, int cy) const {
+  template <typename Control>
+  Control* Place(Control* control, int nID, int x, int y, int cx, int cy) const {
     if (nID != 0) control->setObjectName(QString::number(nID));
     control->setGeometry(m_units.ToPixels(x, y, cx, cy));
     return control;
@@ -196,7 +197,8 @@ void CRemoveRetailModDlg::FillRetailModBox() {
   // entry selects it by itself, so the selection is taken away again afterwards.
   const QSignalBlocker blocker(m_cboRetailMods);
   for (std::int32_t i = 0; i < m_nRetailModCount; ++i)
-    platform::InsertSorted(*m_cboRetailMods, QString::fromStdString(m_pRetailMods[i].m_strDisplayName));
+    platform::InsertSorted(*m_cboRetailMods,
+                           QString::fromStdString(m_pRetailMods[i].m_strDisplayName));
   m_cboRetailMods->setCurrentIndex(-1);
 }
 

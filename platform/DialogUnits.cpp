@@ -11,13 +11,15 @@ namespace {
 
 // Windows measures the average width over the 52 Latin letters, rounded to the nearest pixel.
 int AverageCharWidth(const QFontMetrics& metrics) {
-  static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  static const QString letters =
+      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
   return (metrics.horizontalAdvance(letters) / 26 + 1) / 2;
 }
 
 int MulDiv(int value, int numerator, int denominator) {
   // Rounded like the original conversion, so a layout does not drift by a pixel per control.
-  return static_cast<int>((static_cast<long long>(value) * numerator + denominator / 2) / denominator);
+  return static_cast<int>((static_cast<long long>(value) * numerator + denominator / 2) /
+                          denominator);
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 namespace platform {
 
 struct FolderEntry {
-  std::string name;   // as the file system reports it
+  std::string name; // as the file system reports it
   bool isFolder = false;
   bool isDots = false; // "." or ".."
 };

@@ -24,8 +24,8 @@ struct MessageRequest {
 
 struct SaveRequest {
   std::string title;
-  std::string filterName;    // "Wad File (*.wad)"
-  std::string proposedName;  // file name only
+  std::string filterName;       // "Wad File (*.wad)"
+  std::string proposedName;     // file name only
   std::string defaultExtension; // appended to a name typed without one, without the dot
 };
 

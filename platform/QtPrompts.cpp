@@ -52,8 +52,8 @@ std::optional<std::string> CQtPrompts::PickFolder(const std::string& title) {
   // lines; Qt's dialog shows it as its caption, so the lines are joined.
   QString caption = QString::fromStdString(title);
   caption.replace('\n', ' ');
-  const QString folder = QFileDialog::getExistingDirectory(nullptr, caption, QString(),
-                                                           QFileDialog::ShowDirsOnly);
+  const QString folder =
+      QFileDialog::getExistingDirectory(nullptr, caption, QString(), QFileDialog::ShowDirsOnly);
   if (folder.isEmpty()) return std::nullopt;
   return QDir::toNativeSeparators(folder).toStdString();
 }

@@ -35,7 +35,8 @@ void CSettingsFile::CutLine(const std::string& line, std::string& key, std::stri
       if (line[j++] == '"') break;
     }
   }
-  while (j < line.size() && (line[j] == ' ' || line[j] == '=')) ++j;
+  while (j < line.size() && (line[j] == ' ' || line[j] == '='))
+    ++j;
   for (; j < line.size(); ++j)
     if (line[j] != '"') value += line[j];
 }

@@ -57,8 +57,7 @@ bool CZavexDlg::LoadSettings() {
     ShowOutOfMemory();
   } else {
     m_nRetailModCount = count;
-    settings::DecodeRetailMods(listText,
-                               std::span(records.get(), static_cast<std::size_t>(count)));
+    settings::DecodeRetailMods(listText, std::span(records.get(), static_cast<std::size_t>(count)));
     m_pRetailMods = std::move(records);
   }
 
@@ -92,8 +91,8 @@ bool CZavexDlg::SaveSettings() {
   file.SetValue("SprayFolder", "\"" + StorableFolder(m_strSprayFolder) + "\"", true);
   file.SetValue("HalfLifeFolder", "\"" + StorableFolder(m_strHalfLifeFolder) + "\"", true);
   file.SetValue("RetailModCount", countText, true);
-  const std::span<const RetailMod> mods(m_pRetailMods.get(),
-                                        m_pRetailMods ? static_cast<std::size_t>(m_nRetailModCount) : 0);
+  const std::span<const RetailMod> mods(
+      m_pRetailMods.get(), m_pRetailMods ? static_cast<std::size_t>(m_nRetailModCount) : 0);
   file.SetValue("RetailMods", "\"" + settings::EncodeRetailMods(mods) + "\"", true);
   file.Save();
   return true;

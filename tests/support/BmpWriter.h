@@ -32,7 +32,8 @@ inline void Put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
   out.push_back(static_cast<std::uint8_t>(v >> 8));
 }
 inline void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF));
+  for (int i = 0; i < 4; ++i)
+    out.push_back(static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF));
 }
 } // namespace detail
 
@@ -51,7 +52,8 @@ inline std::vector<Rgb> DefaultPalette(std::uint16_t bits) {
 // Pixel value that a BmpSpec gives at (x, y), y counted from the top.
 inline std::uint32_t PixelAt(const BmpSpec& spec, std::int32_t x, std::int32_t y) {
   if (!spec.pixels.empty()) return spec.pixels.at(static_cast<std::size_t>(y) * spec.width + x);
-  if (spec.bits > 8) return static_cast<std::uint32_t>((x * 7) << 16 | (y * 5) << 8 | ((x + y) & 0xFF));
+  if (spec.bits > 8)
+    return static_cast<std::uint32_t>((x * 7) << 16 | (y * 5) << 8 | ((x + y) & 0xFF));
   const auto palette = spec.palette.empty() ? DefaultPalette(spec.bits) : spec.palette;
   return static_cast<std::uint32_t>((x + y) % static_cast<std::int32_t>(palette.size()));
 }
@@ -79,7 +81,8 @@ inline std::vector<std::uint8_t> EncodeRow(const BmpSpec& spec, std::int32_t y) 
       row.push_back(byte);
     }
   }
-  while (row.size() % 4 != 0) row.push_back(0);
+  while (row.size() % 4 != 0)
+    row.push_back(0);
   return row;
 }
 
@@ -93,7 +96,8 @@ inline std::vector<std::uint8_t> EncodeRle8(const BmpSpec& spec) {
     while (x < spec.width) {
       const auto value = static_cast<std::uint8_t>(PixelAt(spec, x, y));
       std::int32_t run = 1;
-      while (x + run < spec.width && run < 255 && PixelAt(spec, x + run, y) == value) ++run;
+      while (x + run < spec.width && run < 255 && PixelAt(spec, x + run, y) == value)
+        ++run;
       data.push_back(static_cast<std::uint8_t>(run));
       data.push_back(value);
       x += run;
@@ -141,13 +145,14 @@ inline std::vector<std::uint8_t> MakeBmp(const BmpSpec& spec) {
     Put32(out, static_cast<std::uint32_t>(spec.topDown ? -spec.height : spec.height));
     Put16(out, 1);
     Put16(out, spec.bits);
-    Put32(out, spec.rle8 ? 1u : 0u);                                  // compression
-    Put32(out, static_cast<std::uint32_t>(pixelData.size()));         // image size
-    Put32(out, 2835);                                                 // 72 dpi
+    Put32(out, spec.rle8 ? 1u : 0u);                          // compression
+    Put32(out, static_cast<std::uint32_t>(pixelData.size())); // image size
+    Put32(out, 2835);                                         // 72 dpi
     Put32(out, 2835);
     Put32(out, static_cast<std::uint32_t>(spec.bits <= 8 ? palette.size() : 0));
     Put32(out, 0);
-    while (out.size() < 14 + spec.headerSize) out.push_back(0);       // masks, colour space
+    while (out.size() < 14 + spec.headerSize)
+      out.push_back(0); // masks, colour space
   }
   for (const Rgb& c : palette) {
     out.push_back(c[2]);
@@ -161,7 +166,8 @@ inline std::vector<std::uint8_t> MakeBmp(const BmpSpec& spec) {
 
 inline void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   if (!file) throw std::runtime_error("cannot write " + path.string());
 }
 

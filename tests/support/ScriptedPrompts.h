@@ -79,7 +79,8 @@ public:
 
   std::vector<std::string> Texts() const {
     std::vector<std::string> texts;
-    for (const Shown& shown : messages) texts.push_back(shown.text);
+    for (const Shown& shown : messages)
+      texts.push_back(shown.text);
     return texts;
   }
 };

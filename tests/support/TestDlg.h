@@ -20,7 +20,8 @@
 namespace QTest {
 template <> inline char* toString(const std::vector<std::string>& lines) {
   QStringList quoted;
-  for (const std::string& line : lines) quoted << '"' + QString::fromStdString(line) + '"';
+  for (const std::string& line : lines)
+    quoted << '"' + QString::fromStdString(line) + '"';
   return qstrdup(('{' + quoted.join(QStringLiteral(", ")) + '}').toUtf8().constData());
 }
 } // namespace QTest
@@ -38,8 +39,8 @@ public:
   using CZavexDlg::m_nSprayHeight;
   using CZavexDlg::m_nSprayWidth;
   using CZavexDlg::m_pMods;
-  using CZavexDlg::m_preview;
   using CZavexDlg::m_pRetailMods;
+  using CZavexDlg::m_preview;
   using CZavexDlg::m_strHalfLifeFolder;
   using CZavexDlg::m_strProgramFolder;
   using CZavexDlg::m_strSprayFile;
@@ -57,7 +58,8 @@ public:
 
   std::vector<std::string> ModLines() const {
     std::vector<std::string> lines;
-    for (int i = 0; i < ModList()->count(); ++i) lines.push_back(ModList()->item(i)->text().toStdString());
+    for (int i = 0; i < ModList()->count(); ++i)
+      lines.push_back(ModList()->item(i)->text().toStdString());
     return lines;
   }
   std::vector<std::string> SprayLines() const {
@@ -76,7 +78,8 @@ public:
   // Selects exactly the mod lines at `rows` as the player would, with the notification.
   void SelectMods(std::initializer_list<int> rows) {
     ModList()->clearSelection();
-    for (int row : rows) ModList()->item(row)->setSelected(true);
+    for (int row : rows)
+      ModList()->item(row)->setSelected(true);
   }
   // Selects the spray line with that text as the player would; false when there is none.
   bool SelectSpray(const std::string& name) {
@@ -136,11 +139,13 @@ namespace testsupport {
 // Replaces the mod table and the mod list lines, one line per entry showing its mod name.
 inline void SetModTable(CTestZavexDlg& dlg, const std::vector<ModEntry>& mods) {
   dlg.m_pMods = std::make_unique<ModEntry[]>(mods.size());
-  for (std::size_t i = 0; i < mods.size(); ++i) dlg.m_pMods[i] = mods[i];
+  for (std::size_t i = 0; i < mods.size(); ++i)
+    dlg.m_pMods[i] = mods[i];
   dlg.m_nModCount = static_cast<std::int32_t>(mods.size());
   QSignalBlocker blocker(dlg.ModList());
   dlg.ModList()->clear();
-  for (const ModEntry& mod : mods) dlg.ModList()->addItem(QString::fromStdString(mod.m_strModName));
+  for (const ModEntry& mod : mods)
+    dlg.ModList()->addItem(QString::fromStdString(mod.m_strModName));
 }
 
 } // namespace testsupport

@@ -48,13 +48,18 @@ class BuildTest : public QObject {
   // bitmap's name holds "broken", which it refuses like the real tool does.
   void InstallCopyingTool() {
     root->WriteFile("records/header.wad", kWadHeader);
-    InstallTool("echo \"$#\" >> '" + records + "/args'\n"
-                "cat \"$1\" >> '" + records + "/scripts'\n"
-                "script=$(tr -d '\\r' < \"$1\")\n"
-                "dest=$(printf '%s\\n' \"$script\" | sed -n 's/^\\$DEST    \"\\(.*\\)\"$/\\1/p')\n"
-                "bmp=$(printf '%s\\n' \"$script\" | sed -n 's/^\\$loadbmp    \"\\(.*\\)\"$/\\1/p')\n"
-                "case \"$bmp\" in *broken*) echo 'qlumpy: cannot read the bitmap' >&2; exit 1;; esac\n"
-                "{ cat '" + records + "/header.wad'; printf '%s' \"$bmp\"; } > \"$dest\"\n");
+    InstallTool(
+        "echo \"$#\" >> '" + records +
+        "/args'\n"
+        "cat \"$1\" >> '" +
+        records +
+        "/scripts'\n"
+        "script=$(tr -d '\\r' < \"$1\")\n"
+        "dest=$(printf '%s\\n' \"$script\" | sed -n 's/^\\$DEST    \"\\(.*\\)\"$/\\1/p')\n"
+        "bmp=$(printf '%s\\n' \"$script\" | sed -n 's/^\\$loadbmp    \"\\(.*\\)\"$/\\1/p')\n"
+        "case \"$bmp\" in *broken*) echo 'qlumpy: cannot read the bitmap' >&2; exit 1;; esac\n"
+        "{ cat '" +
+        records + "/header.wad'; printf '%s' \"$bmp\"; } > \"$dest\"\n");
   }
 
   int ToolRuns() const {
@@ -72,7 +77,9 @@ class BuildTest : public QObject {
     return names;
   }
 
-  std::string Spray(const std::string& name) const { return root->WriteFile("my sprays/" + name, "BM"); }
+  std::string Spray(const std::string& name) const {
+    return root->WriteFile("my sprays/" + name, "BM");
+  }
   // A mod's pldecal.wad that already holds the player's old spray.
   std::string OldDestination(const std::string& mod) const {
     return root->WriteFile("hl/" + mod + "/pldecal.wad", kOldSpray);
@@ -118,11 +125,13 @@ private slots:
     // The four lines, CR LF each, the temporary WAD reserved in the program folder.
     const std::string script = ReadFile(records + "/scripts");
     const std::string head = "$DEST    \"" + program + "wad";
-    const std::string tail = ".tmp\"\r\n\r\n$loadbmp    \"" + bitmap + "\"\r\nZAVEX  miptex -1 -1 -1 -1\r\n";
+    const std::string tail =
+        ".tmp\"\r\n\r\n$loadbmp    \"" + bitmap + "\"\r\nZAVEX  miptex -1 -1 -1 -1\r\n";
     QVERIFY2(script.size() > head.size() + tail.size(), script.c_str());
     QCOMPARE(script.substr(0, head.size()), head);
     QCOMPARE(script.substr(script.size() - tail.size()), tail);
-    const std::string number = script.substr(head.size(), script.size() - head.size() - tail.size());
+    const std::string number =
+        script.substr(head.size(), script.size() - head.size() - tail.size());
     QVERIFY2(!number.empty() && number.find_first_not_of("0123456789ABCDEF") == std::string::npos,
              number.c_str());
     QCOMPARE(ProgramFiles(), (std::vector<std::string>{"Zavex.ini", "qlumpy"}));
@@ -180,8 +189,10 @@ private slots:
       QCOMPARE(prompts.messages[0].caption, std::string("Error"));
       QVERIFY2(prompts.messages[0].icon == MsgIcon::Stop, c.name);
       QVERIFY2(progressAtMessage == 0 && dlg->Progress()->value() == 0, c.name);
-      if (c.destinationFolderExists) QCOMPARE(ReadFile(destination), kOldSpray);
-      else QVERIFY2(!fs::exists(fs::path(destination).parent_path()), c.name);
+      if (c.destinationFolderExists)
+        QCOMPARE(ReadFile(destination), kOldSpray);
+      else
+        QVERIFY2(!fs::exists(fs::path(destination).parent_path()), c.name);
       std::vector<std::string> expected = {"Zavex.ini"};
       if (fs::exists(Tool())) expected.push_back("qlumpy");
       QCOMPARE(ProgramFiles(), expected);
@@ -227,7 +238,8 @@ private slots:
 
     dlg->OnCreateSprays();
 
-    QCOMPARE(prompts.Texts(), std::vector<std::string>{"qlumpy could not build the spray:\ncannot read the bitmap"});
+    QCOMPARE(prompts.Texts(),
+             std::vector<std::string>{"qlumpy could not build the spray:\ncannot read the bitmap"});
     QCOMPARE(ReadFile(root->Path() + "/hl/cstrike/pldecal.wad"), kWadHeader + first);
     QCOMPARE(ReadFile(root->Path() + "/hl/dod/pldecal.wad"), kOldSpray);
     QCOMPARE(ReadFile(root->Path() + "/hl/valve/pldecal.wad"), kOldSpray);
@@ -254,8 +266,8 @@ private slots:
     QCOMPARE(prompts.Texts(),
              std::vector<std::string>{"The WAD spray \"" + missing +
                                       "\" could not be copied to cstrike.\nError#: 2\n\n"
-                                      "The WAD spray \"" + good +
-                                      "\" could not be copied to gearbox.\nError#: 13"});
+                                      "The WAD spray \"" +
+                                      good + "\" could not be copied to gearbox.\nError#: 13"});
     QCOMPARE(prompts.messages[0].caption, std::string("Error"));
     QVERIFY(prompts.messages[0].icon == MsgIcon::Stop);
     QCOMPARE(ReadFile(root->Path() + "/hl/cstrike/pldecal.wad"), kOldSpray);
@@ -366,8 +378,8 @@ private slots:
   }
 
   void cleanUpRemovesOnlyTheCompilesLeftovers() {
-    for (const char* name : {"scr1A.tmp", "WAD2F.TMP", "notes.tmp", "scr3.txt", "wadding.wad",
-                             "sub/scr9.tmp"})
+    for (const char* name :
+         {"scr1A.tmp", "WAD2F.TMP", "notes.tmp", "scr3.txt", "wadding.wad", "sub/scr9.tmp"})
       root->WriteFile(std::string("Zavex Program/") + name, "x");
     root->MakeFolder("Zavex Program/scrX.tmp");
 

@@ -29,9 +29,11 @@ namespace {
 std::string Settings(const std::string& halfLife,
                      const std::vector<std::pair<std::string, std::string>>& retail) {
   std::string records;
-  for (const auto& [name, wadPath] : retail) records += name + "," + wadPath + ";";
-  return "SprayFolder=\"\"\r\nHalfLifeFolder=\"" + halfLife + "\"\r\nRetailModCount=" +
-         std::to_string(retail.size()) + "\r\nRetailMods=\"" + records + "\"\r\n";
+  for (const auto& [name, wadPath] : retail)
+    records += name + "," + wadPath + ";";
+  return "SprayFolder=\"\"\r\nHalfLifeFolder=\"" + halfLife +
+         "\"\r\nRetailModCount=" + std::to_string(retail.size()) + "\r\nRetailMods=\"" + records +
+         "\"\r\n";
 }
 
 template <typename Control> Control* Find(const QWidget& parent, int nID) {
@@ -53,7 +55,8 @@ std::vector<QString> TabOrder(QWidget& dialog) {
   for (QWidget* w = dialog.nextInFocusChain(); w != &dialog; w = w->nextInFocusChain())
     if (w->focusPolicy() & Qt::TabFocus) all.push_back(w);
   std::vector<QString> names;
-  for (QWidget* w : all) names.push_back(w->objectName());
+  for (QWidget* w : all)
+    names.push_back(w->objectName());
   return names;
 }
 
@@ -92,10 +95,13 @@ class ModsTest : public QObject {
   // A Steam install on Linux keeps its mods in the Half-Life folder just as on Windows.
   std::string MakeHalfLife(std::initializer_list<const char*> mods) {
     halfLife = games->MakeFolder("steamapps/common/Half-Life");
-    for (const char* mod : mods) games->MakeFolder(std::string("steamapps/common/Half-Life/") + mod + "/cl_dlls");
+    for (const char* mod : mods)
+      games->MakeFolder(std::string("steamapps/common/Half-Life/") + mod + "/cl_dlls");
     return halfLife;
   }
-  std::string Destination(const std::string& mod) const { return halfLife + "/" + mod + "/pldecal.wad"; }
+  std::string Destination(const std::string& mod) const {
+    return halfLife + "/" + mod + "/pldecal.wad";
+  }
 
   void Start(const std::string& settings) {
     // The window of the run before writes its own settings when it closes.
@@ -111,7 +117,8 @@ class ModsTest : public QObject {
 
   Lines Destinations() const {
     Lines destinations;
-    for (int i = 0; i < dlg->m_nModCount; ++i) destinations.push_back(dlg->m_pMods[i].m_strDestination);
+    for (int i = 0; i < dlg->m_nModCount; ++i)
+      destinations.push_back(dlg->m_pMods[i].m_strDestination);
     return destinations;
   }
   bool Enabled(int nID) const { return dlg->Button(nID)->isEnabled(); }
@@ -168,7 +175,8 @@ private slots:
     QCOMPARE(dlg->m_pMods[1].m_strModName, std::string("Retail One"));
     QCOMPARE(Destinations(),
              (Lines{Destination("cstrike"), "/mnt/retail/one/pldecal.wad", Destination("valve")}));
-    for (int i = 0; i < 3; ++i) QVERIFY(dlg->m_pMods[i].m_strSpray.empty());
+    for (int i = 0; i < 3; ++i)
+      QVERIFY(dlg->m_pMods[i].m_strSpray.empty());
     QVERIFY(prompts.messages.empty());
   }
 
@@ -176,8 +184,8 @@ private slots:
     MakeHalfLife({"gamma", "Beta"});
     Start(Settings(halfLife, {{"alpha", "/r/alpha/pldecal.wad"}, {"Delta", "/r/d/pldecal.wad"}}));
     QCOMPARE(dlg->ModLines(), (Lines{"alpha", "Beta", "Delta", "gamma"}));
-    QCOMPARE(Destinations(), (Lines{"/r/alpha/pldecal.wad", Destination("Beta"),
-                                    "/r/d/pldecal.wad", Destination("gamma")}));
+    QCOMPARE(Destinations(), (Lines{"/r/alpha/pldecal.wad", Destination("Beta"), "/r/d/pldecal.wad",
+                                    Destination("gamma")}));
   }
 
   void withoutHalfLifeFolderOnlyRetailModsAreListed() {
@@ -339,8 +347,9 @@ private slots:
 
     prompts.folders.push_back(halfLife);
     dlg->OnChangeHalfLifeFolder();
-    QCOMPARE(prompts.folderTitles,
-             (Lines(2, "Select your Half-Life folder.\nSee the ZAVEX documentation if you need help.")));
+    QCOMPARE(
+        prompts.folderTitles,
+        (Lines(2, "Select your Half-Life folder.\nSee the ZAVEX documentation if you need help.")));
     QCOMPARE(dlg->ModLines(), (Lines{"cstrike", "valve"}));
     QVERIFY(dlg->m_pMods[1].m_strSpray.empty());
     QVERIFY(!Enabled(res::IDC_CLEAR_SELECTED));
@@ -457,7 +466,8 @@ private slots:
 
     QueueAdd(red, "Other");
     dlg->OnAddRetailMod();
-    QCOMPARE(prompts.Texts(), Lines{"The path:\n\"" + red + "\"\nhas already been added as \"Red\""});
+    QCOMPARE(prompts.Texts(),
+             Lines{"The path:\n\"" + red + "\"\nhas already been added as \"Red\""});
     QCOMPARE(prompts.messages[0].caption, std::string("Duplicate Retail Mod"));
     QVERIFY(prompts.messages[0].icon == MsgIcon::Exclamation);
     QCOMPARE(dlg->m_nRetailModCount, 2);
@@ -479,7 +489,8 @@ private slots:
     Start(Settings("", {}));
     QueueAdd("/", "Root");
     dlg->OnAddRetailMod();
-    QCOMPARE(RetailMods(), (std::vector<std::pair<std::string, std::string>>{{"Root", "/pldecal.wad"}}));
+    QCOMPARE(RetailMods(),
+             (std::vector<std::pair<std::string, std::string>>{{"Root", "/pldecal.wad"}}));
 
     QueueAdd("/", "Root Again");
     dlg->OnAddRetailMod();
@@ -554,7 +565,8 @@ private slots:
       auto* path = Find<QLabel>(dialog, res::IDC_PATH_LINE);
       auto* remove = Find<QPushButton>(dialog, res::IDC_REMOVE);
       QStringList entries;
-      for (int i = 0; i < box->count(); ++i) entries << box->itemText(i);
+      for (int i = 0; i < box->count(); ++i)
+        entries << box->itemText(i);
       QCOMPARE(entries, (QStringList{"Blue", "Red", "Red"}));
       QCOMPARE(box->currentIndex(), -1);
       QCOMPARE(path->text(), QString());
@@ -649,16 +661,16 @@ private slots:
     int checked = 0;
     prompts.dialogs.push_back([&](QDialog& dialog) {
       [&] {
-      QCOMPARE(dialog.windowTitle(), QStringLiteral("Add Retail Mod..."));
-      check(dialog, {258, 98},
-            {{res::IDC_PATH_LINE, "<None>", {15, 24, 171, 12}, true},
-             {res::IDC_BROWSE, "&Browse...", {191, 23, 50, 14}, true},
-             {res::IDC_NAME_BOX, "", {15, 56, 65, 12}, true},
-             {res::IDC_CANCEL, "&Cancel", {60, 80, 50, 14}, true},
-             {res::IDC_ADD, "&Add", {150, 80, 50, 14}, false}},
-            {"1033", "1032", "1034", "1035"});
-      QCOMPARE(Find<QLineEdit>(dialog, res::IDC_NAME_BOX)->maxLength(), 20);
-      ++checked;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Add Retail Mod..."));
+        check(dialog, {258, 98},
+              {{res::IDC_PATH_LINE, "<None>", {15, 24, 171, 12}, true},
+               {res::IDC_BROWSE, "&Browse...", {191, 23, 50, 14}, true},
+               {res::IDC_NAME_BOX, "", {15, 56, 65, 12}, true},
+               {res::IDC_CANCEL, "&Cancel", {60, 80, 50, 14}, true},
+               {res::IDC_ADD, "&Add", {150, 80, 50, 14}, false}},
+              {"1033", "1032", "1034", "1035"});
+        QCOMPARE(Find<QLineEdit>(dialog, res::IDC_NAME_BOX)->maxLength(), 20);
+        ++checked;
       }();
       return int(QDialog::Rejected);
     });
@@ -666,15 +678,15 @@ private slots:
 
     prompts.dialogs.push_back([&](QDialog& dialog) {
       [&] {
-      QCOMPARE(dialog.windowTitle(), QStringLiteral("Remove Retail Mod..."));
-      check(dialog, {207, 97},
-            {{res::IDC_PATH_LINE, "", {15, 56, 175, 12}, true},
-             {res::IDC_RETAIL_MOD_BOX, "", {15, 24, 115, 52}, true},
-             {res::IDC_CANCEL, "&Cancel", {30, 80, 50, 14}, true},
-             {res::IDC_REMOVE, "&Remove", {120, 80, 50, 14}, false}},
-            {"1036", "1034", "1037"});
-      QVERIFY(!Find<QComboBox>(dialog, res::IDC_RETAIL_MOD_BOX)->isEditable());
-      ++checked;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Remove Retail Mod..."));
+        check(dialog, {207, 97},
+              {{res::IDC_PATH_LINE, "", {15, 56, 175, 12}, true},
+               {res::IDC_RETAIL_MOD_BOX, "", {15, 24, 115, 52}, true},
+               {res::IDC_CANCEL, "&Cancel", {30, 80, 50, 14}, true},
+               {res::IDC_REMOVE, "&Remove", {120, 80, 50, 14}, false}},
+              {"1036", "1034", "1037"});
+        QVERIFY(!Find<QComboBox>(dialog, res::IDC_RETAIL_MOD_BOX)->isEditable());
+        ++checked;
       }();
       return int(QDialog::Rejected);
     });

@@ -27,14 +27,12 @@ TEST_P(CutLineTest, CutsKeyAndValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, CutLineTest,
-    ::testing::Values(LineCase{"SprayFolder=\"/home/p/My Sprays\"", "SprayFolder", "/home/p/My Sprays"},
+    ::testing::Values(LineCase{"SprayFolder=\"/home/p/My Sprays\"", "SprayFolder",
+                               "/home/p/My Sprays"},
                       LineCase{"Key = two words", "Key", "two words"},
-                      LineCase{"Key==value", "Key", "value"},
-                      LineCase{"Key=", "Key", ""},
-                      LineCase{"Key", "Key", ""},
-                      LineCase{" spaced=value", "", "spaced=value"},
-                      LineCase{"=value", "", "value"},
-                      LineCase{"Key=a\"b\"c", "Key", "abc"},
+                      LineCase{"Key==value", "Key", "value"}, LineCase{"Key=", "Key", ""},
+                      LineCase{"Key", "Key", ""}, LineCase{" spaced=value", "", "spaced=value"},
+                      LineCase{"=value", "", "value"}, LineCase{"Key=a\"b\"c", "Key", "abc"},
                       LineCase{"Key= =  value = x ", "Key", "value = x "},
                       LineCase{"/single slash comment", "/single slash comment", ""},
                       LineCase{"//DO NOT EDIT!", "//DO NOT EDIT!", ""},
@@ -83,9 +81,10 @@ TEST(SettingsFileTest, LongLinesAreReadWhole) {
 class SettingsFileOnDisk : public ::testing::Test {
 protected:
   void SetUp() override {
-    folder = std::filesystem::temp_directory_path() /
-             ("zavex-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-              "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder =
+        std::filesystem::temp_directory_path() /
+        ("zavex-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     path = (folder / "Zavex.ini").string();

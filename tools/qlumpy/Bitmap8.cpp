@@ -21,7 +21,9 @@ std::uint32_t Read32(std::span<const std::uint8_t> b, std::size_t at) {
          (static_cast<std::uint32_t>(b[at + 3]) << 24);
 }
 
-Bitmap8Result Fail(std::string message) { return Bitmap8Result{std::nullopt, std::move(message)}; }
+Bitmap8Result Fail(std::string message) {
+  return Bitmap8Result{std::nullopt, std::move(message)};
+}
 
 bool IsKnownInfoHeaderSize(std::uint32_t size) {
   return size == 40 || size == 52 || size == 56 || size == 108 || size == 124;

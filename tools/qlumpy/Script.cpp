@@ -6,9 +6,13 @@
 namespace qlumpy {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
-char ToLowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char ToLowerAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -18,8 +22,10 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 std::string_view TrimBlanks(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  while (!s.empty() && IsBlank(s.front()))
+    s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back()))
+    s.remove_suffix(1);
   return s;
 }
 
@@ -28,9 +34,11 @@ std::vector<std::string_view> SplitOnBlanks(std::string_view s) {
   std::vector<std::string_view> tokens;
   std::size_t i = 0;
   while (i < s.size()) {
-    while (i < s.size() && IsBlank(s[i])) ++i;
+    while (i < s.size() && IsBlank(s[i]))
+      ++i;
     const std::size_t start = i;
-    while (i < s.size() && !IsBlank(s[i])) ++i;
+    while (i < s.size() && !IsBlank(s[i]))
+      ++i;
     if (i > start) tokens.push_back(s.substr(start, i - start));
   }
   return tokens;
@@ -38,7 +46,9 @@ std::vector<std::string_view> SplitOnBlanks(std::string_view s) {
 
 // A lump name ends up in two fixed 16-byte fields and is typed on game consoles, so keep it
 // to visible ASCII without the quote that delimits paths in the same script.
-bool IsValidLumpNameChar(char c) { return c > ' ' && c < 0x7F && c != '"'; }
+bool IsValidLumpNameChar(char c) {
+  return c > ' ' && c < 0x7F && c != '"';
+}
 
 class Parser {
 public:
@@ -80,7 +90,8 @@ private:
 
   bool ParseCommand(std::string_view line) {
     std::size_t nameEnd = 0;
-    while (nameEnd < line.size() && !IsBlank(line[nameEnd]) && line[nameEnd] != '"') ++nameEnd;
+    while (nameEnd < line.size() && !IsBlank(line[nameEnd]) && line[nameEnd] != '"')
+      ++nameEnd;
     const std::string_view command = line.substr(0, nameEnd);
     const bool isDest = EqualsIgnoringCase(command, "$DEST");
     const bool isLoad = EqualsIgnoringCase(command, "$loadbmp");
@@ -150,6 +161,8 @@ private:
 
 } // namespace
 
-ScriptResult ParseScript(std::string_view text) { return Parser().Run(text); }
+ScriptResult ParseScript(std::string_view text) {
+  return Parser().Run(text);
+}
 
 } // namespace qlumpy

@@ -21,7 +21,8 @@ void Put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
 }
 
 void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF));
+  for (int i = 0; i < 4; ++i)
+    out.push_back(static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF));
 }
 
 void PutName(std::vector<std::uint8_t>& out, std::string_view name) {
@@ -55,10 +56,9 @@ public:
   std::uint8_t Find(const std::array<std::int64_t, 3>& sum, std::int64_t count) {
     // Real images repeat the same blocks a lot; remember answers (sums fit 14 bits each for
     // the 64 pixels of an 8x8 block, the count 7 bits).
-    const std::uint64_t key = static_cast<std::uint64_t>(sum[0]) |
-                              (static_cast<std::uint64_t>(sum[1]) << 14) |
-                              (static_cast<std::uint64_t>(sum[2]) << 28) |
-                              (static_cast<std::uint64_t>(count) << 42);
+    const std::uint64_t key =
+        static_cast<std::uint64_t>(sum[0]) | (static_cast<std::uint64_t>(sum[1]) << 14) |
+        (static_cast<std::uint64_t>(sum[2]) << 28) | (static_cast<std::uint64_t>(count) << 42);
     if (const auto it = cache_.find(key); it != cache_.end()) return it->second;
     std::uint8_t best = 0;
     std::int64_t bestDistance = std::numeric_limits<std::int64_t>::max();
@@ -82,7 +82,9 @@ private:
   std::unordered_map<std::uint64_t, std::uint8_t> cache_;
 };
 
-WadResult Fail(std::string message) { return WadResult{std::nullopt, std::move(message)}; }
+WadResult Fail(std::string message) {
+  return WadResult{std::nullopt, std::move(message)};
+}
 
 // Decodes one miptex lump; returns an error text or an empty string.
 std::string DecodeMiptex(std::span<const std::uint8_t> lump, Miptex& out) {
@@ -136,14 +138,14 @@ std::vector<std::uint8_t> ReduceMipLevel(const Bitmap8& bitmap, int level) {
           const std::uint8_t index = bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width + x];
           if (index == kTransparentIndex) continue;
           ++opaque;
-          for (int c = 0; c < 3; ++c) sum[c] += bitmap.palette[index][c];
+          for (int c = 0; c < 3; ++c)
+            sum[c] += bitmap.palette[index][c];
         }
       }
       const std::int64_t transparent = static_cast<std::int64_t>(block) * block - opaque;
       out[static_cast<std::size_t>(oy) * outWidth + ox] =
-          transparent * 2 > static_cast<std::int64_t>(block) * block
-              ? kTransparentIndex
-              : nearest.Find(sum, opaque);
+          transparent * 2 > static_cast<std::int64_t>(block) * block ? kTransparentIndex
+                                                                     : nearest.Find(sum, opaque);
     }
   }
   return out;
@@ -152,14 +154,14 @@ std::vector<std::uint8_t> ReduceMipLevel(const Bitmap8& bitmap, int level) {
 std::vector<std::uint8_t> BuildMiptexWad(std::string_view name, const Bitmap8& bitmap) {
   if (name.empty() || name.size() >= kNameSize)
     throw std::invalid_argument("a lump name has 1 to 15 characters");
-  if (bitmap.width == 0 || bitmap.height == 0 || bitmap.width % 8 != 0 ||
-      bitmap.height % 8 != 0 ||
+  if (bitmap.width == 0 || bitmap.height == 0 || bitmap.width % 8 != 0 || bitmap.height % 8 != 0 ||
       bitmap.pixels.size() != static_cast<std::size_t>(bitmap.width) * bitmap.height)
     throw std::invalid_argument("the bitmap cannot be made into mip levels");
 
   std::array<std::vector<std::uint8_t>, kMipLevels> levels;
   levels[0] = bitmap.pixels;
-  for (int k = 1; k < kMipLevels; ++k) levels[k] = ReduceMipLevel(bitmap, k);
+  for (int k = 1; k < kMipLevels; ++k)
+    levels[k] = ReduceMipLevel(bitmap, k);
 
   std::vector<std::uint8_t> lump;
   PutName(lump, name);
@@ -170,9 +172,11 @@ std::vector<std::uint8_t> BuildMiptexWad(std::string_view name, const Bitmap8& b
     Put32(lump, offset);
     offset += static_cast<std::uint32_t>(level.size());
   }
-  for (const auto& level : levels) lump.insert(lump.end(), level.begin(), level.end());
+  for (const auto& level : levels)
+    lump.insert(lump.end(), level.begin(), level.end());
   Put16(lump, kPaletteColors);
-  for (const Rgb& color : bitmap.palette) lump.insert(lump.end(), color.begin(), color.end());
+  for (const Rgb& color : bitmap.palette)
+    lump.insert(lump.end(), color.begin(), color.end());
   Put16(lump, 0);
 
   // The lump starts right after the header, which is already on a 4-byte boundary; the

@@ -27,11 +27,11 @@ struct Miptex {
 };
 
 struct WadLump {
-  std::string name;  // directory name, up to the first NUL
+  std::string name; // directory name, up to the first NUL
   std::uint8_t type = 0;
   std::uint8_t compression = 0;
-  std::vector<std::uint8_t> data;  // the lump's bytes as stored
-  std::optional<Miptex> miptex;    // decoded for uncompressed miptex lumps
+  std::vector<std::uint8_t> data; // the lump's bytes as stored
+  std::optional<Miptex> miptex;   // decoded for uncompressed miptex lumps
 };
 
 struct WadResult {

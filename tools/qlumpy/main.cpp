@@ -43,21 +43,23 @@ fs::path PathFromUtf8(const std::string& text) {
 // one-line error report.
 std::string Display(const fs::path& path) {
   std::string shown = "\"";
-  for (const char8_t c : path.u8string()) shown.push_back(c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c));
+  for (const char8_t c : path.u8string())
+    shown.push_back(c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c));
   return shown + "\"";
 }
 
 std::vector<std::uint8_t> ReadWholeFile(const fs::path& path, std::uintmax_t limit,
                                         const std::string& what) {
   std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) throw Failure{"cannot find the " + what + " " + Display(path)};
+  if (!fs::is_regular_file(path, ec))
+    throw Failure{"cannot find the " + what + " " + Display(path)};
   const std::uintmax_t size = fs::file_size(path, ec);
   if (ec) throw Failure{"cannot read the " + what + " " + Display(path)};
   if (size > limit) throw Failure{"the " + what + " " + Display(path) + " is too large"};
   std::ifstream file(path, std::ios::binary);
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  if (!file || !file.read(reinterpret_cast<char*>(bytes.data()),
-                          static_cast<std::streamsize>(bytes.size())))
+  if (!file ||
+      !file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
     throw Failure{"cannot read the " + what + " " + Display(path)};
   return bytes;
 }
@@ -135,9 +137,8 @@ private:
 void Run(const fs::path& scriptPath) {
   const std::vector<std::uint8_t> scriptBytes =
       ReadWholeFile(scriptPath, kMaxScriptBytes, "script file");
-  const qlumpy::ScriptResult parsed =
-      qlumpy::ParseScript(std::string_view(reinterpret_cast<const char*>(scriptBytes.data()),
-                                           scriptBytes.size()));
+  const qlumpy::ScriptResult parsed = qlumpy::ParseScript(
+      std::string_view(reinterpret_cast<const char*>(scriptBytes.data()), scriptBytes.size()));
   if (!parsed.script) throw Failure{Display(scriptPath) + ": " + parsed.error};
   const qlumpy::Script& script = *parsed.script;
 

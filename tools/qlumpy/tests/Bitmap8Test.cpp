@@ -25,7 +25,8 @@ std::vector<testsupport::Rgb> OddPalette(int count) {
 std::vector<std::uint32_t> RunPattern(int width, int height, int colors) {
   std::vector<std::uint32_t> pixels;
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) pixels.push_back(static_cast<std::uint32_t>((x / 3 + 2 * y) % colors));
+    for (int x = 0; x < width; ++x)
+      pixels.push_back(static_cast<std::uint32_t>((x / 3 + 2 * y) % colors));
   return pixels;
 }
 
@@ -74,7 +75,8 @@ TEST(Bitmap8Test, EveryLayoutGivesTheSamePixelsAndPalette) {
   wideRuns.height = 16;
   wideRuns.rle8 = true;
   for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 288; ++x) wideRuns.pixels.push_back(y < 8 ? 255u : (x < 280 ? 4u : 5u));
+    for (int x = 0; x < 288; ++x)
+      wideRuns.pixels.push_back(y < 8 ? 255u : (x < 280 ? 4u : 5u));
 
   const Variant variants[] = {
       {"bottom-up, 40", Spec(40, false, false)},
@@ -111,13 +113,13 @@ Bytes WithRleData(const Bytes& data) {
 
 TEST(Bitmap8Test, DecodesAbsoluteRunsDeltasAndEarlyEnd) {
   const Bytes bytes = WithRleData({
-      0, 3, 1, 2, 3, 0,     // absolute run of 3, padded to an even length
-      13, 7,                // encoded run
-      0, 0,                 // end of line: stored row 1 stays 0
-      0, 2, 4, 1,           // delta: to x 4 of stored row 2
-      2, 9,                 // encoded run at x 4 and 5
-      0, 4, 10, 11, 12, 13, // absolute run of 4, no padding
-      0, 1,                 // end of bitmap: everything not written stays 0
+      0,  3, 1,  2,  3,  0,  // absolute run of 3, padded to an even length
+      13, 7,                 // encoded run
+      0,  0,                 // end of line: stored row 1 stays 0
+      0,  2, 4,  1,          // delta: to x 4 of stored row 2
+      2,  9,                 // encoded run at x 4 and 5
+      0,  4, 10, 11, 12, 13, // absolute run of 4, no padding
+      0,  1,                 // end of bitmap: everything not written stays 0
   });
   const Bitmap8Result r = LoadBitmap8(bytes);
   ASSERT_TRUE(r.bitmap) << r.error;
@@ -130,7 +132,8 @@ TEST(Bitmap8Test, DecodesAbsoluteRunsDeltasAndEarlyEnd) {
 }
 
 void Put32(Bytes& bytes, std::size_t at, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+  for (int i = 0; i < 4; ++i)
+    bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
 Bytes Patched(Bytes bytes, std::size_t at, std::uint32_t value) {
@@ -208,7 +211,8 @@ TEST(Bitmap8Test, RefusesWhatItCannotUse) {
          return b;
        },
        "the bitmap's pixel data is truncated"},
-      {"huge header", [] { return Patched(Patched(testsupport::BmpSpec{}, 18, 100000), 22, 100000); },
+      {"huge header",
+       [] { return Patched(Patched(testsupport::BmpSpec{}, 18, 100000), 22, 100000); },
        "the bitmap's pixel data is truncated"},
       {"huge RLE8 header", [] { return Patched(Patched(Rle(), 18, 100000), 22, 100000); },
        "the bitmap's pixel data is truncated"},
@@ -224,20 +228,40 @@ TEST(Bitmap8Test, RefusesWhatItCannotUse) {
        "a top-down bitmap cannot be RLE8 compressed"},
       {"300 colours", [] { return Patched(testsupport::BmpSpec{}, 46, 300); },
        "the bitmap claims 300 palette colours; an 8-bit bitmap has at most 256"},
-      {"RLE8 run past the right edge", [] { return WithRleData({17, 5, 0, 1}); },
+      {"RLE8 run past the right edge",
+       [] {
+         return WithRleData({17, 5, 0, 1});
+       },
        "the RLE8 data writes outside the image"},
       {"RLE8 absolute run past the right edge",
-       [] { return WithRleData({15, 5, 0, 3, 1, 2, 3, 0, 0, 1}); },
+       [] {
+         return WithRleData({15, 5, 0, 3, 1, 2, 3, 0, 0, 1});
+       },
        "the RLE8 data writes outside the image"},
-      {"RLE8 delta past the top", [] { return WithRleData({0, 2, 0, 16, 1, 5, 0, 1}); },
+      {"RLE8 delta past the top",
+       [] {
+         return WithRleData({0, 2, 0, 16, 1, 5, 0, 1});
+       },
        "the RLE8 data writes outside the image"},
-      {"RLE8 delta past the right edge", [] { return WithRleData({0, 2, 16, 0, 1, 5, 0, 1}); },
+      {"RLE8 delta past the right edge",
+       [] {
+         return WithRleData({0, 2, 16, 0, 1, 5, 0, 1});
+       },
        "the RLE8 data writes outside the image"},
-      {"RLE8 absolute run cut short", [] { return WithRleData({0, 5, 1, 2, 3, 4}); },
+      {"RLE8 absolute run cut short",
+       [] {
+         return WithRleData({0, 5, 1, 2, 3, 4});
+       },
        "the RLE8 data is truncated"},
-      {"RLE8 delta cut short", [] { return WithRleData({16, 1, 0, 0, 0, 2, 1}); },
+      {"RLE8 delta cut short",
+       [] {
+         return WithRleData({16, 1, 0, 0, 0, 2, 1});
+       },
        "the RLE8 data is truncated"},
-      {"RLE8 without end of bitmap", [] { return WithRleData({16, 1, 0, 0, 16, 2, 0, 0}); },
+      {"RLE8 without end of bitmap",
+       [] {
+         return WithRleData({16, 1, 0, 0, 16, 2, 0, 0});
+       },
        "the RLE8 data is truncated (no end-of-bitmap mark)"},
   };
   for (const Rejection& c : cases) {
@@ -252,7 +276,7 @@ TEST(Bitmap8Test, RefusesWhatItCannotUse) {
 // AddressSanitizer) and never accepted with made-up pixels.
 TEST(Bitmap8Test, RefusesEveryTruncation) {
   for (const testsupport::BmpSpec& spec : {Spec(40, false, false), Spec(40, false, true),
-                                          Spec(12, false, false), Spec(124, true, false)}) {
+                                           Spec(12, false, false), Spec(124, true, false)}) {
     const Bytes full = testsupport::MakeBmp(spec);
     ASSERT_TRUE(LoadBitmap8(full).bitmap);
     for (std::size_t length = 0; length < full.size(); ++length) {

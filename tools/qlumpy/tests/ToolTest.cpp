@@ -43,7 +43,9 @@ void WriteText(const fs::path& path, const std::string& text) {
   ASSERT_TRUE(file) << path;
 }
 
-std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+std::string Quoted(const fs::path& path) {
+  return "\"" + path.string() + "\"";
+}
 
 class ToolTest : public testing::Test {
 protected:
@@ -69,17 +71,20 @@ protected:
     const fs::path err = root_ / "stderr.txt";
 #ifdef _WIN32
     std::string command = "\"\"" + std::string(QLUMPY_EXE) + "\"";
-    for (const std::string& a : args) command += " \"" + a + "\"";
+    for (const std::string& a : args)
+      command += " \"" + a + "\"";
     command += " >\"" + out.string() + "\" 2>\"" + err.string() + "\"\"";
     const int status = std::system(command.c_str());
 #else
     const auto quote = [](const std::string& s) {
       std::string q = "'";
-      for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+      for (char c : s)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
       return q + "'";
     };
     std::string command = quote(QLUMPY_EXE);
-    for (const std::string& a : args) command += " " + quote(a);
+    for (const std::string& a : args)
+      command += " " + quote(a);
     command += " >" + quote(out.string()) + " 2>" + quote(err.string());
     const int raw = std::system(command.c_str());
     const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -191,7 +196,10 @@ TEST_F(ToolTest, RefusesWithOneLineAndLeavesTheDestinationAlone) {
   const Refusal cases[] = {
       {"no argument", [](auto&, auto&) { return std::vector<std::string>{}; },
        [](auto&) { return "qlumpy: usage: qlumpy SCRIPT"; }},
-      {"two arguments", [](auto&, auto&) { return std::vector<std::string>{"a", "b"}; },
+      {"two arguments",
+       [](auto&, auto&) {
+         return std::vector<std::string>{"a", "b"};
+       },
        [](auto&) { return "qlumpy: usage: qlumpy SCRIPT"; }},
       {"missing script", [&](auto& w, auto&) { return args(w / "none.tmp"); },
        [](auto& w) { return "qlumpy: cannot find the script file " + Quoted(w / "none.tmp"); }},
@@ -199,14 +207,17 @@ TEST_F(ToolTest, RefusesWithOneLineAndLeavesTheDestinationAlone) {
        [&](auto& w, auto& old) {
          return args(script(w, "$DEST \"" + old.string() + "\"\n$loadbmp \"x.bmp\"\n$grab\n"));
        },
-       [](auto& w) { return "qlumpy: " + Quoted(w / "scr.tmp") + ": line 3: unknown command $grab"; }},
+       [](auto& w) {
+         return "qlumpy: " + Quoted(w / "scr.tmp") + ": line 3: unknown command $grab";
+       }},
       {"missing bitmap",
        [&](auto& w, auto& old) { return args(zavexScript(w, old, w / "gone.bmp")); },
        [](auto& w) { return "qlumpy: cannot find the bitmap " + Quoted(w / "gone.bmp"); }},
       {"24-bit bitmap",
        [&](auto& w, auto& old) { return args(zavexScript(w, old, bitmap(w, truecolor))); },
        [](auto& w) {
-         return "qlumpy: " + Quoted(w / "spray.bmp") + ": the bitmap is 24-bit; sprays must be 8-bit";
+         return "qlumpy: " + Quoted(w / "spray.bmp") +
+                ": the bitmap is 24-bit; sprays must be 8-bit";
        }},
       {"bitmap is a WAD",
        [&](auto& w, auto& old) { return args(zavexScript(w, old, w / "decals.WAD")); },
@@ -266,7 +277,8 @@ TEST_F(ToolTest, RefusesWithOneLineAndLeavesTheDestinationAlone) {
     EXPECT_TRUE(r.err.ends_with('\n'));
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(WorkFiles(), filesBefore);
-    for (const auto& [path, content] : before) EXPECT_EQ(ReadText(path), content) << path;
+    for (const auto& [path, content] : before)
+      EXPECT_EQ(ReadText(path), content) << path;
   }
 }
 

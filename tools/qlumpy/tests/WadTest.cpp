@@ -17,7 +17,8 @@ std::uint32_t Get32(const Bytes& b, std::size_t at) {
 }
 
 void Put32(Bytes& b, std::size_t at, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+  for (int i = 0; i < 4; ++i)
+    b[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
 Bitmap8 Pattern(std::uint32_t width, std::uint32_t height) {
@@ -87,7 +88,8 @@ TEST(WadTest, ReadsBackWhatItWrote) {
   EXPECT_EQ(m.width, 48u);
   EXPECT_EQ(m.height, 32u);
   EXPECT_EQ(m.levels[0], bitmap.pixels);
-  for (int k = 1; k < kMipLevels; ++k) EXPECT_EQ(m.levels[k], ReduceMipLevel(bitmap, k));
+  for (int k = 1; k < kMipLevels; ++k)
+    EXPECT_EQ(m.levels[k], ReduceMipLevel(bitmap, k));
   EXPECT_EQ(m.palette, bitmap.palette);
 }
 
@@ -107,8 +109,8 @@ TEST(WadTest, ReducesMipLevelsByAverageColourAndTransparency) {
   const auto set = [&](int x, int y, std::uint8_t v) { b.pixels[y * 16 + x] = v; };
   for (int y = 0; y < 8; ++y) {
     for (int x = 0; x < 8; ++x) {
-      set(x, y, (x + y) % 2 ? 11 : 10);                   // top left: 10/11 checkerboard
-      set(8 + x, y, x % 2 == 0 && y % 2 == 0 ? 10 : 255); // top right: 3 of 4 transparent
+      set(x, y, (x + y) % 2 ? 11 : 10);                    // top left: 10/11 checkerboard
+      set(8 + x, y, x % 2 == 0 && y % 2 == 0 ? 10 : 255);  // top right: 3 of 4 transparent
       set(x, 8 + y, y % 2 == 0 ? 255 : (x % 2 ? 41 : 40)); // bottom left: exactly half
       set(8 + x, 8 + y, x < 4 ? 10 : 11);                  // bottom right: two halves
     }
@@ -126,7 +128,8 @@ TEST(WadTest, ReducesMipLevelsByAverageColourAndTransparency) {
   };
   // The bottom-right quadrant stays two flat halves until one pixel covers both.
   const auto halves = [](int level) {
-    return [level](int x) -> std::uint8_t { return level == 3 ? 12 : (x < (4 >> level) ? 10 : 11); };
+    return
+        [level](int x) -> std::uint8_t { return level == 3 ? 12 : (x < (4 >> level) ? 10 : 11); };
   };
   for (int level = 1; level <= 3; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
@@ -152,8 +155,7 @@ TEST(WadTest, MatchesTheExactMeanNotARoundedOne) {
   // Left block: three 10s and a 13, mean 10.75, nearest 11 (truncating the mean gives 10).
   // Right block: two 10s and two 11s, mean 10.5, a tie that the lower index 1 must win
   // (rounding the mean half up gives 11).
-  b.pixels = {1, 1, 1, 3,
-              1, 2, 3, 1};
+  b.pixels = {1, 1, 1, 3, 1, 2, 3, 1};
   EXPECT_EQ(ReduceMipLevel(b, 1), (std::vector<std::uint8_t>{3, 1}));
 }
 
@@ -186,11 +188,13 @@ TEST(WadTest, ReaderRejectsLyingOffsetsAndSizes) {
        "the WAD directory lies outside the file"},
       {"two lumps, one entry", [](Bytes& b) { Put32(b, 4, 2); },
        "the WAD directory lies outside the file"},
-      {"directory past the end", [](Bytes& b) { Put32(b, 8, static_cast<std::uint32_t>(b.size() + 1)); },
+      {"directory past the end",
+       [](Bytes& b) { Put32(b, 8, static_cast<std::uint32_t>(b.size() + 1)); },
        "the WAD directory lies outside the file"},
       {"negative directory", [](Bytes& b) { Put32(b, 8, 0x80000000u); },
        "the WAD directory lies outside the file"},
-      {"lump past the end", [dir](Bytes& b) { Put32(b, dir, static_cast<std::uint32_t>(b.size())); },
+      {"lump past the end",
+       [dir](Bytes& b) { Put32(b, dir, static_cast<std::uint32_t>(b.size())); },
        "lump 0 lies outside the file"},
       {"disk size past the end", [dir](Bytes& b) { Put32(b, dir + 4, Get32(b, dir + 4) + 33); },
        "lump 0 lies outside the file"},
@@ -206,7 +210,8 @@ TEST(WadTest, ReaderRejectsLyingOffsetsAndSizes) {
        "lump 0: the miptex header is truncated"},
       {"zero width", [](Bytes& b) { Put32(b, lump + 16, 0); },
        "lump 0: the miptex has a zero width or height"},
-      {"huge size", [](Bytes& b) {
+      {"huge size",
+       [](Bytes& b) {
          Put32(b, lump + 16, 0xFFFFFFF0u);
          Put32(b, lump + 20, 0xFFFFFFF0u);
        },
@@ -256,8 +261,8 @@ TEST(WadTest, ReaderRejectsEveryTruncation) {
 TEST(WadTest, ReaderKeepsOtherLumpsRaw) {
   // Header, one 4-byte lump of another type, directory.
   Bytes wad = {'W', 'A', 'D', '3', 1, 0, 0, 0, 16, 0, 0, 0, 1, 2, 3, 4};
-  const Bytes entry = {12, 0, 0, 0, 4, 0, 0, 0, 4, 0, 0, 0, 0x42, 0, 0, 0,
-                       'P', 'I', 'C', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  const Bytes entry = {12,  0,   0,   0, 4, 0, 0, 0, 4, 0, 0, 0, 0x42, 0, 0, 0,
+                       'P', 'I', 'C', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,    0, 0, 0};
   wad.insert(wad.end(), entry.begin(), entry.end());
   const WadResult r = ReadWad(wad);
   ASSERT_TRUE(r.lumps) << r.error;
