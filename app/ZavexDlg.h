@@ -3,6 +3,7 @@
 
 #include "image/ImagePreview.h"
 #include "mods/ModTypes.h"
+#include "platform/FolderListing.h"
 
 #include <QDialog>
 #include <QIcon>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -180,6 +182,14 @@ protected:
   QMenuBar* m_pMenuBar = nullptr;
   QWidget* m_pClient = nullptr; // the dialog's client area, laid out in dialog units
   std::unique_ptr<CHelpWindow> m_pHelpWindow;
+  // The spray folder as FillSubfolderBox just read it, kept for the FillSprayList that always
+  // follows it, so a folder of thousands of sprays is read once per refill, not twice. Taken
+  // (and emptied) by that FillSprayList; every later one reads the folder afresh.
+  struct FolderListing {
+    std::string folder; // as ListedFolder() names it
+    std::vector<platform::FolderEntry> entries;
+  };
+  std::optional<FolderListing> m_favoritesListing;
 
   platform::MsgAnswer Message(const platform::MessageRequest& request);
   void ShowOutOfMemory();

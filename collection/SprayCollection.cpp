@@ -11,6 +11,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStringList>
+
+#include <vector>
 
 namespace {
 
@@ -34,6 +37,7 @@ void CZavexDlg::ShowSprayFolder() {
 
 void CZavexDlg::FillSubfolderBox() {
   m_strSubfolder.clear();
+  m_favoritesListing.reset();
   const QSignalBlocker blocker(m_cboSubfolder);
   m_cboSubfolder->clear();
   if (m_strSprayFolder.empty()) return;
@@ -42,27 +46,39 @@ void CZavexDlg::FillSubfolderBox() {
   m_cboSubfolder->setCurrentIndex(0);
   // The box follows its current entry as names are inserted around it, so "<Favorites>" stays
   // chosen even where a name such as "2004" sorts before it.
-  for (const platform::FolderEntry& entry :
-       platform::ListFolder(m_strSprayFolder + platform::kPathSeparator + "*.*")) {
+  m_favoritesListing = FolderListing{
+      ListedFolder(), platform::ListFolder(m_strSprayFolder + platform::kPathSeparator + "*.*")};
+  for (const platform::FolderEntry& entry : m_favoritesListing->entries) {
     if (entry.isDots || !entry.isFolder) continue;
     platform::InsertSorted(*m_cboSubfolder, QString::fromStdString(entry.name));
   }
 }
 
 void CZavexDlg::FillSprayList() {
+  // The favourites' listing that the subfolder box has just read, if it is still the listed
+  // folder; otherwise the folder is read now.
+  std::optional<FolderListing> favorites = std::move(m_favoritesListing);
+  m_favoritesListing.reset();
   {
     const QSignalBlocker blocker(m_lstSprays);
     m_lstSprays->clear();
     if (m_strSprayFolder.empty()) return;
 
-    // Bitmaps first, then WAD files; the sorted insert interleaves them by name.
-    const std::string folder = ListedFolder();
+    // One listing serves both patterns: a collection of ten thousand sprays is not read twice.
+    // Bitmaps go in first, then WAD files, and the sorted add interleaves them by name.
+    const std::vector<platform::FolderEntry> entries =
+        favorites && favorites->folder == ListedFolder()
+            ? std::move(favorites->entries)
+            : platform::ListFolder(ListedFolder() + "*");
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(entries.size()));
     for (const char* pattern : {"*.bmp", "*.wad"}) {
-      for (const platform::FolderEntry& entry : platform::ListFolder(folder + pattern)) {
-        if (entry.isFolder) continue;
-        platform::InsertSorted(*m_lstSprays, QString::fromStdString(entry.name));
+      for (const platform::FolderEntry& entry : entries) {
+        if (!entry.isFolder && platform::MatchesPattern(entry.name, pattern))
+          names.append(QString::fromStdString(entry.name));
       }
     }
+    platform::AddSorted(*m_lstSprays, std::move(names));
   }
   // Nothing is selected after a refill, so Apply to Selected stays off.
   m_btnApplyToSelected->setEnabled(false);

@@ -8,7 +8,9 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <cstdint>
 #include <filesystem>
+#include <span>
 #include <system_error>
 
 #include "image/BitmapHeader.h"
@@ -134,19 +136,28 @@ void CImagePreview::ShowText(const std::string& text) {
 }
 
 bool CImagePreview::LoadFile(const std::string& utf8Path) {
-  std::error_code error;
-  if (!std::filesystem::exists(PathFromUtf8(utf8Path), error)) {
-    Clear();
-    WriteText(QStringLiteral("File not found."));
-    return false;
+  // The file is read once: the header facts and the pixels both come from these bytes. Only
+  // when it cannot be opened does it matter whether it is there at all.
+  QFile file(QString::fromStdString(utf8Path));
+  if (!file.open(QIODevice::ReadOnly)) {
+    std::error_code error;
+    if (!std::filesystem::exists(PathFromUtf8(utf8Path), error)) {
+      Clear();
+      WriteText(QStringLiteral("File not found."));
+      return false;
+    }
+    return SetBitmap(std::nullopt, 0);
   }
+  QByteArray bytes = file.readAll();
+  file.close();
+
   // Qt widens 1-bit and 4-bit pixels when it decodes, so the stored depth comes from the
   // header; the pixels come from Qt. Both must accept the file, and agree on its size.
   std::optional<QImage> loaded;
-  const auto facts = image::ReadBitmapHeaderFile(utf8Path);
-  QFile file(QString::fromStdString(utf8Path));
-  if (facts && file.open(QIODevice::ReadOnly)) {
-    QByteArray bytes = file.readAll();
+  const auto facts = image::ReadBitmapHeader(
+      std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                    static_cast<std::size_t>(bytes.size())));
+  if (facts) {
     NarrowMaskHeader(bytes);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);

@@ -3,16 +3,22 @@
 
 #include "platform/Files.h"
 
-#include <cctype>
 #include <filesystem>
 #include <system_error>
+
+#ifndef _WIN32
+#include <dirent.h>
+#include <sys/stat.h>
+#endif
 
 namespace platform {
 
 namespace {
 
+// ASCII letters only, whatever the locale: std::tolower would also fold the bytes of a
+// single-byte code page that a Qt program's locale may name, and costs a call per character.
 char Fold(char c) {
-  return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 } // namespace
@@ -35,16 +41,19 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
       return false;
     }
   }
-  while (p < pattern.size() && pattern[p] == '*') ++p;
+  while (p < pattern.size() && pattern[p] == '*')
+    ++p;
   return p == pattern.size();
 }
 
 std::vector<FolderEntry> ListFolder(const std::string& pattern) {
   std::vector<FolderEntry> entries;
   const auto cut = pattern.find_last_of("\\/");
-  const std::string folder = cut == std::string::npos ? std::string(".") : pattern.substr(0, cut + 1);
-  std::string_view namePattern =
-      cut == std::string::npos ? std::string_view(pattern) : std::string_view(pattern).substr(cut + 1);
+  const std::string folder =
+      cut == std::string::npos ? std::string(".") : pattern.substr(0, cut + 1);
+  std::string_view namePattern = cut == std::string::npos
+                                     ? std::string_view(pattern)
+                                     : std::string_view(pattern).substr(cut + 1);
   // On Windows "*.*" matches every name, also names without a dot; keep that meaning.
   if (namePattern == "*.*") namePattern = "*";
 
@@ -58,6 +67,7 @@ std::vector<FolderEntry> ListFolder(const std::string& pattern) {
     }
   }
 
+#ifdef _WIN32
   std::error_code ec;
   std::filesystem::directory_iterator it(ToFsPath(folder), ec), end;
   for (; !ec && it != end; it.increment(ec)) {
@@ -68,6 +78,28 @@ std::vector<FolderEntry> ListFolder(const std::string& pattern) {
     const bool isFolder = it->is_directory(typeEc);
     entries.push_back({std::move(name), isFolder, false});
   }
+#else
+  // readdir itself: a spray folder holds thousands of entries, and building a path object for
+  // each one cost several times the read of the folder.
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return entries;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name(entry->d_name);
+    if (name == "." || name == "..") continue; // offered above, as on Windows
+    if (!MatchesPattern(name, namePattern)) continue;
+    bool isFolder = entry->d_type == DT_DIR;
+    if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+      // The entry's type is not known from the folder alone, or it is a link: a link to a
+      // folder counts as a folder, the way the file system's own folder test answers.
+      const std::string path =
+          (cut == std::string::npos ? std::string("./") : folder) + entry->d_name;
+      struct stat st {};
+      isFolder = ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    }
+    entries.push_back({std::string(name), isFolder, false});
+  }
+  ::closedir(dir);
+#endif
   return entries;
 }
 

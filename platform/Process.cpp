@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,8 +26,10 @@ constexpr std::size_t kMaxErrorLine = 1024;
 // Whatever is still in the pipe after the program ended is drained up to this much; a
 // grandchild that keeps writing must not keep us here.
 constexpr std::size_t kMaxFinalDrain = 256 * 1024;
-// How often the wait loop looks at the child between reads.
+// How often the wait loop looks at the child between reads when the host cannot tell us the
+// moment it ends; with a process descriptor the loop wakes at that moment instead.
 constexpr std::chrono::milliseconds kPollSlice{10};
+constexpr std::chrono::milliseconds kLongSlice{1000};
 
 // Collects the first line of a byte stream and passes every byte on to our own stderr, so a
 // player running from a terminal still sees everything the tool said.
@@ -141,6 +144,31 @@ int PrepareSpawn(SpawnSetup& setup, int stderrWriteEnd) {
   return 0;
 }
 
+// A descriptor that becomes readable when the process ends (Linux 5.3 and later). Without it
+// the wait could only look again after each slice, and every compile would take up to a slice
+// longer than the tool itself: the tool's stderr closes just before it can be reaped.
+class ProcessFd {
+public:
+  explicit ProcessFd(pid_t pid) {
+#ifdef SYS_pidfd_open
+    m_fd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+#else
+    (void)pid;
+#endif
+  }
+  ProcessFd(const ProcessFd&) = delete;
+  ProcessFd& operator=(const ProcessFd&) = delete;
+  ~ProcessFd() {
+    if (m_fd >= 0) ::close(m_fd);
+  }
+  int Fd() const {
+    return m_fd;
+  }
+
+private:
+  int m_fd = -1;
+};
+
 int ExitStatusOf(int waitStatus) {
   return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
 }
@@ -195,6 +223,7 @@ ProgramRun RunProgramHidden(const std::vector<std::string>& argv,
   run.started = true;
   ::fcntl(reader.Fd(), F_SETFL, ::fcntl(reader.Fd(), F_GETFL) | O_NONBLOCK);
 
+  const ProcessFd processFd(pid);
   const auto start = std::chrono::steady_clock::now();
   int waitStatus = 0;
   for (;;) {
@@ -220,14 +249,14 @@ ProgramRun RunProgramHidden(const std::vector<std::string>& argv,
       run.exitStatus = -1;
       break;
     }
-    const auto wait = std::min<std::chrono::milliseconds>(kPollSlice, timeLimit - elapsed);
-    if (reader.Open()) {
-      pollfd pfd{.fd = reader.Fd(), .events = POLLIN, .revents = 0};
-      const int ready = ::poll(&pfd, 1, static_cast<int>(wait.count()));
-      if (ready > 0) reader.ReadAvailable();
-    } else {
-      ::poll(nullptr, 0, static_cast<int>(wait.count()));
-    }
+    const auto slice = processFd.Fd() >= 0 ? kLongSlice : kPollSlice;
+    const auto wait = std::min<std::chrono::milliseconds>(slice, timeLimit - elapsed);
+    pollfd pfds[2];
+    nfds_t count = 0;
+    if (reader.Open()) pfds[count++] = {.fd = reader.Fd(), .events = POLLIN, .revents = 0};
+    if (processFd.Fd() >= 0) pfds[count++] = {.fd = processFd.Fd(), .events = POLLIN, .revents = 0};
+    const int ready = ::poll(count ? pfds : nullptr, count, static_cast<int>(wait.count()));
+    if (ready > 0 && reader.Open() && pfds[0].revents != 0) reader.ReadAvailable();
   }
   reader.DrainRemaining();
   run.errorLine = reader.TakeLine();

@@ -46,7 +46,8 @@ public:
     const auto* icon = static_cast<QWidget*>(watched);
     const std::string id = icon->objectName().toStdString();
     if (event->type() == QEvent::Show) events.push_back(id + " shown");
-    if (event->type() == QEvent::EnabledChange && icon->isEnabled()) events.push_back(id + " enabled");
+    if (event->type() == QEvent::EnabledChange && icon->isEnabled())
+      events.push_back(id + " enabled");
     return false;
   }
 };
@@ -189,6 +190,16 @@ private slots:
     QVERIFY(prompts.messages.empty());
   }
 
+  // The start-up refill reads the spray folder once for both lists; a later choice of the
+  // favourites must read it again and see what has changed since.
+  void choosingTheFavoritesAgainReadsTheFolderAfresh() {
+    MakeCollection();
+    Start(sprays->Path());
+    sprays->WriteFile("e.wad", "WAD3");
+    ChooseSubfolder(QStringLiteral("<Favorites>"));
+    QCOMPARE(dlg->SprayLines(), (std::vector<std::string>{"a.bmp", "B.wad", "d.BMP", "e.wad"}));
+  }
+
   void refreshReturnsToTheFavoritesAndDropsTheAssignments() {
     MakeCollection();
     Start(sprays->Path());
@@ -238,7 +249,8 @@ private slots:
     QAction* change = dlg->CommandAction(res::ID_CHANGE_SPRAY_FOLDER);
     change->trigger();
     QCOMPARE(prompts.folderTitles,
-             std::vector<std::string>{"Select your spray folder.\nSee the ZAVEX documentation for help."});
+             std::vector<std::string>{
+                 "Select your spray folder.\nSee the ZAVEX documentation for help."});
     QVERIFY(dlg->m_strSprayFolder.empty());
     QVERIFY(!Enabled(res::IDC_OPEN));
     QVERIFY(dlg->SubfolderEntries().empty());
@@ -290,16 +302,23 @@ private slots:
       bool valid, sizeValid, suggestSize;
     };
     const Case cases[] = {
-        {"all four.bmp", 120, 110, 24, "110* x 120* x 24-bits*",
+        {"all four.bmp",
+         120,
+         110,
+         24,
+         "110* x 120* x 24-bits*",
          {res::IDC_HEIGHT_ICON, res::IDC_WIDTH_ICON, res::IDC_AREA_ICON, res::IDC_BITS_ICON},
-         false, false, true},
+         false,
+         false,
+         true},
         {"ok.bmp", 112, 96, 8, "96 x 112 x 8-bits", {}, true, true, false},
         {"wide.bmp", 128, 96, 8, "96 x 128 x 8-bits", {res::IDC_AREA_ICON}, false, false, true},
         {"four bits.bmp", 64, 64, 4, "64 x 64 x 4-bits*", {res::IDC_BITS_ICON}, false, true, false},
         {"mono.bmp", 16, 16, 1, "16 x 16 x 1-bit*", {res::IDC_BITS_ICON}, false, true, false},
         {"narrow.bmp", 127, 96, 8, "96 x 127* x 8-bits", {res::IDC_WIDTH_ICON}, false, false, true},
     };
-    for (const Case& c : cases) WriteSpray(*sprays / c.name, c.width, c.height, c.bits);
+    for (const Case& c : cases)
+      WriteSpray(*sprays / c.name, c.width, c.height, c.bits);
     Start(sprays->Path());
     OpenFileMenu();
     QVERIFY(!CommandEnabled(res::ID_COMPILE_TO_WAD));
@@ -327,7 +346,8 @@ private slots:
     WriteSpray(*sprays / "all four.bmp", 120, 110, 24);
     Start(sprays->Path());
     CIconEvents watcher;
-    for (int id : kIconIds) dlg->GetDlgItem(id)->installEventFilter(&watcher);
+    for (int id : kIconIds)
+      dlg->GetDlgItem(id)->installEventFilter(&watcher);
     QVERIFY(dlg->SelectSpray("all four.bmp"));
     QCOMPARE(watcher.events, (std::vector<std::string>{"1039 shown", "1039 enabled", "1040 shown",
                                                        "1040 enabled", "1042 shown", "1042 enabled",
@@ -404,7 +424,8 @@ private slots:
     const std::string adjust = "\n\nAdjusting the selected bitmap to these dimensions should make "
                                "it a valid size and will keep the aspect ratio the same (if "
                                "possible).";
-    const std::string blue = " Also, don't forget to make sure that the last palette entry is blue.";
+    const std::string blue =
+        " Also, don't forget to make sure that the last palette entry is blue.";
     const struct {
       const char* name;
       std::string text;

@@ -1,7 +1,7 @@
 // Path operations and the folder listing.
-#include "platform/FolderListing.h"
 #include "platform/Paths.h"
 #include "mods/RetailModRules.h"
+#include "platform/FolderListing.h"
 
 #include <gtest/gtest.h>
 
@@ -33,11 +33,13 @@ class FolderFixture : public ::testing::Test {
 protected:
   void SetUp() override {
     root = std::filesystem::temp_directory_path() /
-           ("zavex-paths-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("zavex-paths-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "Clan");
     std::filesystem::create_directories(root / "old.wad");
-    for (const char* name : {"a.bmp", "B.wad", "c.txt", "d.BMP"}) std::ofstream(root / name) << "x";
+    for (const char* name : {"a.bmp", "B.wad", "c.txt", "d.BMP"})
+      std::ofstream(root / name) << "x";
   }
   void TearDown() override { std::filesystem::remove_all(root); }
   std::string Root() const { return root.string(); }
@@ -60,12 +62,26 @@ TEST_F(FolderFixture, PatternIgnoresLetterCaseAndFlagsFolders) {
     std::sort(n.begin(), n.end());
     return n;
   };
-  EXPECT_EQ(names(platform::ListFolder(Root() + "/*.bmp")), (std::vector<std::string>{"a.bmp", "d.BMP"}));
-  EXPECT_EQ(names(platform::ListFolder(Root() + "/*.wad")), (std::vector<std::string>{"B.wad", "old.wad/"}));
+  EXPECT_EQ(names(platform::ListFolder(Root() + "/*.bmp")),
+            (std::vector<std::string>{"a.bmp", "d.BMP"}));
+  EXPECT_EQ(names(platform::ListFolder(Root() + "/*.wad")),
+            (std::vector<std::string>{"B.wad", "old.wad/"}));
   const auto all = platform::ListFolder(Root() + "/*.*");
   EXPECT_EQ(names(all).size(), 6u);
   EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const auto& e) { return e.isDots; }), 2);
   EXPECT_TRUE(platform::ListFolder(Root() + "/missing/*.*").empty());
+}
+
+TEST_F(FolderFixture, LinksCountAsWhatTheyPointTo) {
+  std::filesystem::create_directory_symlink(root / "Clan", root / "clan.wad");
+  std::filesystem::create_symlink(root / "a.bmp", root / "e.wad");
+  std::filesystem::create_symlink(root / "gone", root / "f.wad");
+  std::vector<std::string> names;
+  for (const auto& e : platform::ListFolder(Root() + "/*.WAD"))
+    names.push_back(e.name + (e.isFolder ? "/" : ""));
+  std::sort(names.begin(), names.end());
+  // A link to a folder is a folder; a link to a file, or to nothing, is not.
+  EXPECT_EQ(names, (std::vector<std::string>{"B.wad", "clan.wad/", "e.wad", "f.wad", "old.wad/"}));
 }
 
 TEST(PathsTest, WildcardMatching) {
