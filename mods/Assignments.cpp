@@ -1,12 +1,12 @@
 // Assigning sprays to mods, and the Half-Life folder commands.
 #include "app/ZavexDlg.h"
 
+#include "platform/ListSelection.h"
 #include "platform/Prompts.h"
 
 #include <QListWidget>
 #include <QString>
 
-#include <algorithm>
 #include <new>
 #include <vector>
 
@@ -15,18 +15,6 @@ using platform::MsgButtons;
 using platform::MsgIcon;
 
 namespace {
-
-// The rows of the selected lines, lowest first. Throws std::bad_alloc when the list of rows
-// cannot be had.
-std::vector<int> SelectedRows(const QListWidget& list) {
-  const QModelIndexList selected = list.selectionModel()->selectedRows();
-  std::vector<int> rows;
-  rows.reserve(static_cast<std::size_t>(selected.size()));
-  for (const QModelIndex& index : selected)
-    rows.push_back(index.row());
-  std::sort(rows.begin(), rows.end());
-  return rows;
-}
 
 // Whether two paths name the same file on a file system that ignores letter case. Nothing
 // else is normalised: the test only has to catch a mod's own pldecal.wad picked as its spray.
@@ -40,7 +28,7 @@ bool SamePathNoCase(const std::string& a, const std::string& b) {
 void CZavexDlg::OnApplyToSelected() {
   std::vector<int> rows;
   try {
-    rows = SelectedRows(*m_lstMods);
+    rows = platform::SelectedRows(*m_lstMods);
   } catch (const std::bad_alloc&) {
     ShowOutOfMemory();
     return;
@@ -72,7 +60,7 @@ void CZavexDlg::OnApplyToSelected() {
 void CZavexDlg::OnClearSelected() {
   std::vector<int> rows;
   try {
-    rows = SelectedRows(*m_lstMods);
+    rows = platform::SelectedRows(*m_lstMods);
   } catch (const std::bad_alloc&) {
     ShowOutOfMemory();
     return;

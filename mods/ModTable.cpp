@@ -2,6 +2,7 @@
 #include "app/ZavexDlg.h"
 
 #include "platform/FolderListing.h"
+#include "platform/ListSelection.h"
 #include "platform/Paths.h"
 #include "platform/SortedInsert.h"
 
@@ -12,22 +13,6 @@
 #include <algorithm>
 #include <new>
 #include <vector>
-
-namespace {
-
-// The rows of the selected lines, lowest first. Throws std::bad_alloc when the list of rows
-// cannot be had.
-std::vector<int> SelectedRows(const QListWidget& list) {
-  const QModelIndexList selected = list.selectionModel()->selectedRows();
-  std::vector<int> rows;
-  rows.reserve(static_cast<std::size_t>(selected.size()));
-  for (const QModelIndex& index : selected)
-    rows.push_back(index.row());
-  std::sort(rows.begin(), rows.end());
-  return rows;
-}
-
-} // namespace
 
 void CZavexDlg::BuildModList() {
   {
@@ -95,7 +80,7 @@ void CZavexDlg::UpdateActionButtons() {
   } else {
     std::vector<int> rows;
     try {
-      rows = SelectedRows(*m_lstMods);
+      rows = platform::SelectedRows(*m_lstMods);
     } catch (const std::bad_alloc&) {
       ShowOutOfMemory();
       return;
