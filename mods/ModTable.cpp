@@ -101,15 +101,9 @@ void CZavexDlg::UpdateActionButtons() {
 
 void CZavexDlg::ReplaceModLine(int nIndex, const std::string& text) {
   // Line i stays line i: entry i of the table belongs to it until the next rebuild, so the
-  // new text goes back at the same place and is never sorted in.
-  const QSignalBlocker blocker(m_lstMods);
-  const bool wasCurrent = m_lstMods->currentRow() == nIndex;
-  delete m_lstMods->takeItem(nIndex);
-  m_lstMods->insertItem(nIndex, QString::fromStdString(text));
-  // Taking the line out dropped its selection; the player's choice of mods stays as it was.
-  m_lstMods->item(nIndex)->setSelected(true);
-  // Keyboard moves continue from the same line rather than from its neighbour.
-  if (wasCurrent) m_lstMods->setCurrentRow(nIndex, QItemSelectionModel::NoUpdate);
+  // new text goes in at the same place and is never sorted in. Changing the text in place
+  // keeps the line's selection, the current line and the anchor of a later Shift+click.
+  m_lstMods->item(nIndex)->setText(QString::fromStdString(text));
 }
 
 void CZavexDlg::OnSelchangeModList() {

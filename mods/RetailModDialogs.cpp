@@ -116,7 +116,9 @@ int CAddRetailModDlg::DoModal() {
 
 bool CAddRetailModDlg::OnInitDialog() {
   m_edtName->setMaxLength(kMaxNameLength);
-  m_edtName->setFocus();
+  // The first stop of the tab order: a folder comes first, and Browse hands the focus on to
+  // the name box once one is chosen.
+  m_btnBrowse->setFocus();
   return true;
 }
 

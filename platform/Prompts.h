@@ -36,7 +36,7 @@ public:
   // A message box owned by `owner`; returns the button pressed.
   virtual MsgAnswer MessageBox(QWidget* owner, const MessageRequest& request) = 0;
 
-  // The folder picker, shown without an owner so the main window stays usable. Returns the
+  // The folder picker, shown without an owner and modal for the whole program. Returns the
   // chosen folder's file-system path, or nothing when cancelled.
   virtual std::optional<std::string> PickFolder(const std::string& title) = 0;
 

@@ -48,8 +48,9 @@ MsgAnswer CQtPrompts::MessageBox(QWidget* owner, const MessageRequest& request) 
 }
 
 std::optional<std::string> CQtPrompts::PickFolder(const std::string& title) {
-  // No owner: the main window stays usable while the picker is open. The title may span
-  // lines; Qt's dialog shows it as its caption, so the lines are joined.
+  // No owner, and modal for the whole program: a command of the main window run while the
+  // picker waits would change the very state whose command asked for a folder. The title may
+  // span lines; Qt's dialog shows it as its caption, so the lines are joined.
   QString caption = QString::fromStdString(title);
   caption.replace('\n', ' ');
   const QString folder =

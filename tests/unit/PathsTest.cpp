@@ -90,6 +90,9 @@ TEST(PathsTest, WildcardMatching) {
   EXPECT_FALSE(platform::MatchesPattern("ab", "?"));
   EXPECT_TRUE(platform::MatchesPattern("x.bmp.bmp", "*.bmp"));
   EXPECT_FALSE(platform::MatchesPattern("bmp", "*.bmp"));
+  // A name of its own may hold '*' on Linux; the pattern's '*' stays a wildcard against it.
+  EXPECT_TRUE(platform::MatchesPattern("*mod", "*"));
+  EXPECT_TRUE(platform::MatchesPattern("*red.bmp", "*.bmp"));
 }
 
 TEST(RetailModRulesTest, WadPathAndShownFolder) {
