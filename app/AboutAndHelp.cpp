@@ -24,7 +24,7 @@ void CZavexDlg::OnAbout() {
 }
 
 void CZavexDlg::OnHelpContents() {
-  if (!m_pHelpWindow) m_pHelpWindow = std::make_unique<CHelpWindow>();
+  if (!m_pHelpWindow) m_pHelpWindow = std::make_unique<CHelpWindow>(this);
   m_pHelpWindow->ShowContents(m_strProgramFolder + kHelpFileName);
 }
 

@@ -9,7 +9,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-CHelpWindow::CHelpWindow() : QWidget(nullptr, Qt::Window), m_pBrowser(new QTextBrowser(this)) {
+CHelpWindow::CHelpWindow(QWidget* owner)
+    : QWidget(owner, Qt::Window), m_pBrowser(new QTextBrowser(this)) {
   setWindowTitle(QStringLiteral("Zavex Help"));
   setWindowIcon(res::ProgramIcon());
   m_pBrowser->setOpenExternalLinks(true);

@@ -11,7 +11,9 @@ class CHelpWindow : public QWidget {
   Q_OBJECT
 
 public:
-  CHelpWindow();
+  // A window of its own beside `owner`, the main window, which runs modal for the whole
+  // program: only a window that belongs to it still takes the player's input.
+  explicit CHelpWindow(QWidget* owner);
 
   // Shows the help file at its contents (its top). A missing or unreadable file is reported
   // here, in the help window, naming the file.

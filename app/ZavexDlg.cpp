@@ -137,9 +137,17 @@ void CZavexDlg::closeEvent(QCloseEvent* event) {
 }
 
 void CZavexDlg::keyPressEvent(QKeyEvent* event) {
-  // Esc ends the run like the close box (QDialog's own handling). Enter does not: a player
-  // pressing Enter in a list should not lose the window, and Qt dialogs without a default
-  // button do not close on it either.
+  // Enter presses the push button that has the focus, as in any dialog. Elsewhere it does
+  // nothing: a player pressing Enter in a list should not lose the window. The buttons are
+  // not auto-default, or Qt would make one of them answer Enter from every control.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled()) {
+      button->click();
+    }
+    event->accept();
+    return;
+  }
+  // Esc ends the run like the close box (QDialog's own handling).
   QDialog::keyPressEvent(event);
 }
 

@@ -1,9 +1,11 @@
 // Entry point: the Qt application and the one run of the main window.
 #include "app/ZavexApp.h"
+#include "platform/Process.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+  platform::IgnoreBrokenPipes();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zavex"));
   QApplication::setApplicationVersion(QStringLiteral(ZAVEX_VERSION));

@@ -101,7 +101,9 @@ std::string CZavexDlg::NumberToText(std::uint32_t number) {
 
 void CZavexDlg::DeleteLeftoverTempFiles() {
   // Only the program folder itself: that is where compiles reserve their two files, and a
-  // player's own subfolders are none of our business.
+  // player's own subfolders are none of our business. Without a known program folder the
+  // search would run in whatever folder we were started from, among the player's own files.
+  if (m_strProgramFolder.empty()) return;
   for (const platform::FolderEntry& entry : platform::ListFolder(m_strProgramFolder + "*.tmp")) {
     if (entry.isFolder) continue;
     if (build::IsLeftoverTempFileName(entry.name))

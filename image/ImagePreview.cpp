@@ -17,6 +17,9 @@
 
 namespace {
 
+// A 16384 x 16384 picture at 8 bits is 256 MiB; no spray comes near that.
+constexpr std::uintmax_t kMaxBitmapFileBytes = std::uintmax_t{256} << 20;
+
 std::filesystem::path PathFromUtf8(const std::string& utf8Path) {
   return std::filesystem::path(std::u8string(utf8Path.begin(), utf8Path.end()));
 }
@@ -136,18 +139,26 @@ void CImagePreview::ShowText(const std::string& text) {
 }
 
 bool CImagePreview::LoadFile(const std::string& utf8Path) {
-  // The file is read once: the header facts and the pixels both come from these bytes. Only
-  // when it cannot be opened does it matter whether it is there at all.
-  QFile file(QString::fromStdString(utf8Path));
-  if (!file.open(QIODevice::ReadOnly)) {
-    std::error_code error;
-    if (!std::filesystem::exists(PathFromUtf8(utf8Path), error)) {
-      Clear();
-      WriteText(QStringLiteral("File not found."));
-      return false;
-    }
-    return SetBitmap(std::nullopt, 0);
+  std::error_code error;
+  const std::filesystem::path path = PathFromUtf8(utf8Path);
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(status)) {
+    Clear();
+    WriteText(QStringLiteral("File not found."));
+    return false;
   }
+  // Only a plain file of a size a picture can have is read: opening a pipe named like a
+  // bitmap would wait for a writer for ever, and reading a disk image whole would take the
+  // memory of the machine.
+  const std::uintmax_t size = std::filesystem::is_regular_file(status)
+                                  ? std::filesystem::file_size(path, error)
+                                  : std::uintmax_t{0};
+  if (!std::filesystem::is_regular_file(status) || error || size > kMaxBitmapFileBytes)
+    return SetBitmap(std::nullopt, 0);
+
+  // The file is read once: the header facts and the pixels both come from these bytes.
+  QFile file(QString::fromStdString(utf8Path));
+  if (!file.open(QIODevice::ReadOnly)) return SetBitmap(std::nullopt, 0);
   QByteArray bytes = file.readAll();
   file.close();
 

@@ -8,9 +8,13 @@
 #include <QListWidget>
 
 void CZavexDlg::OnSelchangeSprayList() {
-  // A refill or a cleared list leaves no line selected; there is nothing to check then.
+  // A refill leaves no line selected, and Ctrl+click takes the selection off the line; there
+  // is nothing to check then, but Apply to Selected must not stay on for the spray before.
   const QList<QListWidgetItem*> selected = m_lstSprays->selectedItems();
-  if (selected.isEmpty()) return;
+  if (selected.isEmpty()) {
+    UpdateActionButtons();
+    return;
+  }
 
   m_strSprayFile = selected.front()->text().toStdString();
   m_strSprayPath = ListedFolder() + m_strSprayFile;

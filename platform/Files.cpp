@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #include <fcntl.h>
@@ -103,10 +105,22 @@ int CheckReplaceable(const std::string& destination, struct stat& existing, bool
   return 0;
 }
 
-// Fills a fresh temporary next to `destination` through `fill`, flushes it and renames it over
-// `destination`. The temporary is removed on every failure.
-template <typename Fill> int ReplaceThroughTemporary(const std::string& destination, Fill&& fill) {
-  if (WriteRefused(destination)) return EACCES;
+// A destination that is a symbolic link stands for the file it points to: a player who linked
+// several mods to one shared pldecal.wad keeps the link, and the shared file gets the new
+// bytes. A link that points nowhere is replaced itself.
+std::string LinkTarget(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
+                                                       &std::free);
+  return resolved ? std::string(resolved.get()) : path;
+}
+
+// Fills a fresh temporary next to `destination` (or the file it links to) through `fill`,
+// flushes it and renames it over that file. The temporary is removed on every failure.
+template <typename Fill> int ReplaceThroughTemporary(const std::string& requested, Fill&& fill) {
+  if (WriteRefused(requested)) return EACCES;
+  const std::string destination = LinkTarget(requested);
   struct stat existing {};
   bool exists = false;
   if (const int error = CheckReplaceable(destination, existing, exists)) return error;

@@ -263,4 +263,8 @@ ProgramRun RunProgramHidden(const std::vector<std::string>& argv,
   return run;
 }
 
+void IgnoreBrokenPipes() {
+  ::signal(SIGPIPE, SIG_IGN);
+}
+
 } // namespace platform

@@ -23,4 +23,10 @@ struct ProgramRun {
 ProgramRun RunProgramHidden(const std::vector<std::string>& argv,
                             std::chrono::milliseconds timeLimit);
 
+// Called once at start-up. When our own standard error has gone (started through a pipe whose
+// reader has ended), passing a tool's complaint on would otherwise kill the whole program, and
+// its settings with it; writes to a broken pipe then merely fail. Programs we start get the
+// default back.
+void IgnoreBrokenPipes();
+
 } // namespace platform

@@ -86,6 +86,16 @@ private slots:
     QVERIFY(prompts.messages.empty());
     QVERIFY(dlg->Button(res::IDC_OPEN)->isEnabled());
     QCOMPARE(dlg->FolderLine()->text().toStdString(), sprays.Path());
+
+    // Enter presses the button that has the focus, and only that one; the window stays.
+    dlg->show();
+    dlg->Button(res::IDC_OPEN)->setFocus();
+    QTest::keyClick(dlg->Button(res::IDC_OPEN), Qt::Key_Return);
+    QCOMPARE(prompts.openedFolders, std::vector<std::string>{sprays.Path()});
+    dlg->SprayList()->setFocus();
+    QTest::keyClick(dlg->SprayList(), Qt::Key_Return);
+    QCOMPARE(prompts.openedFolders.size(), std::size_t{1});
+    QVERIFY(!dlg->IsEnded());
   }
 
   void missingStoredFoldersAreReportedSprayFolderFirst() {
@@ -255,12 +265,14 @@ private slots:
 
   void aboutBoxAndHelp() {
     Start();
-    prompts.dialogs.push_back([](QDialog& about) {
-      const auto* version = about.findChild<QLabel*>(QString::number(res::IDC_VERSION));
-      return version && version->text().startsWith(QStringLiteral("Version ")) ? QDialog::Accepted
-                                                                               : QDialog::Rejected;
+    QString version;
+    prompts.dialogs.push_back([&version](QDialog& about) {
+      if (const auto* label = about.findChild<QLabel*>(QString::number(res::IDC_VERSION)))
+        version = label->text();
+      return QDialog::Accepted;
     });
     dlg->OnAbout();
+    QCOMPARE(version, QStringLiteral("Version 1.0.162"));
     QCOMPARE(prompts.dialogTitles, std::vector<std::string>{"About ZAVEX"});
     QVERIFY(prompts.dialogs.empty());
 

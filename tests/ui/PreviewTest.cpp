@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "image/ImagePreview.h"
 #include "tests/support/BmpWriter.h"
 
@@ -262,10 +264,14 @@ void PreviewTest::failedLoadsShowTheirReason() {
   auto odd = testsupport::MakeBmp(Bmp(16, 16, 8));
   odd[14] = 64;
   testsupport::WriteBytes(PathOf("odd.bmp"), odd);
+  // A pipe named like a bitmap: opening it would wait for a writer that never comes.
+  QCOMPARE(::mkfifo(PathOf("pipe.bmp").c_str(), 0600), 0);
   const Case cases[] = {
       {"missing file", PathOf("gone.bmp"), &notFound},
       {"text file named .bmp", PathOf("notes.bmp"), &cannotLoad},
       {"header the reader refuses", PathOf("odd.bmp"), &cannotLoad},
+      {"pipe named .bmp", PathOf("pipe.bmp"), &cannotLoad},
+      {"folder named .bmp", PathOf("."), &cannotLoad},
   };
   for (const Case& c : cases) {
     QVERIFY2(Load(Bmp(400, 300, 24), QStringLiteral("big.bmp")), c.what);

@@ -379,6 +379,9 @@ private slots:
       QVERIFY(CommandEnabled(res::ID_COMPILE_TO_WAD));
       QVERIFY(!CommandEnabled(res::ID_SUGGEST_SIZE));
     }
+    // Ctrl+click takes the selection off the spray: there is nothing left to apply.
+    dlg->SprayList()->clearSelection();
+    QVERIFY(!Enabled(res::IDC_APPLY_TO_SELECTED));
   }
 
   void bitmapsThatDoNotLoadAreBadImages() {

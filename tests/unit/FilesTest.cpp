@@ -131,6 +131,24 @@ TEST_F(FilesReplaceTest, CopyReplacesExistingFileAndKeepsItsPermissions) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"pldecal.wad", "spray.wad"}));
 }
 
+TEST_F(FilesReplaceTest, LinkedDestinationKeepsItsLinkAndTheSharedFileGetsTheBytes) {
+  Write("spray.wad", "WAD3 new spray");
+  fs::create_directory(PathOf("shared"));
+  Write("shared/pldecal.wad", "WAD3 old spray");
+  fs::create_symlink(PathOf("shared/pldecal.wad"), PathOf("pldecal.wad"));
+  fs::create_symlink(PathOf("shared/nowhere.wad"), PathOf("dangling.wad"));
+
+  ASSERT_EQ(platform::CopyFileReplacing(PathOf("spray.wad"), PathOf("pldecal.wad")), 0);
+  EXPECT_TRUE(fs::is_symlink(PathOf("pldecal.wad")));
+  EXPECT_EQ(Read("shared/pldecal.wad"), "WAD3 new spray");
+  // A link to nothing has no file to stand for: it becomes the file itself.
+  ASSERT_EQ(platform::WriteFileReplacing(PathOf("dangling.wad"), "WAD3 written"), 0);
+  EXPECT_FALSE(fs::is_symlink(PathOf("dangling.wad")));
+  EXPECT_EQ(Read("dangling.wad"), "WAD3 written");
+  EXPECT_EQ(Names(),
+            (std::vector<std::string>{"dangling.wad", "pldecal.wad", "shared", "spray.wad"}));
+}
+
 TEST_F(FilesReplaceTest, CopyCreatesMissingDestinationAndCopiesLargeFilesWhole) {
   std::string big(300 * 1024, '\0');
   for (std::size_t i = 0; i < big.size(); ++i)
@@ -371,6 +389,25 @@ TEST_F(RunProgramTest, TimeLimitKillsTheProgramAndWhatItStarted) {
     if (!dead) ::usleep(10000);
   }
   EXPECT_TRUE(dead) << "sleep " << sleeper << " is still running, state " << state;
+}
+
+TEST_F(RunProgramTest, OwnStandardErrorGoneIsNoReasonToDie) {
+  // Our standard error becomes a pipe nobody reads; without IgnoreBrokenPipes the tool's
+  // complaint, passed on, would end this process with SIGPIPE.
+  platform::IgnoreBrokenPipes();
+  Write("tool", "#!/bin/sh\necho 'qlumpy: not a bitmap' >&2\nexit 1\n", fs::perms(0755));
+  int pipeFds[2];
+  ASSERT_EQ(::pipe(pipeFds), 0);
+  const int savedStderr = ::dup(STDERR_FILENO);
+  ::close(pipeFds[0]);
+  ::dup2(pipeFds[1], STDERR_FILENO);
+  ::close(pipeFds[1]);
+  const auto run = platform::RunProgramHidden({PathOf("tool")}, 10s);
+  ::dup2(savedStderr, STDERR_FILENO);
+  ::close(savedStderr);
+  EXPECT_TRUE(run.started);
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.errorLine, "qlumpy: not a bitmap");
 }
 
 TEST_F(RunProgramTest, KeepsFirstLineOfStandardError) {
