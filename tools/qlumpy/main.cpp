@@ -147,7 +147,9 @@ void Run(const fs::path& scriptPath) {
   // Reading a WAD as the bitmap, or writing over the bitmap, is always a mix-up of the two
   // paths; refuse it before anything is touched.
   if (HasWadExtension(bitmapPath))
-    throw Failure{"$loadbmp names a WAD file " + Display(bitmapPath) + "; it must be a bitmap"};
+    // Zavex passes on this line to the player (Compile To Wad of a WAD spray), so it says
+    // what is wrong in their terms, not the script's.
+    throw Failure{Display(bitmapPath) + " is a WAD file already; only bitmaps can be compiled"};
   if (SameFile(bitmapPath, destination))
     throw Failure{"$loadbmp and $DEST name the same file " + Display(bitmapPath)};
   std::error_code ec;

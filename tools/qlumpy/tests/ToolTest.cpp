@@ -222,8 +222,8 @@ TEST_F(ToolTest, RefusesWithOneLineAndLeavesTheDestinationAlone) {
       {"bitmap is a WAD",
        [&](auto& w, auto& old) { return args(zavexScript(w, old, w / "decals.WAD")); },
        [](auto& w) {
-         return "qlumpy: $loadbmp names a WAD file " + Quoted(w / "decals.WAD") +
-                "; it must be a bitmap";
+         return "qlumpy: " + Quoted(w / "decals.WAD") +
+                " is a WAD file already; only bitmaps can be compiled";
        }},
       {"bitmap is the destination",
        [&](auto& w, auto&) {
