@@ -26,6 +26,20 @@ struct BmpSpec {
   std::vector<std::uint32_t> pixels;
 };
 
+// A spec of the default palette and pixels. BmpSpec's trailing vectors would have to be spelt
+// out in designated initialisers.
+inline BmpSpec Bmp(std::int32_t width, std::int32_t height, std::uint16_t bits,
+                   std::uint32_t headerSize = 40, bool topDown = false, bool rle8 = false) {
+  BmpSpec bmp;
+  bmp.width = width;
+  bmp.height = height;
+  bmp.bits = bits;
+  bmp.headerSize = headerSize;
+  bmp.topDown = topDown;
+  bmp.rle8 = rle8;
+  return bmp;
+}
+
 namespace detail {
 inline void Put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
   out.push_back(static_cast<std::uint8_t>(v & 0xFF));

@@ -12,22 +12,11 @@
 #include "image/ImagePreview.h"
 #include "tests/support/BmpWriter.h"
 
+using testsupport::Bmp;
 using testsupport::BmpSpec;
 using ScrollCode = CImagePreview::ScrollCode;
 
 namespace {
-
-BmpSpec Bmp(std::int32_t width, std::int32_t height, std::uint16_t bits,
-            std::uint32_t headerSize = 40, bool topDown = false, bool rle8 = false) {
-  BmpSpec bmp;
-  bmp.width = width;
-  bmp.height = height;
-  bmp.bits = bits;
-  bmp.headerSize = headerSize;
-  bmp.topDown = topDown;
-  bmp.rle8 = rle8;
-  return bmp;
-}
 
 // The colour the bitmap writer stores at (x, y).
 QRgb ExpectedColour(const BmpSpec& bmp, int x, int y) {

@@ -12,6 +12,7 @@ namespace {
 
 using image::BitmapFacts;
 using image::ReadBitmapHeader;
+using testsupport::Bmp;
 using testsupport::BmpSpec;
 using testsupport::MakeBmp;
 
@@ -20,19 +21,6 @@ constexpr std::size_t kHeaderSizeAt = 14;
 constexpr std::size_t kWidthAt = 18;
 constexpr std::size_t kHeightAt = 22;
 constexpr std::size_t kBitsAt = 28;
-
-// BmpSpec has trailing vectors that designated initialisers would have to spell out.
-BmpSpec Bmp(std::int32_t width, std::int32_t height, std::uint16_t bits,
-            std::uint32_t headerSize = 40, bool topDown = false, bool rle8 = false) {
-  BmpSpec bmp;
-  bmp.width = width;
-  bmp.height = height;
-  bmp.bits = bits;
-  bmp.headerSize = headerSize;
-  bmp.topDown = topDown;
-  bmp.rle8 = rle8;
-  return bmp;
-}
 
 void Poke32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i)

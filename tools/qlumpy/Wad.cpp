@@ -1,5 +1,7 @@
 #include "tools/qlumpy/Wad.h"
 
+#include "tools/qlumpy/LittleEndian.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <limits>
@@ -28,16 +30,6 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
 void PutName(std::vector<std::uint8_t>& out, std::string_view name) {
   for (std::size_t i = 0; i < kNameSize; ++i)
     out.push_back(i < name.size() ? static_cast<std::uint8_t>(name[i]) : 0);
-}
-
-std::uint16_t Read16(std::span<const std::uint8_t> b, std::size_t at) {
-  return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
-}
-
-std::uint32_t Read32(std::span<const std::uint8_t> b, std::size_t at) {
-  return static_cast<std::uint32_t>(b[at]) | (static_cast<std::uint32_t>(b[at + 1]) << 8) |
-         (static_cast<std::uint32_t>(b[at + 2]) << 16) |
-         (static_cast<std::uint32_t>(b[at + 3]) << 24);
 }
 
 std::string ReadName(std::span<const std::uint8_t> b, std::size_t at) {
