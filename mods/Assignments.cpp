@@ -26,16 +26,11 @@ bool SamePathNoCase(const std::string& a, const std::string& b) {
 } // namespace
 
 void CZavexDlg::OnApplyToSelected() {
-  std::vector<int> rows;
-  try {
-    rows = platform::SelectedRows(*m_lstMods);
-  } catch (const std::bad_alloc&) {
-    ShowOutOfMemory();
-    return;
-  }
+  const std::optional<std::vector<int>> rows = SelectedModRows();
+  if (!rows) return;
 
   bool bSkipped = false;
-  for (int row : rows) {
+  for (int row : *rows) {
     if (!m_pMods || row >= m_nModCount) continue;
     ModEntry& entry = m_pMods[row];
     // Installing a mod's own pldecal.wad over itself would truncate it before it is read.
@@ -58,15 +53,10 @@ void CZavexDlg::OnApplyToSelected() {
 }
 
 void CZavexDlg::OnClearSelected() {
-  std::vector<int> rows;
-  try {
-    rows = platform::SelectedRows(*m_lstMods);
-  } catch (const std::bad_alloc&) {
-    ShowOutOfMemory();
-    return;
-  }
+  const std::optional<std::vector<int>> rows = SelectedModRows();
+  if (!rows) return;
 
-  for (int row : rows) {
+  for (int row : *rows) {
     if (!m_pMods || row >= m_nModCount) continue;
     ModEntry& entry = m_pMods[row];
     entry.m_strSpray.clear();

@@ -78,14 +78,9 @@ void CZavexDlg::UpdateActionButtons() {
     m_btnApplyToSelected->setEnabled(false);
     m_btnClearSelected->setEnabled(false);
   } else {
-    std::vector<int> rows;
-    try {
-      rows = platform::SelectedRows(*m_lstMods);
-    } catch (const std::bad_alloc&) {
-      ShowOutOfMemory();
-      return;
-    }
-    const bool anyAssigned = std::any_of(rows.begin(), rows.end(), [&](int row) {
+    const std::optional<std::vector<int>> rows = SelectedModRows();
+    if (!rows) return;
+    const bool anyAssigned = std::any_of(rows->begin(), rows->end(), [&](int row) {
       return m_pMods && row < m_nModCount && !m_pMods[row].m_strSpray.empty();
     });
     m_btnClearSelected->setEnabled(anyAssigned);
@@ -97,6 +92,15 @@ void CZavexDlg::UpdateActionButtons() {
   for (std::int32_t i = 0; i < m_nModCount && m_pMods && !anyToCreate; ++i)
     anyToCreate = !m_pMods[i].m_strSpray.empty();
   m_btnCreateSprays->setEnabled(anyToCreate);
+}
+
+std::optional<std::vector<int>> CZavexDlg::SelectedModRows() {
+  try {
+    return platform::SelectedRows(*m_lstMods);
+  } catch (const std::bad_alloc&) {
+    ShowOutOfMemory();
+    return std::nullopt;
+  }
 }
 
 void CZavexDlg::ReplaceModLine(int nIndex, const std::string& text) {
