@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QString>
 
-#include <new>
 #include <vector>
 
 using platform::MsgAnswer;
