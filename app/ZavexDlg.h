@@ -194,6 +194,7 @@ protected:
   platform::MsgAnswer Message(const platform::MessageRequest& request);
   void ShowOutOfMemory();
   void ReplaceModLine(int nIndex, const std::string& text);
+  void AddModLine(const std::string& name);
   // The selected lines of the mod list, lowest first; nothing after the out-of-memory end.
   std::optional<std::vector<int>> SelectedModRows();
   std::string ListedFolder() const;

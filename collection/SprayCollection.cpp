@@ -2,6 +2,7 @@
 #include "app/ZavexDlg.h"
 
 #include "platform/FolderListing.h"
+#include "platform/ListedNames.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "platform/SortedInsert.h"
@@ -11,7 +12,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStringList>
 
 #include <vector>
 
@@ -50,7 +50,9 @@ void CZavexDlg::FillSubfolderBox() {
       ListedFolder(), platform::ListFolder(m_strSprayFolder + platform::kPathSeparator + "*.*")};
   for (const platform::FolderEntry& entry : m_favoritesListing->entries) {
     if (entry.isDots || !entry.isFolder) continue;
-    platform::InsertSorted(*m_cboSubfolder, QString::fromStdString(entry.name));
+    platform::KeepName(*m_cboSubfolder,
+                       platform::InsertSorted(*m_cboSubfolder, platform::ShownName(entry.name)),
+                       entry.name);
   }
 }
 
@@ -70,15 +72,15 @@ void CZavexDlg::FillSprayList() {
         favorites && favorites->folder == ListedFolder()
             ? std::move(favorites->entries)
             : platform::ListFolder(ListedFolder() + "*");
-    QStringList names;
-    names.reserve(static_cast<qsizetype>(entries.size()));
+    std::vector<std::string> names;
+    names.reserve(entries.size());
     for (const char* pattern : {"*.bmp", "*.wad"}) {
       for (const platform::FolderEntry& entry : entries) {
         if (!entry.isFolder && platform::MatchesPattern(entry.name, pattern))
-          names.append(QString::fromStdString(entry.name));
+          names.push_back(entry.name);
       }
     }
-    platform::AddSorted(*m_lstSprays, std::move(names));
+    platform::AddSortedNames(*m_lstSprays, names);
   }
   // Nothing is selected after a refill, so Apply to Selected stays off.
   m_btnApplyToSelected->setEnabled(false);
@@ -88,7 +90,7 @@ void CZavexDlg::FillSprayList() {
 void CZavexDlg::OnSelchangeSubfolder() {
   const int nIndex = m_cboSubfolder->currentIndex();
   if (nIndex < 0) return;
-  m_strSubfolder = m_cboSubfolder->itemText(nIndex).toStdString();
+  m_strSubfolder = platform::KeptName(*m_cboSubfolder, nIndex);
   if (m_strSubfolder == kFavorites) m_strSubfolder.clear();
   FillSprayList();
   m_preview.Clear();

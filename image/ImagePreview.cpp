@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QByteArray>
-#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QStyle>
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <span>
 #include <system_error>
 
@@ -156,11 +156,11 @@ bool CImagePreview::LoadFile(const std::string& utf8Path) {
   if (!std::filesystem::is_regular_file(status) || error || size > kMaxBitmapFileBytes)
     return SetBitmap(std::nullopt, 0);
 
-  // The file is read once: the header facts and the pixels both come from these bytes.
-  QFile file(QString::fromStdString(utf8Path));
-  if (!file.open(QIODevice::ReadOnly)) return SetBitmap(std::nullopt, 0);
-  QByteArray bytes = file.readAll();
-  file.close();
+  // The file is read once: the header facts and the pixels both come from these bytes. It is
+  // opened by its own bytes, which need not be UTF-8 and so could not pass through a QString.
+  std::ifstream file(path, std::ios::binary);
+  QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
+  if (!file.read(bytes.data(), bytes.size())) return SetBitmap(std::nullopt, 0);
 
   // Qt widens 1-bit and 4-bit pixels when it decodes, so the stored depth comes from the
   // header; the pixels come from Qt. Both must accept the file, and agree on its size.

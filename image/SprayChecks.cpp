@@ -3,6 +3,7 @@
 
 #include "build/QlumpyScript.h"
 #include "image/SprayRules.h"
+#include "platform/ListedNames.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -16,7 +17,7 @@ void CZavexDlg::OnSelchangeSprayList() {
     return;
   }
 
-  m_strSprayFile = selected.front()->text().toStdString();
+  m_strSprayFile = platform::KeptName(*selected.front());
   m_strSprayPath = ListedFolder() + m_strSprayFile;
 
   if (build::IsWadSprayName(m_strSprayFile)) {

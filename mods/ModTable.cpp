@@ -3,6 +3,7 @@
 
 #include "platform/FolderListing.h"
 #include "platform/ListSelection.h"
+#include "platform/ListedNames.h"
 #include "platform/Paths.h"
 #include "platform/SortedInsert.h"
 
@@ -13,6 +14,12 @@
 #include <algorithm>
 #include <new>
 #include <vector>
+
+void CZavexDlg::AddModLine(const std::string& name) {
+  // The line keeps the folder name's own bytes: the destination is built from them.
+  platform::KeepName(
+      *m_lstMods->item(platform::InsertSorted(*m_lstMods, platform::ShownName(name))), name);
+}
 
 void CZavexDlg::BuildModList() {
   {
@@ -30,7 +37,7 @@ void CZavexDlg::BuildModList() {
         const std::string clientFolder =
             platform::JoinPath(platform::JoinPath(m_strHalfLifeFolder, entry.name), "cl_dlls");
         if (!platform::PathExists(clientFolder, true)) continue;
-        platform::InsertSorted(*m_lstMods, QString::fromStdString(entry.name));
+        AddModLine(entry.name);
         ++m_nModCount;
       }
     }
@@ -38,7 +45,7 @@ void CZavexDlg::BuildModList() {
     // Retail mods are listed as they are: the player chose them, and a folder on a drive that
     // is not mounted right now is still theirs.
     for (std::int32_t i = 0; i < m_nRetailModCount && m_pRetailMods; ++i) {
-      platform::InsertSorted(*m_lstMods, QString::fromStdString(m_pRetailMods[i].m_strDisplayName));
+      AddModLine(m_pRetailMods[i].m_strDisplayName);
       ++m_nModCount;
     }
 
@@ -57,7 +64,7 @@ void CZavexDlg::BuildModList() {
     // the table in display order.
     for (std::int32_t i = 0; i < m_nModCount; ++i) {
       ModEntry& entry = m_pMods[i];
-      entry.m_strModName = m_lstMods->item(i)->text().toStdString();
+      entry.m_strModName = platform::KeptName(*m_lstMods->item(i));
       entry.m_strDestination = GetModDestination(entry.m_strModName);
     }
   }

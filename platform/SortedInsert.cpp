@@ -4,8 +4,6 @@
 #include <QComboBox>
 #include <QListWidget>
 
-#include <algorithm>
-
 namespace platform {
 
 namespace {
@@ -40,19 +38,6 @@ int InsertSorted(QComboBox& box, const QString& text) {
   const int place = SortedPlace(box.count(), text, [&](int i) { return box.itemText(i); });
   box.insertItem(place, text);
   return place;
-}
-
-void AddSorted(QListWidget& list, QStringList texts) {
-  if (list.count() != 0) {
-    for (const QString& text : texts)
-      InsertSorted(list, text);
-    return;
-  }
-  // A stable sort keeps equal texts in the order given, which is where one upper-bound insert
-  // after another would have put them.
-  std::stable_sort(texts.begin(), texts.end(),
-                   [](const QString& a, const QString& b) { return CompareNoCase(a, b) < 0; });
-  list.addItems(texts);
 }
 
 } // namespace platform

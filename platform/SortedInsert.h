@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 class QComboBox;
 class QListWidget;
@@ -17,10 +16,5 @@ int CompareNoCase(const QString& a, const QString& b);
 // search finds the place, so refilling a list of ten thousand lines stays fast.
 int InsertSorted(QListWidget& list, const QString& text);
 int InsertSorted(QComboBox& box, const QString& text);
-
-// Adds every text of `texts` to `list` as InsertSorted would, one after another in the given
-// order, but in one insertion when the list is empty: a refill of ten thousand lines then
-// costs one sort instead of ten thousand moves of the list's rows and signals.
-void AddSorted(QListWidget& list, QStringList texts);
 
 } // namespace platform

@@ -471,6 +471,40 @@ const std::vector<Fault>& Faults() {
        },
        [](const CPlayerWorld&) { return std::vector<std::string>{Created()}; }, StoredFolders},
 
+      {"names that are not UTF-8, as copied from an old Latin-1 disk",
+       [](CPlayerWorld& w) {
+         // Each line shows a replacement mark for the byte that does not decode, and still
+         // names its own file.
+         const std::string bitmap = w.sprays + "/vieux\xE9/caf\xE9.bmp";
+         w.PlayerDoes([&] {
+           WriteSpray(bitmap);
+           w.root.WriteFile("Sprays/t\xEAte.wad", CPlayerWorld::WadBytes("tete"));
+           w.MakeMod(w.halfLife, "m\xF6"
+                                 "d");
+         });
+         w.written = {"Half-Life/m\xF6"
+                      "d/pldecal.wad",
+                      "Half-Life/valve/pldecal.wad"};
+         w.Start();
+         const std::string shownMod = "m\xEF\xBF\xBD"
+                                      "d";
+         QCOMPARE(w.dlg->ModLines(), (std::vector<std::string>{"cstrike", shownMod, "valve"}));
+         w.Assign("t\xEAte.wad", {shownMod});
+         const int old = w.dlg->SubfolderBox()->findText(QString::fromStdString("vieux\xE9"));
+         w.dlg->SubfolderBox()->setCurrentIndex(old);
+         emit w.dlg->SubfolderBox()->activated(old);
+         w.Assign("caf\xE9.bmp", {"valve"});
+         QCOMPARE(w.dlg->m_strSprayPath, bitmap);
+         QCOMPARE(w.dlg->InfoLine()->text(), QStringLiteral("16 x 32 x 8-bits"));
+         w.CreateSprays();
+         QCOMPARE(ReadFile(w.halfLife + "/m\xF6"
+                                        "d/pldecal.wad"),
+                  CPlayerWorld::WadBytes("tete"));
+         QCOMPARE(ReadFile(w.halfLife + "/valve/pldecal.wad"), w.CompiledElsewhere(bitmap));
+         w.Exit();
+       },
+       [](const CPlayerWorld&) { return std::vector<std::string>{Created()}; }, StoredFolders},
+
       {"double quote in a bitmap's name",
        [](CPlayerWorld& w) {
          w.PlayerDoes([&] { WriteSpray(w.sprays + "/say \"hi\".bmp"); });
