@@ -32,12 +32,14 @@ QString ShownName(const std::string& name) {
   return QString::fromStdString(name);
 }
 
+// Almost every name is UTF-8 and reads back from its text unchanged; only the others carry
+// their bytes, so filling a list of ten thousand sprays stays one plain insertion.
 void KeepName(QListWidgetItem& line, const std::string& name) {
-  line.setData(kNameRole, Bytes(name));
+  if (line.text().toStdString() != name) line.setData(kNameRole, Bytes(name));
 }
 
 void KeepName(QComboBox& box, int index, const std::string& name) {
-  box.setItemData(index, Bytes(name), kNameRole);
+  if (box.itemText(index).toStdString() != name) box.setItemData(index, Bytes(name), kNameRole);
 }
 
 std::string KeptName(const QListWidgetItem& line) {

@@ -20,8 +20,8 @@ QString ShownName(const std::string& name);
 void KeepName(QListWidgetItem& line, const std::string& name);
 void KeepName(QComboBox& box, int index, const std::string& name);
 
-// The bytes a line keeps; a line that keeps none (one the program wrote itself, such as
-// "<Favorites>") gives its text in UTF-8.
+// The name a line stands for: the bytes it keeps, or else its text in UTF-8 (a name that
+// decodes as it is, or a line the program wrote itself, such as "<Favorites>").
 std::string KeptName(const QListWidgetItem& line);
 std::string KeptName(const QComboBox& box, int index);
 
