@@ -123,13 +123,15 @@ bool CZavexDlg::WriteQlumpyScript(std::string bitmapPath, std::string& scriptPat
   }
   wadPath = wad.path;
 
+  // The text carries its own CR LF line ends, so the file is written as bytes. A script that
+  // cannot be opened again just after it was made, or is only half written, is one failure to
+  // the player: either way Create Sprays stops here, and must say why.
   std::ofstream file(platform::ToFsPath(scriptPath), std::ios::binary | std::ios::trunc);
-  if (!file) return fail();
-  // The text carries its own CR LF line ends, so the file is written as bytes.
-  file << build::QlumpyScriptText(wadPath, bitmapPath);
-  file.close();
+  if (file) {
+    file << build::QlumpyScriptText(wadPath, bitmapPath);
+    file.close();
+  }
   if (!file) {
-    // A half-written script would make the tool do something we did not ask for.
     Message({.text = "Error writing temporary script file.",
              .caption = "Error",
              .icon = MsgIcon::Stop});

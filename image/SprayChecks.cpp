@@ -9,10 +9,15 @@
 #include <QListWidget>
 
 void CZavexDlg::OnSelchangeSprayList() {
-  // A refill leaves no line selected, and Ctrl+click takes the selection off the line; there
-  // is nothing to check then, but Apply to Selected must not stay on for the spray before.
+  // Refills do not come here (they are the program's own doing), but Ctrl+click can take the
+  // selection off the line the player chose: then no spray is chosen any more, and neither
+  // Apply to Selected nor the File menu may act on the one before.
   const QList<QListWidgetItem*> selected = m_lstSprays->selectedItems();
   if (selected.isEmpty()) {
+    m_bSprayValid = false;
+    m_preview.Clear();
+    m_stcInfoLine->setText(QString());
+    ForgetExaminedBitmap();
     UpdateActionButtons();
     return;
   }

@@ -172,7 +172,7 @@ private slots:
     QCOMPARE(dlg->m_preview.Surface(), PreviewShowing(""));
     QVERIFY(!Enabled(res::IDC_APPLY_TO_SELECTED));
 
-    // With no line selected the selection handler has nothing to look at.
+    // With no line selected there is no spray to read: the name chosen last stays.
     dlg->OnSelchangeSprayList();
     QCOMPARE(dlg->m_strSprayFile, std::string("B.wad"));
 
@@ -379,9 +379,14 @@ private slots:
       QVERIFY(CommandEnabled(res::ID_COMPILE_TO_WAD));
       QVERIFY(!CommandEnabled(res::ID_SUGGEST_SIZE));
     }
-    // Ctrl+click takes the selection off the spray: there is nothing left to apply.
+    // Ctrl+click takes the selection off the spray: there is nothing left to apply or compile.
     dlg->SprayList()->clearSelection();
     QVERIFY(!Enabled(res::IDC_APPLY_TO_SELECTED));
+    QVERIFY(!dlg->m_bSprayValid);
+    QCOMPARE(dlg->m_preview.Surface(), PreviewShowing(""));
+    OpenFileMenu();
+    QVERIFY(!CommandEnabled(res::ID_COMPILE_TO_WAD));
+    QVERIFY(!CommandEnabled(res::ID_SUGGEST_SIZE));
   }
 
   void bitmapsThatDoNotLoadAreBadImages() {
