@@ -132,6 +132,8 @@ void CZavexDlg::OnChangeSprayFolder() {
   m_btnOpen->setEnabled(true);
   m_stcInfoLine->setText(QString());
   m_preview.Clear();
+  // The icons go with the info line and the picture they belong to.
+  HideStatusIcons();
   FillSubfolderBox();
   FillSprayList();
   // The mod list stays as it is: an assignment holds the spray's full path, which a new spray

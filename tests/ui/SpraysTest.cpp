@@ -269,12 +269,14 @@ private slots:
 
   void changingTheSprayFolderKeepsTheAssignments() {
     MakeCollection();
+    WriteSpray(*sprays / "Clan/odd.bmp", 100, 90, 24);
     Start(sprays->Path());
     ChooseSubfolder(QStringLiteral("Clan"));
     QVERIFY(dlg->SelectSpray("Tag.Wad"));
     Apply({0});
-    dlg->SelectSpray("a.bmp");
+    dlg->SelectSpray("odd.bmp");
     QVERIFY(!dlg->InfoLine()->text().isEmpty());
+    QVERIFY(!VisibleIcons().empty());
 
     CTempFolder other;
     other.WriteFile("q.wad", "WAD3");
@@ -287,6 +289,7 @@ private slots:
     QCOMPARE(dlg->SprayLines(), std::vector<std::string>{"q.wad"});
     QVERIFY(dlg->InfoLine()->text().isEmpty());
     QCOMPARE(dlg->m_preview.Surface(), PreviewShowing(""));
+    QVERIFY(VisibleIcons().empty()); // no red icons left beside an empty preview
     QCOMPARE(dlg->ModLines(), (std::vector<std::string>{"cstrike -- Tag.Wad", "valve"}));
     QCOMPARE(dlg->m_pMods[0].m_strSpray, sprays->Path() + "/Clan/Tag.Wad");
     QVERIFY(Enabled(res::IDC_CREATE_SPRAYS));
