@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 using namespace testsupport;
 using platform::MsgIcon;
@@ -87,6 +88,8 @@ class BuildTest : public QObject {
 
   // A fresh program folder and window; the table tests start one per case.
   void Fresh() {
+    // A message callback may capture the last case's locals; the closing window must not call it.
+    prompts.onMessage = {};
     dlg.reset();
     platform::SetRefuseWriteForTests({});
     root = std::make_unique<CTempFolder>();
@@ -100,14 +103,13 @@ class BuildTest : public QObject {
   }
 
 private slots:
-  void initTestCase() { build::SetToolTimeLimitForTests(std::chrono::milliseconds(300)); }
-  void cleanupTestCase() { build::SetToolTimeLimitForTests(std::chrono::milliseconds(0)); }
-
   void init() { Fresh(); }
   void cleanup() {
     // The hook may capture a test's locals, and the window still saves its settings when it
     // closes: drop the hook before the window goes.
     platform::SetRefuseWriteForTests({});
+    build::SetToolTimeLimitForTests(std::chrono::milliseconds(0));
+    prompts.onMessage = {};
     dlg.reset();
     root.reset();
   }
@@ -172,6 +174,10 @@ private slots:
     };
     for (const Case& c : cases) {
       Fresh();
+      // Only the hanging tool gets a short limit: the others must finish however busy the
+      // machine is, under the normal one.
+      build::SetToolTimeLimitForTests(
+          std::chrono::milliseconds(std::string_view(c.name) == "hangs" ? 300 : 0));
       c.installTool();
       const std::string destination = c.destinationFolderExists
                                           ? OldDestination("cstrike")
@@ -212,9 +218,15 @@ private slots:
       progressAtSummary = dlg->Progress()->value();
       maximumAtSummary = dlg->Progress()->maximum();
     };
+    // The bar moves one step for each line, the one without a spray too.
+    std::vector<int> steps;
+    const QMetaObject::Connection recording = QObject::connect(
+        dlg->Progress(), &QProgressBar::valueChanged, [&](int value) { steps.push_back(value); });
 
     dlg->OnCreateSprays();
+    QObject::disconnect(recording);
 
+    QCOMPARE(steps, (std::vector<int>{1, 2, 3, 0}));
     QCOMPARE(prompts.Texts(), std::vector<std::string>{"Spray(s) created!"});
     QCOMPARE(prompts.messages[0].caption, std::string("Success"));
     QVERIFY(prompts.messages[0].icon == MsgIcon::Information);
@@ -388,6 +400,16 @@ private slots:
     QCOMPARE(ProgramFiles(), (std::vector<std::string>{"Zavex.ini", "notes.tmp", "scr3.txt",
                                                        "scrX.tmp", "sub", "wadding.wad"}));
     QVERIFY(fs::exists(program + "sub/scr9.tmp"));
+
+    // Without a known program folder nothing is searched, least of all the folder the program
+    // was started from, which may hold the player's own files.
+    root->WriteFile("Zavex Program/scr4.tmp", "x");
+    const fs::path started = fs::current_path();
+    fs::current_path(program);
+    dlg->m_strProgramFolder.clear();
+    dlg->DeleteLeftoverTempFiles();
+    fs::current_path(started);
+    QVERIFY(fs::exists(program + "scr4.tmp"));
   }
 };
 

@@ -141,14 +141,20 @@ private slots:
     QCOMPARE(Settings(), SixLines("", "", "0", ""));
   }
 
-  void escapeEndsTheRunAndTheSettingsAreWritten() {
-    Start();
-    dlg->show();
-    QTest::keyClick(dlg.get(), Qt::Key_Escape);
-    QVERIFY(dlg->IsEnded());
-    QVERIFY(!dlg->isVisible());
-    dlg.reset();
-    QCOMPARE(Settings(), SixLines("", "", "0", ""));
+  void escapeAndTheCloseBoxEndTheRunAndTheSettingsAreWritten() {
+    for (const bool closeBox : {false, true}) {
+      Start();
+      dlg->show();
+      if (closeBox)
+        QVERIFY(dlg->close());
+      else
+        QTest::keyClick(dlg.get(), Qt::Key_Escape);
+      QVERIFY(dlg->IsEnded());
+      QVERIFY(!dlg->isVisible());
+      dlg.reset();
+      QCOMPARE(Settings(), SixLines("", "", "0", ""));
+      std::filesystem::remove(program / "Zavex.ini");
+    }
   }
 
   void negativeRetailModCountEndsTheRunAndKeepsTheFile() {

@@ -529,7 +529,10 @@ private slots:
       QCOMPARE(prompts.messages.size(), std::size_t(1));
       QCOMPARE(prompts.messages[0].caption, std::string("Add Retail Mod..."));
       QVERIFY(prompts.messages[0].icon == MsgIcon::Exclamation);
-      QVERIFY(prompts.messages[0].text.find("comma") != std::string::npos);
+      QCOMPARE(prompts.messages[0].text,
+               std::string("The display name and the folder of a retail mod cannot contain a "
+                           "comma, a semicolon, a double quote or a line break.\nPlease choose "
+                           "another name or folder."));
       QCOMPARE(dlg->m_nRetailModCount, 0);
     }
     QVERIFY(dlg->ModLines().empty());

@@ -274,7 +274,7 @@ private slots:
     ChooseSubfolder(QStringLiteral("Clan"));
     QVERIFY(dlg->SelectSpray("Tag.Wad"));
     Apply({0});
-    dlg->SelectSpray("odd.bmp");
+    QVERIFY(dlg->SelectSpray("odd.bmp"));
     QVERIFY(!dlg->InfoLine()->text().isEmpty());
     QVERIFY(!VisibleIcons().empty());
 

@@ -369,7 +369,7 @@ bool ProcessState(pid_t pid, char& state) {
 TEST_F(RunProgramTest, TimeLimitKillsTheProgramAndWhatItStarted) {
   const std::string pids = PathOf("pids");
   const auto run = platform::RunProgramHidden(
-      {"/bin/sh", "-c", "sleep 30 & echo $$ $! > \"$1\"; wait", "sh", pids}, 300ms);
+      {"/bin/sh", "-c", "sleep 30 & echo $$ $! > \"$1\"; wait", "sh", pids}, 3s);
   EXPECT_TRUE(run.started);
   EXPECT_TRUE(run.timedOut);
   EXPECT_EQ(run.exitStatus, -1);

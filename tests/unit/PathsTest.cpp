@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -32,10 +33,10 @@ TEST(PathsTest, ProgramFolderIsTheTestBinarysFolder) {
 class FolderFixture : public ::testing::Test {
 protected:
   void SetUp() override {
-    root = std::filesystem::temp_directory_path() /
-           ("zavex-paths-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(root);
+    // A folder of its own for each run: two suites at once must not share one.
+    std::string pattern = (std::filesystem::temp_directory_path() / "zavex-paths-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    root = pattern;
     std::filesystem::create_directories(root / "Clan");
     std::filesystem::create_directories(root / "old.wad");
     for (const char* name : {"a.bmp", "B.wad", "c.txt", "d.BMP"})

@@ -124,8 +124,10 @@ TEST(RetailModCodecTest, EncodesAndDecodesInOrder) {
   EXPECT_EQ(text, "Red,/mods/red/pldecal.wad;Blue Team,/b/pldecal.wad;");
   RetailMod back[2];
   settings::DecodeRetailMods(text, back);
-  EXPECT_EQ(back[0].m_strDisplayName, "Red");
-  EXPECT_EQ(back[1].m_strWadPath, "/b/pldecal.wad");
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(back[i].m_strDisplayName, mods[i].m_strDisplayName) << i;
+    EXPECT_EQ(back[i].m_strWadPath, mods[i].m_strWadPath) << i;
+  }
   EXPECT_EQ(settings::EncodeRetailMods({}), "");
 }
 
