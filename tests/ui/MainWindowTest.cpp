@@ -157,26 +157,31 @@ private slots:
     }
   }
 
-  void negativeRetailModCountEndsTheRunAndKeepsTheFile() {
-    const std::string stored = "RetailModCount=-1\r\nRetailMods=\"A,/a/pldecal.wad;\"\r\n";
-    program.WriteFile("Zavex.ini", stored);
+  void retailModCountsThatCannotBeHadEndTheRunAndKeepTheFile() {
+    // A negative count, or one past what any player has, takes the out-of-memory end before
+    // anything is allocated; the stored mods stay in the file for the next start.
+    for (const char* count : {"-1", "100001", "2000000000"}) {
+      prompts = CScriptedPrompts();
+      const std::string stored =
+          std::string("RetailModCount=") + count + "\r\nRetailMods=\"A,/a/pldecal.wad;\"\r\n";
+      program.WriteFile("Zavex.ini", stored);
+      Start();
+      QCOMPARE(prompts.Texts(),
+               std::vector<std::string>{"Out of memory.\nApplication must terminate."});
+      QCOMPARE(prompts.messages[0].caption, std::string("Cannot Allocate Memory"));
+      QVERIFY(prompts.messages[0].icon == MsgIcon::Stop);
+      QVERIFY2(dlg->IsEnded(), count);
+      QCOMPARE(dlg->m_nRetailModCount, 0);
+      dlg.reset();
+      QCOMPARE(Settings(), stored);
+    }
+    // The largest count still taken: the records that are there are read, the rest are empty.
+    prompts = CScriptedPrompts();
+    program.WriteFile("Zavex.ini", "RetailModCount=100000\r\nRetailMods=\"A,/a/pldecal.wad;\"\r\n");
     Start();
-    QCOMPARE(prompts.Texts(),
-             std::vector<std::string>{"Out of memory.\nApplication must terminate."});
-    QCOMPARE(prompts.messages[0].caption, std::string("Cannot Allocate Memory"));
-    QVERIFY(prompts.messages[0].icon == MsgIcon::Stop);
-    QVERIFY(dlg->IsEnded());
-    QCOMPARE(dlg->m_nRetailModCount, 0);
-    dlg.reset();
-    QCOMPARE(Settings(), stored);
-  }
-
-  void hugeRetailModCountTakesTheOutOfMemoryPath() {
-    program.WriteFile("Zavex.ini", "RetailModCount=2000000000\r\n");
-    Start();
-    QCOMPARE(prompts.Texts(),
-             std::vector<std::string>{"Out of memory.\nApplication must terminate."});
-    QVERIFY(dlg->IsEnded());
+    QVERIFY(!dlg->IsEnded());
+    QCOMPARE(dlg->m_nRetailModCount, 100000);
+    QCOMPARE(dlg->m_pRetailMods[0].m_strDisplayName, std::string("A"));
   }
 
   void settingsFileThatIsAFolderCountsAsAbsentAndStays() {
