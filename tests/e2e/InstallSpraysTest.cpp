@@ -171,14 +171,6 @@ class InstallSpraysTest : public QObject {
              prompts.messages.empty() ? "" : prompts.messages[0].text.c_str());
   }
 
-  void ChooseSubfolder(const QString& entry) {
-    QComboBox* box = dlg->SubfolderBox();
-    const int index = box->findText(entry);
-    QVERIFY2(index >= 0, qPrintable(entry));
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-  }
-
   void ApplyTo(const std::string& spray, std::initializer_list<int> mods) {
     QVERIFY2(dlg->SelectSpray(spray), spray.c_str());
     QVERIFY2(dlg->m_bSprayValid, spray.c_str());
@@ -230,7 +222,7 @@ private slots:
     ApplyTo("red logo.bmp", {0, 3});
     QCOMPARE(dlg->InfoLine()->text(), QStringLiteral("96 x 112 x 8-bits"));
     ApplyTo("ready.wad", {2});
-    ChooseSubfolder(QStringLiteral("team"));
+    QVERIFY(dlg->ChooseSubfolder("team"));
     ApplyTo("tiles.bmp", {1});
     QCOMPARE(dlg->ModLines(), (Lines{"cstrike -- red logo.bmp", "dod -- tiles.bmp",
                                      "Retail Gearbox -- ready.wad", "valve -- red logo.bmp"}));

@@ -81,6 +81,15 @@ public:
     for (int row : rows)
       ModList()->item(row)->setSelected(true);
   }
+  // Chooses the subfolder box entry that shows `entry` as the player would, with the
+  // notification; false when there is none.
+  bool ChooseSubfolder(const std::string& entry) {
+    const int index = SubfolderBox()->findText(QString::fromStdString(entry));
+    if (index < 0) return false;
+    SubfolderBox()->setCurrentIndex(index);
+    emit SubfolderBox()->activated(index);
+    return true;
+  }
   // Selects the spray line with that text as the player would; false when there is none.
   bool SelectSpray(const std::string& name) {
     const auto found = SprayList()->findItems(QString::fromStdString(name), Qt::MatchExactly);

@@ -456,9 +456,7 @@ const std::vector<Fault>& Faults() {
          QCOMPARE(w.dlg->SprayLines(), std::vector<std::string>{"Ölfleck ёж.wad"});
          QCOMPARE(w.dlg->ModLines(), (std::vector<std::string>{"Counter Strike ß", "ёлка"}));
          w.Assign("Ölfleck ёж.wad", {"ёлка"});
-         const int clan = w.dlg->SubfolderBox()->findText(QStringLiteral("Clan ß"));
-         w.dlg->SubfolderBox()->setCurrentIndex(clan);
-         emit w.dlg->SubfolderBox()->activated(clan);
+         QVERIFY(w.dlg->ChooseSubfolder("Clan ß"));
          w.Assign("rot blau é.bmp", {"Counter Strike ß"});
          QCOMPARE(w.dlg->InfoLine()->text(), QStringLiteral("16 x 32 x 8-bits"));
          QCOMPARE(w.dlg->ModLines(), (std::vector<std::string>{"Counter Strike ß -- rot blau é.bmp",
@@ -490,9 +488,7 @@ const std::vector<Fault>& Faults() {
                                       "d";
          QCOMPARE(w.dlg->ModLines(), (std::vector<std::string>{"cstrike", shownMod, "valve"}));
          w.Assign("t\xEAte.wad", {shownMod});
-         const int old = w.dlg->SubfolderBox()->findText(QString::fromStdString("vieux\xE9"));
-         w.dlg->SubfolderBox()->setCurrentIndex(old);
-         emit w.dlg->SubfolderBox()->activated(old);
+         QVERIFY(w.dlg->ChooseSubfolder("vieux\xE9"));
          w.Assign("caf\xE9.bmp", {"valve"});
          QCOMPARE(w.dlg->m_strSprayPath, bitmap);
          QCOMPARE(w.dlg->InfoLine()->text(), QStringLiteral("16 x 32 x 8-bits"));

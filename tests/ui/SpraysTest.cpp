@@ -90,14 +90,6 @@ class SpraysTest : public QObject {
     sprays->MakeFolder("Clan/inner.bmp");
   }
 
-  void ChooseSubfolder(const QString& entry) {
-    QComboBox* box = dlg->SubfolderBox();
-    const int index = box->findText(entry);
-    QVERIFY2(index >= 0, qPrintable(entry));
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-  }
-
   // The picture of a fresh preview box of the same size showing only `text` (blank if empty).
   QImage PreviewShowing(const std::string& text) const {
     CImagePreview fresh;
@@ -162,7 +154,7 @@ private slots:
     QVERIFY(dlg->SelectSpray("B.wad"));
     QVERIFY(dlg->m_bSprayValid);
 
-    ChooseSubfolder(QStringLiteral("Clan"));
+    QVERIFY(dlg->ChooseSubfolder("Clan"));
     QCOMPARE(dlg->m_strSubfolder, std::string("Clan"));
     QCOMPARE(dlg->SprayLines(), (std::vector<std::string>{"a.bmp", "Tag.Wad"}));
     QCOMPARE(dlg->SubfolderEntries().size(), std::size_t{5}); // Clan's own folders not offered
@@ -184,7 +176,7 @@ private slots:
     dlg->Button(res::IDC_OPEN)->click();
     QCOMPARE(prompts.openedFolders, std::vector<std::string>{sprays->Path()});
 
-    ChooseSubfolder(QStringLiteral("<Favorites>"));
+    QVERIFY(dlg->ChooseSubfolder("<Favorites>"));
     QVERIFY(dlg->m_strSubfolder.empty());
     QCOMPARE(dlg->SprayLines(), (std::vector<std::string>{"a.bmp", "B.wad", "d.BMP"}));
     QVERIFY(prompts.messages.empty());
@@ -196,19 +188,19 @@ private slots:
     MakeCollection();
     Start(sprays->Path());
     sprays->WriteFile("e.wad", "WAD3");
-    ChooseSubfolder(QStringLiteral("<Favorites>"));
+    QVERIFY(dlg->ChooseSubfolder("<Favorites>"));
     QCOMPARE(dlg->SprayLines(), (std::vector<std::string>{"a.bmp", "B.wad", "d.BMP", "e.wad"}));
   }
 
   void refreshReturnsToTheFavoritesAndDropsTheAssignments() {
     MakeCollection();
     Start(sprays->Path());
-    ChooseSubfolder(QStringLiteral("Clan"));
+    QVERIFY(dlg->ChooseSubfolder("Clan"));
     QVERIFY(dlg->SelectSpray("a.bmp"));
     Apply({0, 1});
     QCOMPARE(dlg->ModLines(), (std::vector<std::string>{"cstrike -- a.bmp", "valve -- a.bmp"}));
     WriteSpray(*sprays / "Clan/big.bmp", 128, 96, 8);
-    ChooseSubfolder(QStringLiteral("Clan"));
+    QVERIFY(dlg->ChooseSubfolder("Clan"));
     QVERIFY(dlg->SelectSpray("big.bmp"));
     QCOMPARE(VisibleIcons(), std::set<int>{res::IDC_AREA_ICON});
     // New files and folders show only after Refresh.
@@ -271,7 +263,7 @@ private slots:
     MakeCollection();
     WriteSpray(*sprays / "Clan/odd.bmp", 100, 90, 24);
     Start(sprays->Path());
-    ChooseSubfolder(QStringLiteral("Clan"));
+    QVERIFY(dlg->ChooseSubfolder("Clan"));
     QVERIFY(dlg->SelectSpray("Tag.Wad"));
     Apply({0});
     QVERIFY(dlg->SelectSpray("odd.bmp"));
