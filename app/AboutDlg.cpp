@@ -1,9 +1,8 @@
 // The About box: the logo, the version and who made the program.
 #include "app/AboutDlg.h"
 
-#include "platform/DialogUnits.h"
+#include "widgets/DialogUnits.h"
 #include "res/Artwork.h"
-#include "res/Resource.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -13,7 +12,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("About ZAVEX"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
-  const platform::CDialogUnits units(font());
+  const widgets::CDialogUnits units(font());
   setFixedSize(units.ToPixels(297, 133));
 
   auto text = [&](const QString& content, Qt::Alignment align, int x, int y, int cx, int cy) {
@@ -24,7 +23,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   };
 
   auto* logo = new QLabel(this);
-  logo->setObjectName(QString::number(res::IDC_LOGO));
+  logo->setObjectName(QStringLiteral("logo"));
   logo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   logo->setAlignment(Qt::AlignCenter);
   logo->setPixmap(res::LogoPicture());
@@ -32,7 +31,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
 
   text(QStringLiteral("Version %1").arg(QStringLiteral(ZAVEX_VERSION)), Qt::AlignCenter, 10, 32,
        275, 8)
-      ->setObjectName(QString::number(res::IDC_VERSION));
+      ->setObjectName(QStringLiteral("version"));
   text(QStringLiteral("Browse, check and install your Half-Life sprays."), Qt::AlignCenter, 5, 44,
        280, 8);
 
@@ -52,7 +51,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   terms->setWordWrap(true);
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("1"));
+  ok->setObjectName(QStringLiteral("ok"));
   ok->setDefault(true);
   ok->setGeometry(units.ToPixels(235, 112, 50, 14));
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,14 +1,15 @@
+// The four rules a bitmap must meet to become a spray, and the info line that reports them.
 #include "image/SprayRules.h"
 
 namespace image {
 
-std::vector<int> SprayCheck::IconsToShow() const {
-  std::vector<int> icons;
-  if (heightFails) icons.push_back(kIconHeight);
-  if (widthFails) icons.push_back(kIconWidth);
-  if (depthFails) icons.push_back(kIconDepth);
-  if (areaFails) icons.push_back(kIconArea);
-  return icons;
+std::vector<SprayRule> SprayCheck::BrokenRules() const {
+  std::vector<SprayRule> rules;
+  if (heightFails) rules.push_back(SprayRule::Height);
+  if (widthFails) rules.push_back(SprayRule::Width);
+  if (depthFails) rules.push_back(SprayRule::Depth);
+  if (areaFails) rules.push_back(SprayRule::Area);
+  return rules;
 }
 
 SprayCheck CheckSprayRules(std::int32_t width, std::int32_t height, std::uint16_t bitsPerPixel) {

@@ -11,11 +11,8 @@ inline constexpr std::int32_t kSprayGrid = 16;
 inline constexpr std::uint16_t kSprayBits = 8;
 inline constexpr std::int64_t kSprayAreaLimit = 12288; // the area must stay below this
 
-// Control ids of the main window's status icons, one per rule.
-inline constexpr int kIconHeight = 1039;
-inline constexpr int kIconWidth = 1040;
-inline constexpr int kIconArea = 1041;
-inline constexpr int kIconDepth = 1042;
+// The rules, one status icon each.
+enum class SprayRule { Height, Width, Depth, Area };
 
 struct SprayCheck {
   bool heightFails = false; // height not a multiple of 16
@@ -26,9 +23,8 @@ struct SprayCheck {
   bool sizeValid = true;    // the height, width and area rules met; the depth plays no part
   std::string infoLine;     // e.g. "96 x 112 x 8-bits" or "90* x 100* x 24-bits*"
 
-  // The icons to show for the broken rules, in the order they are made visible:
-  // height, width, depth, area.
-  std::vector<int> IconsToShow() const;
+  // The broken rules, in the order their icons are made visible: height, width, depth, area.
+  std::vector<SprayRule> BrokenRules() const;
 };
 
 SprayCheck CheckSprayRules(std::int32_t width, std::int32_t height, std::uint16_t bitsPerPixel);

@@ -1,122 +1,100 @@
-// The main window's mod table: the mod list, each mod's destination, the action buttons.
-#include "app/ZavexDlg.h"
+// The mod table: one entry per line of the mod list, where its spray goes and what is assigned.
+#include "mods/ModTable.h"
 
 #include "platform/FolderListing.h"
-#include "platform/ListSelection.h"
-#include "platform/ListedNames.h"
+#include "platform/NameOrder.h"
 #include "platform/Paths.h"
-#include "platform/SortedInsert.h"
 
-#include <QListWidget>
-#include <QPushButton>
-#include <QSignalBlocker>
+#include <QString>
 
 #include <algorithm>
-#include <new>
-#include <vector>
 
-void CZavexDlg::AddModLine(const std::string& name) {
-  // The line keeps the folder name's own bytes: the destination is built from them.
-  platform::KeepName(
-      *m_lstMods->item(platform::InsertSorted(*m_lstMods, platform::ShownName(name))), name);
-}
+namespace mods {
 
-void CZavexDlg::BuildModList() {
-  {
-    // Refilling is the program's own doing: the selection handler must not run on the way.
-    const QSignalBlocker blocker(m_lstMods);
-    m_lstMods->clear();
-    m_nModCount = 0;
-
-    if (!m_strHalfLifeFolder.empty()) {
-      // Only direct subfolders count, and only those with a client library folder: that is
-      // what makes a folder a mod the game can load, rather than maps or a download cache.
-      for (const platform::FolderEntry& entry :
-           platform::ListFolder(m_strHalfLifeFolder + platform::kPathSeparator + "*.*")) {
-        if (!entry.isFolder || entry.isDots) continue;
-        const std::string clientFolder =
-            platform::JoinPath(platform::JoinPath(m_strHalfLifeFolder, entry.name), "cl_dlls");
-        if (!platform::PathExists(clientFolder, true)) continue;
-        AddModLine(entry.name);
-        ++m_nModCount;
-      }
-    }
-
-    // Retail mods are listed as they are: the player chose them, and a folder on a drive that
-    // is not mounted right now is still theirs.
-    for (std::int32_t i = 0; i < m_nRetailModCount && m_pRetailMods; ++i) {
-      AddModLine(m_pRetailMods[i].m_strDisplayName);
-      ++m_nModCount;
-    }
-
-    // The old table goes first, and every assignment with it.
-    m_pMods.reset();
-    try {
-      m_pMods = std::make_unique<ModEntry[]>(static_cast<std::size_t>(m_nModCount));
-    } catch (const std::bad_alloc&) {
-      // No table: nothing may look up an entry while the run comes to its end.
-      m_nModCount = 0;
-      ShowOutOfMemory();
-      return;
-    }
-
-    // The list sorted the names as they went in, so reading them back in line order gives
-    // the table in display order.
-    for (std::int32_t i = 0; i < m_nModCount; ++i) {
-      ModEntry& entry = m_pMods[i];
-      entry.m_strModName = platform::KeptName(*m_lstMods->item(i));
-      entry.m_strDestination = GetModDestination(entry.m_strModName);
+ModTable ModTable::Build(const std::string& halfLifeFolder, std::span<const RetailMod> retailMods) {
+  std::vector<ModEntry> listed;
+  if (!halfLifeFolder.empty()) {
+    // Only direct subfolders count, and only those with a client library folder: that is what
+    // makes a folder a mod the game can load, rather than maps or a download cache.
+    for (const platform::FolderEntry& entry :
+         platform::ListFolder(halfLifeFolder + platform::kPathSeparator + "*.*")) {
+      if (!entry.isFolder || entry.name == "." || entry.name == "..") continue;
+      const std::string modFolder = platform::JoinPath(halfLifeFolder, entry.name);
+      if (!platform::PathExists(platform::JoinPath(modFolder, "cl_dlls"), true)) continue;
+      ModEntry mod;
+      mod.name = entry.name;
+      mod.destination = platform::JoinPath(modFolder, "pldecal.wad");
+      mod.origin = ModOrigin::HalfLife;
+      listed.push_back(std::move(mod));
     }
   }
-  UpdateActionButtons();
-}
-
-std::string CZavexDlg::GetModDestination(std::string name) const {
-  // A retail mod of exactly that name wins: the player said where its pldecal.wad belongs.
-  for (std::int32_t i = 0; i < m_nRetailModCount && m_pRetailMods; ++i) {
-    if (m_pRetailMods[i].m_strDisplayName == name) return m_pRetailMods[i].m_strWadPath;
-  }
-  return platform::JoinPath(platform::JoinPath(m_strHalfLifeFolder, name), "pldecal.wad");
-}
-
-void CZavexDlg::UpdateActionButtons() {
-  const int nSelected = static_cast<int>(m_lstMods->selectionModel()->selectedRows().size());
-  if (nSelected <= 0) {
-    m_btnApplyToSelected->setEnabled(false);
-    m_btnClearSelected->setEnabled(false);
-  } else {
-    const std::optional<std::vector<int>> rows = SelectedModRows();
-    if (!rows) return;
-    const bool anyAssigned = std::any_of(rows->begin(), rows->end(), [&](int row) {
-      return m_pMods && row < m_nModCount && !m_pMods[row].m_strSpray.empty();
-    });
-    m_btnClearSelected->setEnabled(anyAssigned);
-    m_btnApplyToSelected->setEnabled(!m_lstSprays->selectedItems().isEmpty() && m_bSprayValid);
+  // Retail mods are listed as they are: the player chose them, and a folder on a drive that is
+  // not mounted right now is still theirs.
+  for (std::size_t i = 0; i < retailMods.size(); ++i) {
+    ModEntry mod;
+    mod.name = retailMods[i].displayName;
+    mod.destination = retailMods[i].wadPath;
+    mod.origin = ModOrigin::Retail;
+    mod.retailIndex = i;
+    listed.push_back(std::move(mod));
   }
 
-  // Create Sprays looks at every mod, selected or not: it installs them all.
-  bool anyToCreate = false;
-  for (std::int32_t i = 0; i < m_nModCount && m_pMods && !anyToCreate; ++i)
-    anyToCreate = !m_pMods[i].m_strSpray.empty();
-  m_btnCreateSprays->setEnabled(anyToCreate);
+  std::vector<std::string> names;
+  names.reserve(listed.size());
+  for (const ModEntry& entry : listed)
+    names.push_back(entry.name);
+  ModTable table;
+  table.m_entries.reserve(listed.size());
+  for (const std::size_t i : platform::SortedOrder(names))
+    table.m_entries.push_back(std::move(listed[i]));
+  return table;
 }
 
-std::optional<std::vector<int>> CZavexDlg::SelectedModRows() {
-  try {
-    return platform::SelectedRows(*m_lstMods);
-  } catch (const std::bad_alloc&) {
-    ShowOutOfMemory();
-    return std::nullopt;
+std::string ModTable::LineText(std::size_t row) const {
+  const ModEntry& entry = m_entries.at(row);
+  return entry.spray.empty() ? entry.name : entry.name + " -- " + entry.sprayName;
+}
+
+bool ModTable::SameSprayFile(const std::string& a, const std::string& b) {
+  // The file system the program was first written for ignores letter case.
+  return QString::compare(QString::fromStdString(a), QString::fromStdString(b),
+                          Qt::CaseInsensitive) == 0;
+}
+
+ModTable::ApplyResult ModTable::Apply(std::span<const std::size_t> rows,
+                                      const std::string& sprayPath, const std::string& sprayName) {
+  ApplyResult result;
+  for (const std::size_t row : rows) {
+    if (row >= m_entries.size()) continue;
+    ModEntry& entry = m_entries[row];
+    if (SameSprayFile(sprayPath, entry.destination)) {
+      result.skippedSameFile = true;
+      continue;
+    }
+    entry.spray = sprayPath;
+    entry.sprayName = sprayName;
+    result.changed.push_back(row);
+  }
+  return result;
+}
+
+void ModTable::Clear(std::span<const std::size_t> rows) {
+  for (const std::size_t row : rows) {
+    if (row >= m_entries.size()) continue;
+    m_entries[row].spray.clear();
+    m_entries[row].sprayName.clear();
   }
 }
 
-void CZavexDlg::ReplaceModLine(int nIndex, const std::string& text) {
-  // Line i stays line i: entry i of the table belongs to it until the next rebuild, so the
-  // new text goes in at the same place and is never sorted in. Changing the text in place
-  // keeps the line's selection, the current line and the anchor of a later Shift+click.
-  m_lstMods->item(nIndex)->setText(QString::fromStdString(text));
+bool ModTable::AnyAssigned() const {
+  return std::any_of(m_entries.begin(), m_entries.end(),
+                     [](const ModEntry& entry) { return !entry.spray.empty(); });
 }
 
-void CZavexDlg::OnSelchangeModList() {
-  UpdateActionButtons();
+bool ModTable::AnyAssigned(std::span<const std::size_t> rows) const {
+  return std::any_of(rows.begin(), rows.end(), [&](std::size_t row) {
+    return row < m_entries.size() && !m_entries[row].spray.empty();
+  });
 }
+
+} // namespace mods

@@ -3,16 +3,28 @@
 
 #include <string>
 
+namespace mods {
+
 // A mod that the player names by hand: where its pldecal.wad belongs, and the name it is
 // listed under.
 struct RetailMod {
-  std::string m_strDisplayName;
-  std::string m_strWadPath; // full path of the mod's pldecal.wad
+  std::string displayName;
+  std::string wadPath; // full path of the mod's pldecal.wad
+
+  friend bool operator==(const RetailMod&, const RetailMod&) = default;
 };
+
+// Where a line of the mod list came from, which decides where its spray goes.
+enum class ModOrigin { HalfLife, Retail };
 
 // One line of the mod list.
 struct ModEntry {
-  std::string m_strModName;     // folder name, or a retail mod's display name
-  std::string m_strDestination; // full path of the pldecal.wad that Create Sprays writes
-  std::string m_strSpray;       // full path of the assigned spray; empty for none
+  std::string name;        // folder name (its own bytes), or a retail mod's display name
+  std::string destination; // full path of the pldecal.wad that Create Sprays writes
+  std::string spray;       // full path of the assigned spray; empty for none
+  std::string sprayName;   // the spray's file name as the line shows it
+  ModOrigin origin = ModOrigin::HalfLife;
+  std::size_t retailIndex = 0; // the record in the retail mods, for ModOrigin::Retail
 };
+
+} // namespace mods

@@ -34,20 +34,20 @@ std::string RetailModFolder(std::string_view wadPath) {
 std::optional<std::size_t> FindRetailModWithFolder(std::span<const RetailMod> mods,
                                                    std::string_view folder) {
   for (std::size_t i = 0; i < mods.size(); ++i)
-    if (RetailModFolder(mods[i].m_strWadPath) == folder) return i;
+    if (RetailModFolder(mods[i].wadPath) == folder) return i;
   return std::nullopt;
 }
 
 std::optional<std::size_t> FindLastRetailModNamed(std::span<const RetailMod> mods,
                                                   std::string_view name) {
   for (std::size_t i = mods.size(); i-- > 0;)
-    if (mods[i].m_strDisplayName == name) return i;
+    if (mods[i].displayName == name) return i;
   return std::nullopt;
 }
 
 std::string RetailModPathOf(std::span<const RetailMod> mods, std::string_view name) {
   for (const RetailMod& mod : mods)
-    if (mod.m_strDisplayName == name) return mod.m_strWadPath;
+    if (mod.displayName == name) return mod.wadPath;
   return "<None>";
 }
 

@@ -1,7 +1,6 @@
 // Artwork: the pictures live as XPM files in the zavex resource bundle.
 #include "res/Artwork.h"
 
-#include "res/Resource.h"
 
 #include <QString>
 
@@ -48,12 +47,12 @@ QPixmap LogoPicture() {
   return LoadPicture("logo.xpm");
 }
 
-QPixmap StatusIconPicture(int bitmapId) {
-  switch (bitmapId) {
-  case IDB_HEIGHT_ICON: return LoadPicture("status_height.xpm");
-  case IDB_AREA_ICON: return LoadPicture("status_area.xpm");
-  case IDB_WIDTH_ICON: return LoadPicture("status_width.xpm");
-  case IDB_BITS_ICON: return LoadPicture("status_depth.xpm");
+QPixmap StatusIconPicture(image::SprayRule rule) {
+  switch (rule) {
+  case image::SprayRule::Height: return LoadPicture("status_height.xpm");
+  case image::SprayRule::Area: return LoadPicture("status_area.xpm");
+  case image::SprayRule::Width: return LoadPicture("status_width.xpm");
+  case image::SprayRule::Depth: return LoadPicture("status_depth.xpm");
   default: return {};
   }
 }

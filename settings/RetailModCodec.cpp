@@ -5,26 +5,26 @@
 
 namespace settings {
 
-std::string EncodeRetailMods(std::span<const RetailMod> mods) {
+std::string EncodeRetailMods(std::span<const mods::RetailMod> records) {
   std::string text;
-  for (const RetailMod& mod : mods) {
-    text += mod.m_strDisplayName;
+  for (const mods::RetailMod& mod : records) {
+    text += mod.displayName;
     text += ',';
-    text += mod.m_strWadPath;
+    text += mod.wadPath;
     text += ';';
   }
   return text;
 }
 
-void DecodeRetailMods(std::string_view text, std::span<RetailMod> records) {
+void DecodeRetailMods(std::string_view text, std::span<mods::RetailMod> records) {
   std::size_t start = 0;
   std::size_t record = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == ',') {
-      if (record < records.size()) records[record].m_strDisplayName = text.substr(start, i - start);
+      if (record < records.size()) records[record].displayName = text.substr(start, i - start);
       start = i + 1;
     } else if (text[i] == ';') {
-      if (record < records.size()) records[record].m_strWadPath = text.substr(start, i - start);
+      if (record < records.size()) records[record].wadPath = text.substr(start, i - start);
       ++record;
       start = i + 1;
     }

@@ -6,17 +6,17 @@
 
 namespace {
 
-using image::kIconArea;
-using image::kIconDepth;
-using image::kIconHeight;
-using image::kIconWidth;
+constexpr auto kIconArea = image::SprayRule::Area;
+constexpr auto kIconDepth = image::SprayRule::Depth;
+constexpr auto kIconHeight = image::SprayRule::Height;
+constexpr auto kIconWidth = image::SprayRule::Width;
 
 struct RuleCase {
   std::int32_t width;
   std::int32_t height;
   std::uint16_t bits;
   const char* infoLine;
-  std::vector<int> icons;
+  std::vector<image::SprayRule> icons;
   bool sprayValid;
   bool sizeValid;
 };
@@ -31,7 +31,7 @@ TEST_P(SprayRules, InfoLineIconsAndValidity) {
   const RuleCase& c = GetParam();
   const image::SprayCheck check = image::CheckSprayRules(c.width, c.height, c.bits);
   EXPECT_EQ(check.infoLine, c.infoLine);
-  EXPECT_EQ(check.IconsToShow(), c.icons);
+  EXPECT_EQ(check.BrokenRules(), c.icons);
   EXPECT_EQ(check.sprayValid, c.sprayValid);
   EXPECT_EQ(check.sizeValid, c.sizeValid);
 }

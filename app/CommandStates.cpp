@@ -1,0 +1,38 @@
+// Every command's enabled state and caption, decided from the models and the selection alone.
+#include "app/CommandStates.h"
+
+namespace app {
+
+std::string MenuText(const std::string& text) {
+  std::string escaped;
+  for (const char c : text) {
+    if (c == '&') escaped += '&';
+    escaped += c;
+  }
+  return escaped;
+}
+
+CommandStates Compute(const CommandInputs& in) {
+  CommandStates states;
+  states.open = !in.sprayFolder.empty();
+  // Apply and Clear act on the selected mods: without one, neither does anything.
+  states.applyToSelected = in.modsSelected > 0 && in.spraySelected && in.sprayValid;
+  states.clearSelected = in.modsSelected > 0 && in.selectedAssigned;
+  // Create Sprays installs every mod, selected or not.
+  states.createSprays = in.anyAssigned;
+  states.compileToWad = in.sprayValid;
+  // Only a bitmap that breaks a size rule has a size to suggest.
+  states.suggestSize = !in.sprayValid && !in.sizeValid;
+  states.halfLifeNotInstalled = !in.halfLifeFolder.empty();
+  states.removeRetailMod = in.hasRetailMods;
+  states.changeSprayFolderText =
+      in.sprayFolder.empty() ? "Set &Spray Folder..."
+                             : "Change &Spray Folder:  \"" + MenuText(in.sprayFolder) + "\"";
+  states.changeHalfLifeFolderText =
+      in.halfLifeFolder.empty()
+          ? "Set &Half-Life Folder..."
+          : "Change &Half-Life Folder:  \"" + MenuText(in.halfLifeFolder) + "\"";
+  return states;
+}
+
+} // namespace app

@@ -1,0 +1,41 @@
+// Every command's enabled state and caption, decided from the models and the selection alone.
+#pragma once
+
+#include <string>
+
+namespace app {
+
+// What the states depend on, read from the models and the two lists.
+struct CommandInputs {
+  std::string sprayFolder;    // empty when unset
+  std::string halfLifeFolder; // empty when unset
+  bool hasRetailMods = false;
+  bool spraySelected = false;   // a line of the spray list is selected
+  bool sprayValid = false;      // the spray examined last may be assigned and compiled
+  bool sizeValid = true;        // the bitmap examined last meets the size rules
+  int modsSelected = 0;         // selected lines of the mod list
+  bool selectedAssigned = false; // one of them has a spray
+  bool anyAssigned = false;      // any line has a spray
+};
+
+struct CommandStates {
+  bool open = false;
+  bool applyToSelected = false;
+  bool clearSelected = false;
+  bool createSprays = false;
+  bool compileToWad = false;
+  bool suggestSize = false;
+  bool halfLifeNotInstalled = false;
+  bool removeRetailMod = false;
+  std::string changeSprayFolderText;
+  std::string changeHalfLifeFolderText;
+
+  friend bool operator==(const CommandStates&, const CommandStates&) = default;
+};
+
+CommandStates Compute(const CommandInputs& inputs);
+
+// A folder shown in a menu caption: '&' would otherwise mark an access key.
+std::string MenuText(const std::string& text);
+
+} // namespace app

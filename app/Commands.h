@@ -1,0 +1,34 @@
+// The main window's commands: each one's object name, caption and shortcut, in one place.
+#pragma once
+
+namespace app {
+
+struct Command {
+  const char* name;     // the object name of its menu entry or button
+  const char* caption;  // as first shown; some captions then follow the state
+  const char* shortcut; // a key sequence in Qt's portable text form, or empty
+};
+
+// File menu
+inline constexpr Command kCompileToWad{"compileToWad", "&Compile To Wad...", ""};
+inline constexpr Command kSuggestSize{"suggestSize", "&Suggest Size...", ""};
+inline constexpr Command kExit{"exit", "E&xit", ""};
+// Locations menu
+inline constexpr Command kChangeSprayFolder{"changeSprayFolder", "Change &Spray Folder: ", ""};
+inline constexpr Command kChangeHalfLifeFolder{"changeHalfLifeFolder",
+                                               "Change &Half-Life Folder: ", ""};
+inline constexpr Command kHalfLifeNotInstalled{"halfLifeNotInstalled",
+                                               "Half-Life Is Not &Installed", ""};
+inline constexpr Command kAddRetailMod{"addRetailMod", "&Add Retail Mod...", ""};
+inline constexpr Command kRemoveRetailMod{"removeRetailMod", "&Remove Retail Mod...", ""};
+// Help menu
+inline constexpr Command kHelpContents{"helpContents", "&Contents...", "F1"};
+inline constexpr Command kAbout{"about", "&About ZAVEX...", ""};
+// Buttons
+inline constexpr Command kOpen{"open", "", "Alt+O"};
+inline constexpr Command kRefresh{"refresh", "&Refresh", ""};
+inline constexpr Command kApplyToSelected{"applyToSelected", "&Apply to Selected", ""};
+inline constexpr Command kClearSelected{"clearSelected", "&Clear Selected", ""};
+inline constexpr Command kCreateSprays{"createSprays", "Create &Sprays", ""};
+
+} // namespace app

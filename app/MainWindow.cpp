@@ -1,0 +1,380 @@
+// The main window's controls, menu, start-up, modal run, shutdown and command states.
+#include "app/MainWindow.h"
+
+#include "app/Commands.h"
+#include "app/HelpWindow.h"
+#include "platform/Paths.h"
+#include "res/Artwork.h"
+#include "settings/StoredSettings.h"
+#include "widgets/DialogUnits.h"
+#include "widgets/LinesModel.h"
+#include "widgets/ListSelection.h"
+#include "widgets/Prompts.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using widgets::MessageRequest;
+using widgets::MsgAnswer;
+using widgets::MsgIcon;
+
+MainWindow::MainWindow(widgets::IPrompts& prompts, MainWindowOptions options)
+    : QDialog(nullptr), m_prompts(prompts), m_options(std::move(options)),
+      m_hIcon(res::ProgramIcon()) {}
+
+MainWindow::~MainWindow() {
+  OnDestroy();
+  // The settings are written at every ordinary end of a run, and only here.
+  SaveSettings();
+}
+
+int MainWindow::DoModal() {
+  OnInitDialog();
+  // Start-up may already have ended the run (out of memory while loading the settings).
+  if (m_bEnded) return m_nEndResult;
+  show();
+  m_bRunning = true;
+  const int result = exec();
+  m_bRunning = false;
+  return result;
+}
+
+QAction* MainWindow::AddCommand(QMenu& menu, const app::Command& command) {
+  QAction* action = menu.addAction(QString::fromUtf8(command.caption));
+  action->setObjectName(QString::fromUtf8(command.name));
+  if (*command.shortcut != '\0') {
+    action->setShortcut(QKeySequence(QString::fromUtf8(command.shortcut)));
+    // The window holds every entry too, so its shortcut works while no menu is open.
+    addAction(action);
+  }
+  return action;
+}
+
+QPushButton* MainWindow::AddButton(const app::Command& command) {
+  auto* button = new QPushButton(QString::fromUtf8(command.caption), m_pClient);
+  button->setObjectName(QString::fromUtf8(command.name));
+  // Not auto-default: Qt would make one of them answer Enter from every control.
+  button->setAutoDefault(false);
+  button->setEnabled(false);
+  if (*command.shortcut != '\0') button->setShortcut(QKeySequence(QString::fromUtf8(command.shortcut)));
+  return button;
+}
+
+void MainWindow::CreateControls() {
+  setWindowTitle(QStringLiteral("Zavex"));
+  // Caption with system menu and minimise box, no maximise box, fixed size.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+
+  m_pClient = new QWidget(this);
+  m_pClient->setObjectName(QStringLiteral("client"));
+  const widgets::CDialogUnits units(m_pClient->font());
+  m_pClient->setFixedSize(units.ToPixels(227, 191));
+  auto place = [&](QWidget* control, const char* name, int x, int y, int cx, int cy) {
+    if (control->objectName().isEmpty()) control->setObjectName(QString::fromUtf8(name));
+    control->setGeometry(units.ToPixels(x, y, cx, cy));
+  };
+  auto label = [&](const char* name, Qt::Alignment align, int x, int y, int cx, int cy) {
+    auto* l = new QLabel(m_pClient);
+    l->setTextFormat(Qt::PlainText); // ampersands and angle brackets show as they are
+    l->setAlignment(align);
+    place(l, name, x, y, cx, cy);
+    return l;
+  };
+  auto list = [&](const char* name, QAbstractItemView::SelectionMode mode, widgets::LinesModel*& lines,
+                  int x, int y, int cx, int cy) {
+    auto* view = new QListView(m_pClient);
+    lines = new widgets::LinesModel(view);
+    view->setModel(lines);
+    view->setSelectionMode(mode);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    view->setUniformItemSizes(true); // a hundred thousand lines stay quick to lay out
+    place(view, name, x, y, cx, cy);
+    return view;
+  };
+
+  // Created in template order, which is also the tab order. The Open button shows only its
+  // picture; the size leaves no room for the text, so the text becomes its tooltip.
+  m_btnOpen = AddButton(app::kOpen);
+  m_btnOpen->setToolTip(QStringLiteral("Open"));
+  m_btnOpen->setAccessibleName(QStringLiteral("Open"));
+  m_btnOpen->setIcon(QIcon(res::OpenFolderPicture()));
+  place(m_btnOpen, "", 5, 4, 25, 12);
+
+  m_stcFolderLine = label("folderLine", Qt::AlignLeft | Qt::AlignVCenter, 35, 4, 185, 12);
+
+  m_cboSubfolder = new QComboBox(m_pClient);
+  m_cboSubfolder->setMaxVisibleItems(12);
+  place(m_cboSubfolder, "subfolderBox", 5, 20, 130, 60);
+  // The template's height includes the drop-down; the closed box keeps its own height.
+  m_cboSubfolder->resize(m_cboSubfolder->width(), m_cboSubfolder->sizeHint().height());
+
+  m_lstSprays = list("sprayList", QAbstractItemView::SingleSelection, m_sprayLines, 5, 35, 130, 55);
+
+  m_btnRefresh = AddButton(app::kRefresh);
+  m_btnRefresh->setEnabled(true);
+  place(m_btnRefresh, "", 45, 94, 50, 12);
+
+  m_lstMods = list("modList", QAbstractItemView::ExtendedSelection, m_modLines, 5, 110, 130, 65);
+  m_lstMods->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+  m_ctlProgress = new QProgressBar(m_pClient);
+  m_ctlProgress->setTextVisible(false);
+  m_ctlProgress->setRange(0, 100);
+  m_ctlProgress->setValue(0);
+  place(m_ctlProgress, "progress", 5, 180, 130, 5);
+
+  m_preview.setObjectName(QStringLiteral("preview"));
+  m_preview.Create(m_pClient, units.ToPixels(145, 20, 75, 70));
+
+  m_stcInfoLine = label("infoLine", Qt::AlignCenter, 145, 94, 75, 12);
+  m_stcInfoLine->setFrameStyle(QFrame::Box | QFrame::Plain);
+
+  m_btnApplyToSelected = AddButton(app::kApplyToSelected);
+  place(m_btnApplyToSelected, "", 150, 120, 65, 15);
+  m_btnClearSelected = AddButton(app::kClearSelected);
+  place(m_btnClearSelected, "", 150, 140, 65, 15);
+  m_btnCreateSprays = AddButton(app::kCreateSprays);
+  place(m_btnCreateSprays, "", 150, 160, 65, 25);
+
+  const struct {
+    QLabel*& icon;
+    const char* name;
+    image::SprayRule rule;
+    int x;
+  } icons[] = {{m_stcHeightIcon, "heightIcon", image::SprayRule::Height, 155},
+               {m_stcWidthIcon, "widthIcon", image::SprayRule::Width, 170},
+               {m_stcAreaIcon, "areaIcon", image::SprayRule::Area, 185},
+               {m_stcBitsIcon, "bitsIcon", image::SprayRule::Depth, 200}};
+  for (const auto& icon : icons) {
+    icon.icon = label(icon.name, Qt::AlignCenter, icon.x, 108, 11, 10);
+    icon.icon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    icon.icon->setPixmap(res::StatusIconPicture(icon.rule));
+    icon.icon->setVisible(false);
+    icon.icon->setEnabled(false);
+  }
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(m_pClient);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void MainWindow::CreateMenu() {
+  m_pMenuBar = new QMenuBar(this);
+  QMenu* file = m_pMenuBar->addMenu(QStringLiteral("&File"));
+  m_actCompileToWad = AddCommand(*file, app::kCompileToWad);
+  m_actSuggestSize = AddCommand(*file, app::kSuggestSize);
+  file->addSeparator();
+  m_actExit = AddCommand(*file, app::kExit);
+
+  QMenu* locations = m_pMenuBar->addMenu(QStringLiteral("&Locations"));
+  m_actChangeSprayFolder = AddCommand(*locations, app::kChangeSprayFolder);
+  locations->addSeparator();
+  m_actChangeHalfLifeFolder = AddCommand(*locations, app::kChangeHalfLifeFolder);
+  m_actHalfLifeNotInstalled = AddCommand(*locations, app::kHalfLifeNotInstalled);
+  locations->addSeparator();
+  m_actAddRetailMod = AddCommand(*locations, app::kAddRetailMod);
+  m_actRemoveRetailMod = AddCommand(*locations, app::kRemoveRetailMod);
+
+  QMenu* help = m_pMenuBar->addMenu(QStringLiteral("&Help"));
+  m_actHelpContents = AddCommand(*help, app::kHelpContents);
+  help->addSeparator();
+  m_actAbout = AddCommand(*help, app::kAbout);
+  layout()->setMenuBar(m_pMenuBar);
+}
+
+void MainWindow::ConnectCommands() {
+  // Only the player's choice notifies, as with the original list controls: refilling the box
+  // from the program does not.
+  connect(m_cboSubfolder, &QComboBox::activated, this, &MainWindow::OnSelchangeSubfolder);
+  // A refill resets the list's model, which takes the selection away without a notification,
+  // so only the player's changes arrive here.
+  connect(m_lstSprays->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &MainWindow::OnSelchangeSprayList);
+  connect(m_lstMods->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &MainWindow::OnSelchangeModList);
+
+  connect(m_btnOpen, &QPushButton::clicked, this, &MainWindow::OnOpen);
+  connect(m_btnRefresh, &QPushButton::clicked, this, &MainWindow::OnRefresh);
+  connect(m_btnApplyToSelected, &QPushButton::clicked, this, &MainWindow::OnApplyToSelected);
+  connect(m_btnClearSelected, &QPushButton::clicked, this, &MainWindow::OnClearSelected);
+  connect(m_btnCreateSprays, &QPushButton::clicked, this, &MainWindow::OnCreateSprays);
+
+  connect(m_actCompileToWad, &QAction::triggered, this, &MainWindow::OnCompileToWad);
+  connect(m_actSuggestSize, &QAction::triggered, this, &MainWindow::OnSuggestSize);
+  connect(m_actExit, &QAction::triggered, this, &MainWindow::OnExit);
+  connect(m_actChangeSprayFolder, &QAction::triggered, this, &MainWindow::OnChangeSprayFolder);
+  connect(m_actChangeHalfLifeFolder, &QAction::triggered, this,
+          &MainWindow::OnChangeHalfLifeFolder);
+  connect(m_actHalfLifeNotInstalled, &QAction::triggered, this,
+          &MainWindow::OnHalfLifeNotInstalled);
+  connect(m_actAddRetailMod, &QAction::triggered, this, &MainWindow::OnAddRetailMod);
+  connect(m_actRemoveRetailMod, &QAction::triggered, this, &MainWindow::OnRemoveRetailMod);
+  connect(m_actHelpContents, &QAction::triggered, this, &MainWindow::OnHelpContents);
+  connect(m_actAbout, &QAction::triggered, this, &MainWindow::OnAbout);
+}
+
+bool MainWindow::OnInitDialog() {
+  // 1. The controls and the menu: from here on the window's controls exist.
+  CreateControls();
+  CreateMenu();
+  ConnectCommands();
+
+  // 2. The window's big and small icon. Qt gives the program no system menu to extend, so
+  //    the Help menu's About entry is the way to the About box.
+  setWindowIcon(m_hIcon);
+
+  // 3. The program folder, and the temporaries an interrupted compile left behind there.
+  m_programFolder =
+      m_options.programFolder ? *m_options.programFolder : platform::GetProgramFolder();
+  DeleteLeftoverTempFiles();
+
+  // 4. The stored settings, with the first-run notice when there are none.
+  if (!LoadSettings()) {
+    Message({.text = "Thank you for using ZAVEX!\nBefore the first use, you must setup your paths "
+                     "in the \"Locations\" menu.\nSee the ZAVEX documentation for help.",
+             .caption = "No Stored Settings Detected",
+             .icon = MsgIcon::Information});
+  }
+
+  // 5. The folder line, the collection and the mods.
+  ShowSprayFolder();
+  m_spray.valid = false;
+  FillSubfolderBox();
+  FillSprayList();
+  BuildModList();
+  UpdateCommandStates();
+  return true;
+}
+
+void MainWindow::EndDialog(int nResult) {
+  m_bEnded = true;
+  m_nEndResult = nResult;
+  if (m_bRunning) QDialog::done(nResult);
+}
+
+void MainWindow::done(int nResult) {
+  // Every way out of the window (Esc, the close box, Exit) ends the modal run the same way.
+  m_bEnded = true;
+  m_nEndResult = nResult;
+  QDialog::done(nResult);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  done(QDialog::Rejected);
+  event->accept();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  // Enter presses the push button that has the focus, as in any dialog. Elsewhere it does
+  // nothing: a player pressing Enter in a list should not lose the window.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled()) {
+      button->click();
+    }
+    event->accept();
+    return;
+  }
+  // Esc ends the run like the close box (QDialog's own handling).
+  QDialog::keyPressEvent(event);
+}
+
+bool MainWindow::LoadSettings() {
+  settings::LoadResult loaded = settings::Load(m_programFolder + settings::kSettingsFileName);
+  m_collection.SetFolder(std::move(loaded.settings.sprayFolder));
+  m_halfLifeFolder = std::move(loaded.settings.halfLifeFolder);
+  m_retailMods = std::move(loaded.settings.retailMods);
+  m_bKeepStoredSettings = loaded.keepFile;
+  bool found = true;
+  for (const settings::LoadNotice notice : loaded.notices) {
+    switch (notice) {
+    case settings::LoadNotice::FirstRun: found = false; break;
+    case settings::LoadNotice::OutOfMemory: ShowOutOfMemory(); break;
+    case settings::LoadNotice::SprayFolderGone:
+      Message({.text = "The stored spray folder path does not exists. Please set your spray "
+                       "folder location.",
+               .caption = "Path Not Found",
+               .icon = MsgIcon::Exclamation});
+      break;
+    case settings::LoadNotice::HalfLifeFolderGone:
+      Message({.text = "The stored Half-Life folder path does not exists. Please set your "
+                       "Half-Life folder location.",
+               .caption = "Path Not Found",
+               .icon = MsgIcon::Exclamation});
+      break;
+    }
+  }
+  return found;
+}
+
+bool MainWindow::SaveSettings() {
+  if (m_bKeepStoredSettings || m_programFolder.empty()) return true;
+  settings::Save(m_programFolder + settings::kSettingsFileName,
+                 {.sprayFolder = m_collection.Folder(),
+                  .halfLifeFolder = m_halfLifeFolder,
+                  .retailMods = m_retailMods});
+  return true;
+}
+
+MsgAnswer MainWindow::Message(const MessageRequest& request) {
+  return m_prompts.MessageBox(this, request);
+}
+
+void MainWindow::ShowOutOfMemory() {
+  Message({.text = "Out of memory.\nApplication must terminate.",
+           .caption = "Cannot Allocate Memory",
+           .icon = MsgIcon::Stop});
+  EndDialog(0);
+}
+
+void MainWindow::HideStatusIcons() {
+  for (QLabel* icon : {m_stcHeightIcon, m_stcWidthIcon, m_stcBitsIcon, m_stcAreaIcon}) {
+    icon->setVisible(false);
+    icon->setEnabled(false);
+  }
+}
+
+std::vector<std::size_t> MainWindow::SelectedModRows() const {
+  return widgets::SelectedRows(*m_lstMods);
+}
+
+void MainWindow::UpdateCommandStates() {
+  if (m_pClient == nullptr) return;
+  const std::vector<std::size_t> rows = SelectedModRows();
+  m_states = app::Compute({.sprayFolder = m_collection.Folder(),
+                           .halfLifeFolder = m_halfLifeFolder,
+                           .hasRetailMods = !m_retailMods.empty(),
+                           .spraySelected = m_lstSprays->selectionModel()->hasSelection(),
+                           .sprayValid = m_spray.valid,
+                           .sizeValid = m_spray.sizeValid,
+                           .modsSelected = static_cast<int>(rows.size()),
+                           .selectedAssigned = m_mods.AnyAssigned(rows),
+                           .anyAssigned = m_mods.AnyAssigned()});
+  m_btnOpen->setEnabled(m_states.open);
+  m_btnApplyToSelected->setEnabled(m_states.applyToSelected);
+  m_btnClearSelected->setEnabled(m_states.clearSelected);
+  m_btnCreateSprays->setEnabled(m_states.createSprays);
+  m_actCompileToWad->setEnabled(m_states.compileToWad);
+  m_actSuggestSize->setEnabled(m_states.suggestSize);
+  m_actHalfLifeNotInstalled->setEnabled(m_states.halfLifeNotInstalled);
+  m_actRemoveRetailMod->setEnabled(m_states.removeRetailMod);
+  m_actChangeSprayFolder->setText(QString::fromStdString(m_states.changeSprayFolderText));
+  m_actChangeHalfLifeFolder->setText(QString::fromStdString(m_states.changeHalfLifeFolderText));
+}
+
+void MainWindow::OnExit() {
+  EndDialog(0);
+}

@@ -1,0 +1,206 @@
+// The main window: owns the models and the controls; each handler reads the controls, asks a
+// model, refreshes the views and the command states, and tells the player what happened.
+#pragma once
+
+#include "app/CommandStates.h"
+#include "app/PreviewWidget.h"
+#include "collection/SprayCollection.h"
+#include "image/SprayPicture.h"
+#include "mods/ModTable.h"
+#include "spraybuild/SprayInstaller.h"
+
+#include <QDialog>
+#include <QIcon>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QListView;
+class QMenu;
+class QMenuBar;
+class QProgressBar;
+class QPushButton;
+class CHelpWindow;
+
+namespace app {
+struct Command;
+} // namespace app
+
+namespace widgets {
+class IPrompts;
+class LinesModel;
+struct MessageRequest;
+enum class MsgAnswer;
+} // namespace widgets
+
+struct MainWindowOptions {
+  // Replaces the folder of the running executable (window tests use a temporary one); it must
+  // end with the host separator.
+  std::optional<std::string> programFolder;
+  // How long one qlumpy run may take before it is stopped.
+  std::chrono::milliseconds toolTimeLimit = spraybuild::kToolTimeLimit;
+};
+
+// The spray selected in the list, as last examined.
+struct SelectedSpray {
+  std::string path;
+  std::string name;
+  // Whether it may be assigned and compiled. Only a new selection or a change of subfolder
+  // changes it; a Refresh leaves it as it was.
+  bool valid = false;
+  // The facts of the bitmap examined last and whether its size meets the rules, for Suggest
+  // Size; reset when a WAD or a file that does not load is examined.
+  image::BitmapFacts facts;
+  bool sizeValid = true;
+};
+
+class MainWindow : public QDialog {
+  Q_OBJECT
+
+public:
+  explicit MainWindow(widgets::IPrompts& prompts, MainWindowOptions options = {});
+  ~MainWindow() override;
+
+  // Start-up, then the modal run; returns the result the run ended with.
+  int DoModal();
+  // The start-up steps; public so window tests can start the window without a modal loop.
+  bool OnInitDialog();
+  // Ends the modal run with `nResult`; during start-up, the run ends as soon as start-up returns.
+  void EndDialog(int nResult);
+  bool IsEnded() const { return m_bEnded; }
+
+  // What the window holds, for reading.
+  const collection::SprayCollection& Collection() const { return m_collection; }
+  const mods::ModTable& Mods() const { return m_mods; }
+  const std::vector<mods::RetailMod>& RetailMods() const { return m_retailMods; }
+  const std::string& HalfLifeFolder() const { return m_halfLifeFolder; }
+  const std::string& ProgramFolder() const { return m_programFolder; }
+  const SelectedSpray& Spray() const { return m_spray; }
+  const app::CommandStates& States() const { return m_states; }
+  CPreviewWidget& Preview() { return m_preview; }
+  CHelpWindow* HelpWindow() const { return m_pHelpWindow.get(); }
+  QMenuBar* MenuBar() const { return m_pMenuBar; }
+
+  // Stored settings
+  bool LoadSettings();
+  bool SaveSettings();
+
+  // Spray collection
+  void ShowSprayFolder();
+  void FillSubfolderBox();
+  void FillSprayList();
+  void OnSelchangeSubfolder();
+  void OnRefresh();
+  void OnOpen();
+  void OnChangeSprayFolder();
+
+  // Spray checks and suggested size
+  void OnSelchangeSprayList();
+  bool CheckSprayBitmap(const image::SprayPicture& picture);
+  void OnSuggestSize();
+
+  // Mods and assignments
+  void BuildModList();
+  void OnSelchangeModList();
+  void OnApplyToSelected();
+  void OnClearSelected();
+  void OnChangeHalfLifeFolder();
+  void OnHalfLifeNotInstalled();
+  void OnAddRetailMod();
+  void OnRemoveRetailMod();
+
+  // Installing sprays
+  void OnCreateSprays();
+  void OnCompileToWad();
+  void DeleteLeftoverTempFiles();
+
+  // About, help, exit
+  void OnAbout();
+  void OnHelpContents();
+  void OnExit();
+  void OnDestroy();
+
+  // Applies the command states to every button and menu entry; called after every change.
+  void UpdateCommandStates();
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void done(int nResult) override;
+
+private:
+  void CreateControls();
+  void CreateMenu();
+  void ConnectCommands();
+  QAction* AddCommand(QMenu& menu, const app::Command& command);
+  QPushButton* AddButton(const app::Command& command);
+
+  widgets::MsgAnswer Message(const widgets::MessageRequest& request);
+  void ShowOutOfMemory();
+  void HideStatusIcons();
+  // A WAD spray or a file that does not load: the facts and icons of the bitmap before it go.
+  void ForgetExaminedBitmap();
+  void ShowBuildFailure(const spraybuild::BuildFailure& failure);
+  spraybuild::SprayInstaller Installer() const;
+  std::vector<std::size_t> SelectedModRows() const;
+  void RefreshModLines(std::span<const std::size_t> rows);
+
+  // The models.
+  collection::SprayCollection m_collection;
+  std::string m_halfLifeFolder;
+  std::vector<mods::RetailMod> m_retailMods;
+  mods::ModTable m_mods;
+  SelectedSpray m_spray;
+  app::CommandStates m_states;
+  std::string m_programFolder;
+  bool m_bKeepStoredSettings = false; // the stored retail mods could not be read: leave the file
+
+  // How the window reaches the player and the host.
+  widgets::IPrompts& m_prompts;
+  MainWindowOptions m_options;
+  bool m_bRunning = false; // inside the modal loop
+  bool m_bEnded = false;   // EndDialog was called
+  int m_nEndResult = 0;
+  QIcon m_hIcon;
+
+  // The controls, in tab order.
+  QWidget* m_pClient = nullptr; // the client area, laid out in dialog units
+  QMenuBar* m_pMenuBar = nullptr;
+  QPushButton* m_btnOpen = nullptr;
+  QLabel* m_stcFolderLine = nullptr;
+  QComboBox* m_cboSubfolder = nullptr;
+  QListView* m_lstSprays = nullptr;
+  widgets::LinesModel* m_sprayLines = nullptr;
+  QPushButton* m_btnRefresh = nullptr;
+  QListView* m_lstMods = nullptr;
+  widgets::LinesModel* m_modLines = nullptr;
+  QProgressBar* m_ctlProgress = nullptr;
+  CPreviewWidget m_preview;
+  QLabel* m_stcInfoLine = nullptr;
+  QPushButton* m_btnApplyToSelected = nullptr;
+  QPushButton* m_btnClearSelected = nullptr;
+  QPushButton* m_btnCreateSprays = nullptr;
+  QLabel* m_stcHeightIcon = nullptr;
+  QLabel* m_stcWidthIcon = nullptr;
+  QLabel* m_stcAreaIcon = nullptr;
+  QLabel* m_stcBitsIcon = nullptr;
+  // The menu entries.
+  QAction* m_actCompileToWad = nullptr;
+  QAction* m_actSuggestSize = nullptr;
+  QAction* m_actExit = nullptr;
+  QAction* m_actChangeSprayFolder = nullptr;
+  QAction* m_actChangeHalfLifeFolder = nullptr;
+  QAction* m_actHalfLifeNotInstalled = nullptr;
+  QAction* m_actAddRetailMod = nullptr;
+  QAction* m_actRemoveRetailMod = nullptr;
+  QAction* m_actHelpContents = nullptr;
+  QAction* m_actAbout = nullptr;
+  std::unique_ptr<CHelpWindow> m_pHelpWindow;
+};

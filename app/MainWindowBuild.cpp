@@ -1,0 +1,140 @@
+// The main window's spray building: Create Sprays, Compile To Wad, the start-up clean-up, and
+// the About and help commands.
+#include "app/MainWindow.h"
+
+#include "app/AboutDlg.h"
+#include "app/HelpWindow.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "spraybuild/QlumpyScript.h"
+#include "widgets/Prompts.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QProgressBar>
+
+#include <algorithm>
+
+using widgets::MsgIcon;
+
+namespace {
+
+// The help file in the program folder: HTML, which the program's own help window shows.
+constexpr const char* kHelpFileName = "Zavex.html";
+
+// The wait cursor while the tools run: the window does not answer then, and should look it.
+class CWaitCursor {
+public:
+  CWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~CWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+  CWaitCursor(const CWaitCursor&) = delete;
+  CWaitCursor& operator=(const CWaitCursor&) = delete;
+};
+
+} // namespace
+
+spraybuild::SprayInstaller MainWindow::Installer() const {
+  return spraybuild::SprayInstaller(m_programFolder, m_options.toolTimeLimit);
+}
+
+void MainWindow::ShowBuildFailure(const spraybuild::BuildFailure& failure) {
+  Message({.text = spraybuild::DescribeFailure(failure), .caption = "Error", .icon = MsgIcon::Stop});
+  // The run this compile belonged to has ended; a bar left half-way would say otherwise.
+  m_ctlProgress->setValue(0);
+}
+
+void MainWindow::OnCreateSprays() {
+  const int n = static_cast<int>(m_mods.size());
+  // A range of 0 to 0 turns the bar into an endless busy animation; with no mods it simply
+  // stays empty.
+  m_ctlProgress->setRange(0, std::max(n, 1));
+  m_ctlProgress->setValue(0);
+
+  spraybuild::InstallReport report;
+  {
+    CWaitCursor waitCursor;
+    report = Installer().InstallAll(m_mods.Entries(), [this] {
+      // One step per line, with or without a spray, so the bar ends full.
+      m_ctlProgress->setValue(m_ctlProgress->value() + 1);
+      // Let the bar show each step; the player's input waits until the run is over.
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+  }
+
+  // WAD sprays that could not be copied do not stop the run (the other mods are still
+  // installed) but the player hears of every one of them, and no success is claimed.
+  const auto reportFailedCopies = [&] {
+    if (report.failedCopies.empty()) return;
+    Message({.text = spraybuild::DescribeFailedCopies(report.failedCopies),
+             .caption = "Error",
+             .icon = MsgIcon::Stop});
+  };
+  if (report.stoppedBy) {
+    ShowBuildFailure(*report.stoppedBy);
+    reportFailedCopies();
+    return;
+  }
+  if (report.failedCopies.empty()) {
+    Message({.text = "Spray(s) created!", .caption = "Success", .icon = MsgIcon::Information});
+  } else {
+    reportFailedCopies();
+  }
+  m_ctlProgress->setValue(0);
+}
+
+void MainWindow::OnCompileToWad() {
+  // "logo.bmp" proposes "logo.wad": the shown name without its extension.
+  const std::string& file = m_spray.name;
+  const std::string stem = file.size() >= 4 ? file.substr(0, file.size() - 4) : "";
+  const std::optional<std::string> chosen =
+      m_prompts.SaveFile(this, {.title = "Compile To Wad...",
+                                .filterName = "Wad File (*.wad)",
+                                .proposedName = stem + ".wad",
+                                .defaultExtension = "wad"});
+  if (!chosen) return;
+
+  const std::string& path = *chosen;
+  if (const int error = platform::TestPath(platform::GetFolderOfPath(path))) {
+    if (error == 2) {
+      Message({.text = "Cannot find specified path.",
+               .caption = "Error",
+               .icon = MsgIcon::Exclamation});
+    } else {
+      Message({.text = "An unexpected error occured.\nError#: " +
+                       spraybuild::NumberToText(static_cast<std::uint32_t>(error)),
+               .caption = "Error",
+               .icon = MsgIcon::Stop});
+    }
+    return;
+  }
+
+  std::optional<spraybuild::BuildFailure> failure;
+  {
+    CWaitCursor waitCursor;
+    failure = Installer().CompileBitmap(m_spray.path, path);
+  }
+  if (failure) {
+    ShowBuildFailure(*failure);
+    return;
+  }
+  Message({.text = "Spray created!", .caption = "Success", .icon = MsgIcon::Information});
+}
+
+void MainWindow::DeleteLeftoverTempFiles() {
+  Installer().DeleteLeftoverTempFiles();
+}
+
+void MainWindow::OnAbout() {
+  CAboutDlg about(this);
+  m_prompts.RunModal(about);
+}
+
+void MainWindow::OnHelpContents() {
+  if (!m_pHelpWindow) m_pHelpWindow = std::make_unique<CHelpWindow>(this);
+  m_pHelpWindow->ShowContents(m_programFolder + kHelpFileName);
+}
+
+void MainWindow::OnDestroy() {
+  // The help is no longer needed once the main window goes.
+  m_pHelpWindow.reset();
+}

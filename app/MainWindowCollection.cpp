@@ -1,0 +1,171 @@
+// The main window's spray collection: the folder line, the subfolder box, the spray list, and
+// the checks of the selected spray.
+#include "app/MainWindow.h"
+
+#include "image/SuggestedSize.h"
+#include "widgets/LinesModel.h"
+#include "widgets/Prompts.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListView>
+#include <QSignalBlocker>
+
+using widgets::MsgIcon;
+
+void MainWindow::ShowSprayFolder() {
+  m_stcFolderLine->setText(m_collection.HasFolder()
+                               ? QString::fromStdString(m_collection.Folder())
+                               : QStringLiteral("<Please set your spray folder>"));
+}
+
+void MainWindow::FillSubfolderBox() {
+  // The collection reads the spray folder once for the box and the spray list that follows.
+  m_collection.Reload();
+  const QSignalBlocker blocker(m_cboSubfolder);
+  m_cboSubfolder->clear();
+  for (const collection::FolderChoice& choice : m_collection.Choices()) {
+    m_cboSubfolder->addItem(choice.favorites ? QString::fromUtf8(collection::kFavoritesText)
+                                             : widgets::ShownName(choice.name));
+  }
+  if (const auto chosen = m_collection.Chosen())
+    m_cboSubfolder->setCurrentIndex(static_cast<int>(*chosen));
+}
+
+void MainWindow::FillSprayList() {
+  const std::vector<std::string>& sprays = m_collection.Sprays();
+  // A reset takes the selection away without a notification: nothing is selected after a
+  // refill, so Apply to Selected goes off.
+  m_sprayLines->Reset(sprays.size(),
+                      [&sprays](std::size_t row) { return widgets::ShownName(sprays[row]); });
+  UpdateCommandStates();
+}
+
+void MainWindow::OnSelchangeSubfolder() {
+  const int index = m_cboSubfolder->currentIndex();
+  if (index < 0) return;
+  m_collection.Choose(static_cast<std::size_t>(index));
+  FillSprayList();
+  m_preview.Clear();
+  m_stcInfoLine->setText(QString());
+  HideStatusIcons();
+  m_spray.valid = false;
+  UpdateCommandStates();
+}
+
+void MainWindow::OnRefresh() {
+  ShowSprayFolder();
+  m_stcInfoLine->setText(QString());
+  m_preview.Clear();
+  HideStatusIcons();
+  FillSubfolderBox();
+  FillSprayList();
+  // A rescan of the mods: the assignments made so far are dropped with the old table.
+  BuildModList();
+}
+
+void MainWindow::OnOpen() {
+  if (!m_collection.HasFolder()) {
+    Message({.text = "Please set your spray folder.",
+             .caption = "No Spray Folder Set",
+             .icon = MsgIcon::Information});
+    return;
+  }
+  // The spray folder itself, whichever subfolder is chosen: the player browses from the top.
+  m_prompts.OpenFolder(m_collection.Folder());
+}
+
+void MainWindow::OnChangeSprayFolder() {
+  const std::optional<std::string> picked =
+      m_prompts.PickFolder("Select your spray folder.\nSee the ZAVEX documentation for help.");
+  // Cancelled, or an item with no file-system path: nothing changes.
+  if (!picked || picked->empty()) return;
+
+  m_collection.SetFolder(*picked);
+  ShowSprayFolder();
+  m_stcInfoLine->setText(QString());
+  m_preview.Clear();
+  // The icons go with the info line and the picture they belong to.
+  HideStatusIcons();
+  FillSubfolderBox();
+  FillSprayList();
+  // The mod list stays as it is: an assignment holds the spray's full path, which a new spray
+  // folder does not change.
+  UpdateCommandStates();
+}
+
+void MainWindow::OnSelchangeSprayList() {
+  const QModelIndexList selected = m_lstSprays->selectionModel()->selectedRows();
+  // Ctrl+click can take the selection off the line the player chose: then no spray is chosen
+  // any more, and neither Apply to Selected nor the File menu may act on the one before.
+  if (selected.isEmpty()) {
+    m_spray.valid = false;
+    m_preview.Clear();
+    m_stcInfoLine->setText(QString());
+    ForgetExaminedBitmap();
+    UpdateCommandStates();
+    return;
+  }
+
+  const auto row = static_cast<std::size_t>(selected.front().row());
+  m_spray.name = m_collection.Sprays().at(row);
+  m_spray.path = m_collection.SprayPath(row);
+
+  const image::SprayPicture picture = image::ExamineSpray(m_spray.path, m_spray.name);
+  switch (picture.kind) {
+  case image::SprayPicture::Kind::Wad:
+    m_preview.ShowText("WAD");
+    m_spray.valid = true;
+    m_stcInfoLine->setText(QString());
+    ForgetExaminedBitmap();
+    break;
+  case image::SprayPicture::Kind::Bitmap:
+    m_preview.Clear();
+    m_preview.SetBitmap(picture.picture);
+    m_spray.valid = CheckSprayBitmap(picture);
+    break;
+  case image::SprayPicture::Kind::NotFound:
+  case image::SprayPicture::Kind::BadFormat:
+    m_preview.ShowText(picture.kind == image::SprayPicture::Kind::NotFound ? "File not found."
+                                                                           : "Error loading file.");
+    m_stcInfoLine->setText(QStringLiteral("Bad Image Format"));
+    m_spray.valid = false;
+    ForgetExaminedBitmap();
+    break;
+  }
+  UpdateCommandStates();
+}
+
+void MainWindow::ForgetExaminedBitmap() {
+  // Red icons beside a WAD spray or an unreadable file would blame it for the rules the bitmap
+  // before it broke, and Suggest Size would answer for a picture no longer shown.
+  HideStatusIcons();
+  m_spray.sizeValid = true;
+  m_spray.facts = {};
+}
+
+bool MainWindow::CheckSprayBitmap(const image::SprayPicture& picture) {
+  HideStatusIcons();
+  m_spray.facts = picture.facts;
+  // Suggest Size reads this; the bit depth has no say in it.
+  m_spray.sizeValid = picture.check.sizeValid;
+  for (const image::SprayRule rule : picture.check.BrokenRules()) {
+    QLabel* icon = rule == image::SprayRule::Height  ? m_stcHeightIcon
+                   : rule == image::SprayRule::Width ? m_stcWidthIcon
+                   : rule == image::SprayRule::Area  ? m_stcAreaIcon
+                                                     : m_stcBitsIcon;
+    icon->setVisible(true);
+    icon->setEnabled(true);
+  }
+  m_stcInfoLine->setText(QString::fromStdString(picture.check.infoLine));
+  return picture.check.sprayValid;
+}
+
+void MainWindow::OnSuggestSize() {
+  // The command is only offered for a bitmap that was loaded and broke a size rule, so the
+  // facts read here are that bitmap's.
+  const image::SuggestedSize size = image::SuggestSize(m_spray.facts.width, m_spray.facts.height);
+  Message({.text = image::SuggestSizeMessage(size.height, size.width, m_spray.facts.bitsPerPixel),
+           .caption = "Suggested Size",
+           .icon = MsgIcon::Information});
+}

@@ -1,0 +1,122 @@
+// The main window's mod list: the table, assigning sprays, the Half-Life folder and retail mods.
+#include "app/MainWindow.h"
+
+#include "app/RetailModDialogs.h"
+#include "mods/RetailModRules.h"
+#include "widgets/LinesModel.h"
+#include "widgets/Prompts.h"
+
+#include <QListView>
+
+using widgets::MsgAnswer;
+using widgets::MsgButtons;
+using widgets::MsgIcon;
+
+void MainWindow::BuildModList() {
+  // The old table goes, and every assignment with it. A reset takes the selection away
+  // without a notification: the rebuild is the program's own doing.
+  m_mods = mods::ModTable::Build(m_halfLifeFolder, m_retailMods);
+  m_modLines->Reset(m_mods.size(), [this](std::size_t row) {
+    return QString::fromStdString(m_mods.LineText(row));
+  });
+  UpdateCommandStates();
+}
+
+void MainWindow::RefreshModLines(std::span<const std::size_t> rows) {
+  // Line i stays line i: the new text goes in at the same place and is never sorted in, which
+  // keeps the line's selection, the current line and the anchor of a later Shift+click.
+  m_modLines->RowsChanged(rows);
+}
+
+void MainWindow::OnSelchangeModList() {
+  UpdateCommandStates();
+}
+
+void MainWindow::OnApplyToSelected() {
+  const std::vector<std::size_t> rows = SelectedModRows();
+  const mods::ModTable::ApplyResult result = m_mods.Apply(rows, m_spray.path, m_spray.name);
+  RefreshModLines(result.changed);
+  UpdateCommandStates();
+
+  // One warning for the whole press, however many mods were skipped.
+  if (result.skippedSameFile) {
+    Message({.text = "One or more mods have not been set because the source and destination "
+                     "would be the same file.Check your Locations settings to find the conflict.",
+             .caption = "Source And Destination Are The Same",
+             .icon = MsgIcon::Exclamation});
+  }
+}
+
+void MainWindow::OnClearSelected() {
+  const std::vector<std::size_t> rows = SelectedModRows();
+  m_mods.Clear(rows);
+  RefreshModLines(rows);
+  UpdateCommandStates();
+}
+
+void MainWindow::OnChangeHalfLifeFolder() {
+  const std::optional<std::string> picked = m_prompts.PickFolder(
+      "Select your Half-Life folder.\nSee the ZAVEX documentation if you need help.");
+  // Cancelled, or an item with no file-system path: nothing changes.
+  if (!picked || picked->empty()) return;
+
+  // The folder is taken as given, and picking the same one again rescans it: that is how a
+  // player picks up a mod installed since the last scan.
+  m_halfLifeFolder = *picked;
+  BuildModList();
+}
+
+void MainWindow::OnHalfLifeNotInstalled() {
+  const MsgAnswer answer =
+      Message({.text = "This command will unset the Half-Life folder.\nThis feature is for retail "
+                       "mod users who have accidentally set the Half-Life folder.\nContinue?",
+               .caption = "Half-Life Is Not Installed",
+               .icon = MsgIcon::Exclamation,
+               .buttons = MsgButtons::YesNo,
+               .defaultAnswer = MsgAnswer::No});
+  if (answer != MsgAnswer::Yes) return;
+
+  m_halfLifeFolder.clear();
+  BuildModList();
+}
+
+void MainWindow::OnAddRetailMod() {
+  CAddRetailModDlg dlg(m_prompts, this);
+  if (dlg.DoModal() != QDialog::Accepted) return;
+  const std::string name = dlg.m_strName;
+  const std::string folder = dlg.m_strPath;
+
+  // Zavex.ini keeps the retail mods as "name,path;" records without escapes: such a name or
+  // folder would come back cut up or changed at the next start, or take other mods with it.
+  if (!mods::IsStorableRetailText(name) || !mods::IsStorableRetailText(folder)) {
+    Message({.text = "The display name and the folder of a retail mod cannot contain a comma, a "
+                     "semicolon, a double quote or a line break.\nPlease choose another name "
+                     "or folder.",
+             .caption = "Add Retail Mod...",
+             .icon = MsgIcon::Exclamation});
+    return;
+  }
+
+  // One folder holds one pldecal.wad, so two retail mods there would overwrite each other.
+  if (const auto duplicate = mods::FindRetailModWithFolder(m_retailMods, folder)) {
+    Message({.text = "The path:\n\"" + folder + "\"\nhas already been added as \"" +
+                     m_retailMods[*duplicate].displayName + "\"",
+             .caption = "Duplicate Retail Mod",
+             .icon = MsgIcon::Exclamation});
+    return;
+  }
+
+  m_retailMods.push_back({name, mods::MakeRetailWadPath(folder)});
+  BuildModList();
+}
+
+void MainWindow::OnRemoveRetailMod() {
+  CRemoveRetailModDlg dlg(m_prompts, this);
+  dlg.SetRetailMods(m_retailMods);
+  if (dlg.DoModal() != QDialog::Accepted) return;
+  const std::optional<std::size_t> chosen = dlg.Chosen();
+  if (!chosen || *chosen >= m_retailMods.size()) return;
+
+  m_retailMods.erase(m_retailMods.begin() + static_cast<std::ptrdiff_t>(*chosen));
+  BuildModList();
+}

@@ -1,0 +1,77 @@
+// The preview box: a spray picture at its real size, scrollable, or one line of text.
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+#include <QRect>
+#include <QScrollBar>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "image/ScrollFit.h"
+
+// Everything the box shows is first drawn on an off-screen surface the size of the client area;
+// painting only copies that surface. The picture is drawn into the surface when it is shown and
+// on each scroll step. The box reads no file: it shows the picture it is given.
+class CPreviewWidget : public QFrame {
+  Q_OBJECT
+public:
+  // The codes of image::NewScrollOffset; Up/Top mean left for the horizontal bar.
+  using ScrollCode = image::ScrollCode;
+
+  CPreviewWidget(); // no parent and not shown yet: nothing exists until Create
+  ~CPreviewWidget() override;
+
+  // Makes the box a visible child of `parent` at `rect` (in the parent's client coordinates),
+  // with a sunken edge, and its surface of the client size. False without a parent.
+  virtual bool Create(QWidget* parent, const QRect& rect);
+
+  // Back to blank: no bars, the full client area, the button colour.
+  void Clear();
+  // Clear, then `text` on one line at the top-left corner.
+  void ShowText(const std::string& text);
+  // Shows `image` (replacing the one held) with the scroll bars it needs. A null image shows
+  // "Error loading file." instead and returns false.
+  bool SetBitmap(const QImage& image);
+  // Draws the image at the scroll offset into the surface and asks for a repaint.
+  void DrawImage();
+
+  std::int32_t GetImageWidth() const { return m_nImageWidth; }
+  std::int32_t GetImageHeight() const { return m_nImageHeight; }
+
+  void OnHScroll(ScrollCode code, int position);
+  void OnVScroll(ScrollCode code, int position);
+
+  // The drawable area within the client area, with its top-left corner at (0, 0).
+  QRect DrawableRect() const { return m_rcClient; }
+  int ScrollX() const { return m_nScrollX; }
+  int ScrollY() const { return m_nScrollY; }
+  QScrollBar* HorizontalBar() const { return const_cast<QScrollBar*>(&m_horzBar); }
+  QScrollBar* VerticalBar() const { return const_cast<QScrollBar*>(&m_vertBar); }
+  const QImage& Surface() const { return m_memSurface; }
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+
+private:
+  void FillSurface();
+  void WriteText(const QString& text);
+  void PlaceBars();
+  void OnBarAction(QScrollBar& bar, int action);
+
+  QRect m_rcClient;      // the drawable area: the client area less the bars shown
+  int m_cxScrollBar = 0; // thickness of either bar
+  int m_nScrollX = 0;
+  int m_nScrollY = 0;
+  std::int32_t m_nImageWidth = 0;
+  std::int32_t m_nImageHeight = 0;
+  std::optional<QImage> m_image; // the one image held, kept while text is shown
+  bool m_bImageShown = false; // the image state: scrolling only means something here
+  QImage m_memSurface;        // the off-screen surface, made once at Create
+  // Children held by value: they are destroyed, and leave this widget, before QWidget's own
+  // destructor would delete its children.
+  QScrollBar m_horzBar{Qt::Horizontal, this};
+  QScrollBar m_vertBar{Qt::Vertical, this};
+};

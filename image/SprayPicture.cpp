@@ -1,0 +1,112 @@
+// What a spray file holds, read without a window.
+#include "image/SprayPicture.h"
+
+#include "platform/Files.h"
+#include "spraybuild/QlumpyScript.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <span>
+#include <system_error>
+
+namespace image {
+
+namespace {
+
+// A 16384 x 16384 picture at 8 bits is 256 MiB; no spray comes near that.
+constexpr std::uintmax_t kMaxBitmapFileBytes = std::uintmax_t{256} << 20;
+
+// Qt's decoder refuses the 52 and 56-byte info headers, which are the 40-byte header followed
+// by the colour masks. Cut them down to 40 bytes, keeping the three colour masks where a
+// bit-fields bitmap has them after a 40-byte header, and move the pixel offset to match.
+void NarrowMaskHeader(QByteArray& bytes) {
+  constexpr int kFileHeader = 14;
+  constexpr int kInfoHeader = 40;
+  constexpr int kRgbMasks = 12;
+  constexpr std::uint32_t kBitFields = 3;
+  constexpr std::uint32_t kAlphaBitFields = 6;
+  if (bytes.size() < kFileHeader + kInfoHeader) return;
+  auto get32 = [&bytes](int at) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+      value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+    return value;
+  };
+  auto put32 = [&bytes](int at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+      bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+  };
+  const std::uint32_t headerSize = get32(kFileHeader);
+  if (headerSize != 52 && headerSize != 56) return;
+  const std::uint32_t compression = get32(kFileHeader + 16);
+  const bool masks = compression == kBitFields || compression == kAlphaBitFields;
+  const int keep = kInfoHeader + (masks ? kRgbMasks : 0);
+  const int cut = static_cast<int>(headerSize) - keep;
+  put32(kFileHeader, kInfoHeader);
+  if (compression == kAlphaBitFields) put32(kFileHeader + 16, kBitFields);
+  put32(10, get32(10) - static_cast<std::uint32_t>(cut));
+  bytes.remove(kFileHeader + keep, cut);
+}
+
+SprayPicture Failed(SprayPicture::Kind kind) {
+  SprayPicture spray;
+  spray.kind = kind;
+  return spray;
+}
+
+} // namespace
+
+std::optional<SprayPicture> DecodeBitmap(std::string fileBytes) {
+  // Qt widens 1-bit and 4-bit pixels when it decodes, so the stored depth comes from the
+  // header; the pixels come from Qt.
+  const auto facts = ReadBitmapHeader(std::span<const std::uint8_t>(
+      reinterpret_cast<const std::uint8_t*>(fileBytes.data()), fileBytes.size()));
+  if (!facts) return std::nullopt;
+  QByteArray bytes(fileBytes.data(), static_cast<qsizetype>(fileBytes.size()));
+  fileBytes.clear();
+  NarrowMaskHeader(bytes);
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, "bmp");
+  QImage pixels = reader.read();
+  if (pixels.isNull() || pixels.width() != facts->width || pixels.height() != facts->height)
+    return std::nullopt;
+  SprayPicture spray;
+  spray.kind = SprayPicture::Kind::Bitmap;
+  spray.facts = *facts;
+  spray.check = CheckSprayRules(facts->width, facts->height, facts->bitsPerPixel);
+  spray.picture = std::move(pixels);
+  return spray;
+}
+
+SprayPicture ExamineSpray(const std::string& path, const std::string& name) {
+  // A WAD is ready for the game as it is; it is not opened until it is copied.
+  if (spraybuild::IsWadSprayName(name)) return Failed(SprayPicture::Kind::Wad);
+
+  std::error_code error;
+  const std::filesystem::path fsPath = platform::ToFsPath(path);
+  const std::filesystem::file_status status = std::filesystem::status(fsPath, error);
+  if (!std::filesystem::exists(status)) return Failed(SprayPicture::Kind::NotFound);
+  // Only a plain file of a size a picture can have is read: opening a pipe named like a bitmap
+  // would wait for a writer for ever, and reading a disk image whole would take the memory of
+  // the machine.
+  if (!std::filesystem::is_regular_file(status)) return Failed(SprayPicture::Kind::BadFormat);
+  const std::uintmax_t size = std::filesystem::file_size(fsPath, error);
+  if (error || size > kMaxBitmapFileBytes) return Failed(SprayPicture::Kind::BadFormat);
+
+  // The file is read once: the header facts and the pixels both come from these bytes. It is
+  // opened by its own bytes, which need not be UTF-8.
+  std::ifstream file(fsPath, std::ios::binary);
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  if (!file.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+    return Failed(SprayPicture::Kind::BadFormat);
+  std::optional<SprayPicture> decoded = DecodeBitmap(std::move(bytes));
+  return decoded ? std::move(*decoded) : Failed(SprayPicture::Kind::BadFormat);
+}
+
+} // namespace image

@@ -1,0 +1,40 @@
+// What a spray file holds, read without a window: the bitmap's stored facts, the rule checks
+// and the picture to preview.
+#pragma once
+
+#include "image/BitmapHeader.h"
+#include "image/SprayRules.h"
+
+#include <QImage>
+
+#include <optional>
+#include <string>
+
+namespace image {
+
+struct SprayPicture {
+  enum class Kind {
+    Bitmap,     // a bitmap that loaded: facts, check and picture are set
+    Wad,        // a ready-made WAD, taken as it is and not opened
+    NotFound,   // no file of that name
+    BadFormat,  // a file that is no bitmap the program can read
+  };
+  Kind kind = Kind::BadFormat;
+  BitmapFacts facts;
+  SprayCheck check;
+  QImage picture; // as decoded; shown as stored, without blending
+
+  // Whether the spray may be assigned and compiled: a WAD, or a bitmap that meets every rule.
+  bool Valid() const {
+    return kind == Kind::Wad || (kind == Kind::Bitmap && check.sprayValid);
+  }
+};
+
+// Examines the spray file at `path`, named `name` in the list (a WAD is known by its name).
+SprayPicture ExamineSpray(const std::string& path, const std::string& name);
+
+// Decodes a bitmap file's bytes: the stored facts from the header, the pixels from Qt's reader.
+// Both must accept the file and agree on its size; nullopt otherwise.
+std::optional<SprayPicture> DecodeBitmap(std::string bytes);
+
+} // namespace image

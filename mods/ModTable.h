@@ -1,0 +1,54 @@
+// The mod table: one entry per line of the mod list, where its spray goes and what is assigned.
+#pragma once
+
+#include "mods/ModTypes.h"
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace mods {
+
+class ModTable {
+public:
+  ModTable() = default;
+
+  // Every subfolder of `halfLifeFolder` that holds a client library folder (cl_dlls), then every
+  // retail mod, in list order (names sorted without regard to letter case; among equal names the
+  // Half-Life mods first, then the retail mods in their stored order). An empty Half-Life folder
+  // lists the retail mods alone. Each entry's destination follows its origin: a Half-Life mod's
+  // pldecal.wad lies in its folder, a retail mod's where the player put it.
+  static ModTable Build(const std::string& halfLifeFolder, std::span<const RetailMod> retailMods);
+
+  std::size_t size() const { return m_entries.size(); }
+  bool empty() const { return m_entries.empty(); }
+  const ModEntry& operator[](std::size_t row) const { return m_entries.at(row); }
+  const std::vector<ModEntry>& Entries() const { return m_entries; }
+
+  // The line's text: the mod's name, and " -- " and the spray's name when one is assigned.
+  std::string LineText(std::size_t row) const;
+
+  struct ApplyResult {
+    std::vector<std::size_t> changed; // rows whose line changed
+    bool skippedSameFile = false;     // a selected mod's own spray file was the spray
+  };
+  // Assigns the spray at `sprayPath` (shown as `sprayName`) to every row of `rows` except a mod
+  // whose own pldecal.wad it is: installing it over itself would truncate it before it is read.
+  ApplyResult Apply(std::span<const std::size_t> rows, const std::string& sprayPath,
+                    const std::string& sprayName);
+  // Takes the assignments off `rows`.
+  void Clear(std::span<const std::size_t> rows);
+
+  bool AnyAssigned() const;
+  bool AnyAssigned(std::span<const std::size_t> rows) const;
+
+  // Whether two paths name the same spray file, the test that keeps a mod's own pldecal.wad
+  // from being assigned to it.
+  static bool SameSprayFile(const std::string& a, const std::string& b);
+
+private:
+  std::vector<ModEntry> m_entries;
+};
+
+} // namespace mods

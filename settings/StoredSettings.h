@@ -1,0 +1,45 @@
+// The settings a run starts from and leaves behind: the two folders and the retail mods, read
+// from and written to Zavex.ini.
+#pragma once
+
+#include "mods/ModTypes.h"
+
+#include <string>
+#include <vector>
+
+namespace settings {
+
+struct StoredSettings {
+  std::string sprayFolder;
+  std::string halfLifeFolder;
+  std::vector<mods::RetailMod> retailMods;
+
+  friend bool operator==(const StoredSettings&, const StoredSettings&) = default;
+};
+
+// What the player must be told after a load, in the order it is to be told.
+enum class LoadNotice {
+  FirstRun,           // no settings file that can be read and written
+  OutOfMemory,        // the retail mods could not be held: the run ends
+  SprayFolderGone,    // the stored spray folder no longer exists and was forgotten
+  HalfLifeFolderGone, // the same for the Half-Life folder
+};
+
+struct LoadResult {
+  StoredSettings settings;
+  std::vector<LoadNotice> notices;
+  // The file holds retail mods this run could not read: writing it at exit would lose them.
+  bool keepFile = false;
+};
+
+// Reads the settings file at `path`. Folders that no longer exist are forgotten, with a notice.
+LoadResult Load(const std::string& path);
+
+// Writes the six lines of the settings file afresh, whatever a hand-edited file held. Returns 0
+// or the host's error number; a failed write leaves the old file as it was.
+int Save(const std::string& path, const StoredSettings& settings);
+
+// The settings file's name in the program folder.
+inline constexpr const char* kSettingsFileName = "Zavex.ini";
+
+} // namespace settings

@@ -1,0 +1,22 @@
+// Which lines of a list view are selected, in line order.
+#include "widgets/ListSelection.h"
+
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
+
+#include <algorithm>
+
+namespace widgets {
+
+std::vector<std::size_t> SelectedRows(const QAbstractItemView& view) {
+  std::vector<std::size_t> rows;
+  if (view.selectionModel() == nullptr) return rows;
+  const QModelIndexList selected = view.selectionModel()->selectedRows();
+  rows.reserve(static_cast<std::size_t>(selected.size()));
+  for (const QModelIndex& index : selected)
+    rows.push_back(static_cast<std::size_t>(index.row()));
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+} // namespace widgets

@@ -1,0 +1,56 @@
+// The questions and notices the program puts to the player, behind one interface so window
+// tests can answer them from a script.
+#pragma once
+
+#include <optional>
+#include <string>
+
+class QDialog;
+class QWidget;
+
+namespace widgets {
+
+enum class MsgIcon { Stop, Exclamation, Information };
+enum class MsgButtons { Ok, YesNo };
+enum class MsgAnswer { Ok, Yes, No };
+
+struct MessageRequest {
+  std::string text;
+  std::string caption;
+  MsgIcon icon = MsgIcon::Information;
+  MsgButtons buttons = MsgButtons::Ok;
+  MsgAnswer defaultAnswer = MsgAnswer::Ok;
+};
+
+struct SaveRequest {
+  std::string title;
+  std::string filterName;       // "Wad File (*.wad)"
+  std::string proposedName;     // file name only
+  std::string defaultExtension; // appended to a name typed without one, without the dot
+};
+
+class IPrompts {
+public:
+  virtual ~IPrompts() = default;
+
+  // A message box owned by `owner`; returns the button pressed.
+  virtual MsgAnswer MessageBox(QWidget* owner, const MessageRequest& request) = 0;
+
+  // The folder picker, shown without an owner and modal for the whole program. Returns the
+  // chosen folder's file-system path, or nothing when cancelled.
+  virtual std::optional<std::string> PickFolder(const std::string& title) = 0;
+
+  // The save dialog: asks before an existing file is replaced. Returns the full path chosen.
+  virtual std::optional<std::string> SaveFile(QWidget* owner, const SaveRequest& request) = 0;
+
+  // Shows a folder in the desktop's file browser; a failure is not reported.
+  virtual void OpenFolder(const std::string& path) = 0;
+
+  // Runs a dialog modally and returns its result code (QDialog::Accepted or Rejected).
+  virtual int RunModal(QDialog& dialog) = 0;
+};
+
+// The prompts of the real desktop.
+IPrompts& DesktopPrompts();
+
+} // namespace widgets

@@ -1,0 +1,87 @@
+// The desktop's own message boxes, folder picker, save dialog and file browser, through Qt.
+#include "widgets/QtPrompts.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace widgets {
+
+namespace {
+
+QMessageBox::Icon ToQt(MsgIcon icon) {
+  switch (icon) {
+  case MsgIcon::Stop: return QMessageBox::Critical;
+  case MsgIcon::Exclamation: return QMessageBox::Warning;
+  case MsgIcon::Information: return QMessageBox::Information;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButton ToQt(MsgAnswer answer) {
+  switch (answer) {
+  case MsgAnswer::Ok: return QMessageBox::Ok;
+  case MsgAnswer::Yes: return QMessageBox::Yes;
+  case MsgAnswer::No: return QMessageBox::No;
+  }
+  return QMessageBox::Ok;
+}
+
+} // namespace
+
+MsgAnswer CQtPrompts::MessageBox(QWidget* owner, const MessageRequest& request) {
+  QMessageBox box(ToQt(request.icon), QString::fromStdString(request.caption),
+                  QString::fromStdString(request.text),
+                  request.buttons == MsgButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
+                                                       : QMessageBox::Ok,
+                  owner);
+  // The texts are plain: a path with '<' or '&' must show as it is.
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(ToQt(request.defaultAnswer));
+  switch (box.exec()) {
+  case QMessageBox::Yes: return MsgAnswer::Yes;
+  case QMessageBox::No: return MsgAnswer::No;
+  default: return request.buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
+  }
+}
+
+std::optional<std::string> CQtPrompts::PickFolder(const std::string& title) {
+  // No owner, and modal for the whole program: a command of the main window run while the
+  // picker waits would change the very state whose command asked for a folder. The title may
+  // span lines; Qt's dialog shows it as its caption, so the lines are joined.
+  QString caption = QString::fromStdString(title);
+  caption.replace('\n', ' ');
+  const QString folder =
+      QFileDialog::getExistingDirectory(nullptr, caption, QString(), QFileDialog::ShowDirsOnly);
+  if (folder.isEmpty()) return std::nullopt;
+  return QDir::toNativeSeparators(folder).toStdString();
+}
+
+std::optional<std::string> CQtPrompts::SaveFile(QWidget* owner, const SaveRequest& request) {
+  QFileDialog dialog(owner, QString::fromStdString(request.title));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilter(QString::fromStdString(request.filterName));
+  dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+  dialog.selectFile(QString::fromStdString(request.proposedName));
+  // QFileDialog asks before replacing an existing file unless told otherwise.
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return QDir::toNativeSeparators(dialog.selectedFiles().front()).toStdString();
+}
+
+void CQtPrompts::OpenFolder(const std::string& path) {
+  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+int CQtPrompts::RunModal(QDialog& dialog) {
+  return dialog.exec();
+}
+
+IPrompts& DesktopPrompts() {
+  static CQtPrompts prompts;
+  return prompts;
+}
+
+} // namespace widgets

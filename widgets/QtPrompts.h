@@ -1,0 +1,17 @@
+// The desktop's own message boxes, folder picker, save dialog and file browser, through Qt.
+#pragma once
+
+#include "widgets/Prompts.h"
+
+namespace widgets {
+
+class CQtPrompts final : public IPrompts {
+public:
+  MsgAnswer MessageBox(QWidget* owner, const MessageRequest& request) override;
+  std::optional<std::string> PickFolder(const std::string& title) override;
+  std::optional<std::string> SaveFile(QWidget* owner, const SaveRequest& request) override;
+  void OpenFolder(const std::string& path) override;
+  int RunModal(QDialog& dialog) override;
+};
+
+} // namespace widgets
