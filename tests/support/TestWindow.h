@@ -87,11 +87,12 @@ public:
     emit SubfolderBox()->activated(index);
     return true;
   }
-  // Selects the spray line with that text as the player would; false when there is none.
+  // Selects the spray line that shows `name` as the player would; false when there is none.
   bool SelectSpray(const std::string& name) {
     const std::vector<std::string> lines = SprayLines();
+    const std::string shown = QString::fromStdString(name).toStdString();
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      if (lines[i] != name) continue;
+      if (lines[i] != shown) continue;
       SprayList()->setCurrentIndex(SprayList()->model()->index(static_cast<int>(i), 0));
       return true;
     }

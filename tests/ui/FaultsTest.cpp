@@ -1,11 +1,10 @@
 // What goes wrong in a player's world, one row per fault, on the real main window with the real
 // qlumpy: each row checks the exact messages shown and that no file of the player changed.
-#include "build/QlumpyScript.h"
 #include "platform/Files.h"
 #include "platform/Process.h"
-#include "res/Resource.h"
+#include "spraybuild/QlumpyScript.h"
 #include "tests/support/BmpWriter.h"
-#include "tests/support/TestDlg.h"
+#include "tests/support/TestWindow.h"
 
 #include <QTest>
 
@@ -21,7 +20,7 @@
 #include <unistd.h>
 
 using namespace testsupport;
-using platform::MsgIcon;
+using widgets::MsgIcon;
 
 namespace fs = std::filesystem;
 
@@ -106,12 +105,12 @@ public:
   std::string program; // ends with the separator
   std::string sprays, halfLife;
   CScriptedPrompts prompts;
-  std::unique_ptr<CTestZavexDlg> dlg;
+  std::unique_ptr<CTestWindow> dlg;
   std::set<std::string> written; // files the row expects the program to write
 
   CPlayerWorld() {
     program = root.MakeFolder("Zavex Program") + "/";
-    fs::copy_file(QLUMPY_EXE, program + build::QlumpyFileName());
+    fs::copy_file(QLUMPY_EXE, program + spraybuild::QlumpyFileName());
     sprays = root.MakeFolder("Sprays");
     halfLife = root.MakeFolder("Half-Life");
     WriteSpray(sprays + "/red.bmp");
@@ -143,13 +142,13 @@ public:
   std::string Ini() const { return ReadFile(root / kIni); }
 
   void Start() {
-    dlg = std::make_unique<CTestZavexDlg>(prompts, program);
+    dlg = std::make_unique<CTestWindow>(prompts, MainWindowOptions{.programFolder = program});
     dlg->OnInitDialog();
     dlg->show();
   }
   // The run ends the ordinary way; the window object goes and writes the settings.
   void Exit() {
-    dlg->OnExit();
+    dlg->Action("exit")->trigger();
     QVERIFY(dlg->IsEnded());
     dlg.reset();
   }
@@ -195,36 +194,37 @@ public:
   // Selects the spray, then the mods, and presses Apply to Selected.
   void Assign(const std::string& spray, const std::vector<std::string>& mods) {
     Select(spray);
-    dlg->ModList()->clearSelection();
+    QItemSelectionModel* selection = dlg->ModList()->selectionModel();
+    selection->clearSelection();
     for (const std::string& mod : mods) {
       const int row = ModRow(mod);
       QVERIFY2(row >= 0, mod.c_str());
-      dlg->ModList()->item(row)->setSelected(true);
+      selection->select(dlg->ModList()->model()->index(row, 0), QItemSelectionModel::Select);
     }
-    QVERIFY2(dlg->Button(res::IDC_APPLY_TO_SELECTED)->isEnabled(), spray.c_str());
-    dlg->Button(res::IDC_APPLY_TO_SELECTED)->click();
+    QVERIFY2(dlg->Button("applyToSelected")->isEnabled(), spray.c_str());
+    dlg->Button("applyToSelected")->click();
   }
   void CreateSprays() {
-    QVERIFY(dlg->Button(res::IDC_CREATE_SPRAYS)->isEnabled());
-    dlg->Button(res::IDC_CREATE_SPRAYS)->click();
+    QVERIFY(dlg->Button("createSprays")->isEnabled());
+    dlg->Button("createSprays")->click();
     QCOMPARE(dlg->Progress()->value(), 0);
   }
 
   // The picture of a fresh preview box of the same size showing only `text`.
   QImage PreviewShowing(const std::string& text) const {
-    CImagePreview fresh;
-    fresh.Create(dlg->m_preview.parentWidget(), dlg->m_preview.geometry());
+    CPreviewWidget fresh;
+    fresh.Create(dlg->Preview().parentWidget(), dlg->Preview().geometry());
     fresh.ShowText(text);
     return fresh.Surface().copy();
   }
   // A selected bitmap that cannot be used: the preview says why, the info line says so, and
   // nothing can be applied.
   void CheckBadImage(const std::string& preview) {
-    QCOMPARE(dlg->m_preview.Surface(), PreviewShowing(preview));
+    QCOMPARE(dlg->Preview().Surface(), PreviewShowing(preview));
     QCOMPARE(dlg->InfoLine()->text(), QStringLiteral("Bad Image Format"));
-    QVERIFY(!dlg->m_bSprayValid);
+    QVERIFY(!dlg->Spray().valid);
     dlg->SelectMods({0});
-    QVERIFY(!dlg->Button(res::IDC_APPLY_TO_SELECTED)->isEnabled());
+    QVERIFY(!dlg->Button("applyToSelected")->isEnabled());
   }
 
   // What qlumpy itself makes of `bitmap` when it lies under a plain name: what a mod's
@@ -233,7 +233,7 @@ public:
     CTempFolder plain;
     fs::copy_file(platform::ToFsPath(bitmap), plain / "in.bmp");
     const std::string script =
-        plain.WriteFile("script.txt", build::QlumpyScriptText(plain / "out.wad", plain / "in.bmp"));
+        plain.WriteFile("script.txt", spraybuild::QlumpyScriptText(plain / "out.wad", plain / "in.bmp"));
     const platform::ProgramRun run =
         platform::RunProgramHidden({QLUMPY_EXE, script}, std::chrono::seconds(60));
     if (run.exitStatus != 0) return "qlumpy failed: " + run.errorLine;
@@ -322,17 +322,17 @@ const std::vector<Fault>& Faults() {
          w.CheckBadImage("File not found.");
          // The assignment made before still names the vanished bitmap.
          w.CreateSprays();
-         w.dlg->Button(res::IDC_REFRESH)->click();
+         w.dlg->Button("refresh")->click();
          QCOMPARE(w.dlg->SubfolderEntries(), std::vector<std::string>{"<Favorites>"});
          QVERIFY(w.dlg->SprayLines().empty());
          QCOMPARE(w.dlg->ModLines(), (std::vector<std::string>{"cstrike", "valve"}));
          w.Exit();
          QCOMPARE(w.Ini(), StoredFolders(w));
          w.Start();
-         QVERIFY(w.dlg->m_strSprayFolder.empty());
+         QVERIFY(w.dlg->Collection().Folder().empty());
          QCOMPARE(w.dlg->FolderLine()->text(), QStringLiteral("<Please set your spray folder>"));
          QVERIFY(w.dlg->SubfolderEntries().empty());
-         QVERIFY(!w.dlg->Button(res::IDC_OPEN)->isEnabled());
+         QVERIFY(!w.dlg->Button("open")->isEnabled());
          w.Exit();
        },
        [](const CPlayerWorld& w) -> std::vector<std::string> {
@@ -354,11 +354,11 @@ const std::vector<Fault>& Faults() {
            w.root.WriteFile("Half-Life", "not a folder any more");
          });
          w.CreateSprays();
-         w.dlg->Button(res::IDC_REFRESH)->click();
+         w.dlg->Button("refresh")->click();
          QVERIFY(w.dlg->ModLines().empty());
          w.Exit();
          w.Start();
-         QVERIFY(w.dlg->m_strHalfLifeFolder.empty());
+         QVERIFY(w.dlg->HalfLifeFolder().empty());
          QVERIFY(w.dlg->ModLines().empty());
          w.Exit();
        },
@@ -409,7 +409,7 @@ const std::vector<Fault>& Faults() {
            fs::create_directory(w.root / kIni);
          });
          w.Start();
-         QVERIFY(w.dlg->m_strSprayFolder.empty());
+         QVERIFY(w.dlg->Collection().Folder().empty());
          w.Exit();
        },
        [](const CPlayerWorld&) { return std::vector<std::string>{kFirstRun}; },
@@ -429,9 +429,9 @@ const std::vector<Fault>& Faults() {
          });
          w.Start();
          QVERIFY(!w.dlg->IsEnded());
-         QVERIFY(w.dlg->m_strSprayFolder.empty());
-         QVERIFY(w.dlg->m_strHalfLifeFolder.empty());
-         QCOMPARE(w.dlg->m_nRetailModCount, 0);
+         QVERIFY(w.dlg->Collection().Folder().empty());
+         QVERIFY(w.dlg->HalfLifeFolder().empty());
+         QVERIFY(w.dlg->RetailMods().empty());
          w.Exit();
        },
        Nothing, [](const CPlayerWorld&) { return SixLines("", ""); }},
@@ -490,7 +490,7 @@ const std::vector<Fault>& Faults() {
          w.Assign("t\xEAte.wad", {shownMod});
          QVERIFY(w.dlg->ChooseSubfolder("vieux\xE9"));
          w.Assign("caf\xE9.bmp", {"valve"});
-         QCOMPARE(w.dlg->m_strSprayPath, bitmap);
+         QCOMPARE(w.dlg->Spray().path, bitmap);
          QCOMPARE(w.dlg->InfoLine()->text(), QStringLiteral("16 x 32 x 8-bits"));
          w.CreateSprays();
          QCOMPARE(ReadFile(w.halfLife + "/m\xF6"
@@ -520,7 +520,7 @@ const std::vector<Fault>& Faults() {
          w.PlayerDoes([&] { WriteSpray(sprays + "/red.bmp"); });
          w.Start();
          w.prompts.folders.push_back(sprays);
-         w.dlg->CommandAction(res::ID_CHANGE_SPRAY_FOLDER)->trigger();
+         w.dlg->Action("changeSprayFolder")->trigger();
          QCOMPARE(w.dlg->SprayLines(), std::vector<std::string>{"red.bmp"});
          w.Assign("red.bmp", {"cstrike"});
          w.CreateSprays();
@@ -548,7 +548,7 @@ const std::vector<Fault>& Faults() {
                       "Half-Life\n\"Old\"/new\nmod/pldecal.wad"};
          w.Start();
          w.prompts.folders.push_back(halfLife);
-         w.dlg->CommandAction(res::ID_CHANGE_HALF_LIFE_FOLDER)->trigger();
+         w.dlg->Action("changeHalfLifeFolder")->trigger();
          QCOMPARE(w.dlg->ModLines(), (std::vector<std::string>{"my \"mod\"", "new\nmod"}));
          w.Assign("red.bmp", {"my \"mod\""});
          w.Assign(wad, {"new\nmod"});
@@ -560,7 +560,7 @@ const std::vector<Fault>& Faults() {
          // Stored as it is, the folder would read back as "Half-Life", another real folder
          // whose mods the next Create Sprays would overwrite. The next run has none instead.
          w.Start();
-         QVERIFY(w.dlg->m_strHalfLifeFolder.empty());
+         QVERIFY(w.dlg->HalfLifeFolder().empty());
          QVERIFY(w.dlg->ModLines().empty());
          w.Exit();
        },
