@@ -38,19 +38,6 @@ std::optional<std::size_t> FindRetailModWithFolder(std::span<const RetailMod> mo
   return std::nullopt;
 }
 
-std::optional<std::size_t> FindLastRetailModNamed(std::span<const RetailMod> mods,
-                                                  std::string_view name) {
-  for (std::size_t i = mods.size(); i-- > 0;)
-    if (mods[i].displayName == name) return i;
-  return std::nullopt;
-}
-
-std::string RetailModPathOf(std::span<const RetailMod> mods, std::string_view name) {
-  for (const RetailMod& mod : mods)
-    if (mod.displayName == name) return mod.wadPath;
-  return "<None>";
-}
-
 bool IsStorableRetailText(std::string_view text) {
   return text.find_first_of(",;\"\r\n") == std::string_view::npos;
 }

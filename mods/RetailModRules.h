@@ -23,13 +23,6 @@ std::string RetailModFolder(std::string_view wadPath);
 std::optional<std::size_t> FindRetailModWithFolder(std::span<const RetailMod> mods,
                                                    std::string_view folder);
 
-// Index of the last retail mod named exactly `name`.
-std::optional<std::size_t> FindLastRetailModNamed(std::span<const RetailMod> mods,
-                                                  std::string_view name);
-
-// The stored path of the first retail mod named exactly `name`, or "<None>".
-std::string RetailModPathOf(std::span<const RetailMod> mods, std::string_view name);
-
 // The settings file splits retail mod records at ',' and ';', drops '"' and ends lines at
 // line breaks: a name or folder holding any of these would come back changed.
 bool IsStorableRetailText(std::string_view text);

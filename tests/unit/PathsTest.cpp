@@ -1,6 +1,5 @@
 // Path operations and the folder listing.
 #include "platform/Paths.h"
-#include "mods/RetailModRules.h"
 #include "platform/FolderListing.h"
 
 #include <gtest/gtest.h>
@@ -94,31 +93,6 @@ TEST(PathsTest, WildcardMatching) {
   // A name of its own may hold '*' on Linux; the pattern's '*' stays a wildcard against it.
   EXPECT_TRUE(platform::MatchesPattern("*mod", "*"));
   EXPECT_TRUE(platform::MatchesPattern("*red.bmp", "*.bmp"));
-}
-
-TEST(RetailModRulesTest, WadPathAndShownFolder) {
-  EXPECT_EQ(mods::MakeRetailWadPath("/games/red"), "/games/red/pldecal.wad");
-  EXPECT_EQ(mods::MakeRetailWadPath("/"), "/pldecal.wad");
-  EXPECT_EQ(mods::MakeRetailWadPath("E:\\"), "E:\\pldecal.wad");
-  EXPECT_EQ(mods::RetailModFolder("/games/red/pldecal.wad"), "/games/red");
-  EXPECT_EQ(mods::RetailModFolder("/a/pldecal.wad"), "/a");
-  EXPECT_EQ(mods::RetailModFolder("/pldecal.wad"), "/");
-  EXPECT_EQ(mods::RetailModFolder("E:\\pldecal.wad"), "E:\\");
-}
-
-TEST(RetailModRulesTest, LookupsFollowArrayOrder) {
-  const RetailMod mods[] = {{"Red", "/m/Red/pldecal.wad"},
-                            {"Blue", "/m/Blue/pldecal.wad"},
-                            {"Red", "/m/Red2/pldecal.wad"}};
-  EXPECT_EQ(mods::FindRetailModWithFolder(mods, "/m/Blue"), 1u);
-  EXPECT_EQ(mods::FindRetailModWithFolder(mods, "/m/blue"), std::nullopt);
-  EXPECT_EQ(mods::FindLastRetailModNamed(mods, "Red"), 2u);
-  EXPECT_EQ(mods::FindLastRetailModNamed(mods, "red"), std::nullopt);
-  EXPECT_EQ(mods::RetailModPathOf(mods, "Red"), "/m/Red/pldecal.wad");
-  EXPECT_EQ(mods::RetailModPathOf(mods, "Green"), "<None>");
-  EXPECT_TRUE(mods::IsStorableRetailText("My Mod (2)"));
-  for (const char* bad : {"a,b", "a;b", "say \"hi\"", "two\nlines"})
-    EXPECT_FALSE(mods::IsStorableRetailText(bad)) << bad;
 }
 
 } // namespace

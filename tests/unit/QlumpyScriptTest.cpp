@@ -1,5 +1,5 @@
 // Tests of the qlumpy script text and the names spray building decides on.
-#include "build/QlumpyScript.h"
+#include "spraybuild/QlumpyScript.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace {
 
 TEST(QlumpyScriptText, FourCrLfLinesWithPathsQuotedUnchanged) {
-  const std::string text = build::QlumpyScriptText("/home/p/Zavex folder/wad2F.tmp",
+  const std::string text = spraybuild::QlumpyScriptText("/home/p/Zavex folder/wad2F.tmp",
                                                    "/home/p/My Sprays/team red/red.bmp");
   EXPECT_EQ(text, "$DEST    \"/home/p/Zavex folder/wad2F.tmp\"\r\n"
                   "\r\n"
@@ -20,7 +20,7 @@ TEST(QlumpyScriptText, FourCrLfLinesWithPathsQuotedUnchanged) {
 TEST(QlumpyScriptText, BackslashesAndNonAsciiBytesPassThrough) {
   const std::string wad = "C:\\Zavex\\wad1.tmp";
   const std::string bmp = "/sprays/\xc3\xa9t\xc3\xa9.bmp";
-  EXPECT_EQ(build::QlumpyScriptText(wad, bmp), "$DEST    \"" + wad + "\"\r\n\r\n$loadbmp    \"" +
+  EXPECT_EQ(spraybuild::QlumpyScriptText(wad, bmp), "$DEST    \"" + wad + "\"\r\n\r\n$loadbmp    \"" +
                                                    bmp + "\"\r\nZAVEX  miptex -1 -1 -1 -1\r\n");
 }
 
@@ -40,7 +40,7 @@ TEST(IsScriptSafePath, RefusesWhatWouldBreakTheQuotedLine) {
       {std::string_view("/sprays/nul\0.bmp", 16), false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(build::IsScriptSafePath(c.path), c.safe) << c.path;
+    EXPECT_EQ(spraybuild::IsScriptSafePath(c.path), c.safe) << c.path;
   }
 }
 
@@ -57,15 +57,15 @@ TEST(IsLeftoverTempFileName, ScrOrWadPrefixAndTmpExtension) {
       {"", false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(build::IsLeftoverTempFileName(c.name), c.leftover) << c.name;
+    EXPECT_EQ(spraybuild::IsLeftoverTempFileName(c.name), c.leftover) << c.name;
   }
 }
 
 TEST(NumberToText, DecimalWithoutSignOrLeadingZeros) {
-  EXPECT_EQ(build::NumberToText(0), "0");
-  EXPECT_EQ(build::NumberToText(7), "7");
-  EXPECT_EQ(build::NumberToText(1000), "1000");
-  EXPECT_EQ(build::NumberToText(4294967295u), "4294967295");
+  EXPECT_EQ(spraybuild::NumberToText(0), "0");
+  EXPECT_EQ(spraybuild::NumberToText(7), "7");
+  EXPECT_EQ(spraybuild::NumberToText(1000), "1000");
+  EXPECT_EQ(spraybuild::NumberToText(4294967295u), "4294967295");
 }
 
 TEST(IsWadSprayName, OnlyTheLastThreeCharactersCount) {
@@ -79,15 +79,15 @@ TEST(IsWadSprayName, OnlyTheLastThreeCharactersCount) {
       {"ad", false},   {"", false},        {"/sprays/wad/red.bmp", false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(build::IsWadSprayName(c.name), c.wad) << c.name;
+    EXPECT_EQ(spraybuild::IsWadSprayName(c.name), c.wad) << c.name;
   }
 }
 
 TEST(QlumpyFileName, HostExecutableName) {
 #ifdef _WIN32
-  EXPECT_EQ(build::QlumpyFileName(), "qlumpy.exe");
+  EXPECT_EQ(spraybuild::QlumpyFileName(), "qlumpy.exe");
 #else
-  EXPECT_EQ(build::QlumpyFileName(), "qlumpy");
+  EXPECT_EQ(spraybuild::QlumpyFileName(), "qlumpy");
 #endif
 }
 

@@ -119,31 +119,31 @@ TEST_F(SettingsFileOnDisk, FolderInPlaceOfTheFileCountsAsMissing) {
 }
 
 TEST(RetailModCodecTest, EncodesAndDecodesInOrder) {
-  const RetailMod mods[] = {{"Red", "/mods/red/pldecal.wad"}, {"Blue Team", "/b/pldecal.wad"}};
+  const mods::RetailMod mods[] = {{"Red", "/mods/red/pldecal.wad"}, {"Blue Team", "/b/pldecal.wad"}};
   const std::string text = settings::EncodeRetailMods(mods);
   EXPECT_EQ(text, "Red,/mods/red/pldecal.wad;Blue Team,/b/pldecal.wad;");
-  RetailMod back[2];
+  mods::RetailMod back[2];
   settings::DecodeRetailMods(text, back);
   for (int i = 0; i < 2; ++i) {
-    EXPECT_EQ(back[i].m_strDisplayName, mods[i].m_strDisplayName) << i;
-    EXPECT_EQ(back[i].m_strWadPath, mods[i].m_strWadPath) << i;
+    EXPECT_EQ(back[i].displayName, mods[i].displayName) << i;
+    EXPECT_EQ(back[i].wadPath, mods[i].wadPath) << i;
   }
   EXPECT_EQ(settings::EncodeRetailMods({}), "");
 }
 
 TEST(RetailModCodecTest, CountsAndSeparatorsThatDoNotMatch) {
   // More records than text: the rest stay empty. A record without ';' gets only its name.
-  RetailMod three[3];
+  mods::RetailMod three[3];
   settings::DecodeRetailMods("A,/a;B,/b", three);
-  EXPECT_EQ(three[0].m_strWadPath, "/a");
-  EXPECT_EQ(three[1].m_strDisplayName, "B");
-  EXPECT_EQ(three[1].m_strWadPath, "");
-  EXPECT_EQ(three[2].m_strDisplayName, "");
+  EXPECT_EQ(three[0].wadPath, "/a");
+  EXPECT_EQ(three[1].displayName, "B");
+  EXPECT_EQ(three[1].wadPath, "");
+  EXPECT_EQ(three[2].displayName, "");
   // Two commas in one record: the name is the part between them.
-  RetailMod one[1];
+  mods::RetailMod one[1];
   settings::DecodeRetailMods("x,Name,/p;Extra,/e;", one);
-  EXPECT_EQ(one[0].m_strDisplayName, "Name");
-  EXPECT_EQ(one[0].m_strWadPath, "/p");
+  EXPECT_EQ(one[0].displayName, "Name");
+  EXPECT_EQ(one[0].wadPath, "/p");
 }
 
 TEST(RetailModCodecTest, CountIsReadLikeTheCLibrary) {
