@@ -1,6 +1,6 @@
 // Fuzzes qlumpy's script reader: it either refuses with a reason or gives paths and a lump name
 // that mean what the script says, and a script written back from them reads the same.
-#include "build/QlumpyScript.h"
+#include "spraybuild/QlumpyScript.h"
 #include "tools/qlumpy/Script.h"
 
 #include <cstdint>
@@ -53,9 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(again.script && SameScript(*again.script, script));
 
   // And so does the script the program itself writes for these two paths.
-  Check(build::IsScriptSafePath(script.destination) && build::IsScriptSafePath(script.bitmap));
+  Check(spraybuild::IsScriptSafePath(script.destination) && spraybuild::IsScriptSafePath(script.bitmap));
   const qlumpy::ScriptResult written =
-      qlumpy::ParseScript(build::QlumpyScriptText(script.destination, script.bitmap));
+      qlumpy::ParseScript(spraybuild::QlumpyScriptText(script.destination, script.bitmap));
   Check(written.script && written.script->destination == script.destination &&
         written.script->bitmap == script.bitmap && written.script->lumpName == "ZAVEX");
   return 0;
