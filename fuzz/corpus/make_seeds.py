@@ -244,6 +244,29 @@ def with_extra_lump(wad):
     return bytes(body + entry + second)
 
 
+# --- Steam's libraryfolders.vdf (KeyValues text) --------------------------------------------
+
+def key_values_seeds():
+    # The layout Steam writes today, a library with its games.
+    write("key_values", "new_layout.vdf",
+          '"libraryfolders"\n{\n\t"0"\n\t{\n\t\t"path"\t\t"/home/player/.local/share/Steam"\n'
+          '\t\t"label"\t\t""\n\t\t"contentid"\t\t"123456789"\n\t\t"totalsize"\t\t"0"\n'
+          '\t\t"apps"\n\t\t{\n\t\t\t"70"\t\t"512000000"\n\t\t}\n\t}\n'
+          '\t"1"\n\t{\n\t\t"path"\t\t"/mnt/games/SteamLibrary"\n\t\t"apps"\n\t\t{\n\t\t}\n\t}\n}\n')
+    # The older layout, from Windows: CR LF, escaped backslashes, statistics beside the paths.
+    write("key_values", "old_layout.vdf",
+          '"LibraryFolders"\r\n{\r\n\t"TimeNextStatsReport"\t\t"1700000000"\r\n'
+          '\t"ContentStatsID"\t\t"-4242424242424242424"\r\n'
+          '\t"1"\t\t"D:\\\\Games\\\\Steam"\r\n\t"2"\t\t"E:\\\\Stëam \\"quoted\\""\r\n}\r\n')
+    # Written by hand: a byte order mark, comments, unquoted tokens, odd spacing.
+    write("key_values", "hand_written.vdf",
+          "\ufeff// my libraries\nlibraryfolders {\n  0 { path /home/p/Steam } // main\n"
+          '  "1"{"path""/media/p/games"}\r  2 "C:\\raw\\path"\n}\n')
+    # Refused: a block that the end of the file cuts off.
+    write("key_values", "refused_unclosed.vdf",
+          '"libraryfolders"\n{\n\t"0"\n\t{\n\t\t"path"\t\t"/home/p/Steam"\n')
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -251,13 +274,14 @@ def main():
     if shutil.which(qlumpy) is None:
         sys.exit(f"cannot run {qlumpy}")
     for folder in ("settings_file", "bitmap_header", "qlumpy_script", "bitmap8_wad",
-                   "wad_reader"):
+                   "wad_reader", "key_values"):
         shutil.rmtree(HERE / folder, ignore_errors=True)
     header_seeds()
     bitmap8_seeds()
     script_seeds()
     settings_seeds()
     wad_seeds(qlumpy)
+    key_values_seeds()
 
 
 if __name__ == "__main__":
