@@ -4,6 +4,7 @@
 #include "app/Commands.h"
 #include "app/HelpWindow.h"
 #include "platform/Paths.h"
+#include "platform/SteamLocator.h"
 #include "res/Artwork.h"
 #include "settings/StoredSettings.h"
 #include "widgets/DialogUnits.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -248,6 +250,18 @@ bool MainWindow::OnInitDialog() {
                      "in the \"Locations\" menu.\nSee the ZAVEX documentation for help.",
              .caption = "No Stored Settings Detected",
              .icon = MsgIcon::Information});
+    // A player who starts from Steam's own Half-Life need not hunt for its folder.
+    if (m_halfLifeFolder.empty() && !m_bEnded) {
+      if (const std::optional<std::string> found = FindHalfLife()) {
+        const MsgAnswer answer =
+            Message({.text = "Zavex found Half-Life in:\n" + *found + "\n\nUse this folder?",
+                     .caption = "Half-Life Found",
+                     .icon = MsgIcon::Question,
+                     .buttons = widgets::MsgButtons::YesNo,
+                     .defaultAnswer = MsgAnswer::Yes});
+        if (answer == MsgAnswer::Yes) m_halfLifeFolder = *found;
+      }
+    }
   }
 
   // 5. The folder line, the collection and the mods.
@@ -373,6 +387,13 @@ void MainWindow::UpdateCommandStates() {
   m_actRemoveRetailMod->setEnabled(m_states.removeRetailMod);
   m_actChangeSprayFolder->setText(QString::fromStdString(m_states.changeSprayFolderText));
   m_actChangeHalfLifeFolder->setText(QString::fromStdString(m_states.changeHalfLifeFolderText));
+}
+
+std::optional<std::string> MainWindow::FindHalfLife() const {
+  const std::string home =
+      m_options.homeFolder ? *m_options.homeFolder : QDir::homePath().toStdString();
+  if (home.empty()) return std::nullopt;
+  return platform::FindHalfLifeFolder(home);
 }
 
 void MainWindow::OnExit() {

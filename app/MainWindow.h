@@ -43,9 +43,11 @@ enum class MsgAnswer;
 struct MainWindowOptions {
   // Replaces the folder of the running executable (window tests use a temporary one); it must
   // end with the host separator.
-  std::optional<std::string> programFolder;
+  std::optional<std::string> programFolder{};
   // How long one qlumpy run may take before it is stopped.
   std::chrono::milliseconds toolTimeLimit = spraybuild::kToolTimeLimit;
+  // The player's home folder, where the Steam folders are looked for; by default the real one.
+  std::optional<std::string> homeFolder{};
 };
 
 // The spray selected in the list, as last examined.
@@ -112,6 +114,8 @@ public:
   void OnApplyToSelected();
   void OnClearSelected();
   void OnChangeHalfLifeFolder();
+  // A Steam install of Half-Life, looked for in the player's home folder.
+  std::optional<std::string> FindHalfLife() const;
   void OnHalfLifeNotInstalled();
   void OnAddRetailMod();
   void OnRemoveRetailMod();

@@ -55,8 +55,12 @@ void MainWindow::OnClearSelected() {
 }
 
 void MainWindow::OnChangeHalfLifeFolder() {
+  // The picker opens where Steam keeps Half-Life, when it does; the player may still go
+  // anywhere.
+  const std::optional<std::string> found = FindHalfLife();
   const std::optional<std::string> picked = m_prompts.PickFolder(
-      "Select your Half-Life folder.\nSee the ZAVEX documentation if you need help.");
+      "Select your Half-Life folder.\nSee the ZAVEX documentation if you need help.",
+      found.value_or(std::string()));
   // Cancelled, or an item with no file-system path: nothing changes.
   if (!picked || picked->empty()) return;
 

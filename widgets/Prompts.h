@@ -10,7 +10,7 @@ class QWidget;
 
 namespace widgets {
 
-enum class MsgIcon { Stop, Exclamation, Information };
+enum class MsgIcon { Stop, Exclamation, Information, Question };
 enum class MsgButtons { Ok, YesNo };
 enum class MsgAnswer { Ok, Yes, No };
 
@@ -36,9 +36,11 @@ public:
   // A message box owned by `owner`; returns the button pressed.
   virtual MsgAnswer MessageBox(QWidget* owner, const MessageRequest& request) = 0;
 
-  // The folder picker, shown without an owner and modal for the whole program. Returns the
-  // chosen folder's file-system path, or nothing when cancelled.
-  virtual std::optional<std::string> PickFolder(const std::string& title) = 0;
+  // The folder picker, shown without an owner and modal for the whole program, opening in
+  // `startFolder` when one is given. Returns the chosen folder's file-system path, or nothing
+  // when cancelled.
+  virtual std::optional<std::string> PickFolder(const std::string& title,
+                                                const std::string& startFolder = {}) = 0;
 
   // The save dialog: asks before an existing file is replaced. Returns the full path chosen.
   virtual std::optional<std::string> SaveFile(QWidget* owner, const SaveRequest& request) = 0;

@@ -16,6 +16,7 @@ QMessageBox::Icon ToQt(MsgIcon icon) {
   case MsgIcon::Stop: return QMessageBox::Critical;
   case MsgIcon::Exclamation: return QMessageBox::Warning;
   case MsgIcon::Information: return QMessageBox::Information;
+  case MsgIcon::Question: return QMessageBox::Question;
   }
   return QMessageBox::NoIcon;
 }
@@ -47,14 +48,16 @@ MsgAnswer CQtPrompts::MessageBox(QWidget* owner, const MessageRequest& request) 
   }
 }
 
-std::optional<std::string> CQtPrompts::PickFolder(const std::string& title) {
+std::optional<std::string> CQtPrompts::PickFolder(const std::string& title,
+                                                  const std::string& startFolder) {
   // No owner, and modal for the whole program: a command of the main window run while the
   // picker waits would change the very state whose command asked for a folder. The title may
   // span lines; Qt's dialog shows it as its caption, so the lines are joined.
   QString caption = QString::fromStdString(title);
   caption.replace('\n', ' ');
   const QString folder =
-      QFileDialog::getExistingDirectory(nullptr, caption, QString(), QFileDialog::ShowDirsOnly);
+      QFileDialog::getExistingDirectory(nullptr, caption, QString::fromStdString(startFolder),
+                                        QFileDialog::ShowDirsOnly);
   if (folder.isEmpty()) return std::nullopt;
   return QDir::toNativeSeparators(folder).toStdString();
 }

@@ -8,7 +8,8 @@ namespace widgets {
 class CQtPrompts final : public IPrompts {
 public:
   MsgAnswer MessageBox(QWidget* owner, const MessageRequest& request) override;
-  std::optional<std::string> PickFolder(const std::string& title) override;
+  std::optional<std::string> PickFolder(const std::string& title,
+                                        const std::string& startFolder = {}) override;
   std::optional<std::string> SaveFile(QWidget* owner, const SaveRequest& request) override;
   void OpenFolder(const std::string& path) override;
   int RunModal(QDialog& dialog) override;

@@ -34,6 +34,7 @@ public:
   // What the program showed.
   std::vector<Shown> messages;
   std::vector<std::string> folderTitles;
+  std::vector<std::string> folderStarts; // where each picker opened; empty for its own choice
   std::vector<widgets::SaveRequest> saveRequests;
   std::vector<std::string> openedFolders;
   std::vector<std::string> dialogTitles;
@@ -48,8 +49,10 @@ public:
     return answer;
   }
 
-  std::optional<std::string> PickFolder(const std::string& title) override {
+  std::optional<std::string> PickFolder(const std::string& title,
+                                        const std::string& startFolder = {}) override {
     folderTitles.push_back(title);
+    folderStarts.push_back(startFolder);
     if (folders.empty()) return std::nullopt;
     auto folder = folders.front();
     folders.pop_front();
