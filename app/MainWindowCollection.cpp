@@ -154,6 +154,8 @@ bool MainWindow::CheckSprayBitmap(const image::SprayPicture& picture) {
                    : rule == image::SprayRule::Width ? m_stcWidthIcon
                    : rule == image::SprayRule::Area  ? m_stcAreaIcon
                                                      : m_stcBitsIcon;
+    icon->setToolTip(QString::fromStdString(image::RuleTooltip(
+        rule, picture.facts.width, picture.facts.height, picture.facts.bitsPerPixel)));
     icon->setVisible(true);
     icon->setEnabled(true);
   }

@@ -34,4 +34,22 @@ SprayCheck CheckSprayRules(std::int32_t width, std::int32_t height, std::uint16_
   return check;
 }
 
+std::string RuleTooltip(SprayRule rule, std::int32_t width, std::int32_t height,
+                        std::uint16_t bitsPerPixel) {
+  const std::string grid = std::to_string(kSprayGrid);
+  switch (rule) {
+  case SprayRule::Height:
+    return "Height " + std::to_string(height) + " is not a multiple of " + grid;
+  case SprayRule::Width: return "Width " + std::to_string(width) + " is not a multiple of " + grid;
+  case SprayRule::Area:
+    return std::to_string(width) + " x " + std::to_string(height) + " = " +
+           std::to_string(static_cast<std::int64_t>(width) * height) +
+           " pixels; the game takes fewer than " + std::to_string(kSprayAreaLimit);
+  case SprayRule::Depth:
+    return std::to_string(bitsPerPixel) + (bitsPerPixel == 1 ? " bit" : " bits") +
+           " per pixel; sprays need " + std::to_string(kSprayBits) + " (256 colours)";
+  }
+  return {};
+}
+
 } // namespace image

@@ -29,4 +29,8 @@ struct SprayCheck {
 
 SprayCheck CheckSprayRules(std::int32_t width, std::int32_t height, std::uint16_t bitsPerPixel);
 
+// What a rule's status icon says when pointed at: the rule the picture breaks, with its numbers.
+std::string RuleTooltip(SprayRule rule, std::int32_t width, std::int32_t height,
+                        std::uint16_t bitsPerPixel);
+
 } // namespace image

@@ -66,3 +66,35 @@ INSTANTIATE_TEST_SUITE_P(
                         65536, 65536, 8, "65536 x 65536 x 8-bits", {kIconArea}, false, false}));
 
 } // namespace
+
+namespace {
+
+struct TooltipCase {
+  image::SprayRule rule;
+  std::int32_t width;
+  std::int32_t height;
+  std::uint16_t bits;
+  const char* text;
+};
+
+class RuleTooltipTest : public ::testing::TestWithParam<TooltipCase> {};
+
+TEST_P(RuleTooltipTest, NamesTheBrokenRuleWithItsNumbers) {
+  const TooltipCase& c = GetParam();
+  EXPECT_EQ(image::RuleTooltip(c.rule, c.width, c.height, c.bits), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, RuleTooltipTest,
+    ::testing::Values(
+        TooltipCase{image::SprayRule::Height, 112, 100, 8, "Height 100 is not a multiple of 16"},
+        TooltipCase{image::SprayRule::Width, 120, 96, 8, "Width 120 is not a multiple of 16"},
+        TooltipCase{image::SprayRule::Area, 128, 96, 8,
+                    "128 x 96 = 12288 pixels; the game takes fewer than 12288"},
+        TooltipCase{image::SprayRule::Area, 65536, 65536, 8,
+                    "65536 x 65536 = 4294967296 pixels; the game takes fewer than 12288"},
+        TooltipCase{image::SprayRule::Depth, 1920, 1080, 24,
+                    "24 bits per pixel; sprays need 8 (256 colours)"},
+        TooltipCase{image::SprayRule::Depth, 16, 16, 1, "1 bit per pixel; sprays need 8 (256 colours)"}));
+
+} // namespace
