@@ -8,6 +8,7 @@
 #include "res/Artwork.h"
 #include "settings/StoredSettings.h"
 #include "widgets/DialogUnits.h"
+#include "widgets/ElidedLabel.h"
 #include "widgets/LinesModel.h"
 #include "widgets/ListSelection.h"
 #include "widgets/Prompts.h"
@@ -114,10 +115,18 @@ void MainWindow::CreateControls() {
   m_btnOpen->setIcon(QIcon(res::OpenFolderPicture()));
   place(m_btnOpen, "", 5, 4, 25, 12);
 
-  m_stcFolderLine = label("folderLine", Qt::AlignLeft | Qt::AlignVCenter, 35, 4, 185, 12);
+  // A long folder path loses its middle on the line and shows whole as the tooltip.
+  auto* folderLine = new widgets::ElidedLabel(m_pClient);
+  folderLine->setTextFormat(Qt::PlainText);
+  folderLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  place(folderLine, "folderLine", 35, 4, 185, 12);
+  m_stcFolderLine = folderLine;
 
   m_cboSubfolder = new QComboBox(m_pClient);
   m_cboSubfolder->setMaxVisibleItems(12);
+  // Styles that drop a box down as a popup menu ignore the count above and can cover the
+  // screen with two thousand subfolders; the list form keeps to it.
+  m_cboSubfolder->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
   place(m_cboSubfolder, "subfolderBox", 5, 20, 130, 60);
   // The template's height includes the drop-down; the closed box keeps its own height.
   m_cboSubfolder->resize(m_cboSubfolder->width(), m_cboSubfolder->sizeHint().height());

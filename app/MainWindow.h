@@ -34,6 +34,7 @@ struct Command;
 } // namespace app
 
 namespace widgets {
+class ElidedLabel;
 class IPrompts;
 class LinesModel;
 struct MessageRequest;
@@ -178,7 +179,7 @@ private:
   QWidget* m_pClient = nullptr; // the client area, laid out in dialog units
   QMenuBar* m_pMenuBar = nullptr;
   QPushButton* m_btnOpen = nullptr;
-  QLabel* m_stcFolderLine = nullptr;
+  widgets::ElidedLabel* m_stcFolderLine = nullptr;
   QComboBox* m_cboSubfolder = nullptr;
   QListView* m_lstSprays = nullptr;
   widgets::LinesModel* m_sprayLines = nullptr;

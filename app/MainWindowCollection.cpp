@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 
 #include "image/SuggestedSize.h"
+#include "widgets/ElidedLabel.h"
 #include "widgets/LinesModel.h"
 #include "widgets/Prompts.h"
 
@@ -14,9 +15,9 @@
 using widgets::MsgIcon;
 
 void MainWindow::ShowSprayFolder() {
-  m_stcFolderLine->setText(m_collection.HasFolder()
-                               ? QString::fromStdString(m_collection.Folder())
-                               : QStringLiteral("<Please set your spray folder>"));
+  m_stcFolderLine->SetFullText(m_collection.HasFolder()
+                                   ? QString::fromStdString(m_collection.Folder())
+                                   : QStringLiteral("<Please set your spray folder>"));
 }
 
 void MainWindow::FillSubfolderBox() {
@@ -47,7 +48,7 @@ void MainWindow::OnSelchangeSubfolder() {
   m_collection.Choose(static_cast<std::size_t>(index));
   FillSprayList();
   m_preview.Clear();
-  m_stcInfoLine->setText(QString());
+  widgets::SetFittedText(*m_stcInfoLine, QString());
   HideStatusIcons();
   m_spray.valid = false;
   UpdateCommandStates();
@@ -55,7 +56,7 @@ void MainWindow::OnSelchangeSubfolder() {
 
 void MainWindow::OnRefresh() {
   ShowSprayFolder();
-  m_stcInfoLine->setText(QString());
+  widgets::SetFittedText(*m_stcInfoLine, QString());
   m_preview.Clear();
   HideStatusIcons();
   FillSubfolderBox();
@@ -83,7 +84,7 @@ void MainWindow::OnChangeSprayFolder() {
 
   m_collection.SetFolder(*picked);
   ShowSprayFolder();
-  m_stcInfoLine->setText(QString());
+  widgets::SetFittedText(*m_stcInfoLine, QString());
   m_preview.Clear();
   // The icons go with the info line and the picture they belong to.
   HideStatusIcons();
@@ -101,7 +102,7 @@ void MainWindow::OnSelchangeSprayList() {
   if (selected.isEmpty()) {
     m_spray.valid = false;
     m_preview.Clear();
-    m_stcInfoLine->setText(QString());
+    widgets::SetFittedText(*m_stcInfoLine, QString());
     ForgetExaminedBitmap();
     UpdateCommandStates();
     return;
@@ -116,7 +117,7 @@ void MainWindow::OnSelchangeSprayList() {
   case image::SprayPicture::Kind::Wad:
     m_preview.ShowText("WAD");
     m_spray.valid = true;
-    m_stcInfoLine->setText(QString());
+    widgets::SetFittedText(*m_stcInfoLine, QString());
     ForgetExaminedBitmap();
     break;
   case image::SprayPicture::Kind::Bitmap:
@@ -128,7 +129,7 @@ void MainWindow::OnSelchangeSprayList() {
   case image::SprayPicture::Kind::BadFormat:
     m_preview.ShowText(picture.kind == image::SprayPicture::Kind::NotFound ? "File not found."
                                                                            : "Error loading file.");
-    m_stcInfoLine->setText(QStringLiteral("Bad Image Format"));
+    widgets::SetFittedText(*m_stcInfoLine, QStringLiteral("Bad Image Format"));
     m_spray.valid = false;
     ForgetExaminedBitmap();
     break;
@@ -159,7 +160,8 @@ bool MainWindow::CheckSprayBitmap(const image::SprayPicture& picture) {
     icon->setVisible(true);
     icon->setEnabled(true);
   }
-  m_stcInfoLine->setText(QString::fromStdString(picture.check.infoLine));
+  // "1080* x 1920 x 24-bits*" is wider than the line: every digit must stay readable.
+  widgets::SetFittedText(*m_stcInfoLine, QString::fromStdString(picture.check.infoLine));
   return picture.check.sprayValid;
 }
 
