@@ -25,6 +25,9 @@ CommandStates Compute(const CommandInputs& in) {
   states.suggestSize = !in.sprayValid && !in.sizeValid;
   states.halfLifeNotInstalled = !in.halfLifeFolder.empty();
   states.removeRetailMod = in.hasRetailMods;
+  states.zoomIn = in.zoom < in.maxZoom;
+  states.zoomOut = in.zoom > 1;
+  states.zoomChecked = in.zoom;
   states.changeSprayFolderText =
       in.sprayFolder.empty() ? "Set &Spray Folder..."
                              : "Change &Spray Folder:  \"" + MenuText(in.sprayFolder) + "\"";

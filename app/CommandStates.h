@@ -16,6 +16,8 @@ struct CommandInputs {
   int modsSelected = 0;         // selected lines of the mod list
   bool selectedAssigned = false; // one of them has a spray
   bool anyAssigned = false;      // any line has a spray
+  int zoom = 1;                  // the preview's zoom, 1 to maxZoom
+  int maxZoom = 4;
 };
 
 struct CommandStates {
@@ -27,6 +29,9 @@ struct CommandStates {
   bool suggestSize = false;
   bool halfLifeNotInstalled = false;
   bool removeRetailMod = false;
+  bool zoomIn = false;
+  bool zoomOut = false;
+  int zoomChecked = 1; // the zoom entry that shows a check
   std::string changeSprayFolderText;
   std::string changeHalfLifeFolderText;
 

@@ -21,6 +21,13 @@ inline constexpr Command kHalfLifeNotInstalled{"halfLifeNotInstalled",
                                                "Half-Life Is Not &Installed", ""};
 inline constexpr Command kAddRetailMod{"addRetailMod", "&Add Retail Mod...", ""};
 inline constexpr Command kRemoveRetailMod{"removeRetailMod", "&Remove Retail Mod...", ""};
+// View menu
+inline constexpr Command kZoom1{"zoom1", "&Actual Size", "Ctrl+1"};
+inline constexpr Command kZoom2{"zoom2", "&2x", "Ctrl+2"};
+inline constexpr Command kZoom3{"zoom3", "&3x", "Ctrl+3"};
+inline constexpr Command kZoom4{"zoom4", "&4x", "Ctrl+4"};
+inline constexpr Command kZoomIn{"zoomIn", "Zoom &In", "Ctrl++"};
+inline constexpr Command kZoomOut{"zoomOut", "Zoom &Out", "Ctrl+-"};
 // Help menu
 inline constexpr Command kHelpContents{"helpContents", "&Contents...", "F1"};
 inline constexpr Command kAbout{"about", "&About ZAVEX...", ""};

@@ -14,6 +14,7 @@
 #include "widgets/Prompts.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
 #include <QComboBox>
@@ -200,6 +201,18 @@ void MainWindow::CreateMenu() {
   m_actAddRetailMod = AddCommand(*locations, app::kAddRetailMod);
   m_actRemoveRetailMod = AddCommand(*locations, app::kRemoveRetailMod);
 
+  QMenu* view = m_pMenuBar->addMenu(QStringLiteral("&View"));
+  auto* zoomLevels = new QActionGroup(this);
+  const app::Command* levels[] = {&app::kZoom1, &app::kZoom2, &app::kZoom3, &app::kZoom4};
+  for (int i = 0; i < CPreviewWidget::kMaxZoom; ++i) {
+    m_actZoom[i] = AddCommand(*view, *levels[i]);
+    m_actZoom[i]->setCheckable(true);
+    zoomLevels->addAction(m_actZoom[i]);
+  }
+  view->addSeparator();
+  m_actZoomIn = AddCommand(*view, app::kZoomIn);
+  m_actZoomOut = AddCommand(*view, app::kZoomOut);
+
   QMenu* help = m_pMenuBar->addMenu(QStringLiteral("&Help"));
   m_actHelpContents = AddCommand(*help, app::kHelpContents);
   help->addSeparator();
@@ -234,6 +247,12 @@ void MainWindow::ConnectCommands() {
           &MainWindow::OnHalfLifeNotInstalled);
   connect(m_actAddRetailMod, &QAction::triggered, this, &MainWindow::OnAddRetailMod);
   connect(m_actRemoveRetailMod, &QAction::triggered, this, &MainWindow::OnRemoveRetailMod);
+  for (int i = 0; i < CPreviewWidget::kMaxZoom; ++i)
+    connect(m_actZoom[i], &QAction::triggered, this, [this, i] { OnZoom(i + 1); });
+  connect(m_actZoomIn, &QAction::triggered, this, [this] { OnZoom(m_preview.Zoom() + 1); });
+  connect(m_actZoomOut, &QAction::triggered, this, [this] { OnZoom(m_preview.Zoom() - 1); });
+  connect(&m_preview, &CPreviewWidget::ZoomRequested, this,
+          [this](int step) { OnZoom(m_preview.Zoom() + step); });
   connect(m_actHelpContents, &QAction::triggered, this, &MainWindow::OnHelpContents);
   connect(m_actAbout, &QAction::triggered, this, &MainWindow::OnAbout);
 }
@@ -385,7 +404,9 @@ void MainWindow::UpdateCommandStates() {
                            .sizeValid = m_spray.sizeValid,
                            .modsSelected = static_cast<int>(rows.size()),
                            .selectedAssigned = m_mods.AnyAssigned(rows),
-                           .anyAssigned = m_mods.AnyAssigned()});
+                           .anyAssigned = m_mods.AnyAssigned(),
+                           .zoom = m_preview.Zoom(),
+                           .maxZoom = CPreviewWidget::kMaxZoom});
   m_btnOpen->setEnabled(m_states.open);
   m_btnApplyToSelected->setEnabled(m_states.applyToSelected);
   m_btnClearSelected->setEnabled(m_states.clearSelected);
@@ -394,6 +415,10 @@ void MainWindow::UpdateCommandStates() {
   m_actSuggestSize->setEnabled(m_states.suggestSize);
   m_actHalfLifeNotInstalled->setEnabled(m_states.halfLifeNotInstalled);
   m_actRemoveRetailMod->setEnabled(m_states.removeRetailMod);
+  m_actZoomIn->setEnabled(m_states.zoomIn);
+  m_actZoomOut->setEnabled(m_states.zoomOut);
+  for (int i = 0; i < CPreviewWidget::kMaxZoom; ++i)
+    m_actZoom[i]->setChecked(m_states.zoomChecked == i + 1);
   m_actChangeSprayFolder->setText(QString::fromStdString(m_states.changeSprayFolderText));
   m_actChangeHalfLifeFolder->setText(QString::fromStdString(m_states.changeHalfLifeFolderText));
 }
@@ -403,6 +428,11 @@ std::optional<std::string> MainWindow::FindHalfLife() const {
       m_options.homeFolder ? *m_options.homeFolder : QDir::homePath().toStdString();
   if (home.empty()) return std::nullopt;
   return platform::FindHalfLifeFolder(home);
+}
+
+void MainWindow::OnZoom(int zoom) {
+  m_preview.SetZoom(zoom);
+  UpdateCommandStates();
 }
 
 void MainWindow::OnExit() {

@@ -126,6 +126,9 @@ public:
   void OnCompileToWad();
   void DeleteLeftoverTempFiles();
 
+  // The preview's zoom: 1 to 4, kept while the player moves through the list.
+  void OnZoom(int zoom);
+
   // About, help, exit
   void OnAbout();
   void OnHelpContents();
@@ -205,6 +208,9 @@ private:
   QAction* m_actHalfLifeNotInstalled = nullptr;
   QAction* m_actAddRetailMod = nullptr;
   QAction* m_actRemoveRetailMod = nullptr;
+  QAction* m_actZoom[CPreviewWidget::kMaxZoom] = {};
+  QAction* m_actZoomIn = nullptr;
+  QAction* m_actZoomOut = nullptr;
   QAction* m_actHelpContents = nullptr;
   QAction* m_actAbout = nullptr;
   std::unique_ptr<CHelpWindow> m_pHelpWindow;

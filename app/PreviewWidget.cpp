@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 #include <cstdint>
 
@@ -99,21 +102,57 @@ bool CPreviewWidget::SetBitmap(const QImage& image) {
     WriteText(QStringLiteral("Error loading file."));
     return false;
   }
-  // Held in the surface's own format: each scroll step then is a plain copy, and pixels are
-  // shown as stored rather than blended with the box by an alpha channel.
-  m_image = image.convertToFormat(QImage::Format_RGB32);
+  // Converted once, to the form each scroll step draws from. A spray's palette entry 255 is
+  // the colour the game draws the wall through: it becomes see-through here, over a
+  // checkerboard. Everything else is shown as stored, never blended with the box.
+  m_bTransparent = image.format() == QImage::Format_Indexed8 && image.colorCount() == 256;
+  if (m_bTransparent) {
+    QImage indexed = image;
+    indexed.setColor(255, qRgba(0, 0, 0, 0));
+    m_image = indexed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  } else {
+    m_image = image.convertToFormat(QImage::Format_RGB32);
+  }
   m_nImageWidth = m_image->width();
   m_nImageHeight = m_image->height();
+  m_bImageShown = true;
+  FitImage();
+  return true;
+}
 
+void CPreviewWidget::SetZoom(int zoom) {
+  zoom = std::clamp(zoom, 1, kMaxZoom);
+  if (zoom == m_nZoom) return;
+  m_nZoom = zoom;
+  if (!m_bImageShown) return;
+  // The bars are fitted anew for the picture's new size, from its top-left corner.
+  m_nScrollX = m_nScrollY = 0;
+  SetUpBar(m_horzBar, {});
+  SetUpBar(m_vertBar, {});
+  m_rcClient = QRect(QPoint(0, 0), contentsRect().size());
+  FillSurface();
+  FitImage();
+}
+
+void CPreviewWidget::wheelEvent(QWheelEvent* event) {
+  // Ctrl and the wheel zoom, as in every picture viewer; the window decides what that means.
+  if (event->modifiers() & Qt::ControlModifier) {
+    const int steps = event->angleDelta().y();
+    if (steps != 0) emit ZoomRequested(steps > 0 ? 1 : -1);
+    event->accept();
+    return;
+  }
+  QFrame::wheelEvent(event);
+}
+
+void CPreviewWidget::FitImage() {
   const image::ScrollFit fit = image::FitScrollBars(m_rcClient.width(), m_rcClient.height(),
-                                                    m_cxScrollBar, m_nImageWidth, m_nImageHeight);
+                                                    m_cxScrollBar, ShownWidth(), ShownHeight());
   m_rcClient.setSize(QSize(fit.drawableWidth, fit.drawableHeight));
   SetUpBar(m_horzBar, fit.horizontal);
   SetUpBar(m_vertBar, fit.vertical);
   PlaceBars();
-  m_bImageShown = true;
   DrawImage();
-  return true;
 }
 
 void CPreviewWidget::PlaceBars() {
@@ -129,16 +168,33 @@ void CPreviewWidget::DrawImage() {
   // button colour of the last Clear is still there.
   if (m_image && !m_memSurface.isNull()) {
     QPainter painter(&m_memSurface);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(-m_nScrollX, -m_nScrollY), *m_image);
+    // Whole blocks of spray pixels at every zoom: no smoothing.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QRect target(-m_nScrollX, -m_nScrollY, ShownWidth(), ShownHeight());
+    if (m_bTransparent) {
+      // The checkerboard moves with the picture, one square per four spray pixels.
+      const int square = 4 * m_nZoom;
+      QPixmap tile(2 * square, 2 * square);
+      tile.fill(QColor(0xF4, 0xF4, 0xF4));
+      QPainter tilePainter(&tile);
+      tilePainter.fillRect(square, 0, square, square, QColor(0xD8, 0xD8, 0xD8));
+      tilePainter.fillRect(0, square, square, square, QColor(0xD8, 0xD8, 0xD8));
+      tilePainter.end();
+      QBrush board(tile);
+      board.setTransform(QTransform::fromTranslate(target.x(), target.y()));
+      painter.fillRect(target.intersected(m_rcClient), board);
+      painter.drawImage(target, *m_image);
+    } else {
+      painter.setCompositionMode(QPainter::CompositionMode_Source);
+      painter.drawImage(target, *m_image);
+    }
   }
   update();
 }
 
 void CPreviewWidget::OnHScroll(ScrollCode code, int position) {
   if (!m_bImageShown) return;
-  m_nScrollX =
-      image::NewScrollOffset(code, m_nScrollX, position, m_nImageWidth, m_rcClient.width());
+  m_nScrollX = image::NewScrollOffset(code, m_nScrollX, position, ShownWidth(), m_rcClient.width());
   m_horzBar.setValue(m_nScrollX);
   DrawImage();
 }
@@ -146,7 +202,7 @@ void CPreviewWidget::OnHScroll(ScrollCode code, int position) {
 void CPreviewWidget::OnVScroll(ScrollCode code, int position) {
   if (!m_bImageShown) return;
   m_nScrollY =
-      image::NewScrollOffset(code, m_nScrollY, position, m_nImageHeight, m_rcClient.height());
+      image::NewScrollOffset(code, m_nScrollY, position, ShownHeight(), m_rcClient.height());
   m_vertBar.setValue(m_nScrollY);
   DrawImage();
 }

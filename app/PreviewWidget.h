@@ -41,6 +41,15 @@ public:
   std::int32_t GetImageWidth() const { return m_nImageWidth; }
   std::int32_t GetImageHeight() const { return m_nImageHeight; }
 
+  // Each spray pixel is shown as a block of zoom x zoom pixels, 1 to kMaxZoom; the scroll bars
+  // follow the zoomed size. The zoom stays when another picture is shown.
+  static constexpr int kMaxZoom = 4;
+  void SetZoom(int zoom);
+  int Zoom() const { return m_nZoom; }
+  // The picture's size as shown, zoom included.
+  std::int32_t ShownWidth() const { return m_nImageWidth * m_nZoom; }
+  std::int32_t ShownHeight() const { return m_nImageHeight * m_nZoom; }
+
   void OnHScroll(ScrollCode code, int position);
   void OnVScroll(ScrollCode code, int position);
 
@@ -52,13 +61,19 @@ public:
   QScrollBar* VerticalBar() const { return const_cast<QScrollBar*>(&m_vertBar); }
   const QImage& Surface() const { return m_memSurface; }
 
+signals:
+  // Ctrl and the mouse wheel: +1 to zoom in, -1 to zoom out.
+  void ZoomRequested(int step);
+
 protected:
   void paintEvent(QPaintEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
 private:
   void FillSurface();
   void WriteText(const QString& text);
   void PlaceBars();
+  void FitImage();
   void OnBarAction(QScrollBar& bar, int action);
 
   QRect m_rcClient;      // the drawable area: the client area less the bars shown
@@ -69,6 +84,8 @@ private:
   std::int32_t m_nImageHeight = 0;
   std::optional<QImage> m_image; // the one image held, kept while text is shown
   bool m_bImageShown = false; // the image state: scrolling only means something here
+  bool m_bTransparent = false; // palette entry 255 shows the checkerboard through
+  int m_nZoom = 1;
   QImage m_memSurface;        // the off-screen surface, made once at Create
   // Children held by value: they are destroyed, and leave this widget, before QWidget's own
   // destructor would delete its children.
