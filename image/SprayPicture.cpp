@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -61,6 +62,16 @@ SprayPicture Failed(SprayPicture::Kind kind) {
 
 } // namespace
 
+std::int64_t CountTransparentPixels(const QImage& picture) {
+  if (picture.format() != QImage::Format_Indexed8 || picture.colorCount() != 256) return 0;
+  std::int64_t count = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    const uchar* row = picture.constScanLine(y);
+    count += std::count(row, row + picture.width(), uchar{255});
+  }
+  return count;
+}
+
 std::optional<SprayPicture> DecodeBitmap(std::string fileBytes) {
   // Qt widens 1-bit and 4-bit pixels when it decodes, so the stored depth comes from the
   // header; the pixels come from Qt.
@@ -81,6 +92,7 @@ std::optional<SprayPicture> DecodeBitmap(std::string fileBytes) {
   spray.facts = *facts;
   spray.check = CheckSprayRules(facts->width, facts->height, facts->bitsPerPixel);
   spray.picture = std::move(pixels);
+  spray.transparentPixels = CountTransparentPixels(spray.picture);
   return spray;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QImage>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,8 @@ struct SprayPicture {
   BitmapFacts facts;
   SprayCheck check;
   QImage picture; // as decoded; shown as stored, without blending
+  // Pixels of palette entry 255, which the game draws as see-through.
+  std::int64_t transparentPixels = 0;
 
   // Whether the spray may be assigned and compiled: a WAD, or a bitmap that meets every rule.
   bool Valid() const {
@@ -32,6 +35,9 @@ struct SprayPicture {
 
 // Examines the spray file at `path`, named `name` in the list (a WAD is known by its name).
 SprayPicture ExamineSpray(const std::string& path, const std::string& name);
+
+// The pixels of palette entry 255 in an 8-bit picture with a full palette; 0 for any other.
+std::int64_t CountTransparentPixels(const QImage& picture);
 
 // Decodes a bitmap file's bytes: the stored facts from the header, the pixels from Qt's reader.
 // Both must accept the file and agree on its size; nullopt otherwise.
