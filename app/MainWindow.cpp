@@ -7,6 +7,7 @@
 #include "platform/SteamLocator.h"
 #include "res/Artwork.h"
 #include "settings/StoredSettings.h"
+#include "widgets/AnchoredArea.h"
 #include "widgets/DialogUnits.h"
 #include "widgets/ElidedLabel.h"
 #include "widgets/LinesModel.h"
@@ -75,28 +76,37 @@ QPushButton* MainWindow::AddButton(const app::Command& command) {
 
 void MainWindow::CreateControls() {
   setWindowTitle(QStringLiteral("Zavex"));
-  // Caption with system menu and minimise box, no maximise box, fixed size.
+  // Caption with system menu, minimise and maximise boxes. The layout's own size is the
+  // smallest; the lists and the preview take the room a larger window gives, the buttons
+  // keep their size.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+  setSizeGripEnabled(true);
 
-  m_pClient = new QWidget(this);
+  auto* area = new widgets::AnchoredArea(this);
+  m_pClient = area;
   m_pClient->setObjectName(QStringLiteral("client"));
   const widgets::CDialogUnits units(m_pClient->font());
-  m_pClient->setFixedSize(units.ToPixels(227, 191));
-  auto place = [&](QWidget* control, const char* name, int x, int y, int cx, int cy) {
+  area->SetBaseSize(units.ToPixels(227, 191));
+  // The left column takes half the gained width, the preview's column the other half; the
+  // two lists share the gained height, the preview takes all of it.
+  using widgets::Anchor;
+  auto place = [&](QWidget* control, const char* name, int x, int y, int cx, int cy,
+                   Anchor anchor) {
     if (control->objectName().isEmpty()) control->setObjectName(QString::fromUtf8(name));
-    control->setGeometry(units.ToPixels(x, y, cx, cy));
+    area->Place(control, units.ToPixels(x, y, cx, cy), anchor);
   };
-  auto label = [&](const char* name, Qt::Alignment align, int x, int y, int cx, int cy) {
+  auto label = [&](const char* name, Qt::Alignment align, int x, int y, int cx, int cy,
+                   Anchor anchor) {
     auto* l = new QLabel(m_pClient);
     l->setTextFormat(Qt::PlainText); // ampersands and angle brackets show as they are
     l->setAlignment(align);
-    place(l, name, x, y, cx, cy);
+    place(l, name, x, y, cx, cy, anchor);
     return l;
   };
   auto list = [&](const char* name, QAbstractItemView::SelectionMode mode, widgets::LinesModel*& lines,
-                  int x, int y, int cx, int cy) {
+                  int x, int y, int cx, int cy, Anchor anchor) {
     auto* view = new QListView(m_pClient);
     lines = new widgets::LinesModel(view);
     view->setModel(lines);
@@ -104,7 +114,7 @@ void MainWindow::CreateControls() {
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     view->setUniformItemSizes(true); // a hundred thousand lines stay quick to lay out
-    place(view, name, x, y, cx, cy);
+    place(view, name, x, y, cx, cy, anchor);
     return view;
   };
 
@@ -114,13 +124,13 @@ void MainWindow::CreateControls() {
   m_btnOpen->setToolTip(QStringLiteral("Open"));
   m_btnOpen->setAccessibleName(QStringLiteral("Open"));
   m_btnOpen->setIcon(QIcon(res::OpenFolderPicture()));
-  place(m_btnOpen, "", 5, 4, 25, 12);
+  place(m_btnOpen, "", 5, 4, 25, 12, {});
 
   // A long folder path loses its middle on the line and shows whole as the tooltip.
   auto* folderLine = new widgets::ElidedLabel(m_pClient);
   folderLine->setTextFormat(Qt::PlainText);
   folderLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  place(folderLine, "folderLine", 35, 4, 185, 12);
+  place(folderLine, "folderLine", 35, 4, 185, 12, {.width = 4});
   m_stcFolderLine = folderLine;
 
   m_cboSubfolder = new QComboBox(m_pClient);
@@ -128,37 +138,43 @@ void MainWindow::CreateControls() {
   // Styles that drop a box down as a popup menu ignore the count above and can cover the
   // screen with two thousand subfolders; the list form keeps to it.
   m_cboSubfolder->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
-  place(m_cboSubfolder, "subfolderBox", 5, 20, 130, 60);
   // The template's height includes the drop-down; the closed box keeps its own height.
-  m_cboSubfolder->resize(m_cboSubfolder->width(), m_cboSubfolder->sizeHint().height());
+  QRect box = units.ToPixels(5, 20, 130, 60);
+  box.setHeight(m_cboSubfolder->sizeHint().height());
+  m_cboSubfolder->setObjectName(QStringLiteral("subfolderBox"));
+  area->Place(m_cboSubfolder, box, {.width = 2});
 
-  m_lstSprays = list("sprayList", QAbstractItemView::SingleSelection, m_sprayLines, 5, 35, 130, 55);
+  m_lstSprays = list("sprayList", QAbstractItemView::SingleSelection, m_sprayLines, 5, 35, 130, 55,
+                     {.width = 2, .height = 2});
 
   m_btnRefresh = AddButton(app::kRefresh);
   m_btnRefresh->setEnabled(true);
-  place(m_btnRefresh, "", 45, 94, 50, 12);
+  place(m_btnRefresh, "", 45, 94, 50, 12, {.x = 1, .y = 2});
 
-  m_lstMods = list("modList", QAbstractItemView::ExtendedSelection, m_modLines, 5, 110, 130, 65);
+  m_lstMods = list("modList", QAbstractItemView::ExtendedSelection, m_modLines, 5, 110, 130, 65,
+                   {.y = 2, .width = 2, .height = 2});
   m_lstMods->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
   m_ctlProgress = new QProgressBar(m_pClient);
   m_ctlProgress->setTextVisible(false);
   m_ctlProgress->setRange(0, 100);
   m_ctlProgress->setValue(0);
-  place(m_ctlProgress, "progress", 5, 180, 130, 5);
+  place(m_ctlProgress, "progress", 5, 180, 130, 5, {.y = 4, .width = 2});
 
   m_preview.setObjectName(QStringLiteral("preview"));
   m_preview.Create(m_pClient, units.ToPixels(145, 20, 75, 70));
+  area->Place(&m_preview, units.ToPixels(145, 20, 75, 70), {.x = 2, .width = 2, .height = 4});
 
-  m_stcInfoLine = label("infoLine", Qt::AlignCenter, 145, 94, 75, 12);
+  m_stcInfoLine = label("infoLine", Qt::AlignCenter, 145, 94, 75, 12, {.x = 2, .y = 4, .width = 2});
   m_stcInfoLine->setFrameStyle(QFrame::Box | QFrame::Plain);
 
   m_btnApplyToSelected = AddButton(app::kApplyToSelected);
-  place(m_btnApplyToSelected, "", 150, 120, 65, 15);
+  const Anchor underPreview{.x = 3, .y = 4};
+  place(m_btnApplyToSelected, "", 150, 120, 65, 15, underPreview);
   m_btnClearSelected = AddButton(app::kClearSelected);
-  place(m_btnClearSelected, "", 150, 140, 65, 15);
+  place(m_btnClearSelected, "", 150, 140, 65, 15, underPreview);
   m_btnCreateSprays = AddButton(app::kCreateSprays);
-  place(m_btnCreateSprays, "", 150, 160, 65, 25);
+  place(m_btnCreateSprays, "", 150, 160, 65, 25, underPreview);
 
   const struct {
     QLabel*& icon;
@@ -170,7 +186,7 @@ void MainWindow::CreateControls() {
                {m_stcAreaIcon, "areaIcon", image::SprayRule::Area, 185},
                {m_stcBitsIcon, "bitsIcon", image::SprayRule::Depth, 200}};
   for (const auto& icon : icons) {
-    icon.icon = label(icon.name, Qt::AlignCenter, icon.x, 108, 11, 10);
+    icon.icon = label(icon.name, Qt::AlignCenter, icon.x, 108, 11, 10, underPreview);
     icon.icon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     icon.icon->setPixmap(res::StatusIconPicture(icon.rule));
     icon.icon->setVisible(false);
@@ -181,7 +197,7 @@ void MainWindow::CreateControls() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(m_pClient);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->setSizeConstraint(QLayout::SetMinimumSize);
 }
 
 void MainWindow::CreateMenu() {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
+#include <QResizeEvent>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -69,6 +70,7 @@ void CPreviewWidget::FillSurface() {
 }
 
 void CPreviewWidget::WriteText(const QString& text) {
+  m_text = text;
   if (!m_memSurface.isNull()) {
     QPainter painter(&m_memSurface);
     painter.setFont(QApplication::font());
@@ -83,6 +85,7 @@ void CPreviewWidget::WriteText(const QString& text) {
 void CPreviewWidget::Clear() {
   m_nScrollX = m_nScrollY = 0;
   m_bImageShown = false;
+  m_text.clear();
   SetUpBar(m_horzBar, {});
   SetUpBar(m_vertBar, {});
   m_rcClient = QRect(QPoint(0, 0), contentsRect().size());
@@ -132,6 +135,24 @@ void CPreviewWidget::SetZoom(int zoom) {
   m_rcClient = QRect(QPoint(0, 0), contentsRect().size());
   FillSurface();
   FitImage();
+}
+
+void CPreviewWidget::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  const QSize size = contentsRect().size();
+  if (m_memSurface.isNull() || m_memSurface.size() == size || size.isEmpty()) return;
+  // A larger window gives the box more room: the surface follows, and what it showed is drawn
+  // anew, a picture from its top-left corner with the bars its new room needs.
+  m_memSurface = QImage(size, QImage::Format_RGB32);
+  const bool imageShown = m_bImageShown;
+  const QString text = m_text;
+  Clear();
+  if (imageShown) {
+    m_bImageShown = true;
+    FitImage();
+  } else if (!text.isEmpty()) {
+    WriteText(text);
+  }
 }
 
 void CPreviewWidget::wheelEvent(QWheelEvent* event) {

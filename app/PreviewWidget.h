@@ -68,6 +68,7 @@ signals:
 protected:
   void paintEvent(QPaintEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
 private:
   void FillSurface();
@@ -86,6 +87,7 @@ private:
   bool m_bImageShown = false; // the image state: scrolling only means something here
   bool m_bTransparent = false; // palette entry 255 shows the checkerboard through
   int m_nZoom = 1;
+  QString m_text; // the line shown instead of a picture, drawn anew when the box grows
   QImage m_memSurface;        // the off-screen surface, made once at Create
   // Children held by value: they are destroyed, and leave this widget, before QWidget's own
   // destructor would delete its children.
