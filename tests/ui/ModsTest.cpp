@@ -102,7 +102,7 @@ class ModsTest : public QObject {
   bool Enabled(const char* button) const { return dlg->Button(button)->isEnabled(); }
   void Click(const char* button) { QTest::mouseClick(dlg->Button(button), Qt::LeftButton); }
   Rows SelectedMods() const { return widgets::SelectedRows(*dlg->ModList()); }
-  // Selects the spray `name` of the favourites and the mod lines `rows`, and presses Apply to
+  // Selects the spray `name` of the chosen folder and the mod lines `rows`, and presses Apply to
   // Selected as the player would; false when the spray is not listed or the button is off.
   bool Assign(const std::string& name, std::initializer_list<int> rows) {
     if (!dlg->SelectSpray(name)) return false;
