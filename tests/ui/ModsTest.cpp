@@ -1,77 +1,42 @@
-// The mod list: the table built from the Half-Life folder and the retail mods, assigning and
-// clearing sprays, the Half-Life folder commands and the two retail mod dialogs.
-#include "mods/RetailModDialogs.h"
-#include "platform/DialogUnits.h"
-#include "res/Resource.h"
-#include "tests/support/TestDlg.h"
+// The mod list in the main window: the lines it shows, assigning and clearing sprays through
+// the buttons, the Half-Life folder commands and the two retail mod dialogs.
+#include "tests/support/BmpWriter.h"
+#include "tests/support/TestWindow.h"
+#include "widgets/DialogUnits.h"
+#include "widgets/ListSelection.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QSignalBlocker>
 #include <QTest>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <utility>
 #include <vector>
 
 using namespace testsupport;
-using platform::MsgAnswer;
-using platform::MsgButtons;
-using platform::MsgIcon;
+using widgets::MsgAnswer;
+using widgets::MsgButtons;
+using widgets::MsgIcon;
 using Lines = std::vector<std::string>;
+using Rows = std::vector<std::size_t>;
 
 namespace {
 
-std::string Settings(const std::string& halfLife,
-                     const std::vector<std::pair<std::string, std::string>>& retail) {
-  std::string records;
-  for (const auto& [name, wadPath] : retail)
-    records += name + "," + wadPath + ";";
-  return "SprayFolder=\"\"\r\nHalfLifeFolder=\"" + halfLife +
-         "\"\r\nRetailModCount=" + std::to_string(retail.size()) + "\r\nRetailMods=\"" + records +
-         "\"\r\n";
-}
-
-template <typename Control> Control* Find(const QWidget& parent, int nID) {
-  auto* control = parent.findChild<Control*>(QString::number(nID));
-  if (control == nullptr) qFatal("control %d is missing", nID);
+template <typename Control> Control* Find(const QWidget& parent, const char* name) {
+  auto* control = parent.findChild<Control*>(QString::fromUtf8(name));
+  if (control == nullptr) qFatal("control %s is missing", name);
   return control;
-}
-
-std::vector<int> SelectedRows(const QListWidget& list) {
-  std::vector<int> rows;
-  for (int i = 0; i < list.count(); ++i)
-    if (list.item(i)->isSelected()) rows.push_back(i);
-  return rows;
 }
 
 // The object names of the controls that Tab visits, in order, starting at the first one.
 std::vector<QString> TabOrder(QWidget& dialog) {
-  std::vector<QWidget*> all;
-  for (QWidget* w = dialog.nextInFocusChain(); w != &dialog; w = w->nextInFocusChain())
-    if (w->focusPolicy() & Qt::TabFocus) all.push_back(w);
   std::vector<QString> names;
-  for (QWidget* w : all)
-    names.push_back(w->objectName());
+  for (QWidget* w = dialog.nextInFocusChain(); w != &dialog; w = w->nextInFocusChain())
+    if (w->focusPolicy() & Qt::TabFocus) names.push_back(w->objectName());
   return names;
-}
-
-// Stands in for the spray checks, which are tested elsewhere: the spray list shows `file`,
-// it is selected, and the checks found it as `valid` at `path`.
-void PretendSpraySelected(CTestZavexDlg& dlg, const std::string& path, const std::string& file,
-                          bool valid = true) {
-  QListWidget* sprays = dlg.SprayList();
-  const QSignalBlocker blocker(sprays);
-  sprays->clear();
-  sprays->addItem(QString::fromStdString(file));
-  sprays->item(0)->setSelected(true);
-  dlg.m_strSprayPath = path;
-  dlg.m_strSprayFile = file;
-  dlg.m_bSprayValid = valid;
 }
 
 const std::string kSameFileWarning =
@@ -89,8 +54,9 @@ class ModsTest : public QObject {
   std::unique_ptr<CTempFolder> program;
   std::unique_ptr<CTempFolder> games;
   CScriptedPrompts prompts;
-  std::unique_ptr<CTestZavexDlg> dlg;
+  std::unique_ptr<CTestWindow> dlg;
   std::string halfLife;
+  std::string sprays;
 
   // A Steam install on Linux keeps its mods in the Half-Life folder just as on Windows.
   std::string MakeHalfLife(std::initializer_list<const char*> mods) {
@@ -102,7 +68,24 @@ class ModsTest : public QObject {
   std::string Destination(const std::string& mod) const {
     return halfLife + "/" + mod + "/pldecal.wad";
   }
+  // The spray folder: a bitmap that meets the rules, one that does not, and a WAD in a
+  // subfolder.
+  void MakeSprays(const std::string& folder) {
+    sprays = folder;
+    std::filesystem::create_directories(sprays + "/team");
+    WriteBmp(sprays + "/red.bmp", Bmp(16, 16, 8));
+    WriteBmp(sprays + "/bad.bmp", Bmp(16, 16, 24));
+    std::ofstream(sprays + "/team/blue.wad", std::ios::binary) << "WAD3";
+  }
 
+  std::string Settings(const std::string& halfLifeFolder,
+                       const std::vector<std::pair<std::string, std::string>>& retail) const {
+    IniText ini;
+    ini.sprayFolder = sprays;
+    ini.halfLifeFolder = halfLifeFolder;
+    ini.retailMods = retail;
+    return ini.Text();
+  }
   void Start(const std::string& settings) {
     // The window of the run before writes its own settings when it closes.
     dlg.reset();
@@ -111,21 +94,35 @@ class ModsTest : public QObject {
   }
   void Restart() {
     dlg.reset();
-    dlg = std::make_unique<CTestZavexDlg>(prompts, program->WithSeparator());
+    dlg = std::make_unique<CTestWindow>(
+        prompts, MainWindowOptions{.programFolder = program->WithSeparator()});
     dlg->OnInitDialog();
+  }
+
+  bool Enabled(const char* button) const { return dlg->Button(button)->isEnabled(); }
+  void Click(const char* button) { QTest::mouseClick(dlg->Button(button), Qt::LeftButton); }
+  Rows SelectedMods() const { return widgets::SelectedRows(*dlg->ModList()); }
+  // Selects the spray `name` of the chosen folder and the mod lines `rows`, and presses Apply to
+  // Selected as the player would; false when the spray is not listed or the button is off.
+  bool Assign(const std::string& name, std::initializer_list<int> rows) {
+    if (!dlg->SelectSpray(name)) return false;
+    dlg->SelectMods(rows);
+    if (!Enabled("applyToSelected")) return false;
+    Click("applyToSelected");
+    return true;
   }
 
   Lines Destinations() const {
     Lines destinations;
-    for (int i = 0; i < dlg->m_nModCount; ++i)
-      destinations.push_back(dlg->m_pMods[i].m_strDestination);
+    for (const mods::ModEntry& entry : dlg->Mods().Entries())
+      destinations.push_back(entry.destination);
     return destinations;
   }
-  bool Enabled(int nID) const { return dlg->Button(nID)->isEnabled(); }
-  std::vector<std::pair<std::string, std::string>> RetailMods() const {
-    std::vector<std::pair<std::string, std::string>> mods;
-    for (int i = 0; i < dlg->m_nRetailModCount; ++i)
-      mods.emplace_back(dlg->m_pRetailMods[i].m_strDisplayName, dlg->m_pRetailMods[i].m_strWadPath);
+  // The retail mods as "name @ pldecal.wad path", in stored order.
+  Lines Retail() const {
+    Lines mods;
+    for (const mods::RetailMod& mod : dlg->RetailMods())
+      mods.push_back(mod.displayName + " @ " + mod.wadPath);
     return mods;
   }
 
@@ -133,25 +130,21 @@ class ModsTest : public QObject {
   void QueueAdd(const std::string& folder, const std::string& name) {
     prompts.folders.push_back(folder);
     prompts.dialogs.push_back([name](QDialog& dialog) {
-      Find<QPushButton>(dialog, res::IDC_BROWSE)->click();
-      Find<QLineEdit>(dialog, res::IDC_NAME_BOX)->setText(QString::fromStdString(name));
-      Find<QPushButton>(dialog, res::IDC_ADD)->click();
+      Find<QPushButton>(dialog, "browse")->click();
+      Find<QLineEdit>(dialog, "nameBox")->setText(QString::fromStdString(name));
+      Find<QPushButton>(dialog, "add")->click();
       return dialog.result();
     });
   }
   // The player's part in one Remove Retail Mod dialog: choose entry `index`, Remove.
   void QueueRemove(int index) {
     prompts.dialogs.push_back([index](QDialog& dialog) {
-      Find<QComboBox>(dialog, res::IDC_RETAIL_MOD_BOX)->setCurrentIndex(index);
-      Find<QPushButton>(dialog, res::IDC_REMOVE)->click();
+      Find<QComboBox>(dialog, "retailModBox")->setCurrentIndex(index);
+      Find<QPushButton>(dialog, "remove")->click();
       return dialog.result();
     });
   }
-  bool MenuCommandEnabled(int nID) {
-    for (QAction* action : dlg->MenuBar()->actions())
-      if (action->text() == QStringLiteral("&Locations")) emit action->menu()->aboutToShow();
-    return dlg->CommandAction(nID)->isEnabled();
-  }
+  void Trigger(const char* action) { dlg->Action(action)->trigger(); }
 
 private slots:
   void init() {
@@ -159,153 +152,110 @@ private slots:
     games = std::make_unique<CTempFolder>();
     prompts = CScriptedPrompts();
     halfLife.clear();
+    MakeSprays(games->MakeFolder("Sprays"));
   }
   void cleanup() { dlg.reset(); }
 
-  void foldersWithClientLibrariesAndRetailModsMakeTheTable() {
+  void halfLifeModsAndRetailModsMakeTheList() {
     MakeHalfLife({"valve", "cstrike"});
     games->MakeFolder("steamapps/common/Half-Life/maps");
-    games->WriteFile("steamapps/common/Half-Life/Gearbox/cl_dlls", "not a folder");
-    games->WriteFile("steamapps/common/Half-Life/readme.txt", "a file");
-    games->MakeFolder("steamapps/common/Half-Life/valve/deeper/cl_dlls"); // never searched
-    Start(Settings(halfLife, {{"Retail One", "/mnt/retail/one/pldecal.wad"}}));
+    // A retail mod named like a Half-Life mod gets a line of its own, and each line installs
+    // where it came from.
+    Start(Settings(halfLife, {{"Retail One", "/mnt/retail/one/pldecal.wad"},
+                              {"valve", "/mnt/retail/valve/pldecal.wad"}}));
 
-    QCOMPARE(dlg->ModLines(), (Lines{"cstrike", "Retail One", "valve"}));
-    QCOMPARE(dlg->m_nModCount, 3);
-    QCOMPARE(dlg->m_pMods[1].m_strModName, std::string("Retail One"));
-    QCOMPARE(Destinations(),
-             (Lines{Destination("cstrike"), "/mnt/retail/one/pldecal.wad", Destination("valve")}));
-    for (int i = 0; i < 3; ++i)
-      QVERIFY(dlg->m_pMods[i].m_strSpray.empty());
+    QCOMPARE(dlg->ModLines(), (Lines{"cstrike", "Retail One", "valve", "valve"}));
+    QCOMPARE(Destinations(), (Lines{Destination("cstrike"), "/mnt/retail/one/pldecal.wad",
+                                    Destination("valve"), "/mnt/retail/valve/pldecal.wad"}));
+    QVERIFY(!dlg->Mods().AnyAssigned());
     QVERIFY(prompts.messages.empty());
   }
 
-  void linesSortWithoutRegardToCaseAndTheTableFollows() {
-    MakeHalfLife({"gamma", "Beta"});
-    Start(Settings(halfLife, {{"alpha", "/r/alpha/pldecal.wad"}, {"Delta", "/r/d/pldecal.wad"}}));
-    QCOMPARE(dlg->ModLines(), (Lines{"alpha", "Beta", "Delta", "gamma"}));
-    QCOMPARE(Destinations(), (Lines{"/r/alpha/pldecal.wad", Destination("Beta"), "/r/d/pldecal.wad",
-                                    Destination("gamma")}));
-  }
-
   void withoutHalfLifeFolderOnlyRetailModsAreListed() {
-    // A Half-Life folder that vanished while the program runs is no error either.
-    const struct {
-      std::string halfLife;
-      std::vector<std::pair<std::string, std::string>> retail;
-      Lines lines;
-    } cases[] = {
-        {"", {{"Red", "/r/pldecal.wad"}, {"blue", "/b/pldecal.wad"}}, {"blue", "Red"}},
-        {"", {}, {}},
-        {"/no/such/Half-Life", {}, {}},
-    };
-    for (const auto& c : cases) {
-      prompts = CScriptedPrompts();
-      Start(Settings("", c.retail));
-      dlg->m_strHalfLifeFolder = c.halfLife;
-      dlg->BuildModList();
-      QCOMPARE(dlg->ModLines(), c.lines);
-      QCOMPARE(dlg->m_nModCount, static_cast<int>(c.lines.size()));
-      QVERIFY(dlg->m_pMods); // a valid table of zero entries
-      QVERIFY(prompts.messages.empty());
-      QVERIFY(!Enabled(res::IDC_APPLY_TO_SELECTED));
-      QVERIFY(!Enabled(res::IDC_CLEAR_SELECTED));
-      QVERIFY(!Enabled(res::IDC_CREATE_SPRAYS));
-    }
-  }
+    Start(Settings("", {{"Red", "/r/pldecal.wad"}, {"blue", "/b/pldecal.wad"}}));
+    QCOMPARE(dlg->ModLines(), (Lines{"blue", "Red"}));
+    QVERIFY(prompts.messages.empty());
+    QVERIFY(!Enabled("applyToSelected"));
+    QVERIFY(!Enabled("clearSelected"));
+    QVERIFY(!Enabled("createSprays"));
 
-  void retailModNamedLikeAFolderModGetsItsOwnLine() {
-    // Exactly the same name: both lines go to the retail mod. Other letter case: each its own.
-    const struct {
-      const char* retailName;
-      Lines lines;
-      Lines destinations;
-    } cases[] = {
-        {"valve", {"valve", "valve"}, {"/r/pldecal.wad", "/r/pldecal.wad"}},
-        {"Valve", {"valve", "Valve"}, {"", "/r/pldecal.wad"}},
-    };
-    for (const auto& c : cases) {
-      MakeHalfLife({"valve"});
-      Start(Settings(halfLife, {{c.retailName, "/r/pldecal.wad"}}));
-      Lines destinations = c.destinations;
-      for (std::string& d : destinations)
-        if (d.empty()) d = Destination("valve");
-      QCOMPARE(dlg->ModLines(), c.lines);
-      QCOMPARE(Destinations(), destinations);
-    }
+    // A Half-Life folder that vanished while the program runs is no error either.
+    MakeHalfLife({"valve"});
+    Start(Settings(halfLife, {{"Red", "/r/pldecal.wad"}}));
+    QCOMPARE(dlg->ModLines(), (Lines{"Red", "valve"}));
+    std::filesystem::remove_all(halfLife);
+    Click("refresh");
+    QCOMPARE(dlg->ModLines(), Lines{"Red"});
+    QVERIFY(prompts.messages.empty());
   }
 
   void applyAssignsInPlaceAndKeepsTheSelection() {
     MakeHalfLife({"valve", "cstrike"});
     Start(Settings(halfLife, {{"Retail One", "/r/pldecal.wad"}}));
-    const std::string red = "/sprays/red.bmp";
-    const std::string blue = "/sprays/team/blue.wad";
 
     // No mod selected: nothing to apply to, whatever the spray list shows.
-    PretendSpraySelected(*dlg, red, "red.bmp");
-    dlg->UpdateActionButtons();
-    QVERIFY(!Enabled(res::IDC_APPLY_TO_SELECTED));
+    QVERIFY(dlg->SelectSpray("red.bmp"));
+    QVERIFY(dlg->Spray().valid);
+    QVERIFY(!Enabled("applyToSelected"));
 
-    // Mods selected, but the spray failed its checks, or none is selected.
+    // Mods selected, but the spray failed its checks, or none is selected any more.
     dlg->SelectMods({0, 2});
-    PretendSpraySelected(*dlg, red, "red.bmp", false);
-    dlg->UpdateActionButtons();
-    QVERIFY(!Enabled(res::IDC_APPLY_TO_SELECTED));
-    dlg->SprayList()->clearSelection();
-    dlg->m_bSprayValid = true;
-    dlg->UpdateActionButtons();
-    QVERIFY(!Enabled(res::IDC_APPLY_TO_SELECTED));
-    QVERIFY(!Enabled(res::IDC_CLEAR_SELECTED));
+    QVERIFY(Enabled("applyToSelected"));
+    QVERIFY(dlg->SelectSpray("bad.bmp"));
+    QVERIFY(!Enabled("applyToSelected"));
+    QVERIFY(dlg->SelectSpray("red.bmp"));
+    dlg->UnselectSpray();
+    QVERIFY(!Enabled("applyToSelected"));
+    QVERIFY(!Enabled("clearSelected"));
+    // A refilled spray list has no selection, though the spray checked last was valid.
+    QVERIFY(dlg->SelectSpray("red.bmp"));
+    prompts.folders.push_back(sprays);
+    Trigger("changeSprayFolder");
+    QVERIFY(dlg->Spray().valid);
+    QCOMPARE(SelectedMods(), (Rows{0, 2}));
+    QVERIFY(!Enabled("applyToSelected"));
 
-    PretendSpraySelected(*dlg, red, "red.bmp");
-    dlg->SelectMods({0, 2}); // the player's change runs the selection handler
-    QVERIFY(Enabled(res::IDC_APPLY_TO_SELECTED));
-    QTest::mouseClick(dlg->Button(res::IDC_APPLY_TO_SELECTED), Qt::LeftButton);
+    QVERIFY(Assign("red.bmp", {0, 2}));
     QCOMPARE(dlg->ModLines(), (Lines{"cstrike -- red.bmp", "Retail One", "valve -- red.bmp"}));
-    QCOMPARE(SelectedRows(*dlg->ModList()), (std::vector<int>{0, 2}));
-    QCOMPARE(dlg->m_pMods[0].m_strSpray, red);
-    QCOMPARE(dlg->m_pMods[2].m_strSpray, red);
-    QVERIFY(dlg->m_pMods[1].m_strSpray.empty());
-    QVERIFY(Enabled(res::IDC_CLEAR_SELECTED));
-    QVERIFY(Enabled(res::IDC_CREATE_SPRAYS));
+    QCOMPARE(SelectedMods(), (Rows{0, 2}));
+    QCOMPARE(dlg->Mods()[0].spray, sprays + "/red.bmp");
+    QCOMPARE(dlg->Mods()[2].spray, sprays + "/red.bmp");
+    QVERIFY(dlg->Mods()[1].spray.empty());
+    QVERIFY(Enabled("clearSelected"));
+    QVERIFY(Enabled("createSprays"));
 
     // A new spray replaces the old one without asking; only the first line was selected, so
     // the line below it must stay where it was.
-    dlg->SelectMods({0});
-    PretendSpraySelected(*dlg, blue, "blue.wad");
-    dlg->OnApplyToSelected();
+    QVERIFY(dlg->ChooseSubfolder("team"));
+    QVERIFY(Assign("blue.wad", {0}));
     QCOMPARE(dlg->ModLines(), (Lines{"cstrike -- blue.wad", "Retail One", "valve -- red.bmp"}));
-    QCOMPARE(dlg->m_pMods[0].m_strSpray, blue);
-    QCOMPARE(dlg->m_pMods[0].m_strModName, std::string("cstrike"));
-    QCOMPARE(SelectedRows(*dlg->ModList()), (std::vector<int>{0}));
+    QCOMPARE(dlg->Mods()[0].spray, sprays + "/team/blue.wad");
+    QCOMPARE(SelectedMods(), Rows{0});
 
     // An assigned mod that is not selected still has something to create.
     dlg->SelectMods({1});
-    QVERIFY(!Enabled(res::IDC_CLEAR_SELECTED));
-    QVERIFY(Enabled(res::IDC_CREATE_SPRAYS));
+    QVERIFY(!Enabled("clearSelected"));
+    QVERIFY(Enabled("createSprays"));
     dlg->SelectMods({});
-    QVERIFY(!Enabled(res::IDC_APPLY_TO_SELECTED));
-    QVERIFY(Enabled(res::IDC_CREATE_SPRAYS));
+    QVERIFY(!Enabled("applyToSelected"));
+    QVERIFY(Enabled("createSprays"));
     QVERIFY(prompts.messages.empty());
   }
 
   void modsOwnPldecalIsNotAssignedToItself() {
+    // The spray folder is valve's own folder, and its pldecal.wad is picked: valve keeps what
+    // it had, cstrike gets it, and one warning covers the press.
     MakeHalfLife({"valve", "cstrike"});
+    MakeSprays(halfLife + "/valve");
+    games->WriteFile("steamapps/common/Half-Life/valve/pldecal.wad", "WAD3 of valve");
     Start(Settings(halfLife, {}));
-    dlg->SelectMods({1});
-    PretendSpraySelected(*dlg, "/sprays/red.bmp", "red.bmp");
-    dlg->OnApplyToSelected();
+    QVERIFY(Assign("red.bmp", {1}));
 
-    // The spray folder is valve's own folder and its pldecal.wad is picked, in other letter
-    // case: valve keeps what it had, cstrike gets it, and one warning covers the press.
-    const std::string ownWad = QString::fromStdString(Destination("valve")).toUpper().toStdString();
-    dlg->SelectMods({0, 1});
-    PretendSpraySelected(*dlg, ownWad, "PLDECAL.WAD");
-    dlg->OnApplyToSelected();
-    QCOMPARE(dlg->ModLines(), (Lines{"cstrike -- PLDECAL.WAD", "valve -- red.bmp"}));
-    QCOMPARE(dlg->m_pMods[0].m_strSpray, ownWad);
-    QCOMPARE(dlg->m_pMods[1].m_strSpray, std::string("/sprays/red.bmp"));
-    QCOMPARE(SelectedRows(*dlg->ModList()), (std::vector<int>{0, 1}));
+    QVERIFY(Assign("pldecal.wad", {0, 1}));
+    QCOMPARE(dlg->ModLines(), (Lines{"cstrike -- pldecal.wad", "valve -- red.bmp"}));
+    QCOMPARE(dlg->Mods()[0].spray, Destination("valve"));
+    QCOMPARE(dlg->Mods()[1].spray, halfLife + "/valve/red.bmp");
+    QCOMPARE(SelectedMods(), (Rows{0, 1}));
     QCOMPARE(prompts.Texts(), Lines{kSameFileWarning});
     QCOMPARE(prompts.messages[0].caption, std::string("Source And Destination Are The Same"));
     QVERIFY(prompts.messages[0].icon == MsgIcon::Exclamation);
@@ -314,65 +264,59 @@ private slots:
   void clearSelectedOnAMixLeavesBareSelectedLines() {
     MakeHalfLife({"valve", "cstrike", "gearbox"});
     Start(Settings(halfLife, {}));
-    dlg->SelectMods({0, 2});
-    PretendSpraySelected(*dlg, "/sprays/red.bmp", "red.bmp");
-    dlg->OnApplyToSelected();
+    QVERIFY(Assign("red.bmp", {0, 2}));
 
     dlg->SelectMods({0, 1});
-    QVERIFY(Enabled(res::IDC_CLEAR_SELECTED));
-    QTest::mouseClick(dlg->Button(res::IDC_CLEAR_SELECTED), Qt::LeftButton);
+    QVERIFY(Enabled("clearSelected"));
+    Click("clearSelected");
     QCOMPARE(dlg->ModLines(), (Lines{"cstrike", "gearbox", "valve -- red.bmp"}));
-    QCOMPARE(SelectedRows(*dlg->ModList()), (std::vector<int>{0, 1}));
-    QVERIFY(dlg->m_pMods[0].m_strSpray.empty());
-    QVERIFY(!Enabled(res::IDC_CLEAR_SELECTED));
-    QVERIFY(Enabled(res::IDC_CREATE_SPRAYS)); // valve still has its spray
+    QCOMPARE(SelectedMods(), (Rows{0, 1}));
+    QVERIFY(dlg->Mods()[0].spray.empty());
+    QVERIFY(!Enabled("clearSelected"));
+    QVERIFY(Enabled("createSprays")); // valve still has its spray
 
     dlg->SelectMods({2});
-    dlg->OnClearSelected();
+    Click("clearSelected");
     QCOMPARE(dlg->ModLines(), (Lines{"cstrike", "gearbox", "valve"}));
-    QVERIFY(!Enabled(res::IDC_CREATE_SPRAYS));
+    QVERIFY(!Enabled("createSprays"));
   }
 
   void changeHalfLifeFolderRescansEvenTheSameFolder() {
     MakeHalfLife({"valve"});
     Start(Settings(halfLife, {}));
-    dlg->SelectMods({0});
-    PretendSpraySelected(*dlg, "/sprays/red.bmp", "red.bmp");
-    dlg->OnApplyToSelected();
+    QVERIFY(Assign("red.bmp", {0}));
     games->MakeFolder("steamapps/common/Half-Life/cstrike/cl_dlls"); // installed meanwhile
 
     // Cancelled: nothing changes.
-    dlg->OnChangeHalfLifeFolder();
+    Trigger("changeHalfLifeFolder");
     QCOMPARE(dlg->ModLines(), Lines{"valve -- red.bmp"});
 
     prompts.folders.push_back(halfLife);
-    dlg->OnChangeHalfLifeFolder();
+    Trigger("changeHalfLifeFolder");
     QCOMPARE(
         prompts.folderTitles,
         (Lines(2, "Select your Half-Life folder.\nSee the ZAVEX documentation if you need help.")));
     QCOMPARE(dlg->ModLines(), (Lines{"cstrike", "valve"}));
-    QVERIFY(dlg->m_pMods[1].m_strSpray.empty());
-    QVERIFY(!Enabled(res::IDC_CLEAR_SELECTED));
-    QVERIFY(!Enabled(res::IDC_CREATE_SPRAYS));
+    QVERIFY(!dlg->Mods().AnyAssigned());
+    QVERIFY(!Enabled("clearSelected"));
+    QVERIFY(!Enabled("createSprays"));
 
     // A folder with no mods at all is taken just the same.
     const std::string empty = games->MakeFolder("empty");
     prompts.folders.push_back(empty);
-    dlg->OnChangeHalfLifeFolder();
-    QCOMPARE(dlg->m_strHalfLifeFolder, empty);
+    Trigger("changeHalfLifeFolder");
+    QCOMPARE(dlg->HalfLifeFolder(), empty);
     QVERIFY(dlg->ModLines().empty());
   }
 
   void halfLifeIsNotInstalledAsksFirst() {
     MakeHalfLife({"valve"});
     Start(Settings(halfLife, {{"Retail One", "/r/pldecal.wad"}}));
-    QVERIFY(MenuCommandEnabled(res::ID_HALF_LIFE_NOT_INSTALLED));
-    dlg->SelectMods({1});
-    PretendSpraySelected(*dlg, "/sprays/red.bmp", "red.bmp");
-    dlg->OnApplyToSelected();
+    QVERIFY(dlg->Action("halfLifeNotInstalled")->isEnabled());
+    QVERIFY(Assign("red.bmp", {1}));
 
     prompts.answers.push_back(MsgAnswer::No);
-    dlg->OnHalfLifeNotInstalled();
+    Trigger("halfLifeNotInstalled");
     QCOMPARE(prompts.Texts(),
              Lines{"This command will unset the Half-Life folder.\nThis feature is for retail mod "
                    "users who have accidentally set the Half-Life folder.\nContinue?"});
@@ -380,14 +324,14 @@ private slots:
     QVERIFY(prompts.messages[0].icon == MsgIcon::Exclamation);
     QVERIFY(prompts.messages[0].buttons == MsgButtons::YesNo);
     QVERIFY(prompts.messages[0].defaultAnswer == MsgAnswer::No);
-    QCOMPARE(dlg->m_strHalfLifeFolder, halfLife);
+    QCOMPARE(dlg->HalfLifeFolder(), halfLife);
     QCOMPARE(dlg->ModLines(), (Lines{"Retail One", "valve -- red.bmp"}));
 
     prompts.answers.push_back(MsgAnswer::Yes);
-    dlg->OnHalfLifeNotInstalled();
-    QVERIFY(dlg->m_strHalfLifeFolder.empty());
+    Trigger("halfLifeNotInstalled");
+    QVERIFY(dlg->HalfLifeFolder().empty());
     QCOMPARE(dlg->ModLines(), Lines{"Retail One"});
-    QVERIFY(!MenuCommandEnabled(res::ID_HALF_LIFE_NOT_INSTALLED));
+    QVERIFY(!dlg->Action("halfLifeNotInstalled")->isEnabled());
   }
 
   void addDialogFollowsTheNameAndTheFolder() {
@@ -396,10 +340,10 @@ private slots:
     bool checked = false;
     prompts.folders = {std::nullopt, folder, folder};
     const auto play = [&](QDialog& dialog) {
-      auto* path = Find<QLabel>(dialog, res::IDC_PATH_LINE);
-      auto* name = Find<QLineEdit>(dialog, res::IDC_NAME_BOX);
-      auto* browse = Find<QPushButton>(dialog, res::IDC_BROWSE);
-      auto* add = Find<QPushButton>(dialog, res::IDC_ADD);
+      auto* path = Find<QLabel>(dialog, "pathLine");
+      auto* name = Find<QLineEdit>(dialog, "nameBox");
+      auto* browse = Find<QPushButton>(dialog, "browse");
+      auto* add = Find<QPushButton>(dialog, "add");
       QCOMPARE(path->text(), QStringLiteral("<None>"));
       QVERIFY(!add->isEnabled());
 
@@ -429,30 +373,31 @@ private slots:
       play(dialog);
       return dialog.result();
     });
-    dlg->OnAddRetailMod();
+    Trigger("addRetailMod");
     QVERIFY(checked);
     QCOMPARE(prompts.dialogTitles, Lines{"Add Retail Mod..."});
     QCOMPARE(prompts.folderTitles, Lines(3, kAddFolderTitle));
-    QCOMPARE(RetailMods(), (std::vector<std::pair<std::string, std::string>>{
-                               {"Red Team", folder + "/pldecal.wad"}}));
+    QCOMPARE(Retail(), Lines{"Red Team @ " + folder + "/pldecal.wad"});
     QCOMPARE(dlg->ModLines(), Lines{"Red Team"});
     QCOMPARE(Destinations(), Lines{folder + "/pldecal.wad"});
+    QVERIFY(dlg->Action("removeRetailMod")->isEnabled());
 
-    // Cancel, Escape and a confirmed dialog without Add all add nothing.
+    // Cancel, Escape and the close box add nothing.
     prompts.folders.push_back(games->MakeFolder("retail/blue"));
     prompts.dialogs.push_back([](QDialog& dialog) {
-      Find<QPushButton>(dialog, res::IDC_BROWSE)->click();
-      Find<QLineEdit>(dialog, res::IDC_NAME_BOX)->setText(QStringLiteral("Blue"));
-      Find<QPushButton>(dialog, res::IDC_CANCEL)->click();
+      Find<QPushButton>(dialog, "browse")->click();
+      Find<QLineEdit>(dialog, "nameBox")->setText(QStringLiteral("Blue"));
+      Find<QPushButton>(dialog, "cancel")->click();
       return dialog.result();
     });
     prompts.dialogs.push_back([](QDialog& dialog) {
       QTest::keyClick(&dialog, Qt::Key_Escape);
       return dialog.result();
     });
-    dlg->OnAddRetailMod();
-    dlg->OnAddRetailMod();
-    QCOMPARE(dlg->m_nRetailModCount, 1);
+    Trigger("addRetailMod");
+    Trigger("addRetailMod");
+    Trigger("addRetailMod");
+    QCOMPARE(dlg->RetailMods().size(), std::size_t{1});
   }
 
   void addingRefusesAFolderAlreadyAdded() {
@@ -460,50 +405,47 @@ private slots:
     const std::string red = games->MakeFolder("Mods/Red");
     MakeHalfLife({"valve"});
     Start(Settings(halfLife, {{"Red", red + "/pldecal.wad"}, {"Again", red + "/pldecal.wad"}}));
-    dlg->SelectMods({2});
-    PretendSpraySelected(*dlg, "/sprays/red.bmp", "red.bmp");
-    dlg->OnApplyToSelected();
+    QVERIFY(Assign("red.bmp", {2}));
 
     QueueAdd(red, "Other");
-    dlg->OnAddRetailMod();
+    Trigger("addRetailMod");
     QCOMPARE(prompts.Texts(),
              Lines{"The path:\n\"" + red + "\"\nhas already been added as \"Red\""});
     QCOMPARE(prompts.messages[0].caption, std::string("Duplicate Retail Mod"));
     QVERIFY(prompts.messages[0].icon == MsgIcon::Exclamation);
-    QCOMPARE(dlg->m_nRetailModCount, 2);
+    QCOMPARE(dlg->RetailMods().size(), std::size_t{2});
     QCOMPARE(dlg->ModLines(), (Lines{"Again", "Red", "valve -- red.bmp"})); // not even rebuilt
 
     // Another letter case is another folder to a case-sensitive file system; the new mod is
     // listed and, like every rebuild, the assignments are gone.
     const std::string otherCase = games->Path() + "/mods/red";
     QueueAdd(otherCase, "Other");
-    dlg->OnAddRetailMod();
+    Trigger("addRetailMod");
     QCOMPARE(prompts.messages.size(), std::size_t(1));
-    QCOMPARE(dlg->m_nRetailModCount, 3);
-    QCOMPARE(dlg->m_pRetailMods[2].m_strWadPath, otherCase + "/pldecal.wad");
+    QCOMPARE(dlg->RetailMods().size(), std::size_t{3});
+    QCOMPARE(dlg->RetailMods()[2].wadPath, otherCase + "/pldecal.wad");
     QCOMPARE(dlg->ModLines(), (Lines{"Again", "Other", "Red", "valve"}));
-    QVERIFY(!Enabled(res::IDC_CREATE_SPRAYS));
+    QVERIFY(!Enabled("createSprays"));
   }
 
   void rootFolderKeepsItsSeparator() {
     Start(Settings("", {}));
     QueueAdd("/", "Root");
-    dlg->OnAddRetailMod();
-    QCOMPARE(RetailMods(),
-             (std::vector<std::pair<std::string, std::string>>{{"Root", "/pldecal.wad"}}));
+    Trigger("addRetailMod");
+    QCOMPARE(Retail(), Lines{"Root @ /pldecal.wad"});
 
     QueueAdd("/", "Root Again");
-    dlg->OnAddRetailMod();
+    Trigger("addRetailMod");
     QCOMPARE(prompts.Texts(), Lines{"The path:\n\"/\"\nhas already been added as \"Root\""});
-    QCOMPARE(dlg->m_nRetailModCount, 1);
+    QCOMPARE(dlg->RetailMods().size(), std::size_t{1});
 
     QString shown;
     prompts.dialogs.push_back([&](QDialog& dialog) {
-      Find<QComboBox>(dialog, res::IDC_RETAIL_MOD_BOX)->setCurrentIndex(0);
-      shown = Find<QLabel>(dialog, res::IDC_PATH_LINE)->text();
+      Find<QComboBox>(dialog, "retailModBox")->setCurrentIndex(0);
+      shown = Find<QLabel>(dialog, "pathLine")->text();
       return int(QDialog::Rejected);
     });
-    dlg->OnRemoveRetailMod();
+    Trigger("removeRetailMod");
     QCOMPARE(shown, QStringLiteral("/"));
   }
 
@@ -525,7 +467,7 @@ private slots:
     for (const auto& c : cases) {
       prompts.messages.clear();
       QueueAdd(c.folder, c.name);
-      dlg->OnAddRetailMod();
+      Trigger("addRetailMod");
       QCOMPARE(prompts.messages.size(), std::size_t(1));
       QCOMPARE(prompts.messages[0].caption, std::string("Add Retail Mod..."));
       QVERIFY(prompts.messages[0].icon == MsgIcon::Exclamation);
@@ -533,7 +475,7 @@ private slots:
                std::string("The display name and the folder of a retail mod cannot contain a "
                            "comma, a semicolon, a double quote or a line break.\nPlease choose "
                            "another name or folder."));
-      QCOMPARE(dlg->m_nRetailModCount, 0);
+      QVERIFY(dlg->RetailMods().empty());
     }
     QVERIFY(dlg->ModLines().empty());
   }
@@ -544,29 +486,30 @@ private slots:
     const std::string blue = games->MakeFolder("retail/blue");
     QueueAdd(red, "Red (2004) [EU]");
     QueueAdd(blue, "  blue  ");
-    dlg->OnAddRetailMod();
-    dlg->OnAddRetailMod();
-    const auto added = RetailMods();
+    Trigger("addRetailMod");
+    Trigger("addRetailMod");
+    const Lines added = Retail();
     QCOMPARE(added.size(), std::size_t(2));
 
     Restart();
-    QCOMPARE(RetailMods(), added);
+    QCOMPARE(Retail(), added);
     QCOMPARE(dlg->ModLines(), (Lines{"  blue  ", "Red (2004) [EU]"}));
     QCOMPARE(Destinations(), (Lines{blue + "/pldecal.wad", red + "/pldecal.wad"}));
   }
 
-  void removeTakesTheLastOfEqualNames() {
+  void removeTakesTheRecordChosen() {
     Start(Settings("", {{"Red", "/first/Red/pldecal.wad"},
                         {"Blue", "/b/pldecal.wad"},
                         {"Red", "/second/Red/pldecal.wad"}}));
-    QVERIFY(MenuCommandEnabled(res::ID_REMOVE_RETAIL_MOD));
+    QVERIFY(dlg->Action("removeRetailMod")->isEnabled());
     QCOMPARE(dlg->ModLines(), (Lines{"Blue", "Red", "Red"}));
 
+    // Every record has an entry, equal names in stored order, and each shows its own folder.
     bool checked = false;
     const auto play = [&](QDialog& dialog) {
-      auto* box = Find<QComboBox>(dialog, res::IDC_RETAIL_MOD_BOX);
-      auto* path = Find<QLabel>(dialog, res::IDC_PATH_LINE);
-      auto* remove = Find<QPushButton>(dialog, res::IDC_REMOVE);
+      auto* box = Find<QComboBox>(dialog, "retailModBox");
+      auto* path = Find<QLabel>(dialog, "pathLine");
+      auto* remove = Find<QPushButton>(dialog, "remove");
       QStringList entries;
       for (int i = 0; i < box->count(); ++i)
         entries << box->itemText(i);
@@ -574,9 +517,8 @@ private slots:
       QCOMPARE(box->currentIndex(), -1);
       QCOMPARE(path->text(), QString());
       QVERIFY(!remove->isEnabled());
-      // Either Red shows the folder of the one added first.
       box->setCurrentIndex(2);
-      QCOMPARE(path->text(), QStringLiteral("/first/Red"));
+      QCOMPARE(path->text(), QStringLiteral("/second/Red"));
       QVERIFY(remove->isEnabled());
       box->setCurrentIndex(0);
       QCOMPARE(path->text(), QStringLiteral("/b"));
@@ -589,64 +531,65 @@ private slots:
       play(dialog);
       return dialog.result();
     });
-    dlg->OnRemoveRetailMod();
+    Trigger("removeRetailMod");
     QVERIFY(checked);
     QCOMPARE(prompts.dialogTitles, Lines{"Remove Retail Mod..."});
-    QCOMPARE(RetailMods(), (std::vector<std::pair<std::string, std::string>>{
-                               {"Red", "/first/Red/pldecal.wad"}, {"Blue", "/b/pldecal.wad"}}));
+    // The first Red was shown, so the first Red goes.
+    QCOMPARE(Retail(), (Lines{"Blue @ /b/pldecal.wad", "Red @ /second/Red/pldecal.wad"}));
     QCOMPARE(dlg->ModLines(), (Lines{"Blue", "Red"}));
-    QCOMPARE(Destinations(), (Lines{"/b/pldecal.wad", "/first/Red/pldecal.wad"}));
+    QCOMPARE(Destinations(), (Lines{"/b/pldecal.wad", "/second/Red/pldecal.wad"}));
 
-    // Cancelled, Escape, or closed without a choice: nothing goes.
+    // Cancel, Escape or the close box: nothing goes, whichever entry was chosen.
     prompts.dialogs.push_back([](QDialog& dialog) {
-      Find<QComboBox>(dialog, res::IDC_RETAIL_MOD_BOX)->setCurrentIndex(0);
-      Find<QPushButton>(dialog, res::IDC_CANCEL)->click();
+      Find<QComboBox>(dialog, "retailModBox")->setCurrentIndex(0);
+      Find<QPushButton>(dialog, "cancel")->click();
       return dialog.result();
     });
     prompts.dialogs.push_back([](QDialog& dialog) {
-      Find<QComboBox>(dialog, res::IDC_RETAIL_MOD_BOX)->setCurrentIndex(0);
+      Find<QComboBox>(dialog, "retailModBox")->setCurrentIndex(0);
       QTest::keyClick(&dialog, Qt::Key_Escape);
       return dialog.result();
     });
-    dlg->OnRemoveRetailMod();
-    dlg->OnRemoveRetailMod();
-    QCOMPARE(dlg->m_nRetailModCount, 2);
+    Trigger("removeRetailMod");
+    Trigger("removeRetailMod");
+    Trigger("removeRetailMod");
+    QCOMPARE(dlg->RetailMods().size(), std::size_t{2});
 
     QueueRemove(0);
     QueueRemove(0);
-    dlg->OnRemoveRetailMod();
-    dlg->OnRemoveRetailMod();
-    QCOMPARE(dlg->m_nRetailModCount, 0);
+    Trigger("removeRetailMod");
+    Trigger("removeRetailMod");
+    QVERIFY(dlg->RetailMods().empty());
     QVERIFY(dlg->ModLines().empty());
-    QVERIFY(!MenuCommandEnabled(res::ID_REMOVE_RETAIL_MOD));
+    QVERIFY(!dlg->Action("removeRetailMod")->isEnabled());
   }
 
   void removingAfterAssignmentsRebuilds() {
     MakeHalfLife({"valve"});
     Start(Settings(halfLife, {{"Red", "/r/pldecal.wad"}}));
-    dlg->SelectMods({0, 1});
-    PretendSpraySelected(*dlg, "/sprays/red.bmp", "red.bmp");
-    dlg->OnApplyToSelected();
+    QVERIFY(Assign("red.bmp", {0, 1}));
+    QVERIFY(Enabled("createSprays"));
     QueueRemove(0);
-    dlg->OnRemoveRetailMod();
+    Trigger("removeRetailMod");
     QCOMPARE(dlg->ModLines(), Lines{"valve"});
-    QVERIFY(!Enabled(res::IDC_CREATE_SPRAYS));
+    QVERIFY(!Enabled("createSprays"));
   }
 
   void dialogsFollowTheirTemplates() {
-    Start(Settings("", {}));
+    // Remove Retail Mod is offered only while there is a retail mod to remove.
+    Start(Settings("", {{"Red", "/r/pldecal.wad"}}));
     struct Control {
-      int nID;
+      const char* name;
       const char* text;
       QRect units;
       bool enabled;
     };
     const auto check = [](QDialog& dialog, QSize size, const std::vector<Control>& controls,
                           const std::vector<QString>& tabOrder) {
-      const platform::CDialogUnits units(dialog.font());
+      const widgets::CDialogUnits units(dialog.font());
       QCOMPARE(dialog.size(), units.ToPixels(size.width(), size.height()));
       for (const Control& c : controls) {
-        auto* control = Find<QWidget>(dialog, c.nID);
+        auto* control = Find<QWidget>(dialog, c.name);
         const QRect r = units.ToPixels(c.units.x(), c.units.y(), c.units.width(), c.units.height());
         QCOMPARE(control->pos(), r.topLeft());
         QCOMPARE(control->width(), r.width());
@@ -666,34 +609,34 @@ private slots:
       [&] {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Add Retail Mod..."));
         check(dialog, {258, 98},
-              {{res::IDC_PATH_LINE, "<None>", {15, 24, 171, 12}, true},
-               {res::IDC_BROWSE, "&Browse...", {191, 23, 50, 14}, true},
-               {res::IDC_NAME_BOX, "", {15, 56, 65, 12}, true},
-               {res::IDC_CANCEL, "&Cancel", {60, 80, 50, 14}, true},
-               {res::IDC_ADD, "&Add", {150, 80, 50, 14}, false}},
-              {"1033", "1032", "1034", "1035"});
-        QCOMPARE(Find<QLineEdit>(dialog, res::IDC_NAME_BOX)->maxLength(), 20);
+              {{"pathLine", "<None>", {15, 24, 171, 12}, true},
+               {"browse", "&Browse...", {191, 23, 50, 14}, true},
+               {"nameBox", "", {15, 56, 65, 12}, true},
+               {"cancel", "&Cancel", {60, 80, 50, 14}, true},
+               {"add", "&Add", {150, 80, 50, 14}, false}},
+              {"browse", "nameBox", "cancel", "add"});
+        QCOMPARE(Find<QLineEdit>(dialog, "nameBox")->maxLength(), 20);
         ++checked;
       }();
       return int(QDialog::Rejected);
     });
-    dlg->OnAddRetailMod();
+    Trigger("addRetailMod");
 
     prompts.dialogs.push_back([&](QDialog& dialog) {
       [&] {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Remove Retail Mod..."));
         check(dialog, {207, 97},
-              {{res::IDC_PATH_LINE, "", {15, 56, 175, 12}, true},
-               {res::IDC_RETAIL_MOD_BOX, "", {15, 24, 115, 52}, true},
-               {res::IDC_CANCEL, "&Cancel", {30, 80, 50, 14}, true},
-               {res::IDC_REMOVE, "&Remove", {120, 80, 50, 14}, false}},
-              {"1036", "1034", "1037"});
-        QVERIFY(!Find<QComboBox>(dialog, res::IDC_RETAIL_MOD_BOX)->isEditable());
+              {{"pathLine", "", {15, 56, 175, 12}, true},
+               {"retailModBox", "", {15, 24, 115, 52}, true},
+               {"cancel", "&Cancel", {30, 80, 50, 14}, true},
+               {"remove", "&Remove", {120, 80, 50, 14}, false}},
+              {"retailModBox", "cancel", "remove"});
+        QVERIFY(!Find<QComboBox>(dialog, "retailModBox")->isEditable());
         ++checked;
       }();
       return int(QDialog::Rejected);
     });
-    dlg->OnRemoveRetailMod();
+    Trigger("removeRetailMod");
     QCOMPARE(checked, 2);
   }
 };

@@ -1,0 +1,276 @@
+// Tests of the mod table on a scratch Half-Life folder: which lines it builds, in which order,
+// where each one installs, and assigning and clearing sprays.
+#include "mods/ModTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using mods::ModEntry;
+using mods::ModOrigin;
+using mods::ModTable;
+using mods::RetailMod;
+using Lines = std::vector<std::string>;
+using Rows = std::vector<std::size_t>;
+
+class ModTableTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "zavex-mods-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    m_root = pattern;
+    halfLife = pattern + "/Half-Life";
+    fs::create_directories(halfLife);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(m_root, ec);
+  }
+
+  // A folder the game loads as a mod: it holds a client library folder.
+  void MakeMod(const std::string& name) const {
+    fs::create_directories(halfLife + "/" + name + "/cl_dlls");
+  }
+  void MakeFile(const std::string& relative) const {
+    fs::create_directories(fs::path(halfLife + "/" + relative).parent_path());
+    std::ofstream(halfLife + "/" + relative) << "x";
+  }
+  std::string Destination(const std::string& mod) const {
+    return halfLife + "/" + mod + "/pldecal.wad";
+  }
+
+  // Each entry as one line: its name, where it came from and where its spray goes, the
+  // Half-Life folder written as "HL" so the expected lines stay short.
+  Lines Describe(const ModTable& table) const {
+    Lines lines;
+    for (const ModEntry& entry : table.Entries()) {
+      std::string destination = entry.destination;
+      if (destination.starts_with(halfLife + "/"))
+        destination = "HL" + destination.substr(halfLife.size());
+      const std::string origin = entry.origin == ModOrigin::HalfLife
+                                     ? "[hl]"
+                                     : "[retail " + std::to_string(entry.retailIndex) + "]";
+      lines.push_back(entry.name + " " + origin + " " + destination);
+    }
+    return lines;
+  }
+  static Lines LineTexts(const ModTable& table) {
+    Lines lines;
+    for (std::size_t row = 0; row < table.size(); ++row)
+      lines.push_back(table.LineText(row));
+    return lines;
+  }
+
+  std::string halfLife;
+
+private:
+  std::string m_root;
+};
+
+TEST_F(ModTableTest, FoldersWithAClientLibraryFolderAndEveryRetailModMakeTheTable) {
+  MakeMod("valve");
+  MakeMod("cstrike");
+  fs::create_directories(halfLife + "/maps"); // no client library folder
+  MakeFile("Gearbox/cl_dlls");                // a file of that name does not count
+  MakeFile("readme.txt");                     // not a folder
+  fs::create_directories(halfLife + "/downloads/deeper/cl_dlls"); // only direct subfolders count
+  // A retail mod is listed whether or not its folder is there: the drive may be unmounted.
+  const RetailMod retail[] = {{"Retail One", "/mnt/retail/one/pldecal.wad"}};
+
+  const ModTable table = ModTable::Build(halfLife, retail);
+  EXPECT_EQ(Describe(table), (Lines{"cstrike [hl] HL/cstrike/pldecal.wad",
+                                    "Retail One [retail 0] /mnt/retail/one/pldecal.wad",
+                                    "valve [hl] HL/valve/pldecal.wad"}));
+  EXPECT_EQ(LineTexts(table), (Lines{"cstrike", "Retail One", "valve"}));
+  EXPECT_FALSE(table.AnyAssigned());
+  for (const ModEntry& entry : table.Entries())
+    EXPECT_TRUE(entry.spray.empty() && entry.sprayName.empty()) << entry.name;
+}
+
+TEST_F(ModTableTest, FolderNameKeepsItsOwnBytes) {
+  // A Latin-1 folder name is no UTF-8: a round trip through text would change the bytes and
+  // install into a folder that does not exist.
+  const std::string latin1 = "caf\xE9";
+  MakeMod(latin1);
+  const ModTable table = ModTable::Build(halfLife, {});
+  ASSERT_EQ(table.size(), 1u);
+  EXPECT_EQ(table[0].name, latin1);
+  EXPECT_EQ(table[0].destination, Destination(latin1));
+}
+
+struct OrderCase {
+  const char* what;
+  Lines halfLifeMods;
+  std::vector<RetailMod> retail;
+  Lines entries; // as Describe writes them
+};
+
+void PrintTo(const OrderCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class ModTableOrder : public ModTableTest, public testing::WithParamInterface<OrderCase> {};
+
+TEST_P(ModTableOrder, SortedWithoutRegardToCaseAndEachLineInstallsWhereItCameFrom) {
+  const OrderCase& c = GetParam();
+  for (const std::string& mod : c.halfLifeMods)
+    MakeMod(mod);
+  EXPECT_EQ(Describe(ModTable::Build(halfLife, c.retail)), c.entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ModTableOrder,
+    testing::Values(
+        OrderCase{"letter case plays no part in the order",
+                  {"gamma", "Beta"},
+                  {{"alpha", "/r/alpha/pldecal.wad"}, {"Delta", "/r/d/pldecal.wad"}},
+                  {"alpha [retail 0] /r/alpha/pldecal.wad", "Beta [hl] HL/Beta/pldecal.wad",
+                   "Delta [retail 1] /r/d/pldecal.wad", "gamma [hl] HL/gamma/pldecal.wad"}},
+        // A retail mod named like a Half-Life mod must not take that mod's spray away from
+        // its own folder.
+        OrderCase{"a retail mod of exactly a Half-Life mod's name",
+                  {"valve"},
+                  {{"valve", "/r/pldecal.wad"}},
+                  {"valve [hl] HL/valve/pldecal.wad", "valve [retail 0] /r/pldecal.wad"}},
+        OrderCase{"a retail mod named like a Half-Life mod in other letter case",
+                  {"valve"},
+                  {{"Valve", "/r/pldecal.wad"}},
+                  {"valve [hl] HL/valve/pldecal.wad", "Valve [retail 0] /r/pldecal.wad"}},
+        OrderCase{"retail mods of one name keep their stored order",
+                  {},
+                  {{"Red", "/first/Red/pldecal.wad"},
+                   {"Blue", "/b/pldecal.wad"},
+                   {"Red", "/second/Red/pldecal.wad"}},
+                  {"Blue [retail 1] /b/pldecal.wad", "Red [retail 0] /first/Red/pldecal.wad",
+                   "Red [retail 2] /second/Red/pldecal.wad"}}));
+
+TEST_F(ModTableTest, WithoutAHalfLifeFolderOnlyTheRetailModsAreListed) {
+  // The folder may be unset, or gone since it was chosen; neither is an error.
+  const std::vector<RetailMod> two = {{"Red", "/r/pldecal.wad"}, {"blue", "/b/pldecal.wad"}};
+  const struct {
+    std::string folder;
+    std::vector<RetailMod> retail;
+    Lines entries;
+  } cases[] = {
+      {"", two, {"blue [retail 1] /b/pldecal.wad", "Red [retail 0] /r/pldecal.wad"}},
+      {"", {}, {}},
+      {halfLife + "/gone",
+       two,
+       {"blue [retail 1] /b/pldecal.wad", "Red [retail 0] /r/pldecal.wad"}},
+      {halfLife + "/gone", {}, {}},
+  };
+  for (const auto& c : cases) {
+    const ModTable table = ModTable::Build(c.folder, c.retail);
+    EXPECT_EQ(Describe(table), c.entries) << '"' << c.folder << '"';
+    EXPECT_EQ(table.empty(), c.entries.empty());
+    EXPECT_FALSE(table.AnyAssigned());
+  }
+}
+
+class ModTableAssignments : public ModTableTest {
+protected:
+  void SetUp() override {
+    ModTableTest::SetUp();
+    MakeMod("valve");
+    MakeMod("cstrike");
+    table = ModTable::Build(halfLife, retail);
+    ASSERT_EQ(LineTexts(table), (Lines{"cstrike", "Retail One", "valve"}));
+  }
+  const std::vector<RetailMod> retail = {{"Retail One", "/r/one/pldecal.wad"}};
+  ModTable table;
+};
+
+TEST_F(ModTableAssignments, ApplyClearAndWhatIsAssigned) {
+  const ModTable::ApplyResult first = table.Apply(Rows{0, 2}, "/sprays/red.bmp", "red.bmp");
+  EXPECT_EQ(first.changed, (Rows{0, 2}));
+  EXPECT_FALSE(first.skippedSameFile);
+  EXPECT_EQ(LineTexts(table), (Lines{"cstrike -- red.bmp", "Retail One", "valve -- red.bmp"}));
+  EXPECT_EQ(table[0].spray, "/sprays/red.bmp");
+  EXPECT_EQ(table[0].sprayName, "red.bmp");
+  EXPECT_TRUE(table[1].spray.empty());
+  EXPECT_TRUE(table.AnyAssigned());
+  EXPECT_FALSE(table.AnyAssigned(Rows{1}));
+  EXPECT_TRUE(table.AnyAssigned(Rows{1, 2}));
+  EXPECT_FALSE(table.AnyAssigned(Rows{}));
+
+  // A new spray replaces the old one; the line keeps its place and its name.
+  EXPECT_EQ(table.Apply(Rows{0}, "/sprays/team/blue.wad", "blue.wad").changed, Rows{0});
+  EXPECT_EQ(LineTexts(table), (Lines{"cstrike -- blue.wad", "Retail One", "valve -- red.bmp"}));
+  EXPECT_EQ(table[0].name, "cstrike");
+  EXPECT_EQ(table[0].destination, Destination("cstrike"));
+
+  // Clearing a mix of assigned and bare lines leaves them all bare and the others as they were.
+  table.Clear(Rows{0, 1});
+  EXPECT_EQ(LineTexts(table), (Lines{"cstrike", "Retail One", "valve -- red.bmp"}));
+  EXPECT_TRUE(table[0].spray.empty() && table[0].sprayName.empty());
+  EXPECT_FALSE(table.AnyAssigned(Rows{0, 1}));
+  EXPECT_TRUE(table.AnyAssigned());
+  table.Clear(Rows{2});
+  EXPECT_FALSE(table.AnyAssigned());
+
+  // Rows past the end are no lines: nothing happens to them, and none counts as assigned.
+  EXPECT_TRUE(table.Apply(Rows{3}, "/sprays/red.bmp", "red.bmp").changed.empty());
+  table.Clear(Rows{3});
+  EXPECT_FALSE(table.AnyAssigned(Rows{3}));
+  EXPECT_FALSE(table.AnyAssigned());
+}
+
+TEST_F(ModTableAssignments, SpraysOfOneNameLookAlikeButKeepTheirPaths) {
+  table.Apply(Rows{0}, "/sprays/a/red.bmp", "red.bmp");
+  table.Apply(Rows{2}, "/sprays/b/red.bmp", "red.bmp");
+  EXPECT_EQ(table.LineText(0), "cstrike -- red.bmp");
+  EXPECT_EQ(table.LineText(2), "valve -- red.bmp");
+  EXPECT_EQ(table[0].spray, "/sprays/a/red.bmp");
+  EXPECT_EQ(table[2].spray, "/sprays/b/red.bmp");
+}
+
+TEST_F(ModTableAssignments, AModsOwnSprayFileIsNotAssignedToIt) {
+  // Installing a mod's pldecal.wad over itself would truncate it before it is read. The mod
+  // keeps the spray it had; every other selected mod takes it.
+  table.Apply(Rows{2}, "/sprays/red.bmp", "red.bmp");
+  const ModTable::ApplyResult own = table.Apply(Rows{0, 1, 2}, Destination("valve"), "pldecal.wad");
+  EXPECT_EQ(own.changed, (Rows{0, 1}));
+  EXPECT_TRUE(own.skippedSameFile);
+  EXPECT_EQ(LineTexts(table),
+            (Lines{"cstrike -- pldecal.wad", "Retail One -- pldecal.wad", "valve -- red.bmp"}));
+  EXPECT_EQ(table[2].spray, "/sprays/red.bmp");
+
+  // A retail mod's stored path counts the same way, and so does a path in other letter case.
+  const ModTable::ApplyResult retailOwn =
+      table.Apply(Rows{0, 1}, "/R/ONE/PLDECAL.WAD", "PLDECAL.WAD");
+  EXPECT_EQ(retailOwn.changed, Rows{0});
+  EXPECT_TRUE(retailOwn.skippedSameFile);
+  EXPECT_EQ(table[1].spray, Destination("valve"));
+  EXPECT_EQ(table[0].spray, "/R/ONE/PLDECAL.WAD");
+}
+
+TEST(SameSprayFile, LetterCaseIsIgnored) {
+  const struct {
+    const char* a;
+    const char* b;
+    bool same;
+  } cases[] = {
+      {"/hl/valve/pldecal.wad", "/hl/valve/pldecal.wad", true},
+      {"/hl/valve/pldecal.wad", "/HL/Valve/PLDECAL.WAD", true},
+      // Letters beyond ASCII fold too.
+      {"/Sprays/\xC3\x84rger/pldecal.wad", "/sprays/\xC3\xA4rger/PLDECAL.WAD", true},
+      {"/hl/valve/pldecal.wad", "/hl/cstrike/pldecal.wad", false},
+      {"/hl/valve/pldecal.wad", "/hl/valve/pldecal.wad.bak", false},
+      {"", "/hl/valve/pldecal.wad", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ModTable::SameSprayFile(c.a, c.b), c.same) << c.a << " | " << c.b;
+    EXPECT_EQ(ModTable::SameSprayFile(c.b, c.a), c.same) << c.b << " | " << c.a;
+  }
+}
+
+} // namespace
