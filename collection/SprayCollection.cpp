@@ -49,7 +49,7 @@ void CZavexDlg::FillSubfolderBox() {
   m_favoritesListing = FolderListing{
       ListedFolder(), platform::ListFolder(m_strSprayFolder + platform::kPathSeparator + "*.*")};
   for (const platform::FolderEntry& entry : m_favoritesListing->entries) {
-    if (entry.isDots || !entry.isFolder) continue;
+    if (!entry.isFolder) continue;
     platform::KeepName(*m_cboSubfolder,
                        platform::InsertSorted(*m_cboSubfolder, platform::ShownName(entry.name)),
                        entry.name);

@@ -33,7 +33,7 @@ void CZavexDlg::BuildModList() {
       // what makes a folder a mod the game can load, rather than maps or a download cache.
       for (const platform::FolderEntry& entry :
            platform::ListFolder(m_strHalfLifeFolder + platform::kPathSeparator + "*.*")) {
-        if (!entry.isFolder || entry.isDots) continue;
+        if (!entry.isFolder) continue;
         const std::string clientFolder =
             platform::JoinPath(platform::JoinPath(m_strHalfLifeFolder, entry.name), "cl_dlls");
         if (!platform::PathExists(clientFolder, true)) continue;
