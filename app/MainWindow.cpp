@@ -3,6 +3,8 @@
 
 #include "app/Commands.h"
 #include "app/HelpWindow.h"
+#include "platform/Errors.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/SteamLocator.h"
 #include "res/Artwork.h"
@@ -28,9 +30,23 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cerrno>
+
 using widgets::MessageRequest;
 using widgets::MsgAnswer;
 using widgets::MsgIcon;
+
+namespace {
+
+// A settings file the player made read-only, or something that is no file at all in its
+// place, is left alone at exit on purpose; the start-up has already treated it as absent.
+bool KeptOnPurpose(const std::string& path) {
+  const platform::ReadResult existing = platform::ReadFileStart(path, 0);
+  if (existing.error == EISDIR || existing.error == EINVAL) return true;
+  return existing.error == 0 && !existing.writable;
+}
+
+} // namespace
 
 MainWindow::MainWindow(widgets::IPrompts& prompts, MainWindowOptions options)
     : QDialog(nullptr), m_prompts(prompts), m_options(std::move(options)),
@@ -380,10 +396,19 @@ bool MainWindow::LoadSettings() {
 
 bool MainWindow::SaveSettings() {
   if (m_bKeepStoredSettings || m_programFolder.empty()) return true;
-  settings::Save(m_programFolder + settings::kSettingsFileName,
-                 {.sprayFolder = m_collection.Folder(),
-                  .halfLifeFolder = m_halfLifeFolder,
-                  .retailMods = m_retailMods});
+  const std::string path = m_programFolder + settings::kSettingsFileName;
+  const int error = settings::Save(path, {.sprayFolder = m_collection.Folder(),
+                                          .halfLifeFolder = m_halfLifeFolder,
+                                          .retailMods = m_retailMods});
+  // A read-only settings file is the player's way of keeping the settings as they are; any
+  // other failure loses this run's changes, and the player must hear of it and why.
+  if (error != 0 && !KeptOnPurpose(path)) {
+    Message({.text = "The settings could not be saved to\n" + path + "\n" +
+                     platform::ErrorText(error),
+             .caption = "Settings Not Saved",
+             .icon = MsgIcon::Exclamation});
+    return false;
+  }
   return true;
 }
 

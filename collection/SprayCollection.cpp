@@ -23,10 +23,8 @@ std::string SprayCollection::ListedFolder() const {
 
 std::vector<SprayCollection::Entry> SprayCollection::List(const std::string& folder) {
   std::vector<Entry> entries;
-  for (platform::FolderEntry& entry : platform::ListFolder(folder + "*")) {
-    if (entry.name == "." || entry.name == "..") continue;
-    entries.push_back({std::move(entry.name), entry.isFolder});
-  }
+  for (platform::FolderEntry& entry : platform::ListFolder(folder + "*"))
+    entries.push_back({std::move(entry.name), entry.isFolder, entry.isRegular});
   return entries;
 }
 
@@ -74,7 +72,9 @@ void SprayCollection::ListSprays(const std::vector<Entry>& entries) {
   names.reserve(entries.size());
   for (const char* pattern : {"*.bmp", "*.wad"}) {
     for (const Entry& entry : entries) {
-      if (!entry.isFolder && platform::MatchesPattern(entry.name, pattern))
+      // Only a regular file is a spray: a pipe or a device named like one would install as
+      // an empty file, or hang the window that reads it.
+      if (entry.isRegular && platform::MatchesPattern(entry.name, pattern))
         names.push_back(entry.name);
     }
   }

@@ -56,6 +56,7 @@ private:
   struct Entry {
     std::string name;
     bool isFolder = false;
+    bool isRegular = false;
   };
   void ListSprays(const std::vector<Entry>& entries);
   static std::vector<Entry> List(const std::string& folder);

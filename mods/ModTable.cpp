@@ -18,9 +18,10 @@ ModTable ModTable::Build(const std::string& halfLifeFolder, std::span<const Reta
     // makes a folder a mod the game can load, rather than maps or a download cache.
     for (const platform::FolderEntry& entry :
          platform::ListFolder(halfLifeFolder + platform::kPathSeparator + "*.*")) {
-      if (!entry.isFolder || entry.name == "." || entry.name == "..") continue;
+      if (!entry.isFolder) continue;
       const std::string modFolder = platform::JoinPath(halfLifeFolder, entry.name);
-      if (!platform::PathExists(platform::JoinPath(modFolder, "cl_dlls"), true)) continue;
+      // A game copied from a system whose names ignore case may hold "CL_DLLS".
+      if (!platform::HasChildFolderNoCase(modFolder, "cl_dlls")) continue;
       ModEntry mod;
       mod.name = entry.name;
       mod.destination = platform::JoinPath(modFolder, "pldecal.wad");

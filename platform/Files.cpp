@@ -1,20 +1,27 @@
-// File operations on the host, on POSIX calls.
+// File operations on the host, on POSIX calls: reads, in-place writes, temporary names,
+// permissions, delete. Replacements are in FileReplacement.cpp.
 #include "platform/Files.h"
 
+#include "platform/PosixFiles.h"
+
+#include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
+#include <fstream>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
+
+namespace posix {
 
 namespace {
 
@@ -23,38 +30,20 @@ std::function<bool(const std::string&)>& RefuseHook() {
   return hook;
 }
 
-bool WriteRefused(const std::string& destination) {
-  const auto& hook = RefuseHook();
-  return hook && hook(destination);
+bool InOurGroups(gid_t gid) {
+  if (gid == ::getegid()) return true;
+  const int count = ::getgroups(0, nullptr);
+  if (count <= 0) return false;
+  std::vector<gid_t> groups(static_cast<std::size_t>(count));
+  const int got = ::getgroups(count, groups.data());
+  for (int i = 0; i < got; ++i)
+    if (groups[static_cast<std::size_t>(i)] == gid) return true;
+  return false;
 }
 
-// Closes a descriptor when the scope ends, so every early return is clean.
-class UniqueFd {
-public:
-  explicit UniqueFd(int fd = -1) : m_fd(fd) {}
-  UniqueFd(const UniqueFd&) = delete;
-  UniqueFd& operator=(const UniqueFd&) = delete;
-  ~UniqueFd() { Reset(); }
-  int Get() const { return m_fd; }
-  bool Valid() const { return m_fd >= 0; }
-  // Closes now and reports the close's own error: for a written file it can be the first sign
-  // that the data did not reach the disk.
-  int Close() {
-    if (m_fd < 0) return 0;
-    const int result = ::close(m_fd);
-    m_fd = -1;
-    return result == 0 ? 0 : errno;
-  }
-  void Reset() {
-    if (m_fd >= 0) ::close(m_fd);
-    m_fd = -1;
-  }
+} // namespace
 
-private:
-  int m_fd;
-};
-
-int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
+int OpenRetrying(const char* path, int flags, mode_t mode) {
   int fd;
   do {
     fd = ::open(path, flags | O_CLOEXEC, mode);
@@ -75,81 +64,71 @@ int WriteAll(int fd, const char* data, std::size_t size) {
   return 0;
 }
 
-std::string FolderOf(const std::string& path) {
+ssize_t ReadUpTo(int fd, char* data, std::size_t size) {
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t n = ::read(fd, data + got, size - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return static_cast<ssize_t>(got);
+}
+
+int NotRegularError(mode_t mode) {
+  return S_ISDIR(mode) ? EISDIR : EINVAL;
+}
+
+bool ModeLetsUsWrite(const struct stat& st) {
+  if (st.st_uid == ::geteuid()) return (st.st_mode & S_IWUSR) != 0;
+  if (InOurGroups(st.st_gid)) return (st.st_mode & S_IWGRP) != 0;
+  return (st.st_mode & S_IWOTH) != 0;
+}
+
+mode_t CurrentUmask() {
+  // The kernel shows the mask without touching it; umask() itself can only be read by setting
+  // it, which would race with files other threads create meanwhile.
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("Umask:", 0) == 0)
+      return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8) & 0777);
+  }
+  static std::mutex mutex;
+  const std::lock_guard lock(mutex);
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  return mask;
+}
+
+int OpenRegularForReading(const std::string& path, UniqueFd& fd, struct stat& st) {
+  if (::stat(path.c_str(), &st) != 0) return errno;
+  if (!S_ISREG(st.st_mode)) return NotRegularError(st.st_mode);
+  fd = UniqueFd(OpenRetrying(path.c_str(), O_RDONLY | O_NONBLOCK));
+  if (!fd.Valid()) return errno;
+  if (::fstat(fd.Get(), &st) != 0) return errno;
+  if (!S_ISREG(st.st_mode)) return NotRegularError(st.st_mode);
+  return 0;
+}
+
+bool WriteRefused(const std::string& path) {
+  const auto& hook = RefuseHook();
+  return hook && hook(path);
+}
+
+std::string FolderOf(std::string_view path) {
   const auto last = path.rfind('/');
-  return last == std::string::npos ? std::string() : path.substr(0, last + 1);
+  return last == std::string_view::npos ? std::string() : std::string(path.substr(0, last + 1));
 }
 
-// The temporary that replaces a file is named after it ("pldecal.wad.1A.tmp"), so a leftover
-// from a killed run tells the player what it was. Long names are cut so that the number and
-// extension still fit the host's name limit, on a UTF-8 character boundary.
-std::string ReplacementPrefix(const std::string& destination) {
-  constexpr std::size_t kMaxNameBytes = 200;
-  std::string name = destination.substr(FolderOf(destination).size());
-  if (name.size() > kMaxNameBytes) {
-    std::size_t cut = kMaxNameBytes;
-    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
-      --cut;
-    name.resize(cut);
-  }
-  return name + ".";
-}
+} // namespace posix
 
-// An existing destination without the owner's write bit stays as it is. We look at the bits
-// ourselves: renaming over a file needs only a writable folder, and root may write anyway.
-int CheckReplaceable(const std::string& destination, struct stat& existing, bool& exists) {
-  exists = false;
-  if (::stat(destination.c_str(), &existing) != 0) return errno == ENOENT ? 0 : errno;
-  exists = true;
-  if (S_ISREG(existing.st_mode) && (existing.st_mode & S_IWUSR) == 0) return EACCES;
-  return 0;
-}
+using namespace posix;
 
-// A destination that is a symbolic link stands for the file it points to: a player who linked
-// several mods to one shared pldecal.wad keeps the link, and the shared file gets the new
-// bytes. A link that points nowhere is replaced itself.
-std::string LinkTarget(const std::string& path) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-  std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
-                                                       &std::free);
-  return resolved ? std::string(resolved.get()) : path;
-}
-
-// Fills a fresh temporary next to `destination` (or the file it links to) through `fill`,
-// flushes it and renames it over that file. The temporary is removed on every failure.
-template <typename Fill> int ReplaceThroughTemporary(const std::string& requested, Fill&& fill) {
-  if (WriteRefused(requested)) return EACCES;
-  const std::string destination = LinkTarget(requested);
-  struct stat existing {};
-  bool exists = false;
-  if (const int error = CheckReplaceable(destination, existing, exists)) return error;
-
-  const std::string folder = FolderOf(destination);
-  const TempFile temp = ReserveTempFile(folder, ReplacementPrefix(destination));
-  if (temp.error != 0) return temp.error;
-
-  int error = 0;
-  {
-    UniqueFd out(OpenRetrying(temp.path.c_str(), O_WRONLY | O_TRUNC));
-    if (!out.Valid()) error = errno;
-    // Replacing a file should not change who may read it.
-    if (error == 0 && exists && ::fchmod(out.Get(), existing.st_mode & 07777) != 0) error = errno;
-    if (error == 0) error = fill(out.Get());
-    if (error == 0 && ::fsync(out.Get()) != 0) error = errno;
-    const int closeError = out.Close();
-    if (error == 0) error = closeError;
-  }
-  if (error == 0 && ::rename(temp.path.c_str(), destination.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temp.path.c_str());
-    return error;
-  }
-  // Make the rename itself durable; a folder that cannot be flushed is no reason to fail.
-  UniqueFd dir(OpenRetrying(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY));
-  if (dir.Valid()) ::fsync(dir.Get());
-  return 0;
-}
+namespace {
 
 std::uint32_t NextTempNumber() {
   // Seeded from the clock and the process id so two programs sharing a folder rarely start on
@@ -163,11 +142,71 @@ std::uint32_t NextTempNumber() {
   return next.fetch_add(1);
 }
 
+bool WritableForUs(const std::string& path, const struct stat& st) {
+  // The mode bits for our class, and the host's own answer, which adds read-only mounts.
+  return ModeLetsUsWrite(st) && ::access(path.c_str(), W_OK) == 0;
+}
+
+ReadResult ReadRegular(const std::string& path, std::uintmax_t maxBytes, bool refuseLarger) {
+  ReadResult result;
+  UniqueFd fd;
+  struct stat st {};
+  if (const int error = OpenRegularForReading(path, fd, st)) {
+    result.error = error;
+    return result;
+  }
+  const auto size = static_cast<std::uintmax_t>(st.st_size);
+  if (refuseLarger && size > maxBytes) {
+    result.error = EFBIG;
+    return result;
+  }
+  // One byte more than allowed is asked for, so a file that grew past the limit shows it.
+  const std::uintmax_t want = refuseLarger ? maxBytes + 1 : maxBytes;
+  std::string bytes;
+  bytes.resize(static_cast<std::size_t>(std::min(want, size)));
+  std::size_t got = 0;
+  constexpr std::size_t kChunk = 64 * 1024;
+  for (;;) {
+    if (got == bytes.size()) {
+      if (got >= want) break;
+      bytes.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(want, got + kChunk)));
+    }
+    const ssize_t n = ReadUpTo(fd.Get(), bytes.data() + got, bytes.size() - got);
+    if (n < 0) {
+      result.error = errno;
+      return result;
+    }
+    got += static_cast<std::size_t>(n);
+    if (got < bytes.size()) break; // the end of the file
+  }
+  bytes.resize(got);
+  if (refuseLarger && got > maxBytes) {
+    result.error = EFBIG;
+    return result;
+  }
+  result.bytes = std::move(bytes);
+  result.writable = WritableForUs(path, st);
+  return result;
+}
+
 } // namespace
 
 std::filesystem::path ToFsPath(const std::string& utf8) {
   return std::filesystem::path(
       std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
+}
+
+ReadResult ReadRegularFile(const std::string& path, std::uintmax_t maxBytes) {
+  return ReadRegular(path, maxBytes, true);
+}
+
+ReadResult ReadFileStart(const std::string& path, std::size_t n) {
+  return ReadRegular(path, n, false);
+}
+
+bool IsNonEmptyWad3File(const std::string& path) {
+  const ReadResult start = ReadFileStart(path, 12);
+  return start.error == 0 && start.bytes.size() == 12 && start.bytes.compare(0, 4, "WAD3") == 0;
 }
 
 TempFile ReserveTempFile(const std::string& folder, std::string_view prefix) {
@@ -188,6 +227,7 @@ TempFile ReserveTempFileFrom(const std::string& folder, std::string_view prefix,
     path += prefix;
     path += hex;
     path += ".tmp";
+    if (WriteRefused(path)) return {.path = {}, .error = EACCES};
     UniqueFd fd(OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666));
     if (fd.Valid()) {
       const int closeError = fd.Close();
@@ -202,33 +242,60 @@ TempFile ReserveTempFileFrom(const std::string& folder, std::string_view prefix,
   return {.path = {}, .error = EEXIST};
 }
 
-int CopyFileReplacing(const std::string& from, const std::string& to) {
-  if (WriteRefused(to)) return EACCES;
-  // Non-blocking, so a pipe or device named as the source fails instead of hanging the window.
-  UniqueFd in(OpenRetrying(from.c_str(), O_RDONLY | O_NONBLOCK));
-  if (!in.Valid()) return errno;
-  return ReplaceThroughTemporary(to, [&](int out) {
-    char buffer[64 * 1024];
-    for (;;) {
-      const ssize_t n = ::read(in.Get(), buffer, sizeof buffer);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        return errno;
-      }
-      if (n == 0) return 0;
-      if (const int error = WriteAll(out, buffer, static_cast<std::size_t>(n))) return error;
+int WriteFileInPlace(const std::string& path, std::string_view bytes) {
+  if (WriteRefused(path)) return EACCES;
+  struct stat st {};
+  // Looked at before the open, so that a device is never opened for writing.
+  if (::lstat(path.c_str(), &st) != 0) return errno;
+  if (S_ISLNK(st.st_mode)) return ELOOP;
+  if (!S_ISREG(st.st_mode)) return NotRegularError(st.st_mode);
+  UniqueFd fd(OpenRetrying(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK));
+  if (!fd.Valid()) return errno;
+  if (::fstat(fd.Get(), &st) != 0) return errno;
+  if (!S_ISREG(st.st_mode)) return NotRegularError(st.st_mode);
+  if (!ModeLetsUsWrite(st)) return EACCES;
+
+  const auto size = static_cast<off_t>(bytes.size());
+  // Old blocks are overwritten where they are; only growth needs new space, and getting it
+  // first means a full disk fails before any old byte is gone.
+  if (size > st.st_size) {
+    if (const int error = ::posix_fallocate(fd.Get(), 0, size)) return error;
+  }
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n =
+        ::pwrite(fd.Get(), bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
     }
-  });
+    done += static_cast<std::size_t>(n);
+  }
+  if (::ftruncate(fd.Get(), size) != 0) return errno;
+  if (::fsync(fd.Get()) != 0) return errno;
+  return fd.Close();
 }
 
-int WriteFileReplacing(const std::string& path, std::string_view bytes) {
-  return ReplaceThroughTemporary(
-      path, [&](int out) { return WriteAll(out, bytes.data(), bytes.size()); });
+int MakeWritable(const std::string& path) {
+  if (WriteRefused(path)) return EACCES;
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return errno;
+  if (S_ISLNK(st.st_mode)) return ELOOP;
+  if (!S_ISREG(st.st_mode)) return NotRegularError(st.st_mode);
+  const mode_t mode = (st.st_mode & 07777) | S_IWUSR | ((S_IWGRP | S_IWOTH) & ~CurrentUmask());
+  if (mode == (st.st_mode & 07777)) return 0;
+  return ::chmod(path.c_str(), mode) == 0 ? 0 : errno;
+}
+
+int DeleteFile(const std::string& path) {
+  if (WriteRefused(path)) return EACCES;
+  // unlink refuses folders by itself (EISDIR), unlike std::filesystem::remove, and removes a
+  // link rather than what it points to.
+  return ::unlink(path.c_str()) == 0 ? 0 : errno;
 }
 
 void DeleteFileQuietly(const std::string& path) {
-  // unlink refuses folders by itself (EISDIR), unlike std::filesystem::remove.
-  ::unlink(path.c_str());
+  (void)DeleteFile(path);
 }
 
 int TestPath(const std::string& path) {
@@ -236,24 +303,8 @@ int TestPath(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 ? 0 : errno;
 }
 
-bool IsNonEmptyWad3File(const std::string& path) {
-  UniqueFd fd(OpenRetrying(path.c_str(), O_RDONLY | O_NONBLOCK));
-  if (!fd.Valid()) return false;
-  struct stat st {};
-  if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 12) return false;
-  char magic[4];
-  std::size_t got = 0;
-  while (got < sizeof magic) {
-    const ssize_t n = ::read(fd.Get(), magic + got, sizeof magic - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    got += static_cast<std::size_t>(n);
-  }
-  return std::memcmp(magic, "WAD3", 4) == 0;
-}
-
-void SetRefuseWriteForTests(std::function<bool(const std::string& destination)> refuse) {
-  RefuseHook() = std::move(refuse);
+void SetRefuseWriteForTests(std::function<bool(const std::string& path)> refuse) {
+  posix::RefuseHook() = std::move(refuse);
 }
 
 } // namespace platform

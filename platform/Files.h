@@ -1,16 +1,59 @@
-// File operations on the host: temporary names, safe replacement of a file, delete, path tests.
+// File operations on the host: reading regular files, safe replacement, in-place writes,
+// temporary names, delete, permissions and path tests.
 #pragma once
 
+// Implemented on POSIX calls in Files.cpp and FileReplacement.cpp. A Windows port provides the
+// same functions in its own sources, chosen by CMakeLists.txt: "no write permission" is the
+// read-only attribute there, a replacement is MoveFileExW with MOVEFILE_REPLACE_EXISTING and
+// MOVEFILE_WRITE_THROUGH (after clearing the attribute of a read-only destination when that
+// is asked for), a flush is FlushFileBuffers, and folders need no flush of their own.
+
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
+
+// <windows.h> makes DeleteFile a macro; this layer's own function keeps its name wherever this
+// header comes after it.
+#if defined(_WIN32) && defined(DeleteFile)
+#undef DeleteFile
+#endif
 
 namespace platform {
 
 // The core holds paths as UTF-8 strings; this is the one place they become host paths.
 std::filesystem::path ToFsPath(const std::string& utf8);
+
+// Errors: every function here that reports an error number gives the host's own (errno here).
+// A path that must be a regular file and is not gets EISDIR for a folder and EINVAL for
+// anything else (a named pipe, a device, a socket); such an entry is never opened for writing
+// and never read, so a pipe without a writer cannot block the program.
+
+// --- reading ------------------------------------------------------------------------------
+
+struct ReadResult {
+  std::string bytes;     // what was read; empty on failure
+  int error = 0;         // 0 on success, else the host's error number
+  bool writable = false; // the file's mode gives us write permission and the host would let us
+                         // open it for writing (the rule that replacements follow)
+};
+
+// The whole content of a regular file (a link to one is followed), at most `maxBytes` bytes:
+// a larger file is refused with EFBIG, also one that grows past the limit while it is read.
+ReadResult ReadRegularFile(const std::string& path, std::uintmax_t maxBytes);
+
+// The first `n` bytes of a regular file (all of it when it is shorter), for header checks.
+ReadResult ReadFileStart(const std::string& path, std::size_t n);
+
+// Whether `path` is a regular file of at least 12 bytes (a WAD header) starting with "WAD3".
+bool IsNonEmptyWad3File(const std::string& path);
+
+// --- temporary names ----------------------------------------------------------------------
 
 struct TempFile {
   std::string path; // folder + name; empty when nothing was reserved
@@ -20,7 +63,7 @@ struct TempFile {
 // Reserves "<prefix><HEX>.tmp" in `folder` (which ends with the separator): the file is created
 // empty and exclusively, so a name that is already taken, by an earlier run's leftover or by
 // someone else, is never reused or truncated; another number is tried instead. HEX is 1 to 8
-// upper-case hexadecimal digits.
+// upper-case hexadecimal digits without leading zeros.
 TempFile ReserveTempFile(const std::string& folder, std::string_view prefix);
 
 // The same, trying `firstNumber` first and counting up from there (0 is never used).
@@ -29,30 +72,103 @@ TempFile ReserveTempFile(const std::string& folder, std::string_view prefix);
 TempFile ReserveTempFileFrom(const std::string& folder, std::string_view prefix,
                              std::uint32_t firstNumber);
 
-// Copies `from` over `to`. 0 or the host's error number. The bytes go to a new temporary file in
-// the destination's folder, are flushed to disk and only then renamed over `to`: a failure at
-// any point (a full disk, a read error, a kill) leaves `to` as it was, never truncated, and the
-// temporary is removed on every failure we get to see. An existing `to` keeps its permissions;
-// one without the owner's write permission is not replaced (EACCES). A missing destination
-// folder gives ENOENT.
-int CopyFileReplacing(const std::string& from, const std::string& to);
+// Whether `name` (a bare file name) is a temporary that a replacement of a file named
+// `destinationName` makes beside it: "<destinationName>.<HEX>.tmp", with the destination name
+// cut to 200 bytes on a UTF-8 character boundary when it is longer (so that the name fits the
+// host's limit). A killed run can leave one behind; nothing else has exactly that form.
+bool IsReplacementTempName(std::string_view name, std::string_view destinationName);
 
-// The same replacement for content held in memory.
-int WriteFileReplacing(const std::string& path, std::string_view bytes);
+// --- replacing files ----------------------------------------------------------------------
 
-// Removes a file; a failure is ignored. Never removes a folder.
+struct ReplaceOptions {
+  // Replace a destination that gives us no write permission, too: the player asked for the
+  // replacement, and the rename needs only a writable folder. Without it such a destination is
+  // kept as it is (EACCES).
+  bool replaceReadOnly = false;
+  // The new file has no write permission for anyone once it is in place, so that a program
+  // that rewrites the file on its own (the game) leaves it alone.
+  bool makeReadOnly = false;
+  // Where no temporary can be made beside an existing regular destination (a write-protected
+  // folder with a writable file in it), rewrite the destination in place instead: space for the
+  // new length is reserved first, then the bytes are written over the old ones, the file is cut
+  // to length and flushed. A failure before the write leaves the old bytes; one during it can
+  // leave a mix. Only for small files that would otherwise be lost, such as the settings.
+  bool inPlaceWhenNoTemporary = false;
+};
+
+// A source file whose bytes become a destination's new content.
+struct SourceFile {
+  std::string path;
+};
+
+struct Replacement {
+  std::string destination;
+  // The new content: bytes in memory (they must stay valid for the call) or a source file,
+  // which must be a regular file (a link to one is followed).
+  std::variant<std::string_view, SourceFile> content{};
+  ReplaceOptions options{};
+};
+
+// Replaces each destination with its new content, durably, and returns per destination, in
+// order, 0 (replaced) or the host's error number. Each new file is written to a temporary
+// "<destination name>.<HEX>.tmp" beside its destination; all temporaries are written first,
+// flushed together (concurrently, so the file system can commit them in one go), then each is
+// renamed over its destination, and each folder that got a new file is flushed once.
+//
+// Per destination:
+// - a failure at any point (a missing folder gives ENOENT, a full disk, a read error, a source
+//   that is not a regular file, a refusal by the test hook) leaves that destination as it was,
+//   never truncated, removes its temporary, and does not stop the others;
+// - a destination that is a symbolic link is never written through: the link itself is
+//   replaced by the new file, and the file it pointed to stays as it was. What the name stands
+//   for decides the rules below, so a link to a read-only file counts as read-only;
+// - an existing destination that is not a regular file (a folder, a pipe, a device) is kept
+//   (EISDIR, EINVAL);
+// - an existing destination without write permission for us is kept (EACCES) unless
+//   `replaceReadOnly` is set;
+// - the new file keeps the permissions of the file it replaces (new files get the usual ones
+//   of the umask), less every write bit with `makeReadOnly`.
+std::vector<int> ReplaceFiles(std::span<const Replacement> replacements);
+
+// One replacement with a source file: 0 or the host's error number.
+int CopyFileReplacing(const std::string& from, const std::string& to, ReplaceOptions options = {});
+
+// One replacement with content held in memory: 0 or the host's error number.
+int WriteFileReplacing(const std::string& path, std::string_view bytes,
+                       ReplaceOptions options = {});
+
+// --- writing in place, permissions, deleting ----------------------------------------------
+
+// Rewrites an existing regular file with `bytes` and flushes it, keeping the file itself (its
+// inode, its permissions). Never creates a file (ENOENT), never writes through a symbolic link
+// (ELOOP), and a file without write permission for us is kept (EACCES). Space for a longer
+// content is reserved before any old byte is overwritten, so a full disk leaves the old bytes.
+// For files the program has just reserved (the qlumpy script) and for the settings' last resort.
+int WriteFileInPlace(const std::string& path, std::string_view bytes);
+
+// Gives a regular file back the owner's write permission, and group's and others' as far as
+// the umask allows: what undoes ReplaceOptions::makeReadOnly. A symbolic link is not followed
+// (ELOOP); anything else that is not a regular file is refused (EISDIR, EINVAL).
+int MakeWritable(const std::string& path);
+
+// Removes a file, or a symbolic link itself. 0 or the host's error number: ENOENT when it was
+// not there (the caller decides whether that matters), EISDIR for a folder, which is never
+// removed.
+int DeleteFile(const std::string& path);
+
+// DeleteFile where a failure does not matter (our own temporaries).
 void DeleteFileQuietly(const std::string& path);
 
 // 0 if `path` names an existing entry (file or folder), else the host's error number
 // (ENOENT for a path that does not exist).
 int TestPath(const std::string& path);
 
-// Whether `path` is a regular file of at least 12 bytes (a WAD header) starting with "WAD3".
-bool IsNonEmptyWad3File(const std::string& path);
-
 // Tests run as root, for whom no permission bit refuses a write. While `refuse` is set, every
-// CopyFileReplacing and WriteFileReplacing whose destination it returns true for fails with
-// EACCES before touching anything. An empty function turns it off.
-void SetRefuseWriteForTests(std::function<bool(const std::string& destination)> refuse);
+// function here that writes, creates, removes or changes the permissions of a file first asks
+// it about that path and fails with EACCES, touching nothing, when it returns true. It is asked
+// about destinations, each temporary name before it is created (so a test can make a folder
+// take no temporaries), files rewritten in place, removed or made writable. An empty function
+// turns it off.
+void SetRefuseWriteForTests(std::function<bool(const std::string& path)> refuse);
 
 } // namespace platform

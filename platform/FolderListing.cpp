@@ -2,7 +2,9 @@
 #include "platform/FolderListing.h"
 
 #include "platform/Files.h"
+#include "platform/Paths.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -59,16 +61,6 @@ std::vector<FolderEntry> ListFolder(const std::string& pattern) {
   // On Windows "*.*" matches every name, also names without a dot; keep that meaning.
   if (namePattern == "*.*") namePattern = "*";
 
-  // Windows' search yields "." and ".." for every folder but a drive root; the callers skip
-  // them, so offer them where "*.*" or "*" would match them there.
-  if (MatchesPattern(".", namePattern)) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(ToFsPath(folder), ec)) {
-      entries.push_back({".", true, true});
-      entries.push_back({"..", true, true});
-    }
-  }
-
 #ifdef _WIN32
   std::error_code ec;
   std::filesystem::directory_iterator it(ToFsPath(folder), ec), end;
@@ -78,7 +70,8 @@ std::vector<FolderEntry> ListFolder(const std::string& pattern) {
     if (!MatchesPattern(name, namePattern)) continue;
     std::error_code typeEc;
     const bool isFolder = it->is_directory(typeEc);
-    entries.push_back({std::move(name), isFolder, false});
+    const bool isRegular = !isFolder && it->is_regular_file(typeEc);
+    entries.push_back({std::move(name), isFolder, isRegular});
   }
 #else
   // readdir itself: a spray folder holds thousands of entries, and building a path object for
@@ -87,22 +80,37 @@ std::vector<FolderEntry> ListFolder(const std::string& pattern) {
   if (dir == nullptr) return entries;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view name(entry->d_name);
-    if (name == "." || name == "..") continue; // offered above, as on Windows
+    if (name == "." || name == "..") continue;
     if (!MatchesPattern(name, namePattern)) continue;
     bool isFolder = entry->d_type == DT_DIR;
+    bool isRegular = entry->d_type == DT_REG;
     if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
-      // The entry's type is not known from the folder alone, or it is a link: a link to a
-      // folder counts as a folder, the way the file system's own folder test answers.
+      // The entry's type is not known from the folder alone, or it is a link: a link counts as
+      // what it points to, the way the file system's own tests answer.
       const std::string path =
           (cut == std::string::npos ? std::string("./") : folder) + entry->d_name;
       struct stat st {};
-      isFolder = ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+      const bool known = ::stat(path.c_str(), &st) == 0;
+      isFolder = known && S_ISDIR(st.st_mode);
+      isRegular = known && S_ISREG(st.st_mode);
     }
-    entries.push_back({std::string(name), isFolder, false});
+    entries.push_back({std::string(name), isFolder, isRegular});
   }
   ::closedir(dir);
 #endif
   return entries;
+}
+
+bool HasChildFolderNoCase(const std::string& folder, std::string_view name) {
+  if (name.empty()) return false;
+  const auto equalNoCase = [&](std::string_view entry) {
+    return entry.size() == name.size() &&
+           std::equal(entry.begin(), entry.end(), name.begin(),
+                      [](char a, char b) { return Fold(a) == Fold(b); });
+  };
+  for (const FolderEntry& entry : ListFolder(JoinPath(folder, "*")))
+    if (entry.isFolder && equalNoCase(entry.name)) return true;
+  return false;
 }
 
 } // namespace platform

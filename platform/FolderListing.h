@@ -1,4 +1,5 @@
-// Folder listing with a wildcard pattern whose name part ignores letter case.
+// Folder listing with a wildcard pattern whose name part ignores letter case, and the
+// letter-case-blind test for a child folder.
 #pragma once
 
 #include <string>
@@ -7,17 +8,25 @@
 
 namespace platform {
 
+// A symbolic link counts as what it points to; a link to nothing is neither kind.
 struct FolderEntry {
-  std::string name; // as the file system reports it
-  bool isFolder = false;
-  bool isDots = false; // "." or ".."
+  std::string name;       // as the file system reports it
+  bool isFolder = false;  // a folder
+  bool isRegular = false; // a regular file: not a folder, a pipe, a device or a socket
 };
 
 // Lists the entries of the folder named by `pattern` (a folder, a separator, then a name
 // pattern with * and ?), in the order the file system yields them. The name part is matched
 // without regard to letter case, so "*.bmp" finds "d.BMP" on a case-sensitive file system too.
-// A folder that cannot be listed yields nothing.
+// Only real entries are listed: never "." or "..". A folder that cannot be listed yields
+// nothing.
 std::vector<FolderEntry> ListFolder(const std::string& pattern);
+
+// Whether `folder` holds a folder (or a link to one) whose name equals `name` without regard
+// to the case of ASCII letters: a mod copied from a system that ignores case may hold
+// "CL_DLLS" where the game's own install has "cl_dlls". `name` is taken literally, with no
+// wildcard.
+bool HasChildFolderNoCase(const std::string& folder, std::string_view name);
 
 // Whether `name` matches the wildcard `pattern` (* any run, ? one character), ignoring the
 // letter case of ASCII letters.

@@ -9,6 +9,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -61,6 +62,33 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
   joined += kPathSeparator;
   joined += name;
   return joined;
+}
+
+bool SamePathText(std::string_view a, std::string_view b) {
+#ifdef _WIN32
+  const auto fold = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (fold(a[i]) != fold(b[i])) return false;
+  return true;
+#else
+  return a == b;
+#endif
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+#ifdef _WIN32
+  // The port compares GetFileInformationByHandle's volume serial number and file index.
+  std::error_code ec;
+  return std::filesystem::equivalent(ToFsPath(a), ToFsPath(b), ec);
+#else
+  struct stat first {};
+  struct stat second {};
+  if (::stat(a.c_str(), &first) != 0 || ::stat(b.c_str(), &second) != 0) return false;
+  return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+#endif
 }
 
 } // namespace platform

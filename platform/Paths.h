@@ -1,4 +1,5 @@
-// Path operations on the host: the program's own folder, the folder part of a path, folder tests.
+// Path operations on the host: the program's own folder, the folder part of a path, folder tests,
+// path comparison.
 #pragma once
 
 #include <string>
@@ -29,5 +30,15 @@ bool PathExists(const std::string& path, bool bFolder);
 
 // `folder` + separator + `name`.
 std::string JoinPath(std::string_view folder, std::string_view name);
+
+// Whether two paths are written the same, compared as bytes: names need not be valid UTF-8, and
+// two different names must never count as one because they decode to the same text. On
+// Windows, whose file system ignores the case of ASCII letters, those are folded too.
+bool SamePathText(std::string_view a, std::string_view b);
+
+// Whether both paths name one file on disk (the same device and inode, on Windows the same
+// volume and file index), however they reach it: through a symbolic link such as
+// ~/.steam/steam, a hard link, or "." and ".." parts. False when either does not exist.
+bool SameFile(const std::string& a, const std::string& b);
 
 } // namespace platform

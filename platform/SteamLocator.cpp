@@ -116,7 +116,7 @@ std::string ChildFolderAnyCase(const std::string& parent, const std::string& nam
   const std::string exact = JoinPath(parent, name);
   if (PathExists(exact, true)) return exact;
   for (const FolderEntry& entry : ListFolder(exact))
-    if (entry.isFolder && !entry.isDots) return JoinPath(parent, entry.name);
+    if (entry.isFolder) return JoinPath(parent, entry.name);
   return {};
 }
 

@@ -3,10 +3,6 @@
 
 #include "platform/Files.h"
 
-#include <fstream>
-#include <iterator>
-#include <sstream>
-
 namespace {
 
 bool EqualNoCase(const std::string& a, const std::string& b) {
@@ -63,12 +59,11 @@ void CSettingsFile::Parse(const std::string& text) {
 
 bool CSettingsFile::Load(const std::string& path) {
   m_strFileName = path;
-  // Opening for reading and writing, existing files only: a read-only or locked file counts
-  // as absent, like a missing one.
-  std::fstream file(platform::ToFsPath(path), std::ios::in | std::ios::out | std::ios::binary);
-  if (!file.is_open()) return false;
-  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  Parse(text);
+  // A file we may not write counts as absent, like a missing one: the program could not keep
+  // what it read there.
+  const platform::ReadResult file = platform::ReadRegularFile(path, kMaxBytes);
+  if (file.error != 0 || !file.writable) return false;
+  Parse(file.bytes);
   return true;
 }
 
@@ -110,6 +105,7 @@ std::string CSettingsFile::Text() const {
   return text;
 }
 
-bool CSettingsFile::Save() {
-  return platform::WriteFileReplacing(m_strFileName, Text()) == 0;
+int CSettingsFile::Save() {
+  // Losing every change of a run is worse than the small risk of an in-place rewrite.
+  return platform::WriteFileReplacing(m_strFileName, Text(), {.inPlaceWhenNoTemporary = true});
 }

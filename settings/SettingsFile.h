@@ -1,6 +1,7 @@
 // Reads and writes the program's key=value settings file, keeping every line in file order.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,19 @@
 // writer ends every line with CR LF.
 class CSettingsFile {
 public:
+  // Larger files are not settings this program wrote: 100,000 retail mods with long paths fit
+  // many times over.
+  static constexpr std::uintmax_t kMaxBytes = 256u * 1024 * 1024;
+
   CSettingsFile() = default;
   ~CSettingsFile() = default;
 
   // Remembers `path` for a later Save, then reads the file. False when it does not exist or
-  // cannot be opened for both reading and writing; nothing is read then.
+  // cannot be opened for both reading and writing; nothing is read then. Write permission is
+  // judged by the file's mode for every user, root too, so a file the player made read-only
+  // counts as absent here just as Save keeps it. Only a regular file (or a link to one) is
+  // read: a named pipe or a device counts as absent and is never waited on, as does a file
+  // larger than kMaxBytes.
   bool Load(const std::string& path);
 
   // Remembers `path` for a later Save without reading anything, for a file written afresh.
@@ -28,9 +37,16 @@ public:
   // appends a new entry when none matches and `add` is true.
   bool SetValue(const std::string& key, const std::string& value, bool add);
 
-  // Writes every entry to the remembered path. The new file is written beside the old one and
-  // renamed over it, so a failure never leaves the settings truncated.
-  bool Save();
+  // Writes every entry to the remembered path: 0, or the host's error number of the failure.
+  // The new file is written beside the old one, flushed and renamed over it, so a failure
+  // never leaves the settings truncated. Where no file can be made beside it (a
+  // write-protected folder holding a writable file), the file is rewritten in place instead:
+  // it is small, so that is one write and a flush, and the room for a longer text is taken
+  // before the old one is overwritten. A read-only file (no write permission in its mode, also
+  // for root), a folder, a pipe or a device at the path is left as it is and gives an error
+  // number (EACCES, EISDIR, EINVAL). A symbolic link at the path is replaced by the file
+  // itself; what it pointed to is never written.
+  int Save();
 
   // The whole file as Save would write it.
   std::string Text() const;

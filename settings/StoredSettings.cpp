@@ -5,7 +5,6 @@
 #include "settings/RetailModCodec.h"
 #include "settings/SettingsFile.h"
 
-#include <cerrno>
 #include <cstdint>
 #include <new>
 
@@ -81,7 +80,7 @@ int Save(const std::string& path, const StoredSettings& settings) {
   file.SetValue("HalfLifeFolder", "\"" + StorableFolder(settings.halfLifeFolder) + "\"", true);
   file.SetValue("RetailModCount", std::to_string(settings.retailMods.size()), true);
   file.SetValue("RetailMods", "\"" + EncodeRetailMods(settings.retailMods) + "\"", true);
-  return file.Save() ? 0 : EIO;
+  return file.Save();
 }
 
 } // namespace settings

@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +26,10 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+bool RunningAsRoot() {
+  return ::geteuid() == 0;
+}
+
 class ScratchFolder : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -30,10 +37,19 @@ protected:
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     m_root = pattern;
     m_folder = pattern + "/";
+    // Modes of new files are part of what is checked, so the mask is fixed.
+    m_savedUmask = ::umask(022);
   }
   void TearDown() override {
+    ::umask(m_savedUmask);
     platform::SetRefuseWriteForTests(nullptr);
     std::error_code ec;
+    // A folder made read-only by a test must not keep its files from being removed.
+    for (auto it = fs::recursive_directory_iterator(m_root, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+      if (it->is_directory() && !it->is_symlink())
+        fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    }
     fs::remove_all(m_root, ec);
   }
 
@@ -52,6 +68,19 @@ protected:
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
+  void MakeFifo(const std::string& name) { ASSERT_EQ(::mkfifo(PathOf(name).c_str(), 0644), 0); }
+
+  // The entry's own type and permission bits, a link not followed.
+  mode_t Mode(const std::string& name) const {
+    struct stat st {};
+    return ::lstat(PathOf(name).c_str(), &st) == 0 ? st.st_mode : 0;
+  }
+  mode_t Permissions(const std::string& name) const { return Mode(name) & 07777; }
+  ino_t Inode(const std::string& name) const {
+    struct stat st {};
+    return ::lstat(PathOf(name).c_str(), &st) == 0 ? st.st_ino : 0;
+  }
+
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(m_root)) {
@@ -61,8 +90,44 @@ protected:
     return names;
   }
 
+  // Every temporary left anywhere below the scratch folder.
+  std::vector<std::string> Temporaries() const {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(m_root))
+      if (entry.path().extension() == ".tmp") found.push_back(entry.path().string());
+    return found;
+  }
+
+  // Adds one more rule to the test hook; every rule added so far applies.
+  void Refuse(std::function<bool(const std::string&)> rule) {
+    m_refusals.push_back(std::move(rule));
+    platform::SetRefuseWriteForTests([this](const std::string& path) {
+      return std::any_of(m_refusals.begin(), m_refusals.end(),
+                         [&](const auto& rule) { return rule(path); });
+    });
+  }
+
+  void ClearRefusals() {
+    m_refusals.clear();
+    platform::SetRefuseWriteForTests(nullptr);
+  }
+
+  // Makes a folder take no new file, as a write-protected folder does: by its mode for an
+  // ordinary user and, since nothing stops root, by refusing the temporaries made in it.
+  void ProtectFolder(const std::string& name) {
+    fs::permissions(PathOf(name), fs::perms(0555));
+    if (RunningAsRoot()) {
+      const std::string inside = PathOf(name) + "/";
+      Refuse([inside](const std::string& path) {
+        return path.rfind(inside, 0) == 0 && path.ends_with(".tmp");
+      });
+    }
+  }
+
   std::string m_root;
   std::string m_folder; // ends with '/', as the program's folders do
+  mode_t m_savedUmask = 022;
+  std::vector<std::function<bool(const std::string&)>> m_refusals;
 };
 
 // --- temporary names ------------------------------------------------------------------------
@@ -117,6 +182,64 @@ TEST_F(FilesTempTest, MissingFolderGivesENOENT) {
   EXPECT_TRUE(temp.path.empty());
 }
 
+TEST(ReplacementTempNameTest, KnowsExactlyTheFormReplacementsUse) {
+  struct Case {
+    const char* name;
+    const char* destination;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"pldecal.wad.1A.tmp", "pldecal.wad", true},
+      {"pldecal.wad.1.tmp", "pldecal.wad", true},
+      {"pldecal.wad.FFFFFFFF.tmp", "pldecal.wad", true},
+      {"tempdecal.wad.C0FFEE.tmp", "tempdecal.wad", true},
+      {"pldecal.wad.1a.tmp", "pldecal.wad", false},        // lower case is not ours
+      {"pldecal.wad.01A.tmp", "pldecal.wad", false},       // nor a leading zero
+      {"pldecal.wad.0.tmp", "pldecal.wad", false},         // zero is never handed out
+      {"pldecal.wad.100000000.tmp", "pldecal.wad", false}, // nine digits
+      {"pldecal.wad..tmp", "pldecal.wad", false},
+      {"pldecal.wad.1G.tmp", "pldecal.wad", false},
+      {"pldecal.wad.1A.TMP", "pldecal.wad", false},
+      {"pldecal.wad.1A.tmp.tmp", "pldecal.wad", false},
+      {"pldecal.wad1A.tmp", "pldecal.wad", false},
+      {"xpldecal.wad.1A.tmp", "pldecal.wad", false},
+      {"PLDECAL.WAD.1A.tmp", "pldecal.wad", false},
+      {"tempdecal.wad.1A.tmp", "pldecal.wad", false},
+      {"pldecal.wad", "pldecal.wad", false},
+      {"wad1A.tmp", "pldecal.wad", false}, // a compile's own temporary, not a replacement's
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(platform::IsReplacementTempName(c.name, c.destination), c.expected) << c.name;
+}
+
+// The clean-up after a killed run relies on the test knowing what a replacement really makes:
+// the hook is told each temporary's name before it is created.
+TEST_F(FilesTempTest, ReplacementTemporariesHaveTheRecognisedForm) {
+  // 199 bytes, then a two-byte character across the 200-byte cut, then more.
+  const std::string longName = std::string(199, 'a') + "\xc3\xa9" + std::string(40, 'b') + ".wad";
+  std::vector<std::string> asked;
+  platform::SetRefuseWriteForTests([&](const std::string& path) {
+    asked.push_back(path);
+    return false;
+  });
+  for (const std::string& name : {std::string("pldecal.wad"), longName}) {
+    SCOPED_TRACE(name.size());
+    asked.clear();
+    ASSERT_EQ(platform::WriteFileReplacing(PathOf(name), "WAD3"), 0);
+    std::vector<std::string> temps;
+    std::copy_if(asked.begin(), asked.end(), std::back_inserter(temps),
+                 [](const std::string& path) { return path.ends_with(".tmp"); });
+    ASSERT_EQ(temps.size(), 1u);
+    ASSERT_EQ(temps[0].rfind(m_folder, 0), 0u);
+    const std::string temp = temps[0].substr(m_folder.size());
+    EXPECT_TRUE(platform::IsReplacementTempName(temp, name)) << temp;
+    EXPECT_FALSE(platform::IsReplacementTempName(temp, "other.wad")) << temp;
+    if (name == longName) {
+      EXPECT_EQ(temp.rfind(std::string(199, 'a') + ".", 0), 0u) << temp;
+    }
+  }
+}
+
 // --- replacing files ------------------------------------------------------------------------
 
 using FilesReplaceTest = ScratchFolder;
@@ -127,26 +250,33 @@ TEST_F(FilesReplaceTest, CopyReplacesExistingFileAndKeepsItsPermissions) {
 
   ASSERT_EQ(platform::CopyFileReplacing(PathOf("spray.wad"), PathOf("pldecal.wad")), 0);
   EXPECT_EQ(Read("pldecal.wad"), Read("spray.wad"));
-  EXPECT_EQ(fs::status(PathOf("pldecal.wad")).permissions(), fs::perms(0640));
+  EXPECT_EQ(Permissions("pldecal.wad"), 0640u);
   EXPECT_EQ(Names(), (std::vector<std::string>{"pldecal.wad", "spray.wad"}));
 }
 
-TEST_F(FilesReplaceTest, LinkedDestinationKeepsItsLinkAndTheSharedFileGetsTheBytes) {
+// A link into the spray collection must never carry a compiled spray into the player's own
+// file: the link itself becomes the new file.
+TEST_F(FilesReplaceTest, LinkedDestinationIsReplacedAndWhatItPointedToKept) {
   Write("spray.wad", "WAD3 new spray");
-  fs::create_directory(PathOf("shared"));
-  Write("shared/pldecal.wad", "WAD3 old spray");
-  fs::create_symlink(PathOf("shared/pldecal.wad"), PathOf("pldecal.wad"));
-  fs::create_symlink(PathOf("shared/nowhere.wad"), PathOf("dangling.wad"));
+  fs::create_directory(PathOf("sprays"));
+  Write("sprays/mine.wad", "WAD3 the player's own spray", fs::perms(0640));
+  fs::create_symlink(PathOf("sprays/mine.wad"), PathOf("pldecal.wad"));
+  fs::create_symlink(PathOf("sprays/mine.wad"), PathOf("tempdecal.wad"));
+  fs::create_symlink(PathOf("sprays/nowhere.wad"), PathOf("dangling.wad"));
 
   ASSERT_EQ(platform::CopyFileReplacing(PathOf("spray.wad"), PathOf("pldecal.wad")), 0);
-  EXPECT_TRUE(fs::is_symlink(PathOf("pldecal.wad")));
-  EXPECT_EQ(Read("shared/pldecal.wad"), "WAD3 new spray");
-  // A link to nothing has no file to stand for: it becomes the file itself.
-  ASSERT_EQ(platform::WriteFileReplacing(PathOf("dangling.wad"), "WAD3 written"), 0);
-  EXPECT_FALSE(fs::is_symlink(PathOf("dangling.wad")));
-  EXPECT_EQ(Read("dangling.wad"), "WAD3 written");
-  EXPECT_EQ(Names(),
-            (std::vector<std::string>{"dangling.wad", "pldecal.wad", "shared", "spray.wad"}));
+  ASSERT_EQ(platform::WriteFileReplacing(PathOf("tempdecal.wad"), "WAD3 written"), 0);
+  ASSERT_EQ(platform::WriteFileReplacing(PathOf("dangling.wad"), "WAD3 dangling"), 0);
+  for (const char* name : {"pldecal.wad", "tempdecal.wad", "dangling.wad"})
+    EXPECT_TRUE(S_ISREG(Mode(name))) << name;
+  EXPECT_EQ(Read("pldecal.wad"), "WAD3 new spray");
+  EXPECT_EQ(Read("tempdecal.wad"), "WAD3 written");
+  EXPECT_EQ(Read("dangling.wad"), "WAD3 dangling");
+  // The file it pointed to keeps its bytes, and lends the new file its permissions.
+  EXPECT_EQ(Read("sprays/mine.wad"), "WAD3 the player's own spray");
+  EXPECT_EQ(Permissions("pldecal.wad"), 0640u);
+  EXPECT_FALSE(fs::exists(PathOf("sprays/nowhere.wad")));
+  EXPECT_TRUE(Temporaries().empty());
 }
 
 TEST_F(FilesReplaceTest, CopyCreatesMissingDestinationAndCopiesLargeFilesWhole) {
@@ -166,8 +296,9 @@ TEST_F(FilesReplaceTest, CopyIntoMissingFolderGivesENOENTAndCreatesNothing) {
   EXPECT_EQ(Names(), std::vector<std::string>{"spray.wad"});
 }
 
-// Every way a replacement can fail must leave the old destination byte for byte and no
-// temporary behind.
+// Every way a replacement can fail must leave the old destination byte for byte, the other
+// entries as they were, and no temporary behind. A pipe stands in the folder throughout: were
+// it ever opened without care, the test would hang instead of failing.
 TEST_F(FilesReplaceTest, FailedReplacementKeepsOldBytesAndLeavesNoTemporary) {
   struct Case {
     const char* what;
@@ -186,16 +317,31 @@ TEST_F(FilesReplaceTest, FailedReplacementKeepsOldBytesAndLeavesNoTemporary) {
          platform::SetRefuseWriteForTests([](const std::string&) { return true; });
          return platform::WriteFileReplacing(f + "pldecal.wad", "new");
        }},
+      {"no temporary may be made", EACCES,
+       [](const std::string& f) {
+         platform::SetRefuseWriteForTests([](const std::string& d) { return d.ends_with(".tmp"); });
+         return platform::WriteFileReplacing(f + "pldecal.wad", "new");
+       }},
       {"source missing", ENOENT,
        [](const std::string& f) {
          return platform::CopyFileReplacing(f + "nothing.wad", f + "pldecal.wad");
        }},
-      {"source is a folder, so reading fails after the temporary was made", EISDIR,
+      {"source is a folder", EISDIR,
        [](const std::string& f) {
          return platform::CopyFileReplacing(f + "sub", f + "pldecal.wad");
        }},
-      {"destination is a folder, so the rename fails", EISDIR,
+      {"source is a pipe", EINVAL,
+       [](const std::string& f) {
+         return platform::CopyFileReplacing(f + "pipe.wad", f + "pldecal.wad");
+       }},
+      {"source is a device without end", EINVAL,
+       [](const std::string& f) {
+         return platform::CopyFileReplacing("/dev/zero", f + "pldecal.wad");
+       }},
+      {"destination is a folder", EISDIR,
        [](const std::string& f) { return platform::CopyFileReplacing(f + "src.wad", f + "sub"); }},
+      {"destination is a pipe", EINVAL,
+       [](const std::string& f) { return platform::WriteFileReplacing(f + "pipe.wad", "new"); }},
       {"copy over a read-only destination", EACCES,
        [](const std::string& f) {
          fs::permissions(f + "pldecal.wad", fs::perms(0444));
@@ -206,6 +352,11 @@ TEST_F(FilesReplaceTest, FailedReplacementKeepsOldBytesAndLeavesNoTemporary) {
          fs::permissions(f + "pldecal.wad", fs::perms(0444));
          return platform::WriteFileReplacing(f + "pldecal.wad", "new");
        }},
+      {"write over a link to a read-only file", EACCES,
+       [](const std::string& f) {
+         fs::permissions(f + "pldecal.wad", fs::perms(0444));
+         return platform::WriteFileReplacing(f + "link.wad", "new");
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -215,12 +366,17 @@ TEST_F(FilesReplaceTest, FailedReplacementKeepsOldBytesAndLeavesNoTemporary) {
     Write("src.wad", "new bytes");
     fs::create_directory(PathOf("sub"));
     Write("sub/inside", "x");
+    MakeFifo("pipe.wad");
+    fs::create_symlink(PathOf("pldecal.wad"), PathOf("link.wad"));
 
     EXPECT_EQ(c.act(m_folder), c.expected);
     platform::SetRefuseWriteForTests(nullptr);
     EXPECT_EQ(Read("pldecal.wad"), "old bytes");
     EXPECT_EQ(Read("sub/inside"), "x");
-    EXPECT_EQ(Names(), (std::vector<std::string>{"pldecal.wad", "src.wad", "sub"}));
+    EXPECT_TRUE(S_ISFIFO(Mode("pipe.wad")));
+    EXPECT_TRUE(S_ISLNK(Mode("link.wad")));
+    EXPECT_EQ(Names(),
+              (std::vector<std::string>{"link.wad", "pipe.wad", "pldecal.wad", "src.wad", "sub"}));
   }
 }
 
@@ -230,25 +386,399 @@ TEST_F(FilesReplaceTest, WriteReplacesContentAndTheHookOnlyRefusesWhatItNames) {
 
   ASSERT_EQ(platform::WriteFileReplacing(PathOf("Zavex.ini"), "SprayFolder=/new\r\n"), 0);
   ASSERT_EQ(platform::WriteFileReplacing(PathOf("fresh.ini"), ""), 0);
+  EXPECT_EQ(platform::WriteFileReplacing(PathOf("other.ini"), "x"), EACCES);
   EXPECT_EQ(Read("Zavex.ini"), "SprayFolder=/new\r\n");
   EXPECT_TRUE(fs::is_regular_file(PathOf("fresh.ini")));
   EXPECT_EQ(fs::file_size(PathOf("fresh.ini")), 0u);
   EXPECT_EQ(Names(), (std::vector<std::string>{"Zavex.ini", "fresh.ini"}));
 }
 
-// --- delete and path tests ------------------------------------------------------------------
+// The player asked for the replacement, so a read-only spray file is replaced; and the new one
+// is locked so that the game does not rewrite it.
+TEST_F(FilesReplaceTest, OptionsReplaceReadOnlyFilesAndLockTheNewOnes) {
+  struct Case {
+    const char* what;
+    int existing; // the destination's mode, or -1 when there is none
+    mode_t mask;
+    platform::ReplaceOptions options;
+    int expected;
+    mode_t mode; // of the destination afterwards
+  };
+  const Case cases[] = {
+      {"read-only replaced", 0444, 022, {.replaceReadOnly = true}, 0, 0444},
+      {"owner read-only replaced", 0464, 022, {.replaceReadOnly = true}, 0, 0464},
+      {"read-only kept", 0444, 022, {.makeReadOnly = true}, EACCES, 0444},
+      {"writable locked", 0664, 022, {.makeReadOnly = true}, 0, 0444},
+      {"private writable locked", 0600, 022, {.makeReadOnly = true}, 0, 0400},
+      {"read-only replaced and locked",
+       0444,
+       022,
+       {.replaceReadOnly = true, .makeReadOnly = true},
+       0,
+       0444},
+      {"new file locked", -1, 022, {.makeReadOnly = true}, 0, 0444},
+      {"new file as the umask says", -1, 027, {}, 0, 0640},
+      {"new file locked under a strict umask", -1, 077, {.makeReadOnly = true}, 0, 0400},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(m_root);
+    fs::create_directory(m_root);
+    if (c.existing >= 0) Write("tempdecal.wad", "old", fs::perms(c.existing));
+    ::umask(c.mask);
+    EXPECT_EQ(platform::WriteFileReplacing(PathOf("tempdecal.wad"), "new", c.options), c.expected);
+    ::umask(022);
+    EXPECT_EQ(Read("tempdecal.wad"), c.expected == 0 ? "new" : "old");
+    EXPECT_EQ(Permissions("tempdecal.wad"), c.mode);
+    EXPECT_EQ(Names(), std::vector<std::string>{"tempdecal.wad"});
+  }
+}
+
+// One rule for who may write, root included: the class of the file's owner, group or others
+// that applies to us, as the kernel would judge an ordinary user.
+TEST_F(FilesReplaceTest, WritePermissionIsJudgedByOurClassAlsoForRoot) {
+  if (!RunningAsRoot()) GTEST_SKIP() << "needs files owned by someone else";
+  struct Case {
+    mode_t mode;
+    int expected;
+  };
+  // Owned by a user and group we are not: only the others' bits count.
+  const Case cases[] = {{0602, 0}, {0660, EACCES}, {0777 & ~0002, EACCES}, {0006, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    Write("pldecal.wad", "old", fs::perms(c.mode));
+    ASSERT_EQ(::chown(PathOf("pldecal.wad").c_str(), 54321, 54321), 0);
+    EXPECT_EQ(platform::WriteFileReplacing(PathOf("pldecal.wad"), "new"), c.expected);
+    EXPECT_EQ(Read("pldecal.wad"), c.expected == 0 ? "new" : "old");
+    fs::remove(PathOf("pldecal.wad"));
+  }
+}
+
+// A run installs one spray into many mods at once. Every destination gets its own result; the
+// failures keep their old files, and the others are still replaced.
+TEST_F(FilesReplaceTest, BatchReplacesEachDestinationOnItsOwn) {
+  for (const char* folder : {"a", "b", "guarded", "locked", "many", "sprays"})
+    fs::create_directory(PathOf(folder));
+  Write("spray.wad", "WAD3 compiled");
+  Write("sprays/mine.wad", "WAD3 the player's own");
+  Write("a/pldecal.wad", "old a");
+  Write("b/pldecal.wad", "old b", fs::perms(0444));
+  fs::create_symlink(PathOf("sprays/mine.wad"), PathOf("b/tempdecal.wad"));
+  Write("guarded/pldecal.wad", "old guarded");
+  Write("locked/pldecal.wad", "old locked");
+  MakeFifo("pipe.wad");
+  ProtectFolder("locked");
+  Refuse([&](const std::string& p) { return p == PathOf("guarded/pldecal.wad"); });
+
+  const platform::ReplaceOptions game{.replaceReadOnly = true, .makeReadOnly = true};
+  const platform::SourceFile compiled{PathOf("spray.wad")};
+  std::vector<platform::Replacement> batch = {
+      {.destination = PathOf("a/pldecal.wad"), .content = compiled, .options = game},
+      {.destination = PathOf("a/tempdecal.wad"), .content = compiled, .options = game},
+      {.destination = PathOf("b/pldecal.wad"), .content = compiled, .options = game},
+      {.destination = PathOf("b/tempdecal.wad"), .content = compiled, .options = game},
+      {.destination = PathOf("absent/pldecal.wad"), .content = compiled, .options = game},
+      {.destination = PathOf("guarded/pldecal.wad"), .content = compiled, .options = game},
+      {.destination = PathOf("locked/pldecal.wad"), .content = compiled, .options = game},
+      {.destination = PathOf("a/fromPipe.wad"),
+       .content = platform::SourceFile{PathOf("pipe.wad")},
+       .options = {}},
+      {.destination = PathOf("a/bytes.wad"), .content = std::string_view("WAD3 bytes")},
+  };
+  const std::vector<int> expectedHead = {0, 0, 0, 0, ENOENT, EACCES, EACCES, EINVAL, 0};
+  // Enough more to need more than one round of flushes.
+  std::vector<std::string> names;
+  for (int i = 0; i < 150; ++i)
+    names.push_back("many/mod" + std::to_string(i) + ".wad");
+  for (const std::string& name : names) {
+    if (name.ends_with("0.wad")) Write(name, "old many");
+    batch.push_back({.destination = PathOf(name), .content = compiled, .options = game});
+  }
+
+  const std::vector<int> results = platform::ReplaceFiles(batch);
+  platform::SetRefuseWriteForTests(nullptr);
+  ASSERT_EQ(results.size(), batch.size());
+  EXPECT_EQ(std::vector<int>(results.begin(), results.begin() + expectedHead.size()), expectedHead);
+  EXPECT_EQ(std::count(results.begin() + expectedHead.size(), results.end(), 0),
+            static_cast<std::ptrdiff_t>(names.size()));
+
+  for (const char* name :
+       {"a/pldecal.wad", "a/tempdecal.wad", "b/pldecal.wad", "b/tempdecal.wad"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(S_ISREG(Mode(name)));
+    EXPECT_EQ(Read(name), "WAD3 compiled");
+    EXPECT_EQ(Permissions(name), 0444u);
+  }
+  for (const std::string& name : names) {
+    EXPECT_EQ(Read(name), "WAD3 compiled") << name;
+    EXPECT_EQ(Permissions(name), 0444u) << name;
+  }
+  EXPECT_EQ(Read("a/bytes.wad"), "WAD3 bytes");
+  EXPECT_EQ(Permissions("a/bytes.wad"), 0644u);
+  EXPECT_EQ(Read("sprays/mine.wad"), "WAD3 the player's own");
+  EXPECT_EQ(Read("guarded/pldecal.wad"), "old guarded");
+  EXPECT_EQ(Read("locked/pldecal.wad"), "old locked");
+  EXPECT_FALSE(fs::exists(PathOf("absent")));
+  EXPECT_FALSE(fs::exists(PathOf("a/fromPipe.wad")));
+  EXPECT_TRUE(S_ISFIFO(Mode("pipe.wad")));
+  EXPECT_EQ(Temporaries(), std::vector<std::string>{});
+}
+
+TEST_F(FilesReplaceTest, BatchOfNothingDoesNothing) {
+  EXPECT_TRUE(platform::ReplaceFiles({}).empty());
+  EXPECT_TRUE(Names().empty());
+}
+
+// The settings' last resort, asked for by an option: with no temporary possible beside it, a
+// writable file takes its new bytes where it is, and nothing else does.
+TEST_F(FilesReplaceTest, InPlaceOptionRewritesTheFileWhenNoTemporaryCanBeMade) {
+  const std::string longer = "SprayFolder=\"/a path much longer than the old text\"\r\n";
+  const platform::ReplaceOptions inPlace{.inPlaceWhenNoTemporary = true};
+  struct Case {
+    const char* what;
+    fs::perms perms;
+    bool link; // Zavex.ini is a link to a file elsewhere
+    platform::ReplaceOptions options;
+    std::string next;
+    int expected;
+  };
+  const Case cases[] = {
+      {"longer text", fs::perms(0640), false, inPlace, longer, 0},
+      {"shorter text", fs::perms(0640), false, inPlace, "new", 0},
+      {"empty text", fs::perms(0640), false, inPlace, "", 0},
+      {"without the option", fs::perms(0640), false, {}, "new", EACCES},
+      {"read-only file", fs::perms(0444), false, inPlace, "new", EACCES},
+      {"never through a link", fs::perms(0640), true, inPlace, "new", EACCES},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearRefusals();
+    fs::remove_all(m_root);
+    fs::create_directories(PathOf("prog"));
+    fs::create_directories(PathOf("elsewhere"));
+    const std::string file = c.link ? "elsewhere/Zavex.ini" : "prog/Zavex.ini";
+    Write(file, "old settings text", c.perms);
+    if (c.link) fs::create_symlink(PathOf(file), PathOf("prog/Zavex.ini"));
+    const ino_t inode = Inode(file);
+    ProtectFolder("prog");
+
+    EXPECT_EQ(platform::WriteFileReplacing(PathOf("prog/Zavex.ini"), c.next, c.options),
+              c.expected);
+    EXPECT_EQ(Read(file), c.expected == 0 ? c.next : "old settings text");
+    EXPECT_EQ(Inode(file), inode);
+    EXPECT_EQ(Permissions(file), static_cast<mode_t>(c.perms));
+    EXPECT_EQ(S_ISLNK(Mode("prog/Zavex.ini")), c.link);
+    EXPECT_TRUE(Temporaries().empty());
+    fs::permissions(PathOf("prog"), fs::perms(0755));
+  }
+}
+
+// --- reading ------------------------------------------------------------------------------
+
+using FilesReadTest = ScratchFolder;
+
+// Only regular files are read; anything else is refused at once, without waiting on a pipe
+// that has no writer or a device that never ends.
+TEST_F(FilesReadTest, ReadsRegularFilesWithinTheLimitAndRefusesEverythingElse) {
+  Write("plain.ini", "abc");
+  Write("limit.ini", "0123456789");
+  Write("over.ini", "0123456789A");
+  Write("empty.ini", "");
+  Write("readonly.ini", "kept", fs::perms(0444));
+  fs::create_directory(PathOf("folder.ini"));
+  MakeFifo("pipe.ini");
+  fs::create_symlink(PathOf("plain.ini"), PathOf("link.ini"));
+  fs::create_symlink("/dev/zero", PathOf("device.ini"));
+  {
+    std::ofstream(PathOf("sparse.ini")).close();
+    fs::resize_file(PathOf("sparse.ini"), std::uintmax_t{1} << 32); // nothing to read at all
+  }
+  struct Case {
+    const char* name;
+    int error;
+    std::string bytes;
+    bool writable;
+  };
+  const Case cases[] = {
+      {"plain.ini", 0, "abc", true},      {"limit.ini", 0, "0123456789", true},
+      {"over.ini", EFBIG, "", false},     {"empty.ini", 0, "", true},
+      {"readonly.ini", 0, "kept", false}, {"link.ini", 0, "abc", true},
+      {"missing.ini", ENOENT, "", false}, {"folder.ini", EISDIR, "", false},
+      {"pipe.ini", EINVAL, "", false},    {"device.ini", EINVAL, "", false},
+      {"sparse.ini", EFBIG, "", false},
+  };
+  for (const auto& c : cases) {
+    const platform::ReadResult read = platform::ReadRegularFile(PathOf(c.name), 10);
+    EXPECT_EQ(read.error, c.error) << c.name;
+    EXPECT_EQ(read.bytes, c.bytes) << c.name;
+    EXPECT_EQ(read.writable, c.writable) << c.name;
+  }
+  EXPECT_EQ(platform::ReadRegularFile(PathOf("plain.ini"), 0).error, EFBIG);
+}
+
+TEST_F(FilesReadTest, ReadsTheStartOfAFile) {
+  std::string big(200 * 1024, 'x');
+  big.front() = 'B';
+  Write("spray.bmp", "BM header and more");
+  Write("big.bmp", big);
+  MakeFifo("pipe.bmp");
+  struct Case {
+    const char* name;
+    std::size_t n;
+    int error;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"spray.bmp", 2, 0, "BM"},
+      {"spray.bmp", 18, 0, "BM header and more"},
+      {"spray.bmp", 1000, 0, "BM header and more"},
+      {"spray.bmp", 0, 0, ""},
+      {"big.bmp", 3, 0, "Bxx"},
+      {"big.bmp", big.size() + 1, 0, big},
+      {"pipe.bmp", 2, EINVAL, ""},
+      {"missing.bmp", 2, ENOENT, ""},
+  };
+  for (const auto& c : cases) {
+    const platform::ReadResult read = platform::ReadFileStart(PathOf(c.name), c.n);
+    EXPECT_EQ(read.error, c.error) << c.name << " " << c.n;
+    EXPECT_EQ(read.bytes, c.bytes) << c.name << " " << c.n;
+  }
+}
+
+// --- writing in place, permissions, deleting ----------------------------------------------
+
+using FilesWriteTest = ScratchFolder;
+
+TEST_F(FilesWriteTest, InPlaceKeepsTheFileAndRefusesWhatIsNotOurs) {
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    std::string bytes;
+    int expected;
+  };
+  const std::string longer(5000, 'L');
+  const Case cases[] = {
+      {"longer content", [] {}, longer, 0},
+      {"shorter content", [] {}, "s", 0},
+      {"no content", [] {}, "", 0},
+      {"read-only file", [this] { fs::permissions(PathOf("script.tmp"), fs::perms(0444)); }, "new",
+       EACCES},
+      {"refused by the hook",
+       [] { platform::SetRefuseWriteForTests([](const std::string&) { return true; }); }, "new",
+       EACCES},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write("script.tmp", "old script text", fs::perms(0640));
+    const ino_t inode = Inode("script.tmp");
+    c.arrange();
+    const mode_t before = Permissions("script.tmp");
+    EXPECT_EQ(platform::WriteFileInPlace(PathOf("script.tmp"), c.bytes), c.expected);
+    platform::SetRefuseWriteForTests(nullptr);
+    EXPECT_EQ(Read("script.tmp"), c.expected == 0 ? c.bytes : "old script text");
+    EXPECT_EQ(Inode("script.tmp"), inode);
+    EXPECT_EQ(Permissions("script.tmp"), before);
+    fs::remove(PathOf("script.tmp"));
+  }
+
+  // Nothing is created, and nothing but a plain file is written.
+  Write("target.txt", "target");
+  fs::create_symlink(PathOf("target.txt"), PathOf("link.tmp"));
+  MakeFifo("pipe.tmp");
+  fs::create_directory(PathOf("folder.tmp"));
+  EXPECT_EQ(platform::WriteFileInPlace(PathOf("missing.tmp"), "x"), ENOENT);
+  EXPECT_EQ(platform::WriteFileInPlace(PathOf("link.tmp"), "x"), ELOOP);
+  EXPECT_EQ(platform::WriteFileInPlace(PathOf("pipe.tmp"), "x"), EINVAL);
+  EXPECT_EQ(platform::WriteFileInPlace(PathOf("folder.tmp"), "x"), EISDIR);
+  EXPECT_EQ(Read("target.txt"), "target");
+  EXPECT_TRUE(S_ISFIFO(Mode("pipe.tmp")));
+  EXPECT_EQ(Names(),
+            (std::vector<std::string>{"folder.tmp", "link.tmp", "pipe.tmp", "target.txt"}));
+}
+
+// A disk that cannot hold the longer content must fail the write before any old byte is
+// overwritten. The file size limit stands in for the full disk.
+TEST_F(FilesWriteTest, InPlaceThatCannotGrowKeepsTheOldBytes) {
+  Write("Zavex.ini", "SprayFolder=/old\r\n");
+  const std::string longer = "SprayFolder=/a path that needs more room than the limit\r\n";
+  struct rlimit saved {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto savedHandler = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 32;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const int error = platform::WriteFileInPlace(PathOf("Zavex.ini"), longer);
+  const std::string afterFailure = Read("Zavex.ini");
+  const int shorter = platform::WriteFileInPlace(PathOf("Zavex.ini"), "SprayFolder=/new\r\n");
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, savedHandler);
+  EXPECT_EQ(error, EFBIG);
+  EXPECT_EQ(afterFailure, "SprayFolder=/old\r\n");
+  EXPECT_EQ(shorter, 0); // what fits is still written
+  EXPECT_EQ(Read("Zavex.ini"), "SprayFolder=/new\r\n");
+}
+
+TEST_F(FilesWriteTest, MakeWritableGivesBackWriteBitsAsTheUmaskAllows) {
+  struct Case {
+    mode_t mode;
+    mode_t mask;
+    mode_t expected;
+  };
+  const Case cases[] = {
+      {0444, 022, 0644}, {0444, 002, 0664}, {0400, 000, 0622},
+      {0440, 077, 0640}, {0644, 022, 0644}, {0000, 022, 0200},
+  };
+  for (const auto& c : cases) {
+    Write("pldecal.wad", "spray", fs::perms(c.mode));
+    ::umask(c.mask);
+    EXPECT_EQ(platform::MakeWritable(PathOf("pldecal.wad")), 0) << std::oct << c.mode;
+    ::umask(022);
+    EXPECT_EQ(Permissions("pldecal.wad"), c.expected) << std::oct << c.mode << " " << c.mask;
+    EXPECT_EQ(Read("pldecal.wad"), "spray");
+  }
+
+  Write("sprays.wad", "the player's", fs::perms(0444));
+  fs::create_symlink(PathOf("sprays.wad"), PathOf("link.wad"));
+  fs::create_directory(PathOf("folder.wad"));
+  fs::permissions(PathOf("folder.wad"), fs::perms(0555));
+  Write("guarded.wad", "x", fs::perms(0444));
+  platform::SetRefuseWriteForTests(
+      [&](const std::string& p) { return p == PathOf("guarded.wad"); });
+  EXPECT_EQ(platform::MakeWritable(PathOf("link.wad")), ELOOP);
+  EXPECT_EQ(platform::MakeWritable(PathOf("missing.wad")), ENOENT);
+  EXPECT_EQ(platform::MakeWritable(PathOf("folder.wad")), EISDIR);
+  EXPECT_EQ(platform::MakeWritable(PathOf("guarded.wad")), EACCES);
+  EXPECT_EQ(Permissions("sprays.wad"), 0444u);
+  EXPECT_EQ(Permissions("folder.wad"), 0555u);
+  EXPECT_EQ(Permissions("guarded.wad"), 0444u);
+}
+
+TEST_F(FilesWriteTest, DeleteReportsWhatItCouldNotRemoveAndNeverRemovesFolders) {
+  Write("tempdecal.wad", "spray", fs::perms(0444));
+  Write("sprays.wad", "the player's");
+  fs::create_symlink(PathOf("sprays.wad"), PathOf("link.wad"));
+  fs::create_directory(PathOf("folder.wad"));
+  Write("guarded.wad", "x");
+  platform::SetRefuseWriteForTests(
+      [&](const std::string& p) { return p == PathOf("guarded.wad"); });
+  struct Case {
+    const char* name;
+    int expected;
+  };
+  const Case cases[] = {
+      {"tempdecal.wad", 0}, // read-only files go too: the folder decides
+      {"tempdecal.wad", ENOENT}, {"link.wad", 0}, {"folder.wad", EISDIR}, {"guarded.wad", EACCES},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(platform::DeleteFile(PathOf(c.name)), c.expected) << c.name;
+  platform::DeleteFileQuietly(PathOf("folder.wad"));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"folder.wad", "guarded.wad", "sprays.wad"}));
+  EXPECT_EQ(Read("sprays.wad"), "the player's");
+}
+
+// --- path tests ----------------------------------------------------------------------------
 
 using FilesPathTest = ScratchFolder;
-
-TEST_F(FilesPathTest, DeleteRemovesFilesButNeverFolders) {
-  Write("scr1.tmp", "");
-  fs::create_directory(PathOf("scrX.tmp"));
-
-  platform::DeleteFileQuietly(PathOf("scr1.tmp"));
-  platform::DeleteFileQuietly(PathOf("scrX.tmp"));
-  platform::DeleteFileQuietly(PathOf("gone.tmp"));
-  EXPECT_EQ(Names(), std::vector<std::string>{"scrX.tmp"});
-}
 
 TEST_F(FilesPathTest, TestPathReportsExistenceOrErrno) {
   Write("file", "x");

@@ -1,4 +1,4 @@
-// Path operations and the folder listing.
+// Path operations, path comparison and the folder listing.
 #include "platform/Paths.h"
 #include "platform/FolderListing.h"
 
@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -54,34 +57,102 @@ TEST_F(FolderFixture, PathExistsTellsFoldersFromFiles) {
   EXPECT_FALSE(platform::PathExists("", true));
 }
 
-TEST_F(FolderFixture, PatternIgnoresLetterCaseAndFlagsFolders) {
-  auto names = [](const std::vector<platform::FolderEntry>& entries) {
-    std::vector<std::string> n;
-    for (const auto& e : entries)
-      if (!e.isDots) n.push_back(e.name + (e.isFolder ? "/" : ""));
-    std::sort(n.begin(), n.end());
-    return n;
-  };
-  EXPECT_EQ(names(platform::ListFolder(Root() + "/*.bmp")),
+// Each name with a mark for its kind: "/" a folder, "" a regular file, "?" anything else.
+std::vector<std::string> Marked(const std::vector<platform::FolderEntry>& entries) {
+  std::vector<std::string> names;
+  for (const auto& e : entries) {
+    EXPECT_FALSE(e.isFolder && e.isRegular) << e.name;
+    names.push_back(e.name + (e.isFolder ? "/" : e.isRegular ? "" : "?"));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(FolderFixture, PatternIgnoresLetterCaseAndListsOnlyRealEntries) {
+  EXPECT_EQ(Marked(platform::ListFolder(Root() + "/*.bmp")),
             (std::vector<std::string>{"a.bmp", "d.BMP"}));
-  EXPECT_EQ(names(platform::ListFolder(Root() + "/*.wad")),
+  EXPECT_EQ(Marked(platform::ListFolder(Root() + "/*.wad")),
             (std::vector<std::string>{"B.wad", "old.wad/"}));
-  const auto all = platform::ListFolder(Root() + "/*.*");
-  EXPECT_EQ(names(all).size(), 6u);
-  EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const auto& e) { return e.isDots; }), 2);
+  // No "." or "..": every entry listed is one the folder holds.
+  EXPECT_EQ(Marked(platform::ListFolder(Root() + "/*.*")),
+            (std::vector<std::string>{"B.wad", "Clan/", "a.bmp", "c.txt", "d.BMP", "old.wad/"}));
+  EXPECT_EQ(Marked(platform::ListFolder(Root() + "/*")).size(), 6u);
+  EXPECT_TRUE(platform::ListFolder(Root() + "/.*").empty());
   EXPECT_TRUE(platform::ListFolder(Root() + "/missing/*.*").empty());
 }
 
-TEST_F(FolderFixture, LinksCountAsWhatTheyPointTo) {
+TEST_F(FolderFixture, LinksCountAsWhatTheyPointToAndPipesAsNeither) {
   std::filesystem::create_directory_symlink(root / "Clan", root / "clan.wad");
   std::filesystem::create_symlink(root / "a.bmp", root / "e.wad");
   std::filesystem::create_symlink(root / "gone", root / "f.wad");
-  std::vector<std::string> names;
-  for (const auto& e : platform::ListFolder(Root() + "/*.WAD"))
-    names.push_back(e.name + (e.isFolder ? "/" : ""));
-  std::sort(names.begin(), names.end());
-  // A link to a folder is a folder; a link to a file, or to nothing, is not.
-  EXPECT_EQ(names, (std::vector<std::string>{"B.wad", "clan.wad/", "e.wad", "f.wad", "old.wad/"}));
+  ASSERT_EQ(::mkfifo((root / "pipe.wad").c_str(), 0644), 0);
+  std::filesystem::create_symlink(root / "pipe.wad", root / "piped.wad");
+  // A pipe named *.wad, or a link to one or to nothing, is not a spray file.
+  EXPECT_EQ(Marked(platform::ListFolder(Root() + "/*.WAD")),
+            (std::vector<std::string>{"B.wad", "clan.wad/", "e.wad", "f.wad?", "old.wad/",
+                                      "pipe.wad?", "piped.wad?"}));
+}
+
+TEST_F(FolderFixture, ChildFolderIsFoundWhateverTheCaseOfItsName) {
+  for (const char* mod : {"valve/cl_dlls", "copied/CL_DLLS", "mixed/Cl_Dlls", "linked/real",
+                          "plain/cl_dlls.txt", "Other/cl_dllsx"})
+    std::filesystem::create_directories(root / mod);
+  std::filesystem::create_directories(root / "filed");
+  std::ofstream(root / "filed" / "cl_dlls") << "a file, not a folder";
+  std::filesystem::create_directory_symlink(root / "linked" / "real", root / "linked" / "cl_dlls");
+  struct Case {
+    const char* mod;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"valve", true},  {"copied", true}, {"mixed", true},  {"linked", true},
+      {"plain", false}, {"Other", false}, {"filed", false}, {"missing", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(platform::HasChildFolderNoCase(Root() + "/" + c.mod, "cl_dlls"), c.expected) << c.mod;
+  // The name is taken as it is: a wildcard in it matches only itself.
+  EXPECT_FALSE(platform::HasChildFolderNoCase(Root() + "/valve", "cl_*"));
+  EXPECT_FALSE(platform::HasChildFolderNoCase(Root() + "/valve", ""));
+}
+
+TEST_F(FolderFixture, SameFileFollowsLinksAndComparesWhatIsOnDisk) {
+  std::filesystem::create_directories(root / "steam" / "cstrike");
+  std::ofstream(root / "steam" / "cstrike" / "pldecal.wad") << "spray";
+  std::ofstream(root / "steam" / "cstrike" / "tempdecal.wad") << "spray";
+  std::filesystem::create_directory_symlink(root / "steam", root / "dot-steam");
+  std::filesystem::create_hard_link(root / "steam" / "cstrike" / "pldecal.wad", root / "hard.wad");
+  const std::string pl = Root() + "/steam/cstrike/pldecal.wad";
+  struct Case {
+    std::string a, b;
+    bool expected;
+  };
+  const Case cases[] = {
+      {pl, pl, true},
+      {pl, Root() + "/dot-steam/cstrike/pldecal.wad", true},
+      {pl, Root() + "/steam/cstrike/../cstrike/pldecal.wad", true},
+      {pl, Root() + "/hard.wad", true},
+      {pl, Root() + "/steam/cstrike/tempdecal.wad", false}, // same bytes, another file
+      {pl, Root() + "/steam/cstrike/missing.wad", false},
+      {Root() + "/missing.wad", Root() + "/missing.wad", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(platform::SameFile(c.a, c.b), c.expected) << c.a << " " << c.b;
+    EXPECT_EQ(platform::SameFile(c.b, c.a), c.expected) << c.b << " " << c.a;
+  }
+}
+
+TEST(PathsTest, PathTextIsComparedAsBytes) {
+  // Names that are not UTF-8 decode to the same replacement text, yet name different folders.
+  EXPECT_FALSE(platform::SamePathText("/hl/mod\xe9/pldecal.wad", "/hl/mod\xe8/pldecal.wad"));
+  EXPECT_TRUE(platform::SamePathText("/hl/mod\xe9/pldecal.wad", "/hl/mod\xe9/pldecal.wad"));
+  EXPECT_FALSE(platform::SamePathText("/hl/mod", "/hl/mod/"));
+  EXPECT_FALSE(platform::SamePathText(std::string_view("a\0b", 3), std::string_view("a\0c", 3)));
+#ifdef _WIN32
+  EXPECT_TRUE(platform::SamePathText("C:\\Games\\CSTRIKE", "c:\\games\\cstrike"));
+  EXPECT_FALSE(platform::SamePathText("mod\xc9", "mod\xe9")); // only ASCII letters fold
+#else
+  EXPECT_FALSE(platform::SamePathText("/hl/CSTRIKE", "/hl/cstrike"));
+#endif
 }
 
 TEST(PathsTest, WildcardMatching) {

@@ -1,11 +1,21 @@
-// The settings file format: cutting lines, lookups, changes and writing back.
+// The settings file format: cutting lines, lookups, changes, and reading and writing the file.
 #include "settings/SettingsFile.h"
 #include "settings/RetailModCodec.h"
 
 #include <gtest/gtest.h>
 
+#include "platform/Files.h"
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -81,15 +91,44 @@ TEST(SettingsFileTest, LongLinesAreReadWhole) {
 class SettingsFileOnDisk : public ::testing::Test {
 protected:
   void SetUp() override {
-    folder =
-        std::filesystem::temp_directory_path() /
-        ("zavex-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "zavex-settings-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
     path = (folder / "Zavex.ini").string();
   }
-  void TearDown() override { std::filesystem::remove_all(folder); }
+  void TearDown() override {
+    platform::SetRefuseWriteForTests(nullptr);
+    std::filesystem::permissions(folder, std::filesystem::perms(0755));
+    std::filesystem::remove_all(folder);
+  }
+
+  void WriteIni(const std::string& text, std::filesystem::perms perms) {
+    std::ofstream(path, std::ios::binary) << text;
+    std::filesystem::permissions(path, perms);
+  }
+  std::string ReadIni() const {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // The program folder takes no new file: by its mode for an ordinary user, through the
+  // test hook for root, whom no mode stops.
+  void ProtectFolder() {
+    std::filesystem::permissions(folder, std::filesystem::perms(0555));
+    if (::geteuid() == 0) {
+      const std::string inside = folder.string() + "/";
+      platform::SetRefuseWriteForTests([inside](const std::string& p) {
+        return p.rfind(inside, 0) == 0 && p != inside + "Zavex.ini";
+      });
+    }
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      names.push_back(entry.path().filename().string());
+    return names;
+  }
+
   std::filesystem::path folder;
   std::string path;
 };
@@ -98,9 +137,8 @@ TEST_F(SettingsFileOnDisk, MissingFileFailsButRemembersThePath) {
   CSettingsFile file;
   EXPECT_FALSE(file.Load(path));
   file.SetValue("a", "b", true);
-  ASSERT_TRUE(file.Save());
-  std::ifstream in(path, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "a=b\r\n");
+  ASSERT_EQ(file.Save(), 0);
+  EXPECT_EQ(ReadIni(), "a=b\r\n");
 }
 
 TEST_F(SettingsFileOnDisk, EmptyFileLoadsWithNoEntries) {
@@ -110,12 +148,75 @@ TEST_F(SettingsFileOnDisk, EmptyFileLoadsWithNoEntries) {
   EXPECT_EQ(file.EntryCount(), 0u);
 }
 
-TEST_F(SettingsFileOnDisk, FolderInPlaceOfTheFileCountsAsMissing) {
-  std::filesystem::create_directory(path);
+// Start and exit follow one rule for every kind of entry at the path: what cannot be loaded
+// as our own settings is not replaced at exit either. None of them may block, a pipe without
+// a writer included.
+TEST_F(SettingsFileOnDisk, WhatCannotBeLoadedIsKeptAtExit) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    int saveError;
+  };
+  const Case cases[] = {
+      {"read-only file, also for root",
+       [this] { WriteIni("SprayFolder=/old\r\n", fs::perms(0444)); }, EACCES},
+      {"folder", [this] { fs::create_directory(path); }, EISDIR},
+      {"named pipe", [this] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }, EINVAL},
+      {"device", [this] { fs::create_symlink("/dev/null", path); }, EINVAL},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(path);
+    c.make();
+    const auto before = fs::symlink_status(path);
+    CSettingsFile file;
+    EXPECT_FALSE(file.Load(path));
+    EXPECT_EQ(file.EntryCount(), 0u);
+    file.SetValue("SprayFolder", "/new", true);
+    EXPECT_EQ(file.Save(), c.saveError);
+    const auto after = fs::symlink_status(path);
+    EXPECT_EQ(after.type(), before.type());
+    EXPECT_EQ(after.permissions(), before.permissions());
+    if (fs::is_regular_file(after)) {
+      EXPECT_EQ(ReadIni(), "SprayFolder=/old\r\n");
+    }
+    EXPECT_EQ(Names(), std::vector<std::string>{"Zavex.ini"});
+  }
+}
+
+// A program folder that takes no new file must not cost the player the settings of the run.
+TEST_F(SettingsFileOnDisk, ProtectedFolderRewritesAWritableFileInPlace) {
+  WriteIni("SprayFolder=\"/a rather long old path to the sprays\"\r\nHalfLifeFolder=/hl\r\n",
+           std::filesystem::perms(0640));
+  CSettingsFile file;
+  ASSERT_TRUE(file.Load(path));
+  file.SetValue("SprayFolder", "/new", false);
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+  ProtectFolder();
+  EXPECT_EQ(file.Save(), 0);
+  EXPECT_EQ(ReadIni(), "SprayFolder=/new\r\nHalfLifeFolder=/hl\r\n");
+  struct stat after {};
+  ASSERT_EQ(::stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino); // the same file, rewritten where it is
+  EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0640));
+  EXPECT_EQ(Names(), std::vector<std::string>{"Zavex.ini"});
+
+  // Read-only as well: nothing can be written, and Save says why.
+  std::filesystem::permissions(path, std::filesystem::perms(0444));
+  file.SetValue("SprayFolder", "/newer", false);
+  EXPECT_EQ(file.Save(), EACCES);
+  EXPECT_EQ(ReadIni(), "SprayFolder=/new\r\nHalfLifeFolder=/hl\r\n");
+}
+
+TEST_F(SettingsFileOnDisk, ProtectedFolderWithoutAFileReportsWhy) {
+  ProtectFolder();
   CSettingsFile file;
   EXPECT_FALSE(file.Load(path));
-  EXPECT_FALSE(file.Save());
-  EXPECT_TRUE(std::filesystem::is_directory(path));
+  file.SetValue("SprayFolder", "/new", true);
+  EXPECT_EQ(file.Save(), EACCES);
+  EXPECT_TRUE(Names().empty());
 }
 
 TEST(RetailModCodecTest, EncodesAndDecodesInOrder) {
