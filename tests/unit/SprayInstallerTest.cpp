@@ -5,6 +5,7 @@
 
 #include "platform/Files.h"
 #include "spraybuild/QlumpyScript.h"
+#include "tests/support/StandInTool.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -25,10 +26,7 @@ using Names = std::vector<std::string>;
 
 namespace {
 
-// What every stand-in WAD begins with: a WAD3 header with no lumps, enough for the installer's
-// "is this a WAD" test. The copying stand-in appends the bitmap path it was given, so a test can
-// tell which spray ended up where.
-const std::string kWadHeader("WAD3\0\0\0\0\x0c\0\0\0", 12);
+using testsupport::kStandInWadHeader;
 
 const std::string kOldSpray = "the player's old pldecal.wad";
 
@@ -63,38 +61,14 @@ protected:
     return folder + spraybuild::QlumpyFileName();
   }
 
-  void InstallTool(const std::string& body, fs::perms perms = fs::perms(0755),
-                   const std::string& folder = {}) const {
-    const std::string tool = Tool(folder.empty() ? program : folder);
-    std::ofstream(tool, std::ios::binary) << "#!/bin/sh\n" + body;
-    fs::permissions(tool, perms);
+  void InstallTool(const std::string& body, fs::perms perms = fs::perms(0755)) const {
+    testsupport::WriteShellTool(Tool(program), body, perms);
   }
-
-  // Notes its argument count, its own path, its script's path and the script, then writes a
-  // WAD for the $DEST of the script, unless the bitmap's name holds "broken", which it refuses
-  // as the real tool does. `after` runs once the WAD is written.
+  // The copying stand-in (see StandInTool.h) in `folder`, by default the program folder.
   void InstallCopyingTool(const std::string& after = {}, const std::string& folder = {}) const {
-    WriteFile("records/header.wad", kWadHeader);
-    InstallTool("echo \"$#\" >> '" + records + "/args'\n" +                //
-                    "printf '%s\\n' \"$0\" >> '" + records + "/tools'\n" + //
-                    "printf '%s\\n' \"$1\" >> '" + records + "/scriptPaths'\n" + "cat \"$1\" >> '" +
-                    records + "/scripts'\n" +
-                    "script=$(tr -d '\\r' < \"$1\")\n"
-                    "dest=$(printf '%s\\n' \"$script\" | sed -n "
-                    "'s/^\\$DEST    \"\\(.*\\)\"$/\\1/p')\n"
-                    "bmp=$(printf '%s\\n' \"$script\" | sed -n "
-                    "'s/^\\$loadbmp    \"\\(.*\\)\"$/\\1/p')\n"
-                    "case \"$bmp\" in *broken*) echo 'qlumpy: cannot read the bitmap' >&2; exit "
-                    "1;; esac\n"
-                    "{ cat '" +
-                    records + "/header.wad'; printf '%s' \"$bmp\"; } > \"$dest\"\n" + after,
-                fs::perms(0755), folder);
+    testsupport::WriteCopyingTool(Tool(folder.empty() ? program : folder), records, after);
   }
-
-  int ToolRuns() const {
-    const std::string args = ReadFile(records + "/args");
-    return static_cast<int>(std::count(args.begin(), args.end(), '\n'));
-  }
+  int ToolRuns() const { return testsupport::StandInRuns(records); }
 
   // Everything a folder holds, sorted: after any compile only the fixture's own files may be
   // left in the program folder.
@@ -137,7 +111,7 @@ TEST_F(SprayInstallerTest, CompileHandsTheScriptToTheToolAndReplacesTheDestinati
 
   EXPECT_EQ(Installer().CompileBitmap(bitmap, destination), std::nullopt);
 
-  EXPECT_EQ(ReadFile(destination), kWadHeader + bitmap);
+  EXPECT_EQ(ReadFile(destination), kStandInWadHeader + bitmap);
   // One argument, the script, to the tool in the program folder, run by its full path.
   EXPECT_EQ(ReadFile(records + "/args"), "1\n");
   EXPECT_EQ(ReadFile(records + "/tools"), Tool(program) + "\n");
@@ -170,7 +144,7 @@ TEST_F(SprayInstallerTest, CompileCreatesAMissingDestinationFile) {
 
   EXPECT_EQ(Installer().CompileBitmap(bitmap, destination), std::nullopt);
 
-  EXPECT_EQ(ReadFile(destination), kWadHeader + bitmap);
+  EXPECT_EQ(ReadFile(destination), kStandInWadHeader + bitmap);
   EXPECT_EQ(FilesIn(root + "/exports"), Names{"red.wad"});
 }
 
@@ -406,7 +380,7 @@ TEST_F(SprayInstallerTest, InstallAllCompilesSkipsAndCopiesOneStepPerEntry) {
   InstallCopyingTool();
   const std::string bitmap = Spray("red.bmp");
   // Only the last three letters make a WAD spray, in any case.
-  const std::string wadSpray = WriteFile("my sprays/X.WAD", kWadHeader + "ready-made");
+  const std::string wadSpray = WriteFile("my sprays/X.WAD", kStandInWadHeader + "ready-made");
   const std::vector<mods::ModEntry> entries = {Entry("cstrike", OldDestination("cstrike"), bitmap),
                                                Entry("dod", OldDestination("dod"), ""),
                                                Entry("valve", OldDestination("valve"), wadSpray)};
@@ -416,9 +390,9 @@ TEST_F(SprayInstallerTest, InstallAllCompilesSkipsAndCopiesOneStepPerEntry) {
 
   EXPECT_TRUE(report.Succeeded());
   EXPECT_EQ(steps, 3); // the entry without a spray too
-  EXPECT_EQ(ReadFile(Destination("cstrike")), kWadHeader + bitmap);
+  EXPECT_EQ(ReadFile(Destination("cstrike")), kStandInWadHeader + bitmap);
   EXPECT_EQ(ReadFile(Destination("dod")), kOldSpray);
-  EXPECT_EQ(ReadFile(Destination("valve")), kWadHeader + "ready-made");
+  EXPECT_EQ(ReadFile(Destination("valve")), kStandInWadHeader + "ready-made");
   EXPECT_EQ(ToolRuns(), 1); // the WAD spray is copied, never compiled
   EXPECT_EQ(ProgramFiles(), Names{spraybuild::QlumpyFileName()});
 }
@@ -429,7 +403,7 @@ TEST_F(SprayInstallerTest, InstallAllStopsAtTheFirstFailedCompile) {
   InstallCopyingTool();
   const std::string first = Spray("a.bmp");
   const std::string missing = root + "/my sprays/missing.wad";
-  const std::string good = WriteFile("my sprays/good.wad", kWadHeader + "good");
+  const std::string good = WriteFile("my sprays/good.wad", kStandInWadHeader + "good");
   const std::vector<mods::ModEntry> entries = {
       Entry("cstrike", OldDestination("cstrike"), first),
       Entry("dod", OldDestination("dod"), missing),
@@ -447,7 +421,7 @@ TEST_F(SprayInstallerTest, InstallAllStopsAtTheFirstFailedCompile) {
   ASSERT_EQ(report.failedCopies.size(), 1u);
   EXPECT_EQ(report.failedCopies[0].modName, "dod");
   EXPECT_EQ(steps, 2);
-  EXPECT_EQ(ReadFile(Destination("cstrike")), kWadHeader + first);
+  EXPECT_EQ(ReadFile(Destination("cstrike")), kStandInWadHeader + first);
   for (const char* untouched : {"dod", "gearbox", "ricochet", "valve"})
     EXPECT_EQ(ReadFile(Destination(untouched)), kOldSpray) << untouched;
   EXPECT_EQ(ToolRuns(), 2);
@@ -459,7 +433,7 @@ TEST_F(SprayInstallerTest, InstallAllStopsAtTheFirstFailedCompile) {
 TEST_F(SprayInstallerTest, FailedWadCopiesAreCollectedAndTheRunGoesOn) {
   InstallCopyingTool();
   const std::string bitmap = Spray("red.bmp");
-  const std::string good = WriteFile("my sprays/good.wad", kWadHeader + "good");
+  const std::string good = WriteFile("my sprays/good.wad", kStandInWadHeader + "good");
   const std::string missing = root + "/my sprays/missing.wad";
   const std::string locked = OldDestination("gearbox");
   platform::SetRefuseWriteForTests([&](const std::string& to) { return to == locked; });
@@ -482,10 +456,10 @@ TEST_F(SprayInstallerTest, FailedWadCopiesAreCollectedAndTheRunGoesOn) {
                 good + "\" could not be copied to gearbox.\nError#: 13\n\n" + "The WAD spray \"" +
                 good + "\" could not be copied to Retail Gone.\nError#: 2");
   EXPECT_EQ(ReadFile(Destination("cstrike")), kOldSpray);
-  EXPECT_EQ(ReadFile(Destination("dod")), kWadHeader + bitmap);
+  EXPECT_EQ(ReadFile(Destination("dod")), kStandInWadHeader + bitmap);
   EXPECT_EQ(ReadFile(locked), kOldSpray);
   EXPECT_FALSE(fs::exists(root + "/retail gone"));
-  EXPECT_EQ(ReadFile(Destination("valve")), kWadHeader + "good");
+  EXPECT_EQ(ReadFile(Destination("valve")), kStandInWadHeader + "good");
 }
 
 TEST_F(SprayInstallerTest, InstallAllOfNothingSucceedsWithoutASingleStep) {
