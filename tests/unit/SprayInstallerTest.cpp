@@ -168,9 +168,10 @@ void PrintTo(const CompileFailureCase& c, std::ostream* os) {
 class CompileFailureTest : public SprayInstallerTest,
                            public ::testing::WithParamInterface<CompileFailureCase> {};
 
+using Tool = CompileFailureCase::Tool;
+
 TEST_P(CompileFailureTest, LeavesTheOldSprayAndNoTemporaryFiles) {
   const CompileFailureCase& c = GetParam();
-  using Tool = CompileFailureCase::Tool;
   if (c.tool == Tool::Script) InstallTool(c.body, c.perms);
   if (c.tool == Tool::Copying) InstallCopyingTool(c.body);
   const std::string destination =
@@ -188,7 +189,6 @@ TEST_P(CompileFailureTest, LeavesTheOldSprayAndNoTemporaryFiles) {
   EXPECT_EQ(ProgramFiles(), c.tool == Tool::None ? Names{} : Names{spraybuild::QlumpyFileName()});
 }
 
-using Tool = CompileFailureCase::Tool;
 INSTANTIATE_TEST_SUITE_P(
     EveryKind, CompileFailureTest,
     ::testing::Values(
