@@ -69,7 +69,7 @@ void WriteHalfLifeFolder(const std::string& folder, int modCount, int otherCount
 void WriteSettings(const std::string& programFolder, const std::string& sprayFolder,
                    const std::string& halfLifeFolder, int retailMods,
                    const std::string& retailRoot) {
-  std::vector<RetailMod> mods;
+  std::vector<mods::RetailMod> mods;
   for (int i = 0; i < retailMods; ++i) {
     const std::string name = "Retail Mod " + std::to_string(i);
     mods.push_back({name, retailRoot + "/" + name + "/pldecal.wad"});

@@ -2,9 +2,9 @@
 // main window with its peak memory, each beside the same process doing as little as it can.
 #include "bench/BenchSupport.h"
 
-#include "build/QlumpyScript.h"
 #include "platform/Paths.h"
-#include "tests/support/TestDlg.h"
+#include "spraybuild/QlumpyScript.h"
+#include "tests/support/TestWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -40,7 +40,9 @@ void RunStartupChild(int argc, char** argv, const std::string& programFolder) {
   inside.start();
   QApplication application(argc, argv);
   testsupport::CScriptedPrompts prompts;
-  testsupport::CTestZavexDlg dlg(prompts, programFolder);
+  testsupport::CTestWindow dlg(prompts,
+                               MainWindowOptions{.programFolder = programFolder,
+                                                 .toolTimeLimit = spraybuild::kToolTimeLimit});
   // What the program's own DoModal does before its modal loop takes over.
   dlg.OnInitDialog();
   dlg.show();
@@ -57,7 +59,8 @@ void RunStartupChild(int argc, char** argv, const std::string& programFolder) {
   QCoreApplication::processEvents();
   std::printf("inside_s=%.6f peak_kib=%ld sprays=%d mods=%d messages=%zu\n",
               static_cast<double>(inside.nsecsElapsed()) / 1e9, PeakResidentKiB(),
-              dlg.SprayList()->count(), dlg.ModList()->count(), prompts.messages.size());
+              dlg.SprayList()->model()->rowCount(), dlg.ModList()->model()->rowCount(),
+              prompts.messages.size());
   std::fflush(stdout);
   // Start-up is what is measured: the run and the shutdown that would follow are not. Leaving
   // at once also keeps this child from rewriting the fixture's Zavex.ini.
@@ -70,11 +73,11 @@ namespace {
 
 void BM_QlumpyProcess(benchmark::State& state) {
   CTempFolder root;
-  const std::string tool = bench::OwnFolder() + build::QlumpyFileName();
+  const std::string tool = bench::OwnFolder() + spraybuild::QlumpyFileName();
   const std::string bitmap = root / "red.bmp";
   bench::WriteSprayBitmap(bitmap);
   const std::string script =
-      root.WriteFile("red.scr", build::QlumpyScriptText(root / "red.wad", bitmap));
+      root.WriteFile("red.scr", spraybuild::QlumpyScriptText(root / "red.wad", bitmap));
 
   bool allRan = true;
   bench::CPairedTimes times;

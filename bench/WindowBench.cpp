@@ -2,9 +2,10 @@
 // selecting a bitmap and Create Sprays, each beside the least the host needs for the same job.
 #include "bench/BenchSupport.h"
 
-#include "build/QlumpyScript.h"
+#include "collection/SprayCollection.h"
 #include "platform/Files.h"
-#include "tests/support/TestDlg.h"
+#include "spraybuild/QlumpyScript.h"
+#include "tests/support/TestWindow.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -21,13 +22,15 @@
 namespace fs = std::filesystem;
 using testsupport::CScriptedPrompts;
 using testsupport::CTempFolder;
-using testsupport::CTestZavexDlg;
+using testsupport::CTestWindow;
 
 namespace {
 
 // The window as a player has it: started from its settings and shown.
-std::unique_ptr<CTestZavexDlg> StartWindow(CScriptedPrompts& prompts, const std::string& program) {
-  auto dlg = std::make_unique<CTestZavexDlg>(prompts, program);
+std::unique_ptr<CTestWindow> StartWindow(CScriptedPrompts& prompts, const std::string& program) {
+  auto dlg = std::make_unique<CTestWindow>(
+      prompts,
+      MainWindowOptions{.programFolder = program, .toolTimeLimit = spraybuild::kToolTimeLimit});
   dlg->OnInitDialog();
   dlg->show();
   QCoreApplication::processEvents();
@@ -55,9 +58,11 @@ void BM_FillSprayList(benchmark::State& state) {
   CScriptedPrompts prompts;
   const auto dlg = StartWindow(prompts, program);
 
+  // The folder is read when the player chooses what to list: choosing the favourites again
+  // reads it afresh and refills the spray list, the same work FillSprayList once did alone.
   bench::CPairedTimes times;
   times.Run(
-      state, [&] { dlg->FillSprayList(); },
+      state, [&] { dlg->ChooseSubfolder(collection::kFavoritesText); },
       [&] {
         // The floor: one pass over the folder and a case-insensitive sort of what it found.
         std::vector<std::string> names;
@@ -74,7 +79,7 @@ void BM_FillSprayList(benchmark::State& state) {
                          });
         benchmark::DoNotOptimize(names.data());
       });
-  if (dlg->SprayList()->count() != 10000) state.SkipWithError("the spray list is not complete");
+  if (dlg->SprayLines().size() != 10000) state.SkipWithError("the spray list is not complete");
 }
 BENCHMARK(BM_FillSprayList)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
@@ -105,7 +110,7 @@ void BM_BuildModList(benchmark::State& state) {
         ::closedir(dir);
         benchmark::DoNotOptimize(mods);
       });
-  if (dlg->ModList()->count() != 250) state.SkipWithError("the mod list is not complete");
+  if (dlg->ModLines().size() != 250) state.SkipWithError("the mod list is not complete");
 }
 BENCHMARK(BM_BuildModList)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(400);
 
@@ -133,7 +138,7 @@ void BM_SelectBitmap(benchmark::State& state) {
         const QImage image = reader.read();
         benchmark::DoNotOptimize(image.constBits());
       });
-  if (dlg->InfoLine()->text() != QStringLiteral("96 x 112 x 8-bits") || !dlg->m_bSprayValid)
+  if (dlg->InfoLine()->text() != QStringLiteral("96 x 112 x 8-bits") || !dlg->Spray().valid)
     state.SkipWithError("the bitmap was not checked as a valid spray");
 }
 BENCHMARK(BM_SelectBitmap)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(4000);
@@ -143,8 +148,8 @@ void BM_CreateSprays(benchmark::State& state) {
   constexpr int kWads = 16;
   CTempFolder root;
   const std::string program = root.MakeFolder("program") + "/";
-  const std::string tool = program + build::QlumpyFileName();
-  fs::copy_file(bench::OwnFolder() + build::QlumpyFileName(), tool);
+  const std::string tool = program + spraybuild::QlumpyFileName();
+  fs::copy_file(bench::OwnFolder() + spraybuild::QlumpyFileName(), tool);
   const std::string sprays = root.MakeFolder("sprays");
   const std::string halfLife = root.MakeFolder("Half-Life");
   const std::string floorFolder = root.MakeFolder("floor");
@@ -153,36 +158,54 @@ void BM_CreateSprays(benchmark::State& state) {
   // One WAD made by the tool, so the WAD sprays have a real spray's size.
   const std::string madeWad = floorFolder + "/made.wad";
   bench::WriteSprayBitmap(sprays + "/source.bmp");
-  root.WriteFile("floor/made.scr", build::QlumpyScriptText(madeWad, sprays + "/source.bmp"));
+  root.WriteFile("floor/made.scr", spraybuild::QlumpyScriptText(madeWad, sprays + "/source.bmp"));
   if (bench::RunBare({tool, floorFolder + "/made.scr"}).exitStatus != 0) {
     state.SkipWithError("qlumpy could not make the WAD sprays");
     return;
   }
 
-  std::vector<ModEntry> mods;
+  // Mod i gets spray i: a bitmap for even i, a WAD for odd i.
+  std::vector<std::pair<std::string, std::string>> assignments; // mod, spray's file name
   std::vector<std::string> floorScripts, wadSprays;
   for (int i = 0; i < kBitmaps + kWads; ++i) {
     const std::string name = "mod" + std::to_string(i);
-    const std::string destination = root.MakeFolder("Half-Life/" + name) + "/pldecal.wad";
+    root.MakeFolder("Half-Life/" + name + "/cl_dlls");
     std::string spray;
     if (i % 2 == 0) {
       spray = sprays + "/spray" + std::to_string(i) + ".bmp";
       bench::WriteSprayBitmap(spray);
       const std::string script = floorFolder + "/" + name + ".scr";
       root.WriteFile("floor/" + name + ".scr",
-                     build::QlumpyScriptText(floorFolder + "/" + name + ".wad", spray));
+                     spraybuild::QlumpyScriptText(floorFolder + "/" + name + ".wad", spray));
       floorScripts.push_back(script);
     } else {
       spray = sprays + "/spray" + std::to_string(i) + ".wad";
       fs::copy_file(madeWad, spray);
       wadSprays.push_back(spray);
     }
-    mods.push_back({name, destination, spray});
+    assignments.emplace_back(name, fs::path(spray).filename().string());
   }
 
+  // The player's way to a full mod table: each spray selected, then its mod, then Apply.
   CScriptedPrompts prompts;
   const auto dlg = StartWindow(prompts, program);
-  testsupport::SetModTable(*dlg, mods);
+  for (const auto& [mod, spray] : assignments) {
+    const std::vector<mods::ModEntry>& entries = dlg->Mods().Entries();
+    const auto row = std::find_if(entries.begin(), entries.end(),
+                                  [&](const mods::ModEntry& entry) { return entry.name == mod; });
+    if (row == entries.end() || !dlg->SelectSpray(spray) || !dlg->Spray().valid) {
+      state.SkipWithError(("cannot assign " + spray + " to " + mod).c_str());
+      return;
+    }
+    dlg->SelectMods({static_cast<int>(row - entries.begin())});
+    dlg->Button("applyToSelected")->click();
+  }
+  for (const mods::ModEntry& entry : dlg->Mods().Entries()) {
+    if (entry.spray.empty()) {
+      state.SkipWithError(("no spray was assigned to " + entry.name).c_str());
+      return;
+    }
+  }
 
   // Where the time beyond the floor goes: every pldecal.wad that Zavex writes (32: the 16 WAD
   // sprays and the 16 compiled ones) replaces the old file through a flushed temporary and a
@@ -201,7 +224,7 @@ void BM_CreateSprays(benchmark::State& state) {
       state,
       [&] {
         prompts.messages.clear();
-        dlg->OnCreateSprays();
+        dlg->Button("createSprays")->click();
         allCreated = allCreated && prompts.Texts() == std::vector<std::string>{"Spray(s) created!"};
       },
       [&] {

@@ -1,31 +1,39 @@
-// Spray building: the qlumpy run, Create Sprays, Compile To Wad and the start-up clean-up,
-// with small shell scripts standing in for qlumpy.
-#include "tests/support/TestDlg.h"
+// The window's spray building: Create Sprays and Compile To Wad through their button and menu
+// entry, with the messages, the progress bar and the command states they leave, and the
+// start-up clean-up. A shell script stands in for qlumpy; the rules of compiling and installing
+// themselves are tested on SprayInstaller.
+#include "tests/support/BmpWriter.h"
+#include "tests/support/StandInTool.h"
+#include "tests/support/TestWindow.h"
 
 #include "platform/Files.h"
 
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
-#include <functional>
 #include <memory>
-#include <optional>
-#include <string_view>
 
 using namespace testsupport;
-using platform::MsgIcon;
+using namespace std::chrono_literals;
+using widgets::MsgIcon;
+using Lines = std::vector<std::string>;
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// What every stand-in WAD begins with: a WAD3 header with no lumps, enough for the program's
-// "is this a WAD" test. The stand-in appends the bitmap path it was given, so a test can tell
-// which spray ended up where.
-const std::string kWadHeader("WAD3\0\0\0\0\x0c\0\0\0", 12);
-
 const std::string kOldSpray = "the player's old pldecal.wad";
+
+// The Half-Life mods of the fixture, in the order the mod list shows them.
+const char* const kMods[] = {"cstrike", "dod", "ricochet", "valve"};
+
+std::string CannotCompile(const std::string& bitmap) {
+  return "The spray\n" + bitmap +
+         "\ncannot be compiled: its path holds a double quote or a line break, which cannot be "
+         "handed to \"qlumpy\".\nRename the file or its folder.";
+}
 
 } // namespace
 
@@ -34,382 +42,305 @@ class BuildTest : public QObject {
 
   std::unique_ptr<CTempFolder> root;
   std::string program; // with a space in its name, ending with the separator
-  std::string records; // where the stand-in tools note what they were given
+  std::string records; // where the stand-in tool notes what it was given
+  std::string sprays;
+  std::string halfLife;
   CScriptedPrompts prompts;
-  std::unique_ptr<CTestZavexDlg> dlg;
+  std::unique_ptr<CTestWindow> window;
 
   std::string Tool() const { return program + "qlumpy"; }
-
-  void InstallTool(const std::string& body, fs::perms perms = fs::perms(0755)) {
-    root->WriteFile("Zavex Program/qlumpy", "#!/bin/sh\n" + body);
-    fs::permissions(Tool(), perms);
+  std::string Destination(const std::string& mod) const {
+    return halfLife + "/" + mod + "/pldecal.wad";
+  }
+  // A 16 x 16 8-bit bitmap, a valid spray, in the spray folder.
+  std::string Bitmap(const std::string& name, std::uint16_t bits = 8) const {
+    const std::string path = sprays + "/" + name;
+    WriteBmp(path, Bmp(16, 16, bits));
+    return path;
+  }
+  std::string WadSpray(const std::string& name, const std::string& tail) const {
+    return root->WriteFile("my sprays/" + name, kStandInWadHeader + tail);
   }
 
-  // Notes its arguments and script, then writes a WAD for the $DEST of the script, unless the
-  // bitmap's name holds "broken", which it refuses like the real tool does.
-  void InstallCopyingTool() {
-    root->WriteFile("records/header.wad", kWadHeader);
-    InstallTool(
-        "echo \"$#\" >> '" + records +
-        "/args'\n"
-        "cat \"$1\" >> '" +
-        records +
-        "/scripts'\n"
-        "script=$(tr -d '\\r' < \"$1\")\n"
-        "dest=$(printf '%s\\n' \"$script\" | sed -n 's/^\\$DEST    \"\\(.*\\)\"$/\\1/p')\n"
-        "bmp=$(printf '%s\\n' \"$script\" | sed -n 's/^\\$loadbmp    \"\\(.*\\)\"$/\\1/p')\n"
-        "case \"$bmp\" in *broken*) echo 'qlumpy: cannot read the bitmap' >&2; exit 1;; esac\n"
-        "{ cat '" +
-        records + "/header.wad'; printf '%s' \"$bmp\"; } > \"$dest\"\n");
-  }
-
-  int ToolRuns() const {
-    const std::string args = ReadFile(records + "/args");
-    return static_cast<int>(std::count(args.begin(), args.end(), '\n'));
-  }
-
-  // Everything the program folder holds, sorted: after any compile only the fixture's own
-  // files may be left.
-  std::vector<std::string> ProgramFiles() const {
-    std::vector<std::string> names;
+  // Everything the program folder holds, sorted: a compile must leave none of its files.
+  Lines ProgramFiles() const {
+    Lines names;
     for (const auto& entry : fs::directory_iterator(program))
       names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
 
-  std::string Spray(const std::string& name) const {
-    return root->WriteFile("my sprays/" + name, "BM");
-  }
-  // A mod's pldecal.wad that already holds the player's old spray.
-  std::string OldDestination(const std::string& mod) const {
-    return root->WriteFile("hl/" + mod + "/pldecal.wad", kOldSpray);
+  // The window started on the fixture's settings, as the player starts it.
+  void Start(std::chrono::milliseconds toolTimeLimit = spraybuild::kToolTimeLimit) {
+    IniText ini;
+    ini.sprayFolder = sprays;
+    ini.halfLifeFolder = halfLife;
+    root->WriteFile("Zavex Program/Zavex.ini", ini.Text());
+    window = std::make_unique<CTestWindow>(
+        prompts, MainWindowOptions{.programFolder = program, .toolTimeLimit = toolTimeLimit});
+    window->OnInitDialog();
+    window->show();
+    QVERIFY2(prompts.messages.empty(),
+             prompts.messages.empty() ? "" : prompts.messages[0].text.c_str());
+    QCOMPARE(window->ModLines(), Lines(std::begin(kMods), std::end(kMods)));
   }
 
-  // A fresh program folder and window; the table tests start one per case.
-  void Fresh() {
-    // A message callback may capture the last case's locals; the closing window must not call it.
-    prompts.onMessage = {};
-    dlg.reset();
-    platform::SetRefuseWriteForTests({});
-    root = std::make_unique<CTempFolder>();
-    program = root->MakeFolder("Zavex Program") + "/";
-    records = root->MakeFolder("records");
-    root->WriteFile("Zavex Program/Zavex.ini", "");
-    prompts = CScriptedPrompts();
-    dlg = std::make_unique<CTestZavexDlg>(prompts, program);
-    dlg->OnInitDialog();
-    QVERIFY(prompts.messages.empty());
+  // Selects the spray and the mod lines at `rows`, then presses Apply to Selected.
+  void ApplyTo(const std::string& spray, std::initializer_list<int> rows) {
+    QVERIFY2(window->SelectSpray(spray), spray.c_str());
+    QVERIFY2(window->Spray().valid, spray.c_str());
+    window->SelectMods(rows);
+    QVERIFY(window->Button("applyToSelected")->isEnabled());
+    QTest::mouseClick(window->Button("applyToSelected"), Qt::LeftButton);
+  }
+
+  void CreateSprays() {
+    QVERIFY(window->Button("createSprays")->isEnabled());
+    QTest::mouseClick(window->Button("createSprays"), Qt::LeftButton);
   }
 
 private slots:
-  void init() { Fresh(); }
+  // The player's world: the stand-in tool in the program folder, an empty spray folder, and a
+  // Half-Life folder with four mods that each hold an old pldecal.wad.
+  void init() {
+    root = std::make_unique<CTempFolder>();
+    program = root->MakeFolder("Zavex Program") + "/";
+    records = root->MakeFolder("records");
+    sprays = root->MakeFolder("my sprays");
+    halfLife = root->MakeFolder("hl");
+    for (const char* mod : kMods) {
+      root->MakeFolder(std::string("hl/") + mod + "/cl_dlls");
+      root->WriteFile(std::string("hl/") + mod + "/pldecal.wad", kOldSpray);
+    }
+    WriteCopyingTool(Tool(), records);
+    prompts = CScriptedPrompts();
+  }
   void cleanup() {
-    // The hook may capture a test's locals, and the window still saves its settings when it
-    // closes: drop the hook before the window goes.
+    // The hooks may capture a test's locals, and the window still saves its settings when it
+    // closes: drop them before the window goes.
     platform::SetRefuseWriteForTests({});
-    build::SetToolTimeLimitForTests(std::chrono::milliseconds(0));
     prompts.onMessage = {};
-    dlg.reset();
+    window.reset();
     root.reset();
   }
 
-  void compileHandsTheScriptToTheToolAndReplacesTheDestination() {
-    InstallCopyingTool();
-    const std::string bitmap = Spray("red logo.bmp");
-    const std::string destination = OldDestination("cstrike");
-
-    QVERIFY(dlg->CompileBitmap(bitmap, destination));
-
-    QVERIFY(prompts.messages.empty());
-    QCOMPARE(ReadFile(destination), kWadHeader + bitmap);
-    QCOMPARE(ReadFile(records + "/args"), std::string("1\n"));
-    // The four lines, CR LF each, the temporary WAD reserved in the program folder.
-    const std::string script = ReadFile(records + "/scripts");
-    const std::string head = "$DEST    \"" + program + "wad";
-    const std::string tail =
-        ".tmp\"\r\n\r\n$loadbmp    \"" + bitmap + "\"\r\nZAVEX  miptex -1 -1 -1 -1\r\n";
-    QVERIFY2(script.size() > head.size() + tail.size(), script.c_str());
-    QCOMPARE(script.substr(0, head.size()), head);
-    QCOMPARE(script.substr(script.size() - tail.size()), tail);
-    const std::string number =
-        script.substr(head.size(), script.size() - head.size() - tail.size());
-    QVERIFY2(!number.empty() && number.find_first_not_of("0123456789ABCDEF") == std::string::npos,
-             number.c_str());
-    QCOMPARE(ProgramFiles(), (std::vector<std::string>{"Zavex.ini", "qlumpy"}));
-  }
-
-  // Every way a compile can fail: the player is told, the bar returns to 0, no summary, the
-  // old pldecal.wad stays byte for byte and no temporary file is left behind.
-  void failedCompileLeavesTheOldSprayAndNoTemporaryFiles() {
-    const auto script = [this](std::string body, fs::perms perms = fs::perms(0755)) {
-      return [this, body, perms] { InstallTool(body, perms); };
-    };
-    struct Case {
-      const char* name;
-      std::function<void()> installTool;
-      bool destinationFolderExists;
-      std::string message;
-    };
-    const std::vector<Case> cases = {
-        {"missing tool", [] {}, true,
-         "Cannot find \"qlumpy\".\nMake sure it is in the ZAVEX folder."},
-        {"tool not executable", script("exit 0\n", fs::perms(0644)), true,
-         "An unexpected error occured while trying to execute \"qlumpy\".\nError#: 13"},
-        {"fails with a reason", script("echo 'qlumpy: the bitmap is 24-bit' >&2\nexit 1\n"), true,
-         "qlumpy could not build the spray:\nthe bitmap is 24-bit"},
-        {"fails silently", script("exit 3\n"), true,
-         "qlumpy could not build the spray.\nExit status: 3"},
-        {"writes nothing", script("exit 0\n"), true,
-         "qlumpy finished but did not write the spray's WAD file."},
-        {"writes no WAD",
-         script("tr -d '\\r' < \"$1\" | sed -n 's/^\\$DEST    \"\\(.*\\)\"$/\\1/p' | "
-                "while read -r d; do echo garbage-garbage > \"$d\"; done\n"),
-         true, "qlumpy finished but did not write the spray's WAD file."},
-        {"hangs", script("sleep 30\n"), true,
-         "\"qlumpy\" did not finish within 300 milliseconds and was stopped.\nThe spray was not "
-         "created."},
-        {"destination folder missing", [this] { InstallCopyingTool(); }, false,
-         "An unexpected error occured after executing \"qlumpy\".\nError#: 2"},
-    };
-    for (const Case& c : cases) {
-      Fresh();
-      // Only the hanging tool gets a short limit: the others must finish however busy the
-      // machine is, under the normal one.
-      build::SetToolTimeLimitForTests(
-          std::chrono::milliseconds(std::string_view(c.name) == "hangs" ? 300 : 0));
-      c.installTool();
-      const std::string destination = c.destinationFolderExists
-                                          ? OldDestination("cstrike")
-                                          : root->Path() + "/hl/gone/pldecal.wad";
-      SetModTable(*dlg, {{"cstrike", destination, Spray("red.bmp")}});
-      int progressAtMessage = -1;
-      prompts.onMessage = [&](const CScriptedPrompts::Shown&) {
-        progressAtMessage = dlg->Progress()->value();
-      };
-
-      dlg->OnCreateSprays();
-
-      QVERIFY2(prompts.messages.size() == 1, c.name);
-      QCOMPARE(prompts.messages[0].text, c.message);
-      QCOMPARE(prompts.messages[0].caption, std::string("Error"));
-      QVERIFY2(prompts.messages[0].icon == MsgIcon::Stop, c.name);
-      QVERIFY2(progressAtMessage == 0 && dlg->Progress()->value() == 0, c.name);
-      if (c.destinationFolderExists)
-        QCOMPARE(ReadFile(destination), kOldSpray);
-      else
-        QVERIFY2(!fs::exists(fs::path(destination).parent_path()), c.name);
-      std::vector<std::string> expected = {"Zavex.ini"};
-      if (fs::exists(Tool())) expected.push_back("qlumpy");
-      QCOMPARE(ProgramFiles(), expected);
-    }
-  }
-
-  void createSpraysCompilesSkipsAndCopies() {
-    InstallCopyingTool();
-    const std::string bitmap = Spray("red.bmp");
-    const std::string wadSpray = root->WriteFile("my sprays/X.WAD", kWadHeader + "ready-made");
-    const std::string none = OldDestination("dod");
-    SetModTable(*dlg, {{"cstrike", OldDestination("cstrike"), bitmap},
-                       {"dod", none, ""},
-                       {"valve", OldDestination("valve"), wadSpray}});
+  void createSpraysInstallsEveryAssignmentOneStepPerLine() {
+    const std::string bitmap = Bitmap("red.bmp");
+    // Only the last three letters make a WAD spray, in any case: it is copied, not compiled.
+    const std::string wadSpray = WadSpray("X.WAD", "ready-made");
+    Start();
+    QVERIFY(!window->Button("createSprays")->isEnabled());
+    ApplyTo("red.bmp", {0});
+    ApplyTo("X.WAD", {3});
+    const Lines assigned = {"cstrike -- red.bmp", "dod", "ricochet", "valve -- X.WAD"};
+    QCOMPARE(window->ModLines(), assigned);
     int progressAtSummary = -1, maximumAtSummary = -1;
     prompts.onMessage = [&](const CScriptedPrompts::Shown&) {
-      progressAtSummary = dlg->Progress()->value();
-      maximumAtSummary = dlg->Progress()->maximum();
+      progressAtSummary = window->Progress()->value();
+      maximumAtSummary = window->Progress()->maximum();
     };
-    // The bar moves one step for each line, the one without a spray too.
+    // The bar moves one step for each line, those without a spray too.
     std::vector<int> steps;
-    const QMetaObject::Connection recording = QObject::connect(
-        dlg->Progress(), &QProgressBar::valueChanged, [&](int value) { steps.push_back(value); });
+    const QMetaObject::Connection recording =
+        QObject::connect(window->Progress(), &QProgressBar::valueChanged,
+                         [&](int value) { steps.push_back(value); });
 
-    dlg->OnCreateSprays();
+    CreateSprays();
     QObject::disconnect(recording);
 
-    QCOMPARE(steps, (std::vector<int>{1, 2, 3, 0}));
-    QCOMPARE(prompts.Texts(), std::vector<std::string>{"Spray(s) created!"});
+    QCOMPARE(steps, (std::vector<int>{1, 2, 3, 4, 0}));
+    QCOMPARE(prompts.Texts(), Lines{"Spray(s) created!"});
     QCOMPARE(prompts.messages[0].caption, std::string("Success"));
     QVERIFY(prompts.messages[0].icon == MsgIcon::Information);
-    QCOMPARE(progressAtSummary, 3);
-    QCOMPARE(maximumAtSummary, 3);
-    QCOMPARE(dlg->Progress()->value(), 0);
-    QCOMPARE(ReadFile(root->Path() + "/hl/cstrike/pldecal.wad"), kWadHeader + bitmap);
-    QCOMPARE(ReadFile(none), kOldSpray);
-    QCOMPARE(ReadFile(root->Path() + "/hl/valve/pldecal.wad"), kWadHeader + "ready-made");
-    QCOMPARE(ToolRuns(), 1); // the WAD spray is copied, never compiled
+    QCOMPARE(progressAtSummary, 4);
+    QCOMPARE(maximumAtSummary, 4);
+    QCOMPARE(window->Progress()->value(), 0);
+    QCOMPARE(ReadFile(Destination("cstrike")), kStandInWadHeader + bitmap);
+    QCOMPARE(ReadFile(Destination("dod")), kOldSpray);
+    QCOMPARE(ReadFile(Destination("ricochet")), kOldSpray);
+    QCOMPARE(ReadFile(Destination("valve")), kStandInWadHeader + "ready-made");
+    QCOMPARE(StandInRuns(records), 1);
+    QCOMPARE(ProgramFiles(), (Lines{"Zavex.ini", "qlumpy"}));
     // The assignments stay for another run.
-    QCOMPARE(dlg->m_pMods[2].m_strSpray, wadSpray);
+    QCOMPARE(window->ModLines(), assigned);
+    QCOMPARE(window->Mods()[3].spray, wadSpray);
+    QVERIFY(window->Button("createSprays")->isEnabled());
   }
 
-  void failedCompileStopsTheRun() {
-    InstallCopyingTool();
-    const std::string first = Spray("a.bmp");
-    SetModTable(*dlg, {{"cstrike", OldDestination("cstrike"), first},
-                       {"dod", OldDestination("dod"), Spray("broken.bmp")},
-                       {"valve", OldDestination("valve"), Spray("c.bmp")}});
+  // The compile's message comes first, once its two temporaries are gone; the copies that
+  // failed before it follow; the mods after it are left as they were and the bar is emptied.
+  void failedCompileStopsTheRunAndIsToldFirst() {
+    const std::string first = Bitmap("a.bmp");
+    const std::string lost = WadSpray("lost.wad", "");
+    Bitmap("broken.bmp");
+    Bitmap("c.bmp");
+    Start();
+    ApplyTo("a.bmp", {0});
+    ApplyTo("lost.wad", {1});
+    ApplyTo("broken.bmp", {2});
+    ApplyTo("c.bmp", {3});
+    // The player deletes the WAD spray after assigning it.
+    fs::remove(lost);
+    std::vector<Lines> programFilesAtMessage;
+    prompts.onMessage = [&](const CScriptedPrompts::Shown&) {
+      programFilesAtMessage.push_back(ProgramFiles());
+    };
 
-    dlg->OnCreateSprays();
+    CreateSprays();
 
     QCOMPARE(prompts.Texts(),
-             std::vector<std::string>{"qlumpy could not build the spray:\ncannot read the bitmap"});
-    QCOMPARE(ReadFile(root->Path() + "/hl/cstrike/pldecal.wad"), kWadHeader + first);
-    QCOMPARE(ReadFile(root->Path() + "/hl/dod/pldecal.wad"), kOldSpray);
-    QCOMPARE(ReadFile(root->Path() + "/hl/valve/pldecal.wad"), kOldSpray);
-    QCOMPARE(ToolRuns(), 2);
-    QCOMPARE(dlg->Progress()->value(), 0);
+             (Lines{"qlumpy could not build the spray:\ncannot read the bitmap",
+                    "The WAD spray \"" + lost + "\" could not be copied to dod.\nError#: 2"}));
+    for (const CScriptedPrompts::Shown& shown : prompts.messages) {
+      QCOMPARE(shown.caption, std::string("Error"));
+      QVERIFY(shown.icon == MsgIcon::Stop);
+    }
+    QCOMPARE(programFilesAtMessage.at(0), (Lines{"Zavex.ini", "qlumpy"}));
+    QCOMPARE(window->Progress()->value(), 0);
+    QCOMPARE(ReadFile(Destination("cstrike")), kStandInWadHeader + first);
+    for (const char* mod : {"dod", "ricochet", "valve"})
+      QCOMPARE(ReadFile(Destination(mod)), kOldSpray);
+    QCOMPARE(StandInRuns(records), 2);
+    QVERIFY(window->Button("createSprays")->isEnabled());
   }
 
-  // A WAD spray that cannot be copied is named with its mod and error; the other mods are still
+  // WAD sprays that cannot be copied are told in one message; the other mods are still
   // installed, and no success is claimed.
-  void failedWadCopiesAreReportedTogetherAndTheRunGoesOn() {
-    InstallCopyingTool();
-    const std::string bitmap = Spray("red.bmp");
-    const std::string good = root->WriteFile("my sprays/good.wad", kWadHeader + "good");
-    const std::string missing = root->Path() + "/my sprays/missing.wad";
-    const std::string locked = OldDestination("gearbox");
+  void failedWadCopiesAreToldTogetherWithoutASuccess() {
+    const std::string good = WadSpray("good.wad", "good");
+    const std::string lost = WadSpray("lost.wad", "");
+    const std::string bitmap = Bitmap("red.bmp");
+    Start();
+    ApplyTo("good.wad", {0, 2});
+    ApplyTo("red.bmp", {1});
+    ApplyTo("lost.wad", {3});
+    fs::remove(lost);
+    const std::string locked = Destination("ricochet");
     platform::SetRefuseWriteForTests([&](const std::string& to) { return to == locked; });
-    SetModTable(*dlg, {{"cstrike", OldDestination("cstrike"), missing},
-                       {"dod", OldDestination("dod"), bitmap},
-                       {"gearbox", locked, good},
-                       {"valve", OldDestination("valve"), good}});
 
-    dlg->OnCreateSprays();
+    CreateSprays();
 
     QCOMPARE(prompts.Texts(),
-             std::vector<std::string>{"The WAD spray \"" + missing +
-                                      "\" could not be copied to cstrike.\nError#: 2\n\n"
-                                      "The WAD spray \"" +
-                                      good + "\" could not be copied to gearbox.\nError#: 13"});
+             Lines{"The WAD spray \"" + good +
+                   "\" could not be copied to ricochet.\nError#: 13\n\n" + "The WAD spray \"" +
+                   lost + "\" could not be copied to valve.\nError#: 2"});
     QCOMPARE(prompts.messages[0].caption, std::string("Error"));
     QVERIFY(prompts.messages[0].icon == MsgIcon::Stop);
-    QCOMPARE(ReadFile(root->Path() + "/hl/cstrike/pldecal.wad"), kOldSpray);
-    QCOMPARE(ReadFile(root->Path() + "/hl/dod/pldecal.wad"), kWadHeader + bitmap);
-    QCOMPARE(ReadFile(locked), kOldSpray);
-    QCOMPARE(ReadFile(root->Path() + "/hl/valve/pldecal.wad"), kWadHeader + "good");
-    QCOMPARE(dlg->Progress()->value(), 0);
+    QCOMPARE(window->Progress()->value(), 0);
+    QCOMPARE(ReadFile(Destination("cstrike")), kStandInWadHeader + "good");
+    QCOMPARE(ReadFile(Destination("dod")), kStandInWadHeader + bitmap);
+    QCOMPARE(ReadFile(Destination("ricochet")), kOldSpray);
+    QCOMPARE(ReadFile(Destination("valve")), kOldSpray);
   }
 
-  // A quote or line break would end the script's quoted text early: refused before any file
-  // is made and before the tool runs.
-  void pathsTheScriptCannotCarryAreRefused() {
-    struct Case {
-      std::string programSubfolder; // empty: the fixture's program folder
-      std::string bitmapName;
-      bool programRefused;
-    };
-    const std::vector<Case> cases = {
-        {"", "say \"hi\".bmp", false},
-        {"", "two\nlines.bmp", false},
-        {"odd\"place", "red.bmp", true},
-    };
-    for (const Case& c : cases) {
-      Fresh();
-      InstallCopyingTool();
-      if (!c.programSubfolder.empty())
-        dlg->m_strProgramFolder = root->MakeFolder(c.programSubfolder) + "/";
-      const std::string bitmap = root->Path() + "/my sprays/" + c.bitmapName;
-      const std::string destination = OldDestination("cstrike");
-      dlg->Progress()->setRange(0, 3);
-      dlg->Progress()->setValue(2);
+  // The window hands its tool limit to every compile.
+  void theWindowsToolLimitStopsAHangingTool() {
+    WriteShellTool(Tool(), "sleep 30\n");
+    Bitmap("red.bmp");
+    Start(300ms);
+    ApplyTo("red.bmp", {0});
 
-      QVERIFY(!dlg->CompileBitmap(bitmap, destination));
+    CreateSprays();
 
-      const std::string expected =
-          c.programRefused
-              ? "The ZAVEX folder\n" + dlg->m_strProgramFolder +
-                    "\nholds a double quote or a line break in its path, which cannot be handed "
-                    "to \"qlumpy\".\nMove ZAVEX to a folder without them."
-              : "The spray\n" + bitmap +
-                    "\ncannot be compiled: its path holds a double quote or a line break, which "
-                    "cannot be handed to \"qlumpy\".\nRename the file or its folder.";
-      QCOMPARE(prompts.Texts(), std::vector<std::string>{expected});
-      QCOMPARE(prompts.messages[0].caption, std::string("Error"));
-      QVERIFY(prompts.messages[0].icon == MsgIcon::Stop);
-      QCOMPARE(ToolRuns(), 0);
-      QCOMPARE(ReadFile(destination), kOldSpray);
-      QCOMPARE(dlg->Progress()->value(), 0);
-      QCOMPARE(ProgramFiles(), (std::vector<std::string>{"Zavex.ini", "qlumpy"}));
-      if (c.programRefused) QVERIFY(fs::is_empty(dlg->m_strProgramFolder));
-    }
+    QCOMPARE(prompts.Texts(), Lines{"\"qlumpy\" did not finish within 300 milliseconds and was "
+                                    "stopped.\nThe spray was not created."});
+    QCOMPARE(prompts.messages[0].caption, std::string("Error"));
+    QVERIFY(prompts.messages[0].icon == MsgIcon::Stop);
+    QCOMPARE(ReadFile(Destination("cstrike")), kOldSpray);
+    QCOMPARE(window->Progress()->value(), 0);
+    QCOMPARE(ProgramFiles(), (Lines{"Zavex.ini", "qlumpy"}));
   }
 
-  void compileToWadProposesTheNameAndShowsNothingWhenCancelled() {
-    InstallCopyingTool();
-    dlg->m_strSprayFile = "logo.bmp";
-    dlg->m_strSprayPath = Spray("logo.bmp");
+  void compileToWadIsOfferedForAValidSprayAndProposesItsName() {
+    Bitmap("logo.bmp");
+    Bitmap("deep.bmp", 24);
+    Start();
+    QAction* compile = window->Action("compileToWad");
+    QVERIFY(!compile->isEnabled());
+    QVERIFY(window->SelectSpray("deep.bmp"));
+    QVERIFY(!compile->isEnabled());
+    QVERIFY(window->SelectSpray("logo.bmp"));
+    QVERIFY(compile->isEnabled());
 
-    dlg->OnCompileToWad();
+    compile->trigger(); // and the save dialog is cancelled
 
     QCOMPARE(prompts.saveRequests.size(), std::size_t(1));
-    const platform::SaveRequest& request = prompts.saveRequests[0];
+    const widgets::SaveRequest& request = prompts.saveRequests[0];
     QCOMPARE(request.title, std::string("Compile To Wad..."));
     QCOMPARE(request.filterName, std::string("Wad File (*.wad)"));
     QCOMPARE(request.proposedName, std::string("logo.wad"));
     QCOMPARE(request.defaultExtension, std::string("wad"));
     QVERIFY(prompts.messages.empty());
-    QCOMPARE(ToolRuns(), 0);
+    QCOMPARE(StandInRuns(records), 0);
   }
 
+  void compileToWadCompilesIntoAnExistingFolderOnly_data() {
+    QTest::addColumn<QString>("spray");
+    QTest::addColumn<QString>("chosen"); // relative to the fixture's root
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<int>("toolRuns");
+    // A selected WAD spray is named to the tool as the bitmap to load, unchanged.
+    QTest::newRow("existing folder") << "red.wad"
+                                     << "out/red.wad"
+                                     << "Spray created!" << int(MsgIcon::Information) << 1;
+    QTest::newRow("missing folder")
+        << "red.wad"
+        << "gone/red.wad"
+        << "Cannot find specified path." << int(MsgIcon::Exclamation) << 0;
+    QTest::newRow("folder is a file")
+        << "red.wad"
+        << "notes.txt/red.wad"
+        << "An unexpected error occured.\nError#: 20" << int(MsgIcon::Stop) << 0;
+    QTest::newRow("tool fails") << "broken.bmp"
+                                << "out/broken.wad"
+                                << "qlumpy could not build the spray:\ncannot read the bitmap"
+                                << int(MsgIcon::Stop) << 1;
+    QTest::newRow("path the script cannot carry") << "say \"hi\".bmp"
+                                                  << "out/hi.wad"
+                                                  << "" << int(MsgIcon::Stop) << 0;
+  }
   void compileToWadCompilesIntoAnExistingFolderOnly() {
-    struct Case {
-      const char* name;
-      std::string chosen; // relative to the fixture's root
-      std::string message;
-      MsgIcon icon;
-    };
-    const std::vector<Case> cases = {
-        {"existing folder", "out/red.wad", "Spray created!", MsgIcon::Information},
-        {"missing folder", "gone/red.wad", "Cannot find specified path.", MsgIcon::Exclamation},
-        {"folder is a file", "notes.txt/red.wad", "An unexpected error occured.\nError#: 20",
-         MsgIcon::Stop},
-    };
-    for (const Case& c : cases) {
-      Fresh();
-      InstallCopyingTool();
-      root->MakeFolder("out");
-      root->WriteFile("notes.txt", "");
-      // A selected WAD spray is named to the tool as the bitmap to load, unchanged.
-      dlg->m_strSprayFile = "red.wad";
-      dlg->m_strSprayPath = root->WriteFile("my sprays/red.wad", kWadHeader);
-      const std::string chosen = root->Path() + "/" + c.chosen;
-      prompts.saveFiles.push_back(chosen);
+    QFETCH(QString, spray);
+    QFETCH(QString, chosen);
+    QFETCH(QString, message);
+    QFETCH(int, icon);
+    QFETCH(int, toolRuns);
+    root->MakeFolder("out");
+    root->WriteFile("notes.txt", "");
+    const std::string name = spray.toStdString();
+    const std::string sprayPath = name.ends_with(".wad") ? WadSpray(name, "") : Bitmap(name);
+    const std::string expected =
+        message.isEmpty() ? CannotCompile(sprayPath) : message.toStdString();
+    const std::string chosenPath = root->Path() + "/" + chosen.toStdString();
+    Start();
+    QVERIFY(window->SelectSpray(name));
+    prompts.saveFiles.push_back(chosenPath);
 
-      dlg->OnCompileToWad();
+    window->Action("compileToWad")->trigger();
 
-      QCOMPARE(prompts.saveRequests.at(0).proposedName, std::string("red.wad"));
-      QCOMPARE(prompts.Texts(), std::vector<std::string>{c.message});
-      QVERIFY2(prompts.messages[0].icon == c.icon, c.name);
-      QCOMPARE(prompts.messages[0].caption,
-               std::string(c.icon == MsgIcon::Information ? "Success" : "Error"));
-      if (c.icon == MsgIcon::Information) {
-        QCOMPARE(ReadFile(chosen), kWadHeader + dlg->m_strSprayPath);
-      } else {
-        QCOMPARE(ToolRuns(), 0);
-      }
-    }
+    QCOMPARE(prompts.Texts(), Lines{expected});
+    QVERIFY(prompts.messages[0].icon == MsgIcon(icon));
+    QCOMPARE(prompts.messages[0].caption,
+             std::string(icon == int(MsgIcon::Information) ? "Success" : "Error"));
+    QCOMPARE(StandInRuns(records), toolRuns);
+    if (icon == int(MsgIcon::Information))
+      QCOMPARE(ReadFile(chosenPath), kStandInWadHeader + sprayPath);
+    else
+      QVERIFY(!fs::exists(chosenPath));
+    QCOMPARE(ProgramFiles(), (Lines{"Zavex.ini", "qlumpy"}));
   }
 
-  void cleanUpRemovesOnlyTheCompilesLeftovers() {
-    for (const char* name :
-         {"scr1A.tmp", "WAD2F.TMP", "notes.tmp", "scr3.txt", "wadding.wad", "sub/scr9.tmp"})
+  // What an interrupted compile left in the program folder goes at the next start; the
+  // player's own files stay.
+  void startUpDeletesTheLeftoversOfAnInterruptedCompile() {
+    for (const char* name : {"scr1A.tmp", "WAD2F.TMP", "notes.tmp"})
       root->WriteFile(std::string("Zavex Program/") + name, "x");
-    root->MakeFolder("Zavex Program/scrX.tmp");
 
-    dlg->DeleteLeftoverTempFiles();
+    Start();
 
-    QCOMPARE(ProgramFiles(), (std::vector<std::string>{"Zavex.ini", "notes.tmp", "scr3.txt",
-                                                       "scrX.tmp", "sub", "wadding.wad"}));
-    QVERIFY(fs::exists(program + "sub/scr9.tmp"));
-
-    // Without a known program folder nothing is searched, least of all the folder the program
-    // was started from, which may hold the player's own files.
-    root->WriteFile("Zavex Program/scr4.tmp", "x");
-    const fs::path started = fs::current_path();
-    fs::current_path(program);
-    dlg->m_strProgramFolder.clear();
-    dlg->DeleteLeftoverTempFiles();
-    fs::current_path(started);
-    QVERIFY(fs::exists(program + "scr4.tmp"));
+    QCOMPARE(ProgramFiles(), (Lines{"Zavex.ini", "notes.tmp", "qlumpy"}));
   }
 };
 

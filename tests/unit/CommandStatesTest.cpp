@@ -1,0 +1,138 @@
+// Tests of the command states: which commands each combination of folders, retail mods,
+// selections and assignments enables, and the two Locations captions.
+#include "app/CommandStates.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <ostream>
+#include <string>
+
+// The rows name only the inputs they are about; every other input keeps its default.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+namespace app {
+// A failed comparison shows every state by name.
+void PrintTo(const CommandStates& s, std::ostream* os) {
+  *os << "{open=" << s.open << " applyToSelected=" << s.applyToSelected
+      << " clearSelected=" << s.clearSelected << " createSprays=" << s.createSprays
+      << " compileToWad=" << s.compileToWad << " suggestSize=" << s.suggestSize
+      << " halfLifeNotInstalled=" << s.halfLifeNotInstalled
+      << " removeRetailMod=" << s.removeRetailMod << " spray caption=\"" << s.changeSprayFolderText
+      << "\" Half-Life caption=\"" << s.changeHalfLifeFolderText << "\"}";
+}
+} // namespace app
+
+namespace {
+
+using app::CommandInputs;
+using app::CommandStates;
+
+const std::string kSetSprayFolder = "Set &Spray Folder...";
+const std::string kSetHalfLifeFolder = "Set &Half-Life Folder...";
+
+// The states with only the commands in `enabled` on.
+CommandStates Enabled(std::initializer_list<bool CommandStates::*> enabled,
+                      std::string sprayCaption = kSetSprayFolder,
+                      std::string halfLifeCaption = kSetHalfLifeFolder) {
+  CommandStates states;
+  for (bool CommandStates::*state : enabled)
+    states.*state = true;
+  states.changeSprayFolderText = std::move(sprayCaption);
+  states.changeHalfLifeFolderText = std::move(halfLifeCaption);
+  return states;
+}
+
+using S = CommandStates;
+
+struct Row {
+  const char* name;
+  CommandInputs inputs;
+  CommandStates expected;
+};
+
+void PrintTo(const Row& row, std::ostream* os) {
+  *os << row.name;
+}
+
+class ComputeTest : public ::testing::TestWithParam<Row> {};
+
+TEST_P(ComputeTest, EveryStateAndCaption) {
+  EXPECT_EQ(app::Compute(GetParam().inputs), GetParam().expected);
+}
+
+// The defaults of CommandInputs are a first run: no folders, nothing selected or assigned.
+INSTANTIATE_TEST_SUITE_P(
+    Table, ComputeTest,
+    ::testing::Values(
+        Row{"FirstRun", {}, Enabled({})},
+        Row{"SprayFolderSet",
+            {.sprayFolder = "/home/p/My Sprays"},
+            Enabled({&S::open}, "Change &Spray Folder:  \"/home/p/My Sprays\"")},
+        Row{"HalfLifeFolderSet",
+            {.halfLifeFolder = "/games/Half-Life"},
+            Enabled({&S::halfLifeNotInstalled}, kSetSprayFolder,
+                    "Change &Half-Life Folder:  \"/games/Half-Life\"")},
+        // An ampersand in a folder is doubled, or the menu would take it for an access key.
+        Row{"AmpersandsInTheFolders",
+            {.sprayFolder = "/home/p/R&D", .halfLifeFolder = "/games/&&Valve&"},
+            Enabled({&S::open, &S::halfLifeNotInstalled}, "Change &Spray Folder:  \"/home/p/R&&D\"",
+                    "Change &Half-Life Folder:  \"/games/&&&&Valve&&\"")},
+        Row{"RetailModsStored", {.hasRetailMods = true}, Enabled({&S::removeRetailMod})},
+        // A valid spray can be compiled with no mod selected, but applied to none.
+        Row{"ValidSprayWithoutAMod",
+            {.spraySelected = true, .sprayValid = true},
+            Enabled({&S::compileToWad})},
+        Row{"ValidSprayAndMods",
+            {.spraySelected = true, .sprayValid = true, .modsSelected = 2},
+            Enabled({&S::applyToSelected, &S::compileToWad})},
+        Row{"InvalidSprayAndAMod",
+            {.spraySelected = true, .sprayValid = false, .modsSelected = 1},
+            Enabled({})},
+        // The selection was taken off the spray line: Apply has nothing to apply.
+        Row{"ValidSprayNoLongerSelected",
+            {.spraySelected = false, .sprayValid = true, .modsSelected = 1},
+            Enabled({&S::compileToWad})},
+        Row{"BitmapOfTheWrongSize",
+            {.spraySelected = true, .sprayValid = false, .sizeValid = false},
+            Enabled({&S::suggestSize})},
+        // A bitmap of the right size but the wrong depth has no size to suggest.
+        Row{"BitmapOfTheWrongDepth",
+            {.spraySelected = true, .sprayValid = false, .sizeValid = true},
+            Enabled({})},
+        Row{"ValidSprayNeverHasASizeToSuggest",
+            {.spraySelected = true, .sprayValid = true, .sizeValid = false},
+            Enabled({&S::compileToWad})},
+        Row{"SelectedModsWithASpray",
+            {.modsSelected = 3, .selectedAssigned = true, .anyAssigned = true},
+            Enabled({&S::clearSelected, &S::createSprays})},
+        // Create Sprays installs every mod, selected or not; Clear only the selected ones.
+        Row{"AssignedModsNotSelected", {.anyAssigned = true}, Enabled({&S::createSprays})},
+        Row{"SelectedModsWithoutASpray",
+            {.modsSelected = 2, .selectedAssigned = false, .anyAssigned = true},
+            Enabled({&S::createSprays})},
+        Row{"AssignedButNoModSelected",
+            {.modsSelected = 0, .selectedAssigned = true, .anyAssigned = true},
+            Enabled({&S::createSprays})},
+        Row{"Everything",
+            {.sprayFolder = "/s",
+             .halfLifeFolder = "/h",
+             .hasRetailMods = true,
+             .spraySelected = true,
+             .sprayValid = true,
+             .sizeValid = true,
+             .modsSelected = 1,
+             .selectedAssigned = true,
+             .anyAssigned = true},
+            Enabled({&S::open, &S::applyToSelected, &S::clearSelected, &S::createSprays,
+                     &S::compileToWad, &S::halfLifeNotInstalled, &S::removeRetailMod},
+                    "Change &Spray Folder:  \"/s\"", "Change &Half-Life Folder:  \"/h\"")}),
+    [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
+
+TEST(MenuText, DoublesEveryAmpersandAndNothingElse) {
+  EXPECT_EQ(app::MenuText(""), "");
+  EXPECT_EQ(app::MenuText("/plain/path"), "/plain/path");
+  EXPECT_EQ(app::MenuText("&a&&b&"), "&&a&&&&b&&");
+}
+
+} // namespace
