@@ -7,12 +7,13 @@ source_dir="$1"
 output="$(cd "$source_dir" && timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY scripts/run 2>&1)"
 status=$?
 failures=0
-check() {
-  if eval "$2"; then echo "ok:   $1"; else echo "FAIL: $1"; failures=$((failures + 1)); fi
-}
-check "exits non-zero at once (status $status)" '[ "$status" -ne 0 ] && [ "$status" -ne 124 ]'
-check "names the desktop session and both variables" \
-  'grep -q "desktop session" <<<"$output" && grep -q "DISPLAY" <<<"$output" && grep -q "WAYLAND_DISPLAY" <<<"$output"'
-check "suggests no virtual display" '! grep -q "xvfb" <<<"$output"'
-check "does not start setting up" '! grep -q -i -E "installing|built target|configuring" <<<"$output"'
+fail() { echo "FAIL: $1"; failures=$((failures + 1)); }
+
+{ [ "$status" -ne 0 ] && [ "$status" -ne 124 ]; } || fail "should exit non-zero at once, status $status"
+for words in "desktop session" DISPLAY WAYLAND_DISPLAY; do
+  grep -qF "$words" <<<"$output" || fail "should name $words"
+done
+! grep -q xvfb <<<"$output" || fail "should suggest no virtual display"
+! grep -qiE "installing|built target|configuring" <<<"$output" || fail "should not start setting up"
 [ "$failures" -eq 0 ] || { printf 'Its output:\n%s\n' "$output"; exit 1; }
+echo "scripts/run without a display: ok"
