@@ -18,7 +18,8 @@ void PrintTo(const CommandStates& s, std::ostream* os) {
       << " clearSelected=" << s.clearSelected << " createSprays=" << s.createSprays
       << " compileToWad=" << s.compileToWad << " suggestSize=" << s.suggestSize
       << " halfLifeNotInstalled=" << s.halfLifeNotInstalled
-      << " removeRetailMod=" << s.removeRetailMod << " spray caption=\"" << s.changeSprayFolderText
+      << " removeRetailMod=" << s.removeRetailMod << " zoomIn=" << s.zoomIn
+      << " zoomOut=" << s.zoomOut << " zoomChecked=" << s.zoomChecked << " spray caption=\"" << s.changeSprayFolderText
       << "\" Half-Life caption=\"" << s.changeHalfLifeFolderText << "\"}";
 }
 } // namespace app
@@ -31,11 +32,14 @@ using app::CommandStates;
 const std::string kSetSprayFolder = "Set &Spray Folder...";
 const std::string kSetHalfLifeFolder = "Set &Half-Life Folder...";
 
-// The states with only the commands in `enabled` on.
+// The states with only the commands in `enabled` on, the preview at its real size (where it can
+// only zoom in).
 CommandStates Enabled(std::initializer_list<bool CommandStates::*> enabled,
                       std::string sprayCaption = kSetSprayFolder,
                       std::string halfLifeCaption = kSetHalfLifeFolder) {
   CommandStates states;
+  states.zoomIn = true;
+  states.zoomChecked = 1;
   for (bool CommandStates::*state : enabled)
     states.*state = true;
   states.changeSprayFolderText = std::move(sprayCaption);
@@ -128,6 +132,20 @@ INSTANTIATE_TEST_SUITE_P(
                      &S::compileToWad, &S::halfLifeNotInstalled, &S::removeRetailMod},
                     "Change &Spray Folder:  \"/s\"", "Change &Half-Life Folder:  \"/h\"")}),
     [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
+
+TEST(ComputeZoom, InAndOutStopAtTheEndsAndTheLevelIsChecked) {
+  const struct {
+    int zoom;
+    bool in;
+    bool out;
+  } cases[] = {{1, true, false}, {2, true, true}, {3, true, true}, {4, false, true}};
+  for (const auto& c : cases) {
+    const CommandStates states = app::Compute({.zoom = c.zoom, .maxZoom = 4});
+    EXPECT_EQ(states.zoomIn, c.in) << c.zoom;
+    EXPECT_EQ(states.zoomOut, c.out) << c.zoom;
+    EXPECT_EQ(states.zoomChecked, c.zoom);
+  }
+}
 
 TEST(MenuText, DoublesEveryAmpersandAndNothingElse) {
   EXPECT_EQ(app::MenuText(""), "");
