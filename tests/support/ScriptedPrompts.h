@@ -1,7 +1,7 @@
 // A stand-in for the player in window tests: records every prompt and answers from a script.
 #pragma once
 
-#include "platform/Prompts.h"
+#include "widgets/Prompts.h"
 
 #include <QDialog>
 
@@ -13,20 +13,20 @@
 
 namespace testsupport {
 
-class CScriptedPrompts final : public platform::IPrompts {
+class CScriptedPrompts final : public widgets::IPrompts {
 public:
   struct Shown {
     std::string text;
     std::string caption;
-    platform::MsgIcon icon;
-    platform::MsgButtons buttons;
-    platform::MsgAnswer defaultAnswer;
+    widgets::MsgIcon icon;
+    widgets::MsgButtons buttons;
+    widgets::MsgAnswer defaultAnswer;
   };
 
   // Answers, taken in order. A message box without a scripted answer gets its default
   // button; a folder picker or save dialog without one is cancelled; a modal dialog without
   // a scripted handler is rejected.
-  std::deque<platform::MsgAnswer> answers;
+  std::deque<widgets::MsgAnswer> answers;
   std::deque<std::optional<std::string>> folders;
   std::deque<std::optional<std::string>> saveFiles;
   std::deque<std::function<int(QDialog&)>> dialogs;
@@ -34,11 +34,11 @@ public:
   // What the program showed.
   std::vector<Shown> messages;
   std::vector<std::string> folderTitles;
-  std::vector<platform::SaveRequest> saveRequests;
+  std::vector<widgets::SaveRequest> saveRequests;
   std::vector<std::string> openedFolders;
   std::vector<std::string> dialogTitles;
 
-  platform::MsgAnswer MessageBox(QWidget*, const platform::MessageRequest& request) override {
+  widgets::MsgAnswer MessageBox(QWidget*, const widgets::MessageRequest& request) override {
     messages.push_back(
         {request.text, request.caption, request.icon, request.buttons, request.defaultAnswer});
     if (onMessage) onMessage(messages.back());
@@ -56,7 +56,7 @@ public:
     return folder;
   }
 
-  std::optional<std::string> SaveFile(QWidget*, const platform::SaveRequest& request) override {
+  std::optional<std::string> SaveFile(QWidget*, const widgets::SaveRequest& request) override {
     saveRequests.push_back(request);
     if (saveFiles.empty()) return std::nullopt;
     auto file = saveFiles.front();
