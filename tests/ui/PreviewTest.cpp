@@ -1,29 +1,29 @@
-// Window tests of the preview box: scroll bar fitting, scrolling, failures and text.
+// Window tests of the preview box: scroll bar fitting, scrolling, pictures and text.
 #include <QScrollBar>
 #include <QStyle>
-#include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <string>
 
-#include <sys/stat.h>
+#include "app/PreviewWidget.h"
 
-#include "image/ImagePreview.h"
-#include "tests/support/BmpWriter.h"
-
-using testsupport::Bmp;
-using testsupport::BmpSpec;
-using ScrollCode = CImagePreview::ScrollCode;
+using ScrollCode = CPreviewWidget::ScrollCode;
 
 namespace {
 
-// The colour the bitmap writer stores at (x, y).
-QRgb ExpectedColour(const BmpSpec& bmp, int x, int y) {
-  const std::uint32_t value = testsupport::PixelAt(bmp, x, y);
-  if (bmp.bits > 8) return qRgb((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
-  const auto colour = testsupport::DefaultPalette(bmp.bits).at(value);
-  return qRgb(colour[0], colour[1], colour[2]);
+// The colour of the test pictures at (x, y): every pixel tells where it lies.
+QRgb Colour(int x, int y) {
+  return qRgb((x * 7) & 0xFF, (y * 5) & 0xFF, (x + y) & 0xFF);
+}
+
+QImage Picture(int width, int height) {
+  QImage picture(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      picture.setPixel(x, y, Colour(x, y));
+  return picture;
 }
 
 QRgb Rgb(const QImage& image, int x, int y) {
@@ -43,31 +43,27 @@ private slots:
   void smallImageSitsTopLeftAndReplacesTheLastOne();
   void scrollsByLineAndPageAndClampsAtBothEnds();
   void barActionsUseOurOwnSteps();
-  void failedLoadsShowTheirReason();
-  void reportsTheStoredBitDepth();
-  void textAfterLargeImageRemovesTheBars();
+  void textsReplaceThePicture();
+  void showsPixelsAsStored();
   void paintingShowsTheSurface();
 
 private:
-  // Writes a bitmap into the temporary folder and loads it into the preview.
-  bool Load(const BmpSpec& bmp, const QString& name = QStringLiteral("spray.bmp"));
-  std::string PathOf(const QString& name) const { return dir_->filePath(name).toStdString(); }
+  bool Show(int width, int height) { return preview_->SetBitmap(Picture(width, height)); }
   QRgb ButtonColour() const { return preview_->palette().color(QPalette::Button).rgb(); }
+  // What a box of the same size that never held a picture shows with `text`.
+  QImage FreshShowing(const std::string& text) const;
 
-  std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<QWidget> parent_;
-  std::unique_ptr<CImagePreview> preview_;
+  std::unique_ptr<CPreviewWidget> preview_;
   int clientW_ = 0;
   int clientH_ = 0;
   int bar_ = 0;
 };
 
 void PreviewTest::init() {
-  dir_ = std::make_unique<QTemporaryDir>();
-  QVERIFY(dir_->isValid());
   parent_ = std::make_unique<QWidget>();
   parent_->resize(400, 300);
-  preview_ = std::make_unique<CImagePreview>();
+  preview_ = std::make_unique<CPreviewWidget>();
   QVERIFY(preview_->Create(parent_.get(), QRect(10, 10, 150, 140)));
   parent_->show();
   QCOMPARE(preview_->parentWidget(), parent_.get());
@@ -83,12 +79,13 @@ void PreviewTest::init() {
 void PreviewTest::cleanup() {
   preview_.reset(); // before its parent, which would otherwise delete it too
   parent_.reset();
-  dir_.reset();
 }
 
-bool PreviewTest::Load(const BmpSpec& bmp, const QString& name) {
-  testsupport::WriteBmp(PathOf(name), bmp);
-  return preview_->LoadFile(PathOf(name));
+QImage PreviewTest::FreshShowing(const std::string& text) const {
+  CPreviewWidget fresh;
+  if (!fresh.Create(parent_.get(), QRect(200, 10, 150, 140))) return {};
+  fresh.ShowText(text);
+  return fresh.Surface().copy();
 }
 
 void PreviewTest::fitsScrollBarsToTheImage() {
@@ -110,8 +107,7 @@ void PreviewTest::fitsScrollBarsToTheImage() {
   };
   const QPoint origin = preview_->contentsRect().topLeft();
   for (const Case& c : cases) {
-    const BmpSpec bmp = Bmp(c.imageW, c.imageH, 24);
-    QVERIFY2(Load(bmp), c.what);
+    QVERIFY2(Show(c.imageW, c.imageH), c.what);
     QCOMPARE(preview_->DrawableRect(), QRect(0, 0, c.drawW, c.drawH));
     QScrollBar* h = preview_->HorizontalBar();
     QScrollBar* v = preview_->VerticalBar();
@@ -132,22 +128,21 @@ void PreviewTest::fitsScrollBarsToTheImage() {
     }
     // The image is drawn from its top-left corner out to the far corner of the drawable area.
     const QImage& surface = preview_->Surface();
-    QCOMPARE(Rgb(surface, 0, 0), ExpectedColour(bmp, 0, 0));
+    QCOMPARE(Rgb(surface, 0, 0), Colour(0, 0));
     const int x = std::min(c.imageW, c.drawW) - 1, y = std::min(c.imageH, c.drawH) - 1;
-    QCOMPARE(Rgb(surface, x, y), ExpectedColour(bmp, x, y));
+    QCOMPARE(Rgb(surface, x, y), Colour(x, y));
   }
 }
 
 void PreviewTest::smallImageSitsTopLeftAndReplacesTheLastOne() {
-  QVERIFY(Load(Bmp(400, 300, 24), QStringLiteral("big.bmp")));
-  const BmpSpec small = Bmp(40, 30, 8);
-  QVERIFY(Load(small, QStringLiteral("small.bmp")));
+  QVERIFY(Show(400, 300));
+  QVERIFY(Show(40, 30));
   QVERIFY(!preview_->HorizontalBar()->isVisible());
   QVERIFY(!preview_->VerticalBar()->isVisible());
   QCOMPARE(preview_->GetImageWidth(), 40);
   QCOMPARE(preview_->GetImageHeight(), 30);
   const QImage& surface = preview_->Surface();
-  QCOMPARE(Rgb(surface, 39, 29), ExpectedColour(small, 39, 29));
+  QCOMPARE(Rgb(surface, 39, 29), Colour(39, 29));
   // Nothing of the big image is left around the small one.
   QCOMPARE(Rgb(surface, 40, 0), ButtonColour());
   QCOMPARE(Rgb(surface, 0, 30), ButtonColour());
@@ -155,8 +150,7 @@ void PreviewTest::smallImageSitsTopLeftAndReplacesTheLastOne() {
 }
 
 void PreviewTest::scrollsByLineAndPageAndClampsAtBothEnds() {
-  const BmpSpec bmp = Bmp(400, 300, 24);
-  QVERIFY(Load(bmp));
+  QVERIFY(Show(400, 300));
   const QRect area = preview_->DrawableRect();
   const int maxX = 400 - area.width();
   const int maxY = 300 - area.height();
@@ -181,23 +175,22 @@ void PreviewTest::scrollsByLineAndPageAndClampsAtBothEnds() {
   }
   QCOMPARE(preview_->ScrollY(), 0);
   // At the far right the image's right edge meets the drawable area's right edge.
-  QCOMPARE(Rgb(preview_->Surface(), area.width() - 1, 0), ExpectedColour(bmp, 399, 0));
+  QCOMPARE(Rgb(preview_->Surface(), area.width() - 1, 0), Colour(399, 0));
 
   preview_->OnVScroll(ScrollCode::PageDown, 0);
   preview_->OnVScroll(ScrollCode::LineDown, 0);
   QCOMPARE(preview_->ScrollY(), 21);
   QCOMPARE(preview_->VerticalBar()->value(), 21);
-  QCOMPARE(Rgb(preview_->Surface(), 0, 0), ExpectedColour(bmp, maxX, 21));
+  QCOMPARE(Rgb(preview_->Surface(), 0, 0), Colour(maxX, 21));
   preview_->OnVScroll(ScrollCode::Bottom, 0);
   QCOMPARE(preview_->ScrollY(), maxY);
-  QCOMPARE(Rgb(preview_->Surface(), area.width() - 1, area.height() - 1),
-           ExpectedColour(bmp, 399, 299));
+  QCOMPARE(Rgb(preview_->Surface(), area.width() - 1, area.height() - 1), Colour(399, 299));
   preview_->OnVScroll(ScrollCode::ThumbTrack, -40);
   QCOMPARE(preview_->ScrollY(), 0);
 }
 
 void PreviewTest::barActionsUseOurOwnSteps() {
-  QVERIFY(Load(Bmp(400, 300, 24)));
+  QVERIFY(Show(400, 300));
   QScrollBar* h = preview_->HorizontalBar();
   QScrollBar* v = preview_->VerticalBar();
   // Qt's own steps differ from ours, so a passing test shows the bar follows our offsets.
@@ -232,120 +225,95 @@ void PreviewTest::barActionsUseOurOwnSteps() {
   QCOMPARE(preview_->ScrollX(), 57);
 }
 
-void PreviewTest::failedLoadsShowTheirReason() {
-  // Reference pictures of the three texts and of the blank box.
-  preview_->ShowText("File not found.");
-  const QImage notFound = preview_->Surface().copy();
-  preview_->ShowText("Error loading file.");
-  const QImage cannotLoad = preview_->Surface().copy();
-  preview_->Clear();
-  const QImage blank = preview_->Surface().copy();
+void PreviewTest::textsReplaceThePicture() {
+  // What a box that never held a picture shows: the texts on the blank box, or the blank box.
+  const QImage wad = FreshShowing("WAD");
+  const QImage notFound = FreshShowing("File not found.");
+  const QImage cannotLoad = FreshShowing("Error loading file.");
+  const QImage blank = FreshShowing("");
   QVERIFY(notFound != blank);
   QVERIFY(notFound != cannotLoad);
+  QVERIFY(wad != notFound);
+  QCOMPARE(Rgb(wad, clientW_ - 1, clientH_ - 1), ButtonColour());
 
   struct Case {
     const char* what;
-    std::string path;
+    std::function<bool(CPreviewWidget&)> show; // false when the picture was refused
     const QImage* shows;
   };
-  testsupport::WriteBytes(PathOf("notes.bmp"), {'n', 'o', 't', ' ', 'a', ' ', 'b', 'm', 'p'});
-  // A header size the decoder takes (OS/2 2.x) but the header reader refuses.
-  auto odd = testsupport::MakeBmp(Bmp(16, 16, 8));
-  odd[14] = 64;
-  testsupport::WriteBytes(PathOf("odd.bmp"), odd);
-  // A pipe named like a bitmap: opening it would wait for a writer that never comes.
-  QCOMPARE(::mkfifo(PathOf("pipe.bmp").c_str(), 0600), 0);
   const Case cases[] = {
-      {"missing file", PathOf("gone.bmp"), &notFound},
-      {"text file named .bmp", PathOf("notes.bmp"), &cannotLoad},
-      {"header the reader refuses", PathOf("odd.bmp"), &cannotLoad},
-      {"pipe named .bmp", PathOf("pipe.bmp"), &cannotLoad},
-      {"folder named .bmp", PathOf("."), &cannotLoad},
+      {"WAD",
+       [](CPreviewWidget& box) {
+         box.ShowText("WAD");
+         return true;
+       },
+       &wad},
+      {"a text",
+       [](CPreviewWidget& box) {
+         box.ShowText("File not found.");
+         return true;
+       },
+       &notFound},
+      {"a picture that is null", [](CPreviewWidget& box) { return !box.SetBitmap(QImage()); },
+       &cannotLoad},
+      {"nothing",
+       [](CPreviewWidget& box) {
+         box.Clear();
+         return true;
+       },
+       &blank},
   };
   for (const Case& c : cases) {
-    QVERIFY2(Load(Bmp(400, 300, 24), QStringLiteral("big.bmp")), c.what);
-    QVERIFY2(!preview_->LoadFile(c.path), c.what);
+    QVERIFY2(Show(400, 300), c.what);
+    preview_->OnHScroll(ScrollCode::PageDown, 0);
+    preview_->OnVScroll(ScrollCode::PageDown, 0);
+    QVERIFY2(preview_->HorizontalBar()->isVisible(), c.what);
+    QVERIFY2(c.show(*preview_), c.what);
     QVERIFY2(preview_->Surface() == *c.shows, c.what);
     QVERIFY2(!preview_->HorizontalBar()->isVisible(), c.what);
     QVERIFY2(!preview_->VerticalBar()->isVisible(), c.what);
+    QCOMPARE(preview_->HorizontalBar()->maximum(), 0);
     QCOMPARE(preview_->DrawableRect(), QRect(0, 0, clientW_, clientH_));
+    QCOMPARE(preview_->ScrollX(), 0);
+    QCOMPARE(preview_->ScrollY(), 0);
     // Scrolling has nothing to move while text is shown.
     preview_->OnHScroll(ScrollCode::PageDown, 0);
+    preview_->OnVScroll(ScrollCode::Bottom, 0);
     QCOMPARE(preview_->ScrollX(), 0);
+    QCOMPARE(preview_->ScrollY(), 0);
     QVERIFY2(preview_->Surface() == *c.shows, c.what);
+    // The size of the picture shown last stays until another one is shown.
+    QCOMPARE(preview_->GetImageWidth(), 400);
+    QCOMPARE(preview_->GetImageHeight(), 300);
   }
 }
 
-void PreviewTest::reportsTheStoredBitDepth() {
-  struct Case {
-    const char* what;
-    BmpSpec bmp;
-  };
-  const Case cases[] = {
-      {"1 bit", Bmp(16, 16, 1)},
-      {"4 bits", Bmp(64, 64, 4)},
-      {"8 bits RLE", Bmp(32, 16, 8, 40, false, true)},
-      {"8 bits top-down", Bmp(20, 12, 8, 40, true)},
-      {"8 bits core header", Bmp(16, 16, 8, 12)},
-      {"8 bits 52-byte header", Bmp(16, 16, 8, 52)},
-      {"24 bits 56-byte header", Bmp(24, 16, 24, 56, true)},
-      {"8 bits version 5 header", Bmp(16, 32, 8, 124)},
-      {"24 bits", Bmp(10, 10, 24)},
-      {"32 bits", Bmp(12, 10, 32, 108)},
-  };
-  for (const Case& c : cases) {
-    QVERIFY2(Load(c.bmp), c.what);
-    QCOMPARE(preview_->GetBitsPerPixel(), c.bmp.bits);
-    QCOMPARE(preview_->GetImageWidth(), c.bmp.width);
-    QCOMPARE(preview_->GetImageHeight(), c.bmp.height);
-    const int x = c.bmp.width - 1, y = c.bmp.height - 1;
-    QVERIFY2(Rgb(preview_->Surface(), x, y) == ExpectedColour(c.bmp, x, y), c.what);
+void PreviewTest::showsPixelsAsStored() {
+  // The decoder gives palette pictures for bitmaps of up to 8 bits, and a 32-bit bitmap's
+  // fourth byte, which a spray does not use for transparency, may arrive as a clear alpha.
+  QImage indexed(4, 2, QImage::Format_Indexed8);
+  indexed.setColorTable({qRgb(200, 10, 30), qRgb(5, 250, 60)});
+  indexed.fill(0);
+  indexed.setPixel(3, 1, 1);
+  QImage mono(4, 2, QImage::Format_Mono);
+  mono.setColorTable({qRgb(200, 10, 30), qRgb(5, 250, 60)});
+  mono.fill(0);
+  mono.setPixel(3, 1, 1);
+  QImage clear(4, 2, QImage::Format_ARGB32);
+  clear.fill(qRgba(200, 10, 30, 0));
+  clear.setPixel(3, 1, qRgba(5, 250, 60, 0));
+  for (const QImage* picture : {&indexed, &mono, &clear}) {
+    QVERIFY(preview_->SetBitmap(*picture));
+    QCOMPARE(preview_->GetImageWidth(), 4);
+    QCOMPARE(preview_->GetImageHeight(), 2);
+    QCOMPARE(Rgb(preview_->Surface(), 0, 0), qRgb(200, 10, 30));
+    QCOMPARE(Rgb(preview_->Surface(), 3, 1), qRgb(5, 250, 60));
+    QCOMPARE(Rgb(preview_->Surface(), 4, 1), ButtonColour());
   }
-  // 32 bits with colour masks in a 56-byte header: red, green and blue, then alpha.
-  const BmpSpec masked = Bmp(16, 8, 32, 56);
-  auto bytes = testsupport::MakeBmp(masked);
-  auto put32 = [&bytes](std::size_t at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-      bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
-  };
-  put32(30, 3); // bit-fields
-  put32(54, 0x00FF0000);
-  put32(58, 0x0000FF00);
-  put32(62, 0x000000FF);
-  testsupport::WriteBytes(PathOf("masked.bmp"), bytes);
-  QVERIFY(preview_->LoadFile(PathOf("masked.bmp")));
-  QCOMPARE(preview_->GetBitsPerPixel(), std::uint16_t{32});
-  QCOMPARE(Rgb(preview_->Surface(), 15, 7), ExpectedColour(masked, 15, 7));
-
-  // A failed load leaves the facts of the last bitmap loaded.
-  QVERIFY(!preview_->LoadFile(PathOf("gone.bmp")));
-  QCOMPARE(preview_->GetBitsPerPixel(), std::uint16_t{32});
-  QCOMPARE(preview_->GetImageWidth(), 16);
-}
-
-void PreviewTest::textAfterLargeImageRemovesTheBars() {
-  CImagePreview fresh;
-  QVERIFY(fresh.Create(parent_.get(), QRect(200, 10, 150, 140)));
-  fresh.ShowText("WAD");
-
-  QVERIFY(Load(Bmp(400, 300, 24)));
-  preview_->OnHScroll(ScrollCode::PageDown, 0);
-  preview_->OnVScroll(ScrollCode::PageDown, 0);
-  QVERIFY(preview_->HorizontalBar()->isVisible());
-  preview_->ShowText("WAD");
-  QVERIFY(!preview_->HorizontalBar()->isVisible());
-  QVERIFY(!preview_->VerticalBar()->isVisible());
-  QCOMPARE(preview_->HorizontalBar()->maximum(), 0);
-  QCOMPARE(preview_->DrawableRect(), QRect(0, 0, clientW_, clientH_));
-  QCOMPARE(preview_->ScrollX(), 0);
-  QCOMPARE(preview_->ScrollY(), 0);
-  // "WAD" on the blank box, exactly as a box that never held an image shows it.
-  QVERIFY(preview_->Surface() == fresh.Surface());
-  QCOMPARE(Rgb(preview_->Surface(), clientW_ - 1, clientH_ - 1), ButtonColour());
 }
 
 void PreviewTest::paintingShowsTheSurface() {
-  QVERIFY(Load(Bmp(400, 300, 24)));
+  QVERIFY(Show(400, 300));
   preview_->OnHScroll(ScrollCode::PageDown, 0);
   const QRect area = preview_->DrawableRect();
   const QImage shown =

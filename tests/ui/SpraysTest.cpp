@@ -1,12 +1,9 @@
 // The spray collection, the spray checks and Suggest Size, driven through the real main window.
-#include "res/Resource.h"
 #include "tests/support/BmpWriter.h"
-#include "tests/support/TestDlg.h"
+#include "tests/support/TestWindow.h"
 
 #include <QAction>
 #include <QEvent>
-#include <QMenu>
-#include <QMenuBar>
 #include <QTest>
 
 #include <filesystem>
@@ -14,12 +11,11 @@
 #include <set>
 
 using namespace testsupport;
-using platform::MsgIcon;
+using widgets::MsgIcon;
 
 namespace {
 
-const int kIconIds[] = {res::IDC_HEIGHT_ICON, res::IDC_WIDTH_ICON, res::IDC_AREA_ICON,
-                        res::IDC_BITS_ICON};
+const char* const kIconNames[] = {"heightIcon", "widthIcon", "areaIcon", "bitsIcon"};
 
 void WriteSpray(const std::string& path, std::int32_t width, std::int32_t height,
                 std::uint16_t bits) {
@@ -31,12 +27,6 @@ void WriteSpray(const std::string& path, std::int32_t width, std::int32_t height
   WriteBmp(path, spec);
 }
 
-QMenu* MenuNamed(CZavexDlg& dlg, const QString& title) {
-  for (QAction* action : dlg.MenuBar()->actions())
-    if (action->text() == title) return action->menu();
-  return nullptr;
-}
-
 // Records, in order, each status icon becoming visible or enabled.
 class CIconEvents : public QObject {
 public:
@@ -44,10 +34,10 @@ public:
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     const auto* icon = static_cast<QWidget*>(watched);
-    const std::string id = icon->objectName().toStdString();
-    if (event->type() == QEvent::Show) events.push_back(id + " shown");
+    const std::string name = icon->objectName().toStdString();
+    if (event->type() == QEvent::Show) events.push_back(name + " shown");
     if (event->type() == QEvent::EnabledChange && icon->isEnabled())
-      events.push_back(id + " enabled");
+      events.push_back(name + " enabled");
     return false;
   }
 };
@@ -59,19 +49,22 @@ class SpraysTest : public QObject {
 
   std::unique_ptr<CTempFolder> program, sprays, halfLife;
   CScriptedPrompts prompts;
-  std::unique_ptr<CTestZavexDlg> dlg;
+  std::unique_ptr<CTestWindow> win;
 
   // Starts the window on the stored spray folder (empty: none set) and a Half-Life folder
   // holding the mods cstrike and valve.
   void Start(const std::string& sprayFolder) {
     halfLife->MakeFolder("cstrike/cl_dlls");
     halfLife->MakeFolder("valve/cl_dlls");
-    program->WriteFile("Zavex.ini", "SprayFolder=\"" + sprayFolder + "\"\r\nHalfLifeFolder=\"" +
-                                        halfLife->Path() +
-                                        "\"\r\nRetailModCount=0\r\nRetailMods=\"\"\r\n");
-    dlg = std::make_unique<CTestZavexDlg>(prompts, program->WithSeparator());
-    dlg->OnInitDialog();
-    dlg->show();
+    IniText ini;
+    ini.sprayFolder = sprayFolder;
+    ini.halfLifeFolder = halfLife->Path();
+    program->WriteFile("Zavex.ini", ini.Text());
+    MainWindowOptions options;
+    options.programFolder = program->WithSeparator();
+    win = std::make_unique<CTestWindow>(prompts, options);
+    win->OnInitDialog();
+    win->show();
   }
 
   // The collection most tests browse: sprays of both kinds and other files at the top, and
@@ -91,32 +84,32 @@ class SpraysTest : public QObject {
   }
 
   // The picture of a fresh preview box of the same size showing only `text` (blank if empty).
-  QImage PreviewShowing(const std::string& text) const {
-    CImagePreview fresh;
-    fresh.Create(dlg->m_preview.parentWidget(), dlg->m_preview.geometry());
+  QImage PreviewShowing(const std::string& text) {
+    CPreviewWidget fresh;
+    fresh.Create(win->Preview().parentWidget(), win->Preview().geometry());
     if (!text.empty()) fresh.ShowText(text);
     return fresh.Surface().copy();
   }
 
-  std::set<int> VisibleIcons() const {
-    std::set<int> shown;
-    for (int id : kIconIds) {
-      const QWidget* icon = dlg->GetDlgItem(id);
+  std::set<std::string> VisibleIcons() const {
+    std::set<std::string> shown;
+    for (const char* name : kIconNames) {
+      const QLabel* icon = win->Icon(name);
       // A shown icon is enabled, a hidden one disabled.
-      if (icon->isVisible() != icon->isEnabled()) return {-id};
-      if (icon->isVisible()) shown.insert(id);
+      if (icon->isVisible() != icon->isEnabled()) return {std::string(name) + " half shown"};
+      if (icon->isVisible()) shown.insert(name);
     }
     return shown;
   }
 
-  bool Enabled(int nID) const { return dlg->Button(nID)->isEnabled(); }
-  bool CommandEnabled(int nID) const { return dlg->CommandAction(nID)->isEnabled(); }
-  void OpenFileMenu() { emit MenuNamed(*dlg, QStringLiteral("&File"))->aboutToShow(); }
+  bool Enabled(const char* button) const { return win->Button(button)->isEnabled(); }
+  bool CommandEnabled(const char* action) const { return win->Action(action)->isEnabled(); }
+  bool SpraySelected() const { return win->SprayList()->selectionModel()->hasSelection(); }
 
   void Apply(std::initializer_list<int> mods) {
-    dlg->SelectMods(mods);
-    QVERIFY(Enabled(res::IDC_APPLY_TO_SELECTED));
-    dlg->Button(res::IDC_APPLY_TO_SELECTED)->click();
+    win->SelectMods(mods);
+    QVERIFY(Enabled("applyToSelected"));
+    QTest::mouseClick(win->Button("applyToSelected"), Qt::LeftButton);
   }
 
 private slots:
@@ -126,59 +119,66 @@ private slots:
     halfLife = std::make_unique<CTempFolder>();
     prompts = CScriptedPrompts();
   }
-  void cleanup() { dlg.reset(); }
+  void cleanup() {
+    win.reset();
+    // By the names' own bytes: Qt's removal of the temporary folder cannot name a file whose
+    // name is not UTF-8.
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(sprays->Path())))
+      std::filesystem::remove_all(entry.path());
+  }
 
   void listsTheFavoritesAndOffersTheSubfolders() {
     MakeCollection();
     Start(sprays->Path());
-    QCOMPARE(dlg->FolderLine()->text().toStdString(), sprays->Path());
-    QCOMPARE(dlg->SubfolderEntries(),
+    QCOMPARE(win->FolderLine()->text().toStdString(), sprays->Path());
+    QCOMPARE(win->SubfolderEntries(),
              (std::vector<std::string>{"2004", "<Favorites>", "Clan", "Misc", "old.wad"}));
-    QCOMPARE(dlg->SubfolderBox()->currentText(), QStringLiteral("<Favorites>"));
-    QVERIFY(dlg->m_strSubfolder.empty());
+    QCOMPARE(win->SubfolderBox()->currentText(), QStringLiteral("<Favorites>"));
+    QVERIFY(win->Collection().Subfolder().empty());
     // Bitmaps and WADs interleaved by name, letter case ignored; the folder old.wad is no spray.
-    QCOMPARE(dlg->SprayLines(), (std::vector<std::string>{"a.bmp", "B.wad", "d.BMP"}));
-    QVERIFY(dlg->SprayList()->selectedItems().isEmpty());
-    QVERIFY(!Enabled(res::IDC_APPLY_TO_SELECTED));
-    QVERIFY(Enabled(res::IDC_OPEN));
+    QCOMPARE(win->SprayLines(), (std::vector<std::string>{"a.bmp", "B.wad", "d.BMP"}));
+    QVERIFY(!SpraySelected());
+    QVERIFY(!Enabled("applyToSelected"));
+    QVERIFY(Enabled("open"));
   }
 
   void choosingASubfolderListsOnlyWhatLiesDirectlyInIt() {
     MakeCollection();
     Start(sprays->Path());
-    QVERIFY(dlg->SelectSpray("a.bmp"));
-    QCOMPARE(dlg->m_strSprayPath, sprays->Path() + "/a.bmp");
+    QVERIFY(win->SelectSpray("a.bmp"));
+    QCOMPARE(win->Spray().path, sprays->Path() + "/a.bmp");
     // A bitmap that leaves an icon up, then a WAD that makes the spray valid.
-    QVERIFY(dlg->SelectSpray("d.BMP"));
-    QCOMPARE(VisibleIcons(), std::set<int>{res::IDC_AREA_ICON});
-    QVERIFY(dlg->SelectSpray("B.wad"));
-    QVERIFY(dlg->m_bSprayValid);
+    QVERIFY(win->SelectSpray("d.BMP"));
+    QCOMPARE(VisibleIcons(), std::set<std::string>{"areaIcon"});
+    QVERIFY(win->SelectSpray("B.wad"));
+    QVERIFY(win->Spray().valid);
 
-    QVERIFY(dlg->ChooseSubfolder("Clan"));
-    QCOMPARE(dlg->m_strSubfolder, std::string("Clan"));
-    QCOMPARE(dlg->SprayLines(), (std::vector<std::string>{"a.bmp", "Tag.Wad"}));
-    QCOMPARE(dlg->SubfolderEntries().size(), std::size_t{5}); // Clan's own folders not offered
-    QVERIFY(!dlg->m_bSprayValid);
+    QVERIFY(win->ChooseSubfolder("Clan"));
+    QCOMPARE(win->Collection().Subfolder(), std::string("Clan"));
+    QCOMPARE(win->SprayLines(), (std::vector<std::string>{"a.bmp", "Tag.Wad"}));
+    QCOMPARE(win->SubfolderEntries().size(), std::size_t{5}); // Clan's own folders not offered
+    QVERIFY(!win->Spray().valid);
     QVERIFY(VisibleIcons().empty());
-    QVERIFY(dlg->InfoLine()->text().isEmpty());
-    QCOMPARE(dlg->m_preview.Surface(), PreviewShowing(""));
-    QVERIFY(!Enabled(res::IDC_APPLY_TO_SELECTED));
+    QVERIFY(win->InfoLine()->text().isEmpty());
+    QCOMPARE(win->Preview().Surface(), PreviewShowing(""));
+    QVERIFY(!SpraySelected());
+    QVERIFY(!Enabled("applyToSelected"));
+    QVERIFY(!CommandEnabled("compileToWad"));
+    // The list was refilled, not chosen from: the spray chosen last is still the one named.
+    QCOMPARE(win->Spray().name, std::string("B.wad"));
 
-    // With no line selected there is no spray to read: the name chosen last stays.
-    dlg->OnSelchangeSprayList();
-    QCOMPARE(dlg->m_strSprayFile, std::string("B.wad"));
-
-    QVERIFY(dlg->SelectSpray("a.bmp"));
-    QCOMPARE(dlg->m_strSprayPath, sprays->Path() + "/Clan/a.bmp");
-    QCOMPARE(dlg->InfoLine()->text(), QStringLiteral("16 x 16 x 8-bits"));
+    QVERIFY(win->SelectSpray("a.bmp"));
+    QCOMPARE(win->Spray().path, sprays->Path() + "/Clan/a.bmp");
+    QCOMPARE(win->InfoLine()->text(), QStringLiteral("16 x 16 x 8-bits"));
 
     // Open shows the spray folder itself, not the chosen subfolder.
-    dlg->Button(res::IDC_OPEN)->click();
+    QTest::mouseClick(win->Button("open"), Qt::LeftButton);
     QCOMPARE(prompts.openedFolders, std::vector<std::string>{sprays->Path()});
 
-    QVERIFY(dlg->ChooseSubfolder("<Favorites>"));
-    QVERIFY(dlg->m_strSubfolder.empty());
-    QCOMPARE(dlg->SprayLines(), (std::vector<std::string>{"a.bmp", "B.wad", "d.BMP"}));
+    QVERIFY(win->ChooseSubfolder("<Favorites>"));
+    QVERIFY(win->Collection().Subfolder().empty());
+    QCOMPARE(win->SprayLines(), (std::vector<std::string>{"a.bmp", "B.wad", "d.BMP"}));
     QVERIFY(prompts.messages.empty());
   }
 
@@ -188,73 +188,133 @@ private slots:
     MakeCollection();
     Start(sprays->Path());
     sprays->WriteFile("e.wad", "WAD3");
-    QVERIFY(dlg->ChooseSubfolder("<Favorites>"));
-    QCOMPARE(dlg->SprayLines(), (std::vector<std::string>{"a.bmp", "B.wad", "d.BMP", "e.wad"}));
+    QVERIFY(win->ChooseSubfolder("<Favorites>"));
+    QCOMPARE(win->SprayLines(), (std::vector<std::string>{"a.bmp", "B.wad", "d.BMP", "e.wad"}));
+  }
+
+  // A real folder may carry the favourites' text: the box then shows it twice, and each entry
+  // lists its own folder.
+  void aSubfolderNamedLikeTheFavoritesIsASubfolder() {
+    WriteSpray(*sprays / "top.bmp", 16, 16, 8);
+    sprays->WriteFile("<Favorites>/inner.wad", "WAD3");
+    Start(sprays->Path());
+    QCOMPARE(win->SubfolderEntries(), (std::vector<std::string>{"<Favorites>", "<Favorites>"}));
+    QCOMPARE(win->SubfolderBox()->currentIndex(), 0);
+
+    win->SubfolderBox()->setCurrentIndex(1);
+    emit win->SubfolderBox()->activated(1);
+    QCOMPARE(win->SprayLines(), std::vector<std::string>{"inner.wad"});
+    QVERIFY(win->SelectSpray("inner.wad"));
+    QCOMPARE(win->Spray().path, sprays->Path() + "/<Favorites>/inner.wad");
+
+    win->SubfolderBox()->setCurrentIndex(0);
+    emit win->SubfolderBox()->activated(0);
+    QCOMPARE(win->SprayLines(), std::vector<std::string>{"top.bmp"});
+  }
+
+  // A name on this host is any bytes. The lists show a byte that does not decode as a
+  // replacement mark, and each line still stands for its own file.
+  void namesThatAreNotUtf8NameTheirOwnFiles() {
+    WriteSpray(*sprays / "caf\xE9.bmp", 16, 16, 8);
+    WriteSpray(*sprays / "caf\xE8.bmp", 32, 16, 8);
+    WriteSpray(*sprays / "Zed.bmp", 16, 32, 8);
+    WriteSpray(*sprays / "d\xE9j\xE0/inner.bmp", 48, 16, 8);
+    Start(sprays->Path());
+    const std::string shown = "caf\xEF\xBF\xBD.bmp";
+    QCOMPARE(win->SprayLines(), (std::vector<std::string>{shown, shown, "Zed.bmp"}));
+
+    // The two lines that look alike, told apart by the sizes of their files.
+    std::set<std::string> paths, infoLines;
+    for (int row : {0, 1}) {
+      win->SprayList()->setCurrentIndex(win->SprayList()->model()->index(row, 0));
+      QCOMPARE(win->Spray().path, sprays->Path() + "/" + win->Spray().name);
+      QVERIFY(std::filesystem::is_regular_file(std::filesystem::path(win->Spray().path)));
+      QVERIFY(win->Spray().valid);
+      paths.insert(win->Spray().path);
+      infoLines.insert(win->InfoLine()->text().toStdString());
+    }
+    QCOMPARE(paths, (std::set<std::string>{sprays->Path() + "/caf\xE9.bmp",
+                                           sprays->Path() + "/caf\xE8.bmp"}));
+    QCOMPARE(infoLines, (std::set<std::string>{"16 x 16 x 8-bits", "16 x 32 x 8-bits"}));
+
+    QVERIFY(win->ChooseSubfolder("d\xEF\xBF\xBDj\xEF\xBF\xBD"));
+    QCOMPARE(win->Collection().Subfolder(), std::string("d\xE9j\xE0"));
+    QVERIFY(win->SelectSpray("inner.bmp"));
+    QCOMPARE(win->InfoLine()->text(), QStringLiteral("16 x 48 x 8-bits"));
+    QCOMPARE(win->Spray().path, sprays->Path() + "/d\xE9j\xE0/inner.bmp");
   }
 
   void refreshReturnsToTheFavoritesAndDropsTheAssignments() {
     MakeCollection();
     Start(sprays->Path());
-    QVERIFY(dlg->ChooseSubfolder("Clan"));
-    QVERIFY(dlg->SelectSpray("a.bmp"));
+    QVERIFY(win->ChooseSubfolder("Clan"));
+    QVERIFY(win->SelectSpray("a.bmp"));
     Apply({0, 1});
-    QCOMPARE(dlg->ModLines(), (std::vector<std::string>{"cstrike -- a.bmp", "valve -- a.bmp"}));
+    QCOMPARE(win->ModLines(), (std::vector<std::string>{"cstrike -- a.bmp", "valve -- a.bmp"}));
     WriteSpray(*sprays / "Clan/big.bmp", 128, 96, 8);
-    QVERIFY(dlg->ChooseSubfolder("Clan"));
-    QVERIFY(dlg->SelectSpray("big.bmp"));
-    QCOMPARE(VisibleIcons(), std::set<int>{res::IDC_AREA_ICON});
+    QVERIFY(win->ChooseSubfolder("Clan"));
+    QVERIFY(win->SelectSpray("big.bmp"));
+    QCOMPARE(VisibleIcons(), std::set<std::string>{"areaIcon"});
     // New files and folders show only after Refresh.
     WriteSpray(*sprays / "e.bmp", 16, 16, 8);
     sprays->MakeFolder("New");
 
-    dlg->Button(res::IDC_REFRESH)->click();
-    QCOMPARE(dlg->SubfolderBox()->currentText(), QStringLiteral("<Favorites>"));
-    QVERIFY(dlg->m_strSubfolder.empty());
-    QCOMPARE(dlg->SubfolderEntries(),
+    QTest::mouseClick(win->Button("refresh"), Qt::LeftButton);
+    QCOMPARE(win->SubfolderBox()->currentText(), QStringLiteral("<Favorites>"));
+    QVERIFY(win->Collection().Subfolder().empty());
+    QCOMPARE(win->SubfolderEntries(),
              (std::vector<std::string>{"2004", "<Favorites>", "Clan", "Misc", "New", "old.wad"}));
-    QCOMPARE(dlg->SprayLines(), (std::vector<std::string>{"a.bmp", "B.wad", "d.BMP", "e.bmp"}));
-    QCOMPARE(dlg->ModLines(), (std::vector<std::string>{"cstrike", "valve"}));
-    QVERIFY(dlg->m_pMods[0].m_strSpray.empty());
-    QVERIFY(!Enabled(res::IDC_CREATE_SPRAYS));
+    QCOMPARE(win->SprayLines(), (std::vector<std::string>{"a.bmp", "B.wad", "d.BMP", "e.bmp"}));
+    QCOMPARE(win->ModLines(), (std::vector<std::string>{"cstrike", "valve"}));
+    QVERIFY(win->Mods()[0].spray.empty());
+    QVERIFY(!Enabled("createSprays"));
+    QVERIFY(!SpraySelected());
     QVERIFY(VisibleIcons().empty());
-    QVERIFY(dlg->InfoLine()->text().isEmpty());
-    QCOMPARE(dlg->m_preview.Surface(), PreviewShowing(""));
+    QVERIFY(win->InfoLine()->text().isEmpty());
+    QCOMPARE(win->Preview().Surface(), PreviewShowing(""));
     // The last selection's facts stay behind; only the lists changed.
-    QCOMPARE(dlg->m_strSprayPath, sprays->Path() + "/Clan/big.bmp");
+    QCOMPARE(win->Spray().path, sprays->Path() + "/Clan/big.bmp");
   }
 
   void noSprayFolderUntilOneIsPicked() {
     MakeCollection();
     Start("");
-    QCOMPARE(dlg->FolderLine()->text(), QStringLiteral("<Please set your spray folder>"));
-    QVERIFY(dlg->SubfolderEntries().empty());
-    QVERIFY(dlg->SprayLines().empty());
-    QVERIFY(!Enabled(res::IDC_OPEN));
+    QCOMPARE(win->FolderLine()->text(), QStringLiteral("<Please set your spray folder>"));
+    QVERIFY(win->SubfolderEntries().empty());
+    QVERIFY(win->SprayLines().empty());
+    QVERIFY(!Enabled("open"));
+    QCOMPARE(win->Action("changeSprayFolder")->text(), QStringLiteral("Set &Spray Folder..."));
 
-    dlg->OnOpen();
+    // The button is off, so neither a click nor its shortcut reaches Open; the handler itself
+    // still tells the player what is missing instead of opening nothing.
+    QTest::mouseClick(win->Button("open"), Qt::LeftButton);
+    QTest::keyClick(win.get(), Qt::Key_O, Qt::AltModifier);
+    QVERIFY(prompts.messages.empty());
+    win->OnOpen();
     QCOMPARE(prompts.Texts(), std::vector<std::string>{"Please set your spray folder."});
     QCOMPARE(prompts.messages[0].caption, std::string("No Spray Folder Set"));
     QVERIFY(prompts.messages[0].icon == MsgIcon::Information);
     QVERIFY(prompts.openedFolders.empty());
 
     // Cancelling the picker changes nothing.
-    QAction* change = dlg->CommandAction(res::ID_CHANGE_SPRAY_FOLDER);
+    QAction* change = win->Action("changeSprayFolder");
     change->trigger();
     QCOMPARE(prompts.folderTitles,
              std::vector<std::string>{
                  "Select your spray folder.\nSee the ZAVEX documentation for help."});
-    QVERIFY(dlg->m_strSprayFolder.empty());
-    QVERIFY(!Enabled(res::IDC_OPEN));
-    QVERIFY(dlg->SubfolderEntries().empty());
+    QVERIFY(win->Collection().Folder().empty());
+    QVERIFY(!Enabled("open"));
+    QVERIFY(win->SubfolderEntries().empty());
 
     prompts.folders.push_back(sprays->Path());
     change->trigger();
-    QCOMPARE(dlg->m_strSprayFolder, sprays->Path());
-    QCOMPARE(dlg->FolderLine()->text().toStdString(), sprays->Path());
-    QVERIFY(Enabled(res::IDC_OPEN));
-    QCOMPARE(dlg->SubfolderBox()->currentText(), QStringLiteral("<Favorites>"));
-    QCOMPARE(dlg->SprayLines(), (std::vector<std::string>{"a.bmp", "B.wad", "d.BMP"}));
-    dlg->Button(res::IDC_OPEN)->click();
+    QCOMPARE(win->Collection().Folder(), sprays->Path());
+    QCOMPARE(win->FolderLine()->text().toStdString(), sprays->Path());
+    QCOMPARE(change->text().toStdString(), "Change &Spray Folder:  \"" + sprays->Path() + "\"");
+    QVERIFY(Enabled("open"));
+    QCOMPARE(win->SubfolderBox()->currentText(), QStringLiteral("<Favorites>"));
+    QCOMPARE(win->SprayLines(), (std::vector<std::string>{"a.bmp", "B.wad", "d.BMP"}));
+    QTest::mouseClick(win->Button("open"), Qt::LeftButton);
     QCOMPARE(prompts.openedFolders, std::vector<std::string>{sprays->Path()});
     QCOMPARE(prompts.messages.size(), std::size_t{1});
   }
@@ -263,28 +323,28 @@ private slots:
     MakeCollection();
     WriteSpray(*sprays / "Clan/odd.bmp", 100, 90, 24);
     Start(sprays->Path());
-    QVERIFY(dlg->ChooseSubfolder("Clan"));
-    QVERIFY(dlg->SelectSpray("Tag.Wad"));
+    QVERIFY(win->ChooseSubfolder("Clan"));
+    QVERIFY(win->SelectSpray("Tag.Wad"));
     Apply({0});
-    QVERIFY(dlg->SelectSpray("odd.bmp"));
-    QVERIFY(!dlg->InfoLine()->text().isEmpty());
+    QVERIFY(win->SelectSpray("odd.bmp"));
+    QVERIFY(!win->InfoLine()->text().isEmpty());
     QVERIFY(!VisibleIcons().empty());
 
     CTempFolder other;
     other.WriteFile("q.wad", "WAD3");
     other.MakeFolder("Z");
     prompts.folders.push_back(other.Path());
-    dlg->CommandAction(res::ID_CHANGE_SPRAY_FOLDER)->trigger();
-    QCOMPARE(dlg->FolderLine()->text().toStdString(), other.Path());
-    QCOMPARE(dlg->SubfolderEntries(), (std::vector<std::string>{"<Favorites>", "Z"}));
-    QVERIFY(dlg->m_strSubfolder.empty());
-    QCOMPARE(dlg->SprayLines(), std::vector<std::string>{"q.wad"});
-    QVERIFY(dlg->InfoLine()->text().isEmpty());
-    QCOMPARE(dlg->m_preview.Surface(), PreviewShowing(""));
+    win->Action("changeSprayFolder")->trigger();
+    QCOMPARE(win->FolderLine()->text().toStdString(), other.Path());
+    QCOMPARE(win->SubfolderEntries(), (std::vector<std::string>{"<Favorites>", "Z"}));
+    QVERIFY(win->Collection().Subfolder().empty());
+    QCOMPARE(win->SprayLines(), std::vector<std::string>{"q.wad"});
+    QVERIFY(win->InfoLine()->text().isEmpty());
+    QCOMPARE(win->Preview().Surface(), PreviewShowing(""));
     QVERIFY(VisibleIcons().empty()); // no red icons left beside an empty preview
-    QCOMPARE(dlg->ModLines(), (std::vector<std::string>{"cstrike -- Tag.Wad", "valve"}));
-    QCOMPARE(dlg->m_pMods[0].m_strSpray, sprays->Path() + "/Clan/Tag.Wad");
-    QVERIFY(Enabled(res::IDC_CREATE_SPRAYS));
+    QCOMPARE(win->ModLines(), (std::vector<std::string>{"cstrike -- Tag.Wad", "valve"}));
+    QCOMPARE(win->Mods()[0].spray, sprays->Path() + "/Clan/Tag.Wad");
+    QVERIFY(Enabled("createSprays"));
   }
 
   void checksEachSelectedSpray() {
@@ -293,7 +353,7 @@ private slots:
       std::int32_t width, height;
       std::uint16_t bits;
       const char* infoLine;
-      std::set<int> icons;
+      std::set<std::string> icons;
       bool valid, sizeValid, suggestSize;
     };
     const Case cases[] = {
@@ -302,38 +362,34 @@ private slots:
          110,
          24,
          "110* x 120* x 24-bits*",
-         {res::IDC_HEIGHT_ICON, res::IDC_WIDTH_ICON, res::IDC_AREA_ICON, res::IDC_BITS_ICON},
+         {"heightIcon", "widthIcon", "areaIcon", "bitsIcon"},
          false,
          false,
          true},
         {"ok.bmp", 112, 96, 8, "96 x 112 x 8-bits", {}, true, true, false},
-        {"wide.bmp", 128, 96, 8, "96 x 128 x 8-bits", {res::IDC_AREA_ICON}, false, false, true},
-        {"four bits.bmp", 64, 64, 4, "64 x 64 x 4-bits*", {res::IDC_BITS_ICON}, false, true, false},
-        {"mono.bmp", 16, 16, 1, "16 x 16 x 1-bit*", {res::IDC_BITS_ICON}, false, true, false},
-        {"narrow.bmp", 127, 96, 8, "96 x 127* x 8-bits", {res::IDC_WIDTH_ICON}, false, false, true},
+        {"wide.bmp", 128, 96, 8, "96 x 128 x 8-bits", {"areaIcon"}, false, false, true},
+        {"four bits.bmp", 64, 64, 4, "64 x 64 x 4-bits*", {"bitsIcon"}, false, true, false},
+        {"mono.bmp", 16, 16, 1, "16 x 16 x 1-bit*", {"bitsIcon"}, false, true, false},
+        {"narrow.bmp", 127, 96, 8, "96 x 127* x 8-bits", {"widthIcon"}, false, false, true},
     };
     for (const Case& c : cases)
       WriteSpray(*sprays / c.name, c.width, c.height, c.bits);
     Start(sprays->Path());
-    OpenFileMenu();
-    QVERIFY(!CommandEnabled(res::ID_COMPILE_TO_WAD));
-    QVERIFY(!CommandEnabled(res::ID_SUGGEST_SIZE));
+    QVERIFY(!CommandEnabled("compileToWad"));
+    QVERIFY(!CommandEnabled("suggestSize"));
 
-    dlg->SelectMods({1});
+    win->SelectMods({1});
     for (const Case& c : cases) {
-      QVERIFY2(dlg->SelectSpray(c.name), c.name);
-      QCOMPARE(dlg->m_strSprayFile, std::string(c.name));
-      QCOMPARE(dlg->InfoLine()->text(), QString::fromUtf8(c.infoLine));
+      QVERIFY2(win->SelectSpray(c.name), c.name);
+      QCOMPARE(win->Spray().name, std::string(c.name));
+      QCOMPARE(win->InfoLine()->text(), QString::fromUtf8(c.infoLine));
       QCOMPARE(VisibleIcons(), c.icons);
-      QCOMPARE(dlg->m_bSprayValid, c.valid);
-      QCOMPARE(dlg->m_bSizeValid, c.sizeValid);
-      QCOMPARE(dlg->m_nSprayWidth, c.width);
-      QCOMPARE(dlg->m_nSprayHeight, c.height);
-      QCOMPARE(dlg->m_nSprayBits, c.bits);
-      QCOMPARE(Enabled(res::IDC_APPLY_TO_SELECTED), c.valid);
-      OpenFileMenu();
-      QCOMPARE(CommandEnabled(res::ID_COMPILE_TO_WAD), c.valid);
-      QCOMPARE(CommandEnabled(res::ID_SUGGEST_SIZE), c.suggestSize);
+      QCOMPARE(win->Spray().valid, c.valid);
+      QCOMPARE(win->Spray().sizeValid, c.sizeValid);
+      QCOMPARE(win->Spray().facts, (image::BitmapFacts{c.width, c.height, c.bits}));
+      QCOMPARE(Enabled("applyToSelected"), c.valid);
+      QCOMPARE(CommandEnabled("compileToWad"), c.valid);
+      QCOMPARE(CommandEnabled("suggestSize"), c.suggestSize);
     }
   }
 
@@ -341,12 +397,13 @@ private slots:
     WriteSpray(*sprays / "all four.bmp", 120, 110, 24);
     Start(sprays->Path());
     CIconEvents watcher;
-    for (int id : kIconIds)
-      dlg->GetDlgItem(id)->installEventFilter(&watcher);
-    QVERIFY(dlg->SelectSpray("all four.bmp"));
-    QCOMPARE(watcher.events, (std::vector<std::string>{"1039 shown", "1039 enabled", "1040 shown",
-                                                       "1040 enabled", "1042 shown", "1042 enabled",
-                                                       "1041 shown", "1041 enabled"}));
+    for (const char* name : kIconNames)
+      win->Icon(name)->installEventFilter(&watcher);
+    QVERIFY(win->SelectSpray("all four.bmp"));
+    QCOMPARE(watcher.events,
+             (std::vector<std::string>{"heightIcon shown", "heightIcon enabled", "widthIcon shown",
+                                       "widthIcon enabled", "bitsIcon shown", "bitsIcon enabled",
+                                       "areaIcon shown", "areaIcon enabled"}));
   }
 
   void wadSpraysAreAcceptedUnopened() {
@@ -354,34 +411,35 @@ private slots:
     sprays->WriteFile("Logo.WAD", "not even a WAD"); // its content is never looked at
     sprays->WriteFile("abc.Wad", "");
     Start(sprays->Path());
-    dlg->SelectMods({0});
-    QVERIFY(dlg->SelectSpray("odd.bmp"));
-    const std::set<int> oddIcons{res::IDC_HEIGHT_ICON, res::IDC_WIDTH_ICON, res::IDC_BITS_ICON};
-    QCOMPARE(VisibleIcons(), oddIcons);
+    win->SelectMods({0});
+    QVERIFY(win->SelectSpray("odd.bmp"));
+    QCOMPARE(VisibleIcons(), (std::set<std::string>{"heightIcon", "widthIcon", "bitsIcon"}));
 
     for (const char* name : {"Logo.WAD", "abc.Wad"}) {
-      QVERIFY(dlg->SelectSpray(name));
-      QCOMPARE(dlg->m_strSprayPath, sprays->Path() + "/" + name);
-      QCOMPARE(dlg->m_preview.Surface(), PreviewShowing("WAD"));
-      QVERIFY(dlg->InfoLine()->text().isEmpty());
-      QVERIFY(dlg->m_bSprayValid);
-      QVERIFY(Enabled(res::IDC_APPLY_TO_SELECTED));
+      QVERIFY(win->SelectSpray(name));
+      QCOMPARE(win->Spray().path, sprays->Path() + "/" + name);
+      QCOMPARE(win->Preview().Surface(), PreviewShowing("WAD"));
+      QVERIFY(win->InfoLine()->text().isEmpty());
+      QVERIFY(win->Spray().valid);
+      QVERIFY(Enabled("applyToSelected"));
       // The icons and facts of the bitmap examined before go with it.
       QVERIFY(VisibleIcons().empty());
-      QVERIFY(dlg->m_bSizeValid);
-      QCOMPARE(dlg->m_nSprayWidth, 0);
-      OpenFileMenu();
-      QVERIFY(CommandEnabled(res::ID_COMPILE_TO_WAD));
-      QVERIFY(!CommandEnabled(res::ID_SUGGEST_SIZE));
+      QVERIFY(win->Spray().sizeValid);
+      QCOMPARE(win->Spray().facts, image::BitmapFacts{});
+      QVERIFY(CommandEnabled("compileToWad"));
+      QVERIFY(!CommandEnabled("suggestSize"));
     }
-    // Ctrl+click takes the selection off the spray: there is nothing left to apply or compile.
-    dlg->SprayList()->clearSelection();
-    QVERIFY(!Enabled(res::IDC_APPLY_TO_SELECTED));
-    QVERIFY(!dlg->m_bSprayValid);
-    QCOMPARE(dlg->m_preview.Surface(), PreviewShowing(""));
-    OpenFileMenu();
-    QVERIFY(!CommandEnabled(res::ID_COMPILE_TO_WAD));
-    QVERIFY(!CommandEnabled(res::ID_SUGGEST_SIZE));
+    // Ctrl+click takes the selection off the spray: there is nothing left to apply or compile,
+    // though the spray chosen last is still the one named.
+    QTest::mouseClick(win->SprayList()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      win->SprayList()->visualRect(win->SprayList()->currentIndex()).center());
+    QVERIFY(!SpraySelected());
+    QVERIFY(!Enabled("applyToSelected"));
+    QVERIFY(!win->Spray().valid);
+    QCOMPARE(win->Spray().name, std::string("abc.Wad"));
+    QCOMPARE(win->Preview().Surface(), PreviewShowing(""));
+    QVERIFY(!CommandEnabled("compileToWad"));
+    QVERIFY(!CommandEnabled("suggestSize"));
   }
 
   void bitmapsThatDoNotLoadAreBadImages() {
@@ -391,32 +449,30 @@ private slots:
     sprays->WriteFile("notes.bmp", "this is text, not a bitmap");
     Start(sprays->Path());
     std::filesystem::remove(*sprays / "gone.bmp");
-    dlg->SelectMods({0, 1});
+    win->SelectMods({0, 1});
 
     const struct {
       const char* name;
       const char* preview;
     } cases[] = {{"gone.bmp", "File not found."}, {"notes.bmp", "Error loading file."}};
     for (const auto& c : cases) {
-      QVERIFY(dlg->SelectSpray("ok.bmp"));
-      QVERIFY(Enabled(res::IDC_APPLY_TO_SELECTED));
-      QVERIFY(dlg->SelectSpray(c.name));
-      QCOMPARE(dlg->InfoLine()->text(), QStringLiteral("Bad Image Format"));
-      QCOMPARE(dlg->m_preview.Surface(), PreviewShowing(c.preview));
-      QVERIFY(!dlg->m_bSprayValid);
-      QVERIFY(!Enabled(res::IDC_APPLY_TO_SELECTED));
-      OpenFileMenu();
-      QVERIFY2(!CommandEnabled(res::ID_COMPILE_TO_WAD), c.name);
-      QVERIFY2(!CommandEnabled(res::ID_SUGGEST_SIZE), c.name);
+      QVERIFY(win->SelectSpray("ok.bmp"));
+      QVERIFY(Enabled("applyToSelected"));
+      QVERIFY(win->SelectSpray(c.name));
+      QCOMPARE(win->InfoLine()->text(), QStringLiteral("Bad Image Format"));
+      QCOMPARE(win->Preview().Surface(), PreviewShowing(c.preview));
+      QVERIFY(!win->Spray().valid);
+      QVERIFY(!Enabled("applyToSelected"));
+      QVERIFY2(!CommandEnabled("compileToWad"), c.name);
+      QVERIFY2(!CommandEnabled("suggestSize"), c.name);
     }
     // After a bitmap of the wrong size, an unreadable file neither keeps its icon nor lets
     // Suggest Size answer for it.
-    QVERIFY(dlg->SelectSpray("wide.bmp"));
-    QCOMPARE(VisibleIcons(), std::set<int>{res::IDC_AREA_ICON});
-    QVERIFY(dlg->SelectSpray("notes.bmp"));
+    QVERIFY(win->SelectSpray("wide.bmp"));
+    QCOMPARE(VisibleIcons(), std::set<std::string>{"areaIcon"});
+    QVERIFY(win->SelectSpray("notes.bmp"));
     QVERIFY(VisibleIcons().empty());
-    OpenFileMenu();
-    QVERIFY(!CommandEnabled(res::ID_SUGGEST_SIZE));
+    QVERIFY(!CommandEnabled("suggestSize"));
     QVERIFY(prompts.messages.empty());
   }
 
@@ -439,13 +495,12 @@ private slots:
     };
     for (const auto& c : cases) {
       prompts.messages.clear();
-      QVERIFY(dlg->SelectSpray(c.name));
-      OpenFileMenu();
-      dlg->CommandAction(res::ID_SUGGEST_SIZE)->trigger(); // does nothing while disabled
+      QVERIFY(win->SelectSpray(c.name));
+      win->Action("suggestSize")->trigger(); // does nothing while disabled
       QCOMPARE(prompts.Texts(), std::vector<std::string>{c.text});
       QCOMPARE(prompts.messages[0].caption, std::string("Suggested Size"));
       QVERIFY(prompts.messages[0].icon == MsgIcon::Information);
-      QVERIFY(prompts.messages[0].buttons == platform::MsgButtons::Ok);
+      QVERIFY(prompts.messages[0].buttons == widgets::MsgButtons::Ok);
     }
   }
 };

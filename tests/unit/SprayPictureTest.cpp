@@ -1,0 +1,212 @@
+// Examining spray files: the stored facts and decoded pixels of every bitmap variant, WADs
+// known by their name, and the files that are missing or cannot be read as bitmaps.
+#include "image/SprayPicture.h"
+
+#include "tests/support/BmpWriter.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+using image::ExamineSpray;
+using image::SprayPicture;
+using Kind = image::SprayPicture::Kind;
+using testsupport::Bmp;
+using testsupport::BmpSpec;
+
+// The colour the bitmap writer stores at (x, y), y counted from the top.
+QRgb ExpectedColour(const BmpSpec& bmp, int x, int y) {
+  const std::uint32_t value = testsupport::PixelAt(bmp, x, y);
+  if (bmp.bits > 8) return qRgb((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
+  const auto colour = testsupport::DefaultPalette(bmp.bits).at(value);
+  return qRgb(colour[0], colour[1], colour[2]);
+}
+
+QRgb Opaque(const QImage& image, int x, int y) {
+  return image.pixel(x, y) | 0xFF000000u;
+}
+
+void Poke32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i)
+    bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+class SprayPictureTest : public testing::Test {
+protected:
+  // Removed by its bytes: Qt's own removal cannot name a file whose name is not UTF-8.
+  SprayPictureTest() { m_dir.setAutoRemove(false); }
+  ~SprayPictureTest() override {
+    std::filesystem::remove_all(std::filesystem::path(m_dir.path().toStdString()));
+  }
+
+  std::string PathOf(const std::string& name) const {
+    return m_dir.path().toStdString() + "/" + name;
+  }
+  std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+    testsupport::WriteBytes(std::filesystem::path(PathOf(name)), bytes);
+    return PathOf(name);
+  }
+  SprayPicture Examine(const std::string& name) const { return ExamineSpray(PathOf(name), name); }
+
+  // Every pixel of a decoded picture against the spec it was written from.
+  static void ExpectPixels(const SprayPicture& spray, const BmpSpec& bmp) {
+    ASSERT_EQ(spray.picture.size(), QSize(bmp.width, bmp.height));
+    for (int y = 0; y < bmp.height; ++y)
+      for (int x = 0; x < bmp.width; ++x)
+        ASSERT_EQ(Opaque(spray.picture, x, y), ExpectedColour(bmp, x, y)) << x << ", " << y;
+  }
+
+  QTemporaryDir m_dir;
+};
+
+TEST_F(SprayPictureTest, ReadsTheStoredFactsAndThePixelsOfEveryVariant) {
+  struct Case {
+    const char* what;
+    BmpSpec bmp;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"1 bit", Bmp(16, 16, 1), false},
+      {"4 bits", Bmp(64, 64, 4), false},
+      {"8 bits", Bmp(112, 96, 8), true},
+      {"8 bits RLE", Bmp(32, 16, 8, 40, false, true), true},
+      {"8 bits top-down", Bmp(20, 12, 8, 40, true), false},
+      {"8 bits core header", Bmp(16, 16, 8, 12), true},
+      {"8 bits 52-byte header", Bmp(16, 16, 8, 52), true},
+      {"24 bits 56-byte header", Bmp(24, 16, 24, 56, true), false},
+      {"8 bits version 5 header", Bmp(16, 32, 8, 124), true},
+      {"24 bits", Bmp(10, 10, 24), false},
+      {"32 bits", Bmp(12, 10, 32, 108), false},
+      {"8 bits, too large an area", Bmp(128, 96, 8), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write("spray.bmp", testsupport::MakeBmp(c.bmp));
+    const SprayPicture spray = Examine("spray.bmp");
+    ASSERT_EQ(spray.kind, Kind::Bitmap);
+    // The depth as stored: Qt widens 1 and 4-bit pixels when it decodes them.
+    EXPECT_EQ(spray.facts, (image::BitmapFacts{c.bmp.width, c.bmp.height, c.bmp.bits}));
+    EXPECT_EQ(spray.check.sprayValid, c.valid);
+    EXPECT_EQ(spray.Valid(), c.valid);
+    ExpectPixels(spray, c.bmp);
+  }
+}
+
+// 32 bits with colour masks in a 56-byte header: red, green and blue, then alpha. The decoder
+// only takes the 40-byte header followed by the masks.
+TEST_F(SprayPictureTest, ReadsColourMasksAfterA56ByteHeader) {
+  const BmpSpec masked = Bmp(16, 8, 32, 56);
+  auto bytes = testsupport::MakeBmp(masked);
+  Poke32(bytes, 30, 3); // bit-fields
+  Poke32(bytes, 54, 0x00FF0000);
+  Poke32(bytes, 58, 0x0000FF00);
+  Poke32(bytes, 62, 0x000000FF);
+  Write("masked.bmp", bytes);
+  const SprayPicture spray = Examine("masked.bmp");
+  ASSERT_EQ(spray.kind, Kind::Bitmap);
+  EXPECT_EQ(spray.facts.bitsPerPixel, 32);
+  ExpectPixels(spray, masked);
+}
+
+TEST_F(SprayPictureTest, FilesThatAreNoBitmapItCanRead) {
+  Write("notes.bmp", {'n', 'o', 't', ' ', 'a', ' ', 'b', 'm', 'p'});
+  Write("empty.bmp", {});
+  // A header size the decoder takes (OS/2 2.x) but the header reader refuses.
+  auto odd = testsupport::MakeBmp(Bmp(16, 16, 8));
+  odd[14] = 64;
+  Write("odd.bmp", odd);
+  // A header the reader takes, with the palette and pixels cut off: the decoder refuses it.
+  auto cut = testsupport::MakeBmp(Bmp(16, 16, 8));
+  cut.resize(14 + 40);
+  Write("cut.bmp", cut);
+  std::filesystem::create_directory(std::filesystem::path(PathOf("folder.bmp")));
+  // A good bitmap grown past the largest file read: it is refused without being read.
+  Write("huge.bmp", testsupport::MakeBmp(Bmp(16, 16, 8)));
+  std::filesystem::resize_file(std::filesystem::path(PathOf("huge.bmp")),
+                               (std::uintmax_t{256} << 20) + 1);
+  const struct {
+    const char* name;
+    Kind kind;
+  } cases[] = {
+      {"gone.bmp", Kind::NotFound},   {"notes.bmp", Kind::BadFormat},
+      {"empty.bmp", Kind::BadFormat}, {"odd.bmp", Kind::BadFormat},
+      {"cut.bmp", Kind::BadFormat},   {"folder.bmp", Kind::BadFormat},
+      {"huge.bmp", Kind::BadFormat},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SprayPicture spray = Examine(c.name);
+    EXPECT_EQ(spray.kind, c.kind);
+    EXPECT_FALSE(spray.Valid());
+    EXPECT_TRUE(spray.picture.isNull());
+    EXPECT_EQ(spray.facts, image::BitmapFacts{});
+  }
+}
+
+#ifndef _WIN32
+// Opening a pipe named like a bitmap would wait for a writer that never comes.
+TEST_F(SprayPictureTest, APipeIsNotOpened) {
+  ASSERT_EQ(::mkfifo(PathOf("pipe.bmp").c_str(), 0600), 0);
+  EXPECT_EQ(Examine("pipe.bmp").kind, Kind::BadFormat);
+}
+#endif
+
+// A WAD is known by the name it is listed under and taken as it is: its file is not opened, so
+// neither its content nor its being there matters.
+TEST_F(SprayPictureTest, AWadIsKnownByItsNameAndNotOpened) {
+  Write("logo.WAD", {'n', 'o', 't', ' ', 'a', ' ', 'W', 'A', 'D'});
+  Write("a.bmp", testsupport::MakeBmp(Bmp(16, 16, 8)));
+  const struct {
+    const char* what;
+    std::string path, name;
+  } cases[] = {
+      {"any content", PathOf("logo.WAD"), "logo.WAD"},
+      {"no file", PathOf("gone.wad"), "gone.wad"},
+      {"a bitmap listed as a WAD", PathOf("a.bmp"), "a.Wad"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SprayPicture spray = ExamineSpray(c.path, c.name);
+    EXPECT_EQ(spray.kind, Kind::Wad);
+    EXPECT_TRUE(spray.Valid());
+    EXPECT_TRUE(spray.picture.isNull());
+  }
+  // The other way round the file is read as the bitmap it is.
+  EXPECT_EQ(ExamineSpray(PathOf("a.bmp"), "a.bmp").kind, Kind::Bitmap);
+}
+
+// A name on this host is any bytes: the file is opened by its own bytes, not by a decoded text.
+TEST_F(SprayPictureTest, OpensNamesThatAreNotUtf8) {
+  const BmpSpec bmp = Bmp(32, 16, 8);
+  Write("caf\xE9.bmp", testsupport::MakeBmp(bmp));
+  Write("caf\xE8.bmp", testsupport::MakeBmp(Bmp(16, 16, 24)));
+  const SprayPicture spray = Examine("caf\xE9.bmp");
+  ASSERT_EQ(spray.kind, Kind::Bitmap);
+  EXPECT_EQ(spray.facts, (image::BitmapFacts{32, 16, 8}));
+  ExpectPixels(spray, bmp);
+}
+
+TEST(DecodeBitmap, TakesTheBytesOfAFile) {
+  const BmpSpec bmp = Bmp(16, 48, 4);
+  const auto bytes = testsupport::MakeBmp(bmp);
+  const auto spray = image::DecodeBitmap(std::string(bytes.begin(), bytes.end()));
+  ASSERT_TRUE(spray.has_value());
+  EXPECT_EQ(spray->kind, Kind::Bitmap);
+  EXPECT_EQ(spray->facts, (image::BitmapFacts{16, 48, 4}));
+  EXPECT_EQ(spray->check.infoLine, "48 x 16 x 4-bits*");
+  EXPECT_FALSE(image::DecodeBitmap(std::string(bytes.begin(), bytes.begin() + 60)).has_value());
+  EXPECT_FALSE(image::DecodeBitmap("").has_value());
+}
+
+} // namespace
