@@ -23,6 +23,8 @@ CommandStates Compute(const CommandInputs& in) {
   states.compileToWad = in.sprayValid;
   // Only a bitmap that breaks a size rule has a size to suggest.
   states.suggestSize = !in.sprayValid && !in.sizeValid;
+  // Restore Game Spray acts on the selected mods, assigned or not.
+  states.restoreGameSpray = in.modsSelected > 0;
   states.halfLifeNotInstalled = !in.halfLifeFolder.empty();
   states.removeRetailMod = in.hasRetailMods;
   states.zoomIn = in.zoom < in.maxZoom;

@@ -27,6 +27,7 @@ struct CommandStates {
   bool createSprays = false;
   bool compileToWad = false;
   bool suggestSize = false;
+  bool restoreGameSpray = false;
   bool halfLifeNotInstalled = false;
   bool removeRetailMod = false;
   bool zoomIn = false;

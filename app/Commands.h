@@ -12,6 +12,7 @@ struct Command {
 // File menu
 inline constexpr Command kCompileToWad{"compileToWad", "&Compile To Wad...", ""};
 inline constexpr Command kSuggestSize{"suggestSize", "&Suggest Size...", ""};
+inline constexpr Command kRestoreGameSpray{"restoreGameSpray", "&Restore Game Spray", ""};
 inline constexpr Command kExit{"exit", "E&xit", ""};
 // Locations menu
 inline constexpr Command kChangeSprayFolder{"changeSprayFolder", "Change &Spray Folder: ", ""};

@@ -221,6 +221,7 @@ void MainWindow::CreateMenu() {
   QMenu* file = m_pMenuBar->addMenu(QStringLiteral("&File"));
   m_actCompileToWad = AddCommand(*file, app::kCompileToWad);
   m_actSuggestSize = AddCommand(*file, app::kSuggestSize);
+  m_actRestoreGameSpray = AddCommand(*file, app::kRestoreGameSpray);
   file->addSeparator();
   m_actExit = AddCommand(*file, app::kExit);
 
@@ -271,6 +272,7 @@ void MainWindow::ConnectCommands() {
 
   connect(m_actCompileToWad, &QAction::triggered, this, &MainWindow::OnCompileToWad);
   connect(m_actSuggestSize, &QAction::triggered, this, &MainWindow::OnSuggestSize);
+  connect(m_actRestoreGameSpray, &QAction::triggered, this, &MainWindow::OnRestoreGameSpray);
   connect(m_actExit, &QAction::triggered, this, &MainWindow::OnExit);
   connect(m_actChangeSprayFolder, &QAction::triggered, this, &MainWindow::OnChangeSprayFolder);
   connect(m_actChangeHalfLifeFolder, &QAction::triggered, this,
@@ -454,6 +456,7 @@ void MainWindow::UpdateCommandStates() {
   m_btnCreateSprays->setEnabled(m_states.createSprays);
   m_actCompileToWad->setEnabled(m_states.compileToWad);
   m_actSuggestSize->setEnabled(m_states.suggestSize);
+  m_actRestoreGameSpray->setEnabled(m_states.restoreGameSpray);
   m_actHalfLifeNotInstalled->setEnabled(m_states.halfLifeNotInstalled);
   m_actRemoveRetailMod->setEnabled(m_states.removeRetailMod);
   m_actZoomIn->setEnabled(m_states.zoomIn);

@@ -124,6 +124,7 @@ public:
   // Installing sprays
   void OnCreateSprays();
   void OnCompileToWad();
+  void OnRestoreGameSpray();
   void DeleteLeftoverTempFiles();
 
   // The preview's zoom: 1 to 4, kept while the player moves through the list.
@@ -202,6 +203,7 @@ private:
   // The menu entries.
   QAction* m_actCompileToWad = nullptr;
   QAction* m_actSuggestSize = nullptr;
+  QAction* m_actRestoreGameSpray = nullptr;
   QAction* m_actExit = nullptr;
   QAction* m_actChangeSprayFolder = nullptr;
   QAction* m_actChangeHalfLifeFolder = nullptr;

@@ -61,25 +61,48 @@ void MainWindow::OnCreateSprays() {
     });
   }
 
-  // WAD sprays that could not be copied do not stop the run (the other mods are still
-  // installed) but the player hears of every one of them, and no success is claimed.
-  const auto reportFailedCopies = [&] {
-    if (report.failedCopies.empty()) return;
-    Message({.text = spraybuild::DescribeFailedCopies(report.failedCopies),
+  // Files that could not be written do not stop the run (the other mods are still installed)
+  // but the player hears of every one of them, once, and no success is claimed.
+  const auto reportFailures = [&] {
+    if (report.failures.empty()) return;
+    Message({.text = spraybuild::DescribeFileFailures(report.failures),
              .caption = "Error",
              .icon = MsgIcon::Stop});
   };
   if (report.stoppedBy) {
     ShowBuildFailure(*report.stoppedBy);
-    reportFailedCopies();
+    reportFailures();
     return;
   }
-  if (report.failedCopies.empty()) {
+  if (report.failures.empty()) {
     Message({.text = "Spray(s) created!", .caption = "Success", .icon = MsgIcon::Information});
   } else {
-    reportFailedCopies();
+    reportFailures();
   }
   m_ctlProgress->setValue(0);
+}
+
+void MainWindow::OnRestoreGameSpray() {
+  const std::vector<std::size_t> rows = SelectedModRows();
+  if (rows.empty()) return;
+  const widgets::MsgAnswer answer =
+      Message({.text = "Restore the game's own spray for the selected mods?",
+               .caption = "Restore Game Spray",
+               .icon = MsgIcon::Question,
+               .buttons = widgets::MsgButtons::YesNo,
+               .defaultAnswer = widgets::MsgAnswer::Yes});
+  if (answer != widgets::MsgAnswer::Yes) return;
+
+  std::vector<mods::ModEntry> selected;
+  selected.reserve(rows.size());
+  for (const std::size_t row : rows)
+    selected.push_back(m_mods[row]);
+  const std::vector<spraybuild::FileFailure> failures = Installer().RestoreGameSpray(selected);
+  if (!failures.empty()) {
+    Message({.text = spraybuild::DescribeFileFailures(failures),
+             .caption = "Error",
+             .icon = MsgIcon::Stop});
+  }
 }
 
 void MainWindow::OnCompileToWad() {

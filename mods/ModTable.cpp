@@ -5,7 +5,6 @@
 #include "platform/NameOrder.h"
 #include "platform/Paths.h"
 
-#include <QString>
 
 #include <algorithm>
 
@@ -57,9 +56,16 @@ std::string ModTable::LineText(std::size_t row) const {
 }
 
 bool ModTable::SameSprayFile(const std::string& a, const std::string& b) {
-  // The file system the program was first written for ignores letter case.
-  return QString::compare(QString::fromStdString(a), QString::fromStdString(b),
-                          Qt::CaseInsensitive) == 0;
+  // The names as bytes (two different names never count as one because they decode alike),
+  // and the file on disk, however it is reached: ~/.steam/steam is a link on every Steam
+  // install.
+  return platform::SamePathText(a, b) || platform::SameFile(a, b);
+}
+
+bool ModTable::IsOwnSprayFile(const std::string& sprayPath, const ModEntry& entry) {
+  const std::string folder = platform::GetFolderOfPath(entry.destination);
+  return SameSprayFile(sprayPath, entry.destination) ||
+         SameSprayFile(sprayPath, folder + "tempdecal.wad");
 }
 
 ModTable::ApplyResult ModTable::Apply(std::span<const std::size_t> rows,
@@ -68,7 +74,7 @@ ModTable::ApplyResult ModTable::Apply(std::span<const std::size_t> rows,
   for (const std::size_t row : rows) {
     if (row >= m_entries.size()) continue;
     ModEntry& entry = m_entries[row];
-    if (SameSprayFile(sprayPath, entry.destination)) {
+    if (IsOwnSprayFile(sprayPath, entry)) {
       result.skippedSameFile = true;
       continue;
     }

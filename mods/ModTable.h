@@ -46,6 +46,9 @@ public:
   // Whether two paths name the same spray file, the test that keeps a mod's own pldecal.wad
   // from being assigned to it.
   static bool SameSprayFile(const std::string& a, const std::string& b);
+  // Whether the spray is one of the two files the mod reads its spray from: its pldecal.wad, or
+  // the tempdecal.wad beside it.
+  static bool IsOwnSprayFile(const std::string& sprayPath, const ModEntry& entry);
 
 private:
   std::vector<ModEntry> m_entries;

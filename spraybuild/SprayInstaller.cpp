@@ -2,10 +2,16 @@
 #include "spraybuild/SprayInstaller.h"
 
 #include "platform/Files.h"
+#include "image/BitmapHeader.h"
+#include "image/SprayRules.h"
+#include "platform/Errors.h"
 #include "platform/FolderListing.h"
+#include "platform/Paths.h"
 #include "spraybuild/QlumpyScript.h"
 
+#include <cerrno>
 #include <fstream>
+#include <map>
 
 namespace spraybuild {
 
@@ -87,17 +93,43 @@ std::string DescribeFailure(const BuildFailure& failure) {
   case Kind::ToolFailed: return DescribeToolFailure(failure.run);
   case Kind::ReplaceFailed:
     return "An unexpected error occured after executing " + QuotedToolName() +
-           ".\nError#: " + number(failure.error);
+           ".\nError#: " + number(failure.error) + "\n" + platform::ErrorText(failure.error);
+  case Kind::RulesBroken:
+    return "The spray\n" + failure.path + "\nno longer meets the spray rules (" + failure.detail +
+           ") and was not installed.\nSelect it again to see what changed.";
   }
   return {};
 }
 
-std::string DescribeFailedCopies(std::span<const CopyFailure> failures) {
+std::string SteamSprayPath(const std::string& destination) {
+  return platform::GetFolderOfPath(destination) + kSteamSprayFile;
+}
+
+std::string DescribeFileFailures(std::span<const FileFailure> failures) {
   std::string text;
-  for (const CopyFailure& failure : failures) {
+  for (const FileFailure& failure : failures) {
     if (!text.empty()) text += "\n\n";
-    text += "The WAD spray \"" + failure.spray + "\" could not be copied to " + failure.modName +
-            ".\nError#: " + NumberToText(static_cast<std::uint32_t>(failure.error));
+    const std::string error = NumberToText(static_cast<std::uint32_t>(failure.error));
+    switch (failure.kind) {
+    case FileFailure::Kind::CompiledWrite:
+      text += "An unexpected error occured after executing " + QuotedToolName() +
+              ".\nError#: " + error;
+      break;
+    case FileFailure::Kind::Copy:
+      text += "The WAD spray \"" + failure.spray + "\" could not be copied to " + failure.modName +
+              ".\nError#: " + error;
+      break;
+    case FileFailure::Kind::CacheDelete:
+      text += "The spray cache of " + failure.modName + " could not be deleted.\nError#: " + error;
+      break;
+    case FileFailure::Kind::Restore:
+      text += "The game's own spray could not be restored for " + failure.modName +
+              ".\nError#: " + error;
+      break;
+    }
+    // Which mod, which of its files, and the system's own words for what went wrong.
+    const std::string file = failure.path.substr(platform::GetFolderOfPath(failure.path).size());
+    text += "\n" + failure.modName + ", " + file + ": " + platform::ErrorText(failure.error);
   }
   return text;
 }
@@ -137,19 +169,8 @@ std::optional<BuildFailure> SprayInstaller::WriteQlumpyScript(const std::string&
   return std::nullopt;
 }
 
-std::optional<BuildFailure> SprayInstaller::CompileBitmap(
-    const std::string& bitmapPath, const std::string& destinationPath) const {
-  ScriptFiles files;
-  // The two temporaries go whatever happens, before the player hears of it: a program ended
-  // while a message is open leaves nothing behind.
-  struct Cleanup {
-    ScriptFiles& files;
-    ~Cleanup() {
-      if (!files.script.empty()) platform::DeleteFileQuietly(files.script);
-      if (!files.wad.empty()) platform::DeleteFileQuietly(files.wad);
-    }
-  } cleanup{files};
-
+std::optional<BuildFailure> SprayInstaller::RunQlumpy(const std::string& bitmapPath,
+                                                      ScriptFiles& files) const {
   if (auto failure = WriteQlumpyScript(bitmapPath, files)) return failure;
 
   // The tool's path and the script's path as two arguments, with no shell between: spaces or
@@ -173,30 +194,146 @@ std::optional<BuildFailure> SprayInstaller::CompileBitmap(
     failure.run = run;
     return failure;
   }
+  return std::nullopt;
+}
 
+namespace {
+
+// The two temporaries of a compile go whatever happens, before the player hears of it: a
+// program ended while a message is open leaves nothing behind.
+struct ScriptCleanup {
+  std::string& script;
+  std::string& wad;
+  ~ScriptCleanup() {
+    if (!script.empty()) platform::DeleteFileQuietly(script);
+    if (!wad.empty()) platform::DeleteFileQuietly(wad);
+  }
+};
+
+// A compiled spray is a few kilobytes; anything near this is no WAD of ours.
+constexpr std::uintmax_t kMaxCompiledWadBytes = 64u << 20;
+
+} // namespace
+
+std::optional<BuildFailure> SprayInstaller::CompileBitmap(
+    const std::string& bitmapPath, const std::string& destinationPath) const {
+  ScriptFiles files;
+  const ScriptCleanup cleanup{files.script, files.wad};
+  if (auto failure = RunQlumpy(bitmapPath, files)) return failure;
   if (const int error = platform::CopyFileReplacing(files.wad, destinationPath))
     return Failure(BuildFailure::Kind::ReplaceFailed, error);
+  return std::nullopt;
+}
+
+std::optional<BuildFailure> SprayInstaller::CompileToBytes(const std::string& bitmapPath,
+                                                           std::string& wad) const {
+  // The bitmap may have changed on disk since it was checked and applied: a picture the game
+  // would refuse is not compiled.
+  const platform::ReadResult head = platform::ReadFileStart(bitmapPath, 256);
+  if (head.error == 0) {
+    const auto facts = image::ReadBitmapHeader(std::span<const std::uint8_t>(
+        reinterpret_cast<const std::uint8_t*>(head.bytes.data()), head.bytes.size()));
+    if (facts) {
+      const image::SprayCheck check =
+          image::CheckSprayRules(facts->width, facts->height, facts->bitsPerPixel);
+      if (!check.sprayValid) {
+        BuildFailure failure = Failure(BuildFailure::Kind::RulesBroken, bitmapPath);
+        failure.detail = check.infoLine;
+        return failure;
+      }
+    }
+  }
+  ScriptFiles files;
+  const ScriptCleanup cleanup{files.script, files.wad};
+  if (auto failure = RunQlumpy(bitmapPath, files)) return failure;
+  platform::ReadResult compiled = platform::ReadRegularFile(files.wad, kMaxCompiledWadBytes);
+  if (compiled.error != 0) return Failure(BuildFailure::Kind::ReplaceFailed, compiled.error);
+  wad = std::move(compiled.bytes);
   return std::nullopt;
 }
 
 InstallReport SprayInstaller::InstallAll(std::span<const mods::ModEntry> entries,
                                          const std::function<void()>& step) const {
   InstallReport report;
+  // Each distinct bitmap is compiled once; its bytes then go to every mod that has it.
+  std::map<std::string, std::string> compiled;
+  struct Planned {
+    const mods::ModEntry* entry;
+    bool wadSpray;
+  };
+  std::vector<Planned> planned;
   for (const mods::ModEntry& entry : entries) {
     if (!entry.spray.empty()) {
-      if (IsWadSprayName(entry.spray)) {
-        // A ready-made WAD goes in as it is, through a temporary beside the old file, so a
-        // failed copy leaves the mod's current spray whole.
-        if (const int error = platform::CopyFileReplacing(entry.spray, entry.destination))
-          report.failedCopies.push_back({entry.spray, entry.name, error});
-      } else if (auto failure = CompileBitmap(entry.spray, entry.destination)) {
-        report.stoppedBy = std::move(failure);
-        return report;
+      const bool wadSpray = IsWadSprayName(entry.spray);
+      if (!wadSpray && !compiled.count(entry.spray)) {
+        std::string wad;
+        ++report.toolRuns;
+        if (auto failure = CompileToBytes(entry.spray, wad)) {
+          // The mods before this one get their sprays; this one and the rest stay as they are.
+          report.stoppedBy = std::move(failure);
+          break;
+        }
+        compiled.emplace(entry.spray, std::move(wad));
       }
+      planned.push_back({&entry, wadSpray});
     }
     if (step) step();
   }
+
+  // Both files of every mod, written and flushed together, then renamed into place; each
+  // locked, so that the game keeps it.
+  const platform::ReplaceOptions lock{.replaceReadOnly = true, .makeReadOnly = true};
+  std::vector<platform::Replacement> replacements;
+  replacements.reserve(planned.size() * 2);
+  for (const Planned& plan : planned) {
+    for (const std::string& path :
+         {plan.entry->destination, SteamSprayPath(plan.entry->destination)}) {
+      platform::Replacement replacement{.destination = path, .options = lock};
+      if (plan.wadSpray)
+        replacement.content = platform::SourceFile{plan.entry->spray};
+      else
+        replacement.content = std::string_view(compiled.at(plan.entry->spray));
+      replacements.push_back(std::move(replacement));
+    }
+  }
+  const std::vector<int> results = platform::ReplaceFiles(replacements);
+
+  for (std::size_t i = 0; i < planned.size(); ++i) {
+    const mods::ModEntry& entry = *planned[i].entry;
+    const auto kind =
+        planned[i].wadSpray ? FileFailure::Kind::Copy : FileFailure::Kind::CompiledWrite;
+    bool installed = true;
+    for (std::size_t file = 0; file < 2; ++file) {
+      const int error = results[2 * i + file];
+      if (error == 0) continue;
+      installed = false;
+      report.failures.push_back(
+          {kind, entry.spray, entry.name, replacements[2 * i + file].destination, error});
+    }
+    if (!installed) continue;
+    // The game's cache of sprays can hold the old one; it makes the files anew.
+    const std::string folder = platform::GetFolderOfPath(entry.destination);
+    for (const char* cache : kSprayCacheFiles) {
+      const int error = platform::DeleteFile(folder + cache);
+      if (error != 0 && error != ENOENT)
+        report.failures.push_back(
+            {FileFailure::Kind::CacheDelete, entry.spray, entry.name, folder + cache, error});
+    }
+  }
   return report;
+}
+
+std::vector<FileFailure> SprayInstaller::RestoreGameSpray(
+    std::span<const mods::ModEntry> entries) const {
+  std::vector<FileFailure> failures;
+  for (const mods::ModEntry& entry : entries) {
+    const std::string steam = SteamSprayPath(entry.destination);
+    if (const int error = platform::DeleteFile(steam); error != 0 && error != ENOENT)
+      failures.push_back({FileFailure::Kind::Restore, {}, entry.name, steam, error});
+    if (const int error = platform::MakeWritable(entry.destination); error != 0 && error != ENOENT)
+      failures.push_back({FileFailure::Kind::Restore, {}, entry.name, entry.destination, error});
+  }
+  return failures;
 }
 
 void SprayInstaller::DeleteLeftoverTempFiles() const {

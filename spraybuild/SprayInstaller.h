@@ -34,33 +34,57 @@ struct BuildFailure {
     ToolTimedOut,        // qlumpy ran past the limit and was stopped (limit)
     ToolFailed,          // qlumpy ran but left no usable WAD (run)
     ReplaceFailed,       // the new WAD could not replace the destination (error)
+    RulesBroken,         // the bitmap no longer meets the spray rules (path, detail)
   };
   Kind kind = Kind::ToolFailed;
   std::string path; // the program folder or the bitmap, for the two unsafe paths
   int error = 0;
   platform::ProgramRun run;
   std::chrono::milliseconds limit{0};
+  std::string detail; // the bitmap's info line, for RulesBroken
 };
 
 // The message text for a failure, naming the tool by its file name on this host.
 std::string DescribeFailure(const BuildFailure& failure);
 
-// A WAD spray that could not be copied into its mod.
-struct CopyFailure {
-  std::string spray;
-  std::string modName;
+// The two files a mod reads its spray from: the original game reads pldecal.wad, today's game
+// (the Steam version) tempdecal.wad, which it rewrites from its own logo choice unless the file
+// is read-only.
+inline constexpr const char* kOriginalSprayFile = "pldecal.wad";
+inline constexpr const char* kSteamSprayFile = "tempdecal.wad";
+// The game's cache of sprays in a mod folder; it can hold the old spray, and the game makes
+// the files anew.
+inline constexpr const char* kSprayCacheFiles[] = {"custom.hpk", "custom2.hpk"};
+
+// The tempdecal.wad beside a mod's pldecal.wad.
+std::string SteamSprayPath(const std::string& destination);
+
+// A file of a mod that could not be written, deleted or made writable.
+struct FileFailure {
+  enum class Kind {
+    CompiledWrite, // a compiled bitmap could not be put in place
+    Copy,          // a WAD spray could not be copied
+    CacheDelete,   // the spray cache could not be deleted
+    Restore,       // the game's own spray could not be given back
+  };
+  Kind kind = Kind::Copy;
+  std::string spray;   // the spray installed; empty for a restore
+  std::string modName; // as the mod list shows it
+  std::string path;    // the file of the mod
   int error = 0;
 };
 
-// One message for every failed copy of a run, each naming the spray, the mod and the error.
-std::string DescribeFailedCopies(std::span<const CopyFailure> failures);
+// One message text for every failure of a run, in order: each keeps the first line the player
+// has always been shown, then names the mod, the file and the system's reason.
+std::string DescribeFileFailures(std::span<const FileFailure> failures);
 
 struct InstallReport {
-  std::vector<CopyFailure> failedCopies;
+  std::vector<FileFailure> failures;
   // The compile that stopped the run; the mods after it were left as they were.
   std::optional<BuildFailure> stoppedBy;
+  int toolRuns = 0; // qlumpy runs of the run: one per distinct bitmap
 
-  bool Succeeded() const { return failedCopies.empty() && !stoppedBy; }
+  bool Succeeded() const { return failures.empty() && !stoppedBy; }
 };
 
 class SprayInstaller {
@@ -75,11 +99,21 @@ public:
   std::optional<BuildFailure> CompileBitmap(const std::string& bitmapPath,
                                             const std::string& destinationPath) const;
 
-  // Installs every entry that has a spray, in order: a WAD spray is copied, a bitmap compiled.
-  // A failed copy does not stop the run; a failed compile does. `step` is called once per entry,
-  // with or without a spray, until the run ends.
+  // Installs every entry that has a spray, in order, as its mod's pldecal.wad and tempdecal.wad,
+  // both made read-only so that the game keeps them (a read-only file already there is
+  // replaced), then deletes the mod's spray cache. Each distinct bitmap is compiled once, its
+  // WAD going to every mod that has it; a WAD spray is copied as it is. All new files are
+  // written, flushed together and then renamed into place. A failed compile stops the run: the
+  // mods before it are installed, the ones from it on are left as they were. A file that cannot
+  // be written does not stop the others, and is reported. `step` is called once per entry, with
+  // or without a spray, as its new content is ready.
   InstallReport InstallAll(std::span<const mods::ModEntry> entries,
                            const std::function<void()>& step) const;
+
+  // Takes Zavex's spray off the mods: deletes each one's tempdecal.wad (the game makes a new
+  // one from its own logo choice) and makes its pldecal.wad writable again. What could not be
+  // done is returned; a file that is not there is no failure.
+  std::vector<FileFailure> RestoreGameSpray(std::span<const mods::ModEntry> entries) const;
 
   // Removes the temporaries an interrupted compile left in the program folder.
   void DeleteLeftoverTempFiles() const;
@@ -93,6 +127,11 @@ private:
   };
   std::optional<BuildFailure> WriteQlumpyScript(const std::string& bitmapPath,
                                                 ScriptFiles& files) const;
+  // Runs qlumpy on the bitmap and leaves the checked WAD in `files.wad`.
+  std::optional<BuildFailure> RunQlumpy(const std::string& bitmapPath, ScriptFiles& files) const;
+  // Compiles the bitmap and gives back the WAD's bytes.
+  std::optional<BuildFailure> CompileToBytes(const std::string& bitmapPath,
+                                             std::string& wad) const;
 
   std::string m_programFolder;
   std::chrono::milliseconds m_toolTimeLimit;

@@ -235,10 +235,22 @@ private slots:
     QCOMPARE(prompts.Texts(), Lines{"Spray(s) created!"});
     QCOMPARE(prompts.messages[0].caption, std::string("Success"));
     QVERIFY(prompts.messages[0].icon == MsgIcon::Information);
-    VerifySprayWad(halfLife + "/cstrike/pldecal.wad", logo, false);
-    VerifySprayWad(halfLife + "/valve/pldecal.wad", logo, false); // the old one replaced
-    VerifySprayWad(halfLife + "/dod/pldecal.wad", tiles, true);
+    // Both files the game reads, the original's pldecal.wad and today's tempdecal.wad, each
+    // locked against the game's rewrite.
+    for (const char* file : {"pldecal.wad", "tempdecal.wad"}) {
+      VerifySprayWad(halfLife + "/cstrike/" + file, logo, false);
+      VerifySprayWad(halfLife + "/valve/" + file, logo, false); // the old one replaced
+      VerifySprayWad(halfLife + "/dod/" + file, tiles, true);
+      for (const char* mod : {"cstrike", "valve", "dod"}) {
+        const auto perms = std::filesystem::status(halfLife + "/" + mod + "/" + file).permissions();
+        QVERIFY2((perms & (std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                           std::filesystem::perms::others_write)) == std::filesystem::perms::none,
+                 mod);
+      }
+    }
     QVERIFY(Bytes(retailWad) == wadSpray);
+    QVERIFY(Bytes(std::filesystem::path(retailWad).replace_filename("tempdecal.wad").string()) ==
+            wadSpray);
     QCOMPARE(TemporaryFilesLeft(), Lines{});
   }
 

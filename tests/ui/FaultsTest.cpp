@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <system_error>
 
 #include <unistd.h>
 
@@ -50,15 +51,38 @@ std::string CannotCompile(const std::string& bitmap) {
                   "cannot be handed to \"qlumpy\".\nRename the file or its folder.");
 }
 
-// The one report of a run's WAD sprays that could not be copied, here all the same spray.
-std::string NotCopied(const std::string& wad, const std::vector<std::string>& mods, int error) {
+// One failed file of a run, as the report after the run names it: the first line the player
+// has always been shown, then the mod, the file and the system's reason.
+std::string NotCopiedText(const std::string& wad, const std::string& mod, const std::string& file,
+                          int error) {
+  return "The WAD spray \"" + wad + "\" could not be copied to " + mod +
+         ".\nError#: " + std::to_string(error) + "\n" + mod + ", " + file + ": " +
+         std::generic_category().message(error);
+}
+std::string NotWrittenText(const std::string& mod, const std::string& file, int error) {
+  return "An unexpected error occured after executing \"qlumpy\".\nError#: " +
+         std::to_string(error) + "\n" + mod + ", " + file + ": " +
+         std::generic_category().message(error);
+}
+
+// The one report of a run's files that could not be written, in mod order.
+std::string NotInstalled(const std::vector<std::string>& texts) {
   std::string text;
-  for (const std::string& mod : mods) {
+  for (const std::string& part : texts) {
     if (!text.empty()) text += "\n\n";
-    text += "The WAD spray \"" + wad + "\" could not be copied to " + mod +
-            ".\nError#: " + std::to_string(error);
+    text += part;
   }
   return Said("Error", MsgIcon::Stop, text);
+}
+
+// Both spray files of a mod that the game reads, old and new.
+std::set<std::string> SprayFilesOf(std::initializer_list<std::string> modFolders) {
+  std::set<std::string> files;
+  for (const std::string& folder : modFolders) {
+    files.insert(folder + "/pldecal.wad");
+    files.insert(folder + "/tempdecal.wad");
+  }
+  return files;
 }
 
 std::string Created() {
@@ -363,7 +387,11 @@ const std::vector<Fault>& Faults() {
          w.Exit();
        },
        [](const CPlayerWorld& w) -> std::vector<std::string> {
-         return {NotCopied(w.sprays + "/blue.wad", {"cstrike", "valve"}, ENOTDIR),
+         const std::string blue = w.sprays + "/blue.wad";
+         return {NotInstalled({NotCopiedText(blue, "cstrike", "pldecal.wad", ENOTDIR),
+                               NotCopiedText(blue, "cstrike", "tempdecal.wad", ENOTDIR),
+                               NotCopiedText(blue, "valve", "pldecal.wad", ENOTDIR),
+                               NotCopiedText(blue, "valve", "tempdecal.wad", ENOTDIR)}),
                  Said("Path Not Found", MsgIcon::Exclamation,
                       "The stored Half-Life folder path does not exists. Please set your "
                       "Half-Life folder location.")};
@@ -395,10 +423,12 @@ const std::vector<Fault>& Faults() {
          w.Exit();
        },
        [](const CPlayerWorld& w) -> std::vector<std::string> {
-         return {Said("Error", MsgIcon::Stop,
-                      "An unexpected error occured after executing \"qlumpy\".\nError#: " +
-                          std::to_string(EACCES)),
-                 NotCopied(w.sprays + "/blue.wad", {"cstrike"}, EACCES)};
+         // One report for the run: the WAD's failed copy no longer stops the bitmap's mod.
+         const std::string blue = w.sprays + "/blue.wad";
+         return {NotInstalled({NotCopiedText(blue, "cstrike", "pldecal.wad", EACCES),
+                               NotCopiedText(blue, "cstrike", "tempdecal.wad", EACCES),
+                               NotWrittenText("valve", "pldecal.wad", EACCES),
+                               NotWrittenText("valve", "tempdecal.wad", EACCES)})};
        },
        StoredFolders},
 
@@ -450,7 +480,7 @@ const std::vector<Fault>& Faults() {
          });
          w.sprays = sprays;
          w.halfLife = halfLife;
-         w.written = {"Half Life ñ/Counter Strike ß/pldecal.wad", "Half Life ñ/ёлка/pldecal.wad"};
+         w.written = SprayFilesOf({"Half Life ñ/Counter Strike ß", "Half Life ñ/ёлка"});
          w.Start();
          QCOMPARE(w.dlg->SubfolderEntries(), (std::vector<std::string>{"<Favorites>", "Clan ß"}));
          QCOMPARE(w.dlg->SprayLines(), std::vector<std::string>{"Ölfleck ёж.wad"});
@@ -480,9 +510,9 @@ const std::vector<Fault>& Faults() {
            w.MakeMod(w.halfLife, "m\xF6"
                                  "d");
          });
-         w.written = {"Half-Life/m\xF6"
-                      "d/pldecal.wad",
-                      "Half-Life/valve/pldecal.wad"};
+         w.written = SprayFilesOf({"Half-Life/m\xF6"
+                                   "d",
+                                   "Half-Life/valve"});
          w.Start();
          const std::string shownMod = "m\xEF\xBF\xBD"
                                       "d";
@@ -544,8 +574,7 @@ const std::vector<Fault>& Faults() {
            w.MakeMod(halfLife, "new\nmod");
            w.root.WriteFile("Sprays/" + wad, CPlayerWorld::WadBytes("tag"));
          });
-         w.written = {"Half-Life\n\"Old\"/my \"mod\"/pldecal.wad",
-                      "Half-Life\n\"Old\"/new\nmod/pldecal.wad"};
+         w.written = SprayFilesOf({"Half-Life\n\"Old\"/my \"mod\"", "Half-Life\n\"Old\"/new\nmod"});
          w.Start();
          w.prompts.folders.push_back(halfLife);
          w.dlg->Action("changeHalfLifeFolder")->trigger();

@@ -17,6 +17,7 @@ void PrintTo(const CommandStates& s, std::ostream* os) {
   *os << "{open=" << s.open << " applyToSelected=" << s.applyToSelected
       << " clearSelected=" << s.clearSelected << " createSprays=" << s.createSprays
       << " compileToWad=" << s.compileToWad << " suggestSize=" << s.suggestSize
+      << " restoreGameSpray=" << s.restoreGameSpray
       << " halfLifeNotInstalled=" << s.halfLifeNotInstalled
       << " removeRetailMod=" << s.removeRetailMod << " zoomIn=" << s.zoomIn
       << " zoomOut=" << s.zoomOut << " zoomChecked=" << s.zoomChecked << " spray caption=\"" << s.changeSprayFolderText
@@ -89,14 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
             Enabled({&S::compileToWad})},
         Row{"ValidSprayAndMods",
             {.spraySelected = true, .sprayValid = true, .modsSelected = 2},
-            Enabled({&S::applyToSelected, &S::compileToWad})},
+            Enabled({&S::applyToSelected, &S::compileToWad, &S::restoreGameSpray})},
         Row{"InvalidSprayAndAMod",
             {.spraySelected = true, .sprayValid = false, .modsSelected = 1},
-            Enabled({})},
+            Enabled({&S::restoreGameSpray})},
         // The selection was taken off the spray line: Apply has nothing to apply.
         Row{"ValidSprayNoLongerSelected",
             {.spraySelected = false, .sprayValid = true, .modsSelected = 1},
-            Enabled({&S::compileToWad})},
+            Enabled({&S::compileToWad, &S::restoreGameSpray})},
         Row{"BitmapOfTheWrongSize",
             {.spraySelected = true, .sprayValid = false, .sizeValid = false},
             Enabled({&S::suggestSize})},
@@ -109,12 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
             Enabled({&S::compileToWad})},
         Row{"SelectedModsWithASpray",
             {.modsSelected = 3, .selectedAssigned = true, .anyAssigned = true},
-            Enabled({&S::clearSelected, &S::createSprays})},
+            Enabled({&S::clearSelected, &S::createSprays, &S::restoreGameSpray})},
         // Create Sprays installs every mod, selected or not; Clear only the selected ones.
         Row{"AssignedModsNotSelected", {.anyAssigned = true}, Enabled({&S::createSprays})},
         Row{"SelectedModsWithoutASpray",
             {.modsSelected = 2, .selectedAssigned = false, .anyAssigned = true},
-            Enabled({&S::createSprays})},
+            Enabled({&S::createSprays, &S::restoreGameSpray})},
         Row{"AssignedButNoModSelected",
             {.modsSelected = 0, .selectedAssigned = true, .anyAssigned = true},
             Enabled({&S::createSprays})},
@@ -129,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
              .selectedAssigned = true,
              .anyAssigned = true},
             Enabled({&S::open, &S::applyToSelected, &S::clearSelected, &S::createSprays,
-                     &S::compileToWad, &S::halfLifeNotInstalled, &S::removeRetailMod},
+                     &S::compileToWad, &S::restoreGameSpray, &S::halfLifeNotInstalled,
+                     &S::removeRetailMod},
                     "Change &Spray Folder:  \"/s\"", "Change &Half-Life Folder:  \"/h\"")}),
     [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
 

@@ -244,25 +244,45 @@ TEST_F(ModTableAssignments, AModsOwnSprayFileIsNotAssignedToIt) {
             (Lines{"cstrike -- pldecal.wad", "Retail One -- pldecal.wad", "valve -- red.bmp"}));
   EXPECT_EQ(table[2].spray, "/sprays/red.bmp");
 
-  // A retail mod's stored path counts the same way, and so does a path in other letter case.
-  const ModTable::ApplyResult retailOwn =
-      table.Apply(Rows{0, 1}, "/R/ONE/PLDECAL.WAD", "PLDECAL.WAD");
-  EXPECT_EQ(retailOwn.changed, Rows{0});
-  EXPECT_TRUE(retailOwn.skippedSameFile);
-  EXPECT_EQ(table[1].spray, Destination("valve"));
-  EXPECT_EQ(table[0].spray, "/R/ONE/PLDECAL.WAD");
+  // A retail mod's stored path counts the same way, and so does the tempdecal.wad beside it.
+  for (const char* own : {"/r/one/pldecal.wad", "/r/one/tempdecal.wad"}) {
+    const ModTable::ApplyResult retailOwn = table.Apply(Rows{0, 1}, own, "own.wad");
+    EXPECT_EQ(retailOwn.changed, Rows{0}) << own;
+    EXPECT_TRUE(retailOwn.skippedSameFile) << own;
+    EXPECT_EQ(table[1].spray, Destination("valve")) << own;
+    EXPECT_EQ(table[0].spray, own);
+  }
 }
 
-TEST(SameSprayFile, LetterCaseIsIgnored) {
+// The same file reached another way: ~/.steam/steam is a link on every Steam install.
+TEST_F(ModTableAssignments, AModsOwnSprayFileThroughALinkIsNotAssignedToIt) {
+  std::ofstream(halfLife + "/valve/tempdecal.wad") << "the game's spray";
+  const std::string linked = halfLife + " link";
+  fs::create_directory_symlink(halfLife, linked);
+  for (const char* file : {"/valve/pldecal.wad", "/valve/tempdecal.wad"}) {
+    if (!fs::exists(halfLife + file)) std::ofstream(halfLife + file) << "spray";
+    const ModTable::ApplyResult result = table.Apply(Rows{0, 2}, linked + file, "own.wad");
+    EXPECT_EQ(result.changed, Rows{0}) << file;
+    EXPECT_TRUE(result.skippedSameFile) << file;
+  }
+}
+
+TEST(SameSprayFile, NamesAreComparedAsBytes) {
+  // Paths that name no file: only their bytes can make them one.
   const struct {
     const char* a;
     const char* b;
     bool same;
   } cases[] = {
       {"/hl/valve/pldecal.wad", "/hl/valve/pldecal.wad", true},
+      // Two folders whose names are not UTF-8 decode alike, yet are different folders.
+      {"/hl/mod\xE9/pldecal.wad", "/hl/mod\xE8/pldecal.wad", false},
+#ifdef _WIN32
       {"/hl/valve/pldecal.wad", "/HL/Valve/PLDECAL.WAD", true},
-      // Letters beyond ASCII fold too.
-      {"/Sprays/\xC3\x84rger/pldecal.wad", "/sprays/\xC3\xA4rger/PLDECAL.WAD", true},
+#else
+      // Letter case tells files apart here.
+      {"/hl/valve/pldecal.wad", "/HL/Valve/PLDECAL.WAD", false},
+#endif
       {"/hl/valve/pldecal.wad", "/hl/cstrike/pldecal.wad", false},
       {"/hl/valve/pldecal.wad", "/hl/valve/pldecal.wad.bak", false},
       {"", "/hl/valve/pldecal.wad", false},

@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
                            .destinationFolderExists = false,
                            .kind = Kind::ReplaceFailed,
                            .message = "An unexpected error occured after executing "
-                                      "\"qlumpy\".\nError#: 2"}),
+                                      "\"qlumpy\".\nError#: 2\nNo such file or directory"}),
     [](const ::testing::TestParamInfo<CompileFailureCase>& info) { return info.param.name; });
 
 TEST_F(SprayInstallerTest, ADestinationThatRefusesTheWriteKeepsItsSpray) {
@@ -376,7 +376,17 @@ mods::ModEntry Entry(const std::string& name, const std::string& destination,
   return entry;
 }
 
-TEST_F(SprayInstallerTest, InstallAllCompilesSkipsAndCopiesOneStepPerEntry) {
+std::string Steam(const std::string& destination) {
+  return spraybuild::SteamSprayPath(destination);
+}
+
+bool HasWriteBit(const std::string& path) {
+  return (fs::status(path).permissions() &
+          (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) !=
+         fs::perms::none;
+}
+
+TEST_F(SprayInstallerTest, InstallAllPutsBothFilesInPlaceLockedOneStepPerEntry) {
   InstallCopyingTool();
   const std::string bitmap = Spray("red.bmp");
   // Only the last three letters make a WAD spray, in any case.
@@ -390,11 +400,69 @@ TEST_F(SprayInstallerTest, InstallAllCompilesSkipsAndCopiesOneStepPerEntry) {
 
   EXPECT_TRUE(report.Succeeded());
   EXPECT_EQ(steps, 3); // the entry without a spray too
-  EXPECT_EQ(ReadFile(Destination("cstrike")), kStandInWadHeader + bitmap);
+  for (const std::string& file : {Destination("cstrike"), Steam(Destination("cstrike"))}) {
+    EXPECT_EQ(ReadFile(file), kStandInWadHeader + bitmap) << file;
+    EXPECT_FALSE(HasWriteBit(file)) << file;
+  }
+  for (const std::string& file : {Destination("valve"), Steam(Destination("valve"))}) {
+    EXPECT_EQ(ReadFile(file), kStandInWadHeader + "ready-made") << file;
+    EXPECT_FALSE(HasWriteBit(file)) << file;
+  }
   EXPECT_EQ(ReadFile(Destination("dod")), kOldSpray);
-  EXPECT_EQ(ReadFile(Destination("valve")), kStandInWadHeader + "ready-made");
+  EXPECT_FALSE(fs::exists(Steam(Destination("dod"))));
   EXPECT_EQ(ToolRuns(), 1); // the WAD spray is copied, never compiled
+  EXPECT_EQ(report.toolRuns, 1);
   EXPECT_EQ(ProgramFiles(), Names{spraybuild::QlumpyFileName()});
+}
+
+// Players install one spray into many mods: it is compiled once.
+TEST_F(SprayInstallerTest, OneBitmapInFiveModsIsCompiledOnce) {
+  InstallCopyingTool();
+  const std::string bitmap = Spray("red.bmp");
+  const std::string other = Spray("blue.bmp");
+  std::vector<mods::ModEntry> entries;
+  for (const char* mod : {"cstrike", "dod", "gearbox", "tfc", "valve"})
+    entries.push_back(Entry(mod, OldDestination(mod), bitmap));
+  entries.push_back(Entry("ricochet", OldDestination("ricochet"), other));
+
+  const spraybuild::InstallReport report = Installer().InstallAll(entries, {});
+
+  EXPECT_TRUE(report.Succeeded());
+  EXPECT_EQ(ToolRuns(), 2);
+  for (const char* mod : {"cstrike", "dod", "gearbox", "tfc", "valve"}) {
+    EXPECT_EQ(ReadFile(Destination(mod)), kStandInWadHeader + bitmap) << mod;
+    EXPECT_EQ(ReadFile(Steam(Destination(mod))), kStandInWadHeader + bitmap) << mod;
+  }
+  EXPECT_EQ(ReadFile(Destination("ricochet")), kStandInWadHeader + other);
+}
+
+// The game keeps a read-only spray; the player asked for the new one, so Zavex replaces it.
+// The game's spray cache goes, and nothing else in the mod folder changes.
+TEST_F(SprayInstallerTest, ReadOnlySpraysAreReplacedAndTheCacheGoes) {
+  InstallCopyingTool();
+  const std::string bitmap = Spray("red.bmp");
+  const std::string destination = OldDestination("cstrike");
+  const std::string steam = WriteFile("hl/cstrike/tempdecal.wad", "the game's logo");
+  for (const std::string& file : {destination, steam})
+    fs::permissions(file, fs::perms(0444));
+  const std::string cache = WriteFile("hl/cstrike/custom.hpk", "old sprays");
+  const std::string cache2 = WriteFile("hl/cstrike/custom2.hpk", "old sprays");
+  const std::string config = WriteFile("hl/cstrike/config.cfg", "name player");
+  WriteFile("hl/cstrike/cl_dlls/client.so", "code");
+
+  const spraybuild::InstallReport report =
+      Installer().InstallAll(std::vector{Entry("cstrike", destination, bitmap)}, {});
+
+  EXPECT_TRUE(report.Succeeded());
+  EXPECT_EQ(ReadFile(destination), kStandInWadHeader + bitmap);
+  EXPECT_EQ(ReadFile(steam), kStandInWadHeader + bitmap);
+  EXPECT_FALSE(HasWriteBit(destination));
+  EXPECT_FALSE(HasWriteBit(steam));
+  EXPECT_FALSE(fs::exists(cache));
+  EXPECT_FALSE(fs::exists(cache2));
+  EXPECT_EQ(FilesIn(root + "/hl/cstrike"),
+            (Names{"cl_dlls", "config.cfg", "pldecal.wad", "tempdecal.wad"}));
+  EXPECT_EQ(ReadFile(config), "name player");
 }
 
 // A failed compile ends the run: the entries before it are installed, those after it are left
@@ -418,29 +486,33 @@ TEST_F(SprayInstallerTest, InstallAllStopsAtTheFirstFailedCompile) {
   ASSERT_TRUE(report.stoppedBy);
   EXPECT_EQ(spraybuild::DescribeFailure(*report.stoppedBy),
             "qlumpy could not build the spray:\ncannot read the bitmap");
-  ASSERT_EQ(report.failedCopies.size(), 1u);
-  EXPECT_EQ(report.failedCopies[0].modName, "dod");
+  ASSERT_EQ(report.failures.size(), 2u); // both of dod's files
+  EXPECT_EQ(report.failures[0].modName, "dod");
+  EXPECT_EQ(report.failures[1].path, Steam(Destination("dod")));
   EXPECT_EQ(steps, 2);
   EXPECT_EQ(ReadFile(Destination("cstrike")), kStandInWadHeader + first);
-  for (const char* untouched : {"dod", "gearbox", "ricochet", "valve"})
+  EXPECT_EQ(ReadFile(Steam(Destination("cstrike"))), kStandInWadHeader + first);
+  for (const char* untouched : {"dod", "gearbox", "ricochet", "valve"}) {
     EXPECT_EQ(ReadFile(Destination(untouched)), kOldSpray) << untouched;
+    EXPECT_FALSE(fs::exists(Steam(Destination(untouched)))) << untouched;
+  }
   EXPECT_EQ(ToolRuns(), 2);
   EXPECT_EQ(ProgramFiles(), Names{spraybuild::QlumpyFileName()});
 }
 
-// A WAD spray that cannot be copied is named with its mod and error; the other mods are still
-// installed, and the run is no success.
-TEST_F(SprayInstallerTest, FailedWadCopiesAreCollectedAndTheRunGoesOn) {
+// A file that cannot be written is named with its mod, the file and the system's reason; the
+// other mods are still installed, and the run is no success.
+TEST_F(SprayInstallerTest, FailedWritesAreCollectedAndTheRunGoesOn) {
   InstallCopyingTool();
   const std::string bitmap = Spray("red.bmp");
   const std::string good = WriteFile("my sprays/good.wad", kStandInWadHeader + "good");
   const std::string missing = root + "/my sprays/missing.wad";
-  const std::string locked = OldDestination("gearbox");
+  const std::string locked = Steam(OldDestination("gearbox"));
   platform::SetRefuseWriteForTests([&](const std::string& to) { return to == locked; });
   const std::vector<mods::ModEntry> entries = {
       Entry("cstrike", OldDestination("cstrike"), missing),
-      Entry("dod", OldDestination("dod"), bitmap), Entry("gearbox", locked, good),
-      Entry("Retail Gone", root + "/retail gone/pldecal.wad", good),
+      Entry("dod", OldDestination("dod"), bitmap), Entry("gearbox", Destination("gearbox"), good),
+      Entry("Retail Gone", root + "/retail gone/pldecal.wad", bitmap),
       Entry("valve", OldDestination("valve"), good)};
   int steps = 0;
 
@@ -449,17 +521,104 @@ TEST_F(SprayInstallerTest, FailedWadCopiesAreCollectedAndTheRunGoesOn) {
   EXPECT_FALSE(report.Succeeded());
   EXPECT_FALSE(report.stoppedBy);
   EXPECT_EQ(steps, 5);
-  EXPECT_EQ(spraybuild::DescribeFailedCopies(report.failedCopies),
+  EXPECT_EQ(spraybuild::DescribeFileFailures(report.failures),
             "The WAD spray \"" + missing +
-                "\" could not be copied to cstrike.\nError#: 2\n\n"
+                "\" could not be copied to cstrike.\nError#: 2\ncstrike, pldecal.wad: No such "
+                "file or directory\n\n"
                 "The WAD spray \"" +
-                good + "\" could not be copied to gearbox.\nError#: 13\n\n" + "The WAD spray \"" +
-                good + "\" could not be copied to Retail Gone.\nError#: 2");
+                missing +
+                "\" could not be copied to cstrike.\nError#: 2\ncstrike, tempdecal.wad: No such "
+                "file or directory\n\n"
+                "The WAD spray \"" +
+                good +
+                "\" could not be copied to gearbox.\nError#: 13\ngearbox, tempdecal.wad: "
+                "Permission denied\n\n"
+                "An unexpected error occured after executing \"qlumpy\".\nError#: 2\nRetail Gone, "
+                "pldecal.wad: No such file or directory\n\n"
+                "An unexpected error occured after executing \"qlumpy\".\nError#: 2\nRetail Gone, "
+                "tempdecal.wad: No such file or directory");
   EXPECT_EQ(ReadFile(Destination("cstrike")), kOldSpray);
   EXPECT_EQ(ReadFile(Destination("dod")), kStandInWadHeader + bitmap);
-  EXPECT_EQ(ReadFile(locked), kOldSpray);
+  // The pldecal.wad of gearbox went in; its tempdecal.wad was refused.
+  EXPECT_EQ(ReadFile(Destination("gearbox")), kStandInWadHeader + "good");
+  EXPECT_FALSE(fs::exists(locked));
   EXPECT_FALSE(fs::exists(root + "/retail gone"));
   EXPECT_EQ(ReadFile(Destination("valve")), kStandInWadHeader + "good");
+}
+
+// A cache file that cannot be deleted is reported and undoes nothing.
+TEST_F(SprayInstallerTest, ACacheThatStaysIsReported) {
+  InstallCopyingTool();
+  const std::string bitmap = Spray("red.bmp");
+  const std::string cache = WriteFile("hl/cstrike/custom.hpk", "old sprays");
+  platform::SetRefuseWriteForTests([&](const std::string& path) { return path == cache; });
+
+  const spraybuild::InstallReport report =
+      Installer().InstallAll(std::vector{Entry("cstrike", OldDestination("cstrike"), bitmap)}, {});
+
+  ASSERT_EQ(report.failures.size(), 1u);
+  EXPECT_EQ(report.failures[0].kind, spraybuild::FileFailure::Kind::CacheDelete);
+  EXPECT_EQ(spraybuild::DescribeFileFailures(report.failures),
+            "The spray cache of cstrike could not be deleted.\nError#: 13\ncstrike, custom.hpk: "
+            "Permission denied");
+  EXPECT_TRUE(fs::exists(cache));
+  EXPECT_EQ(ReadFile(Destination("cstrike")), kStandInWadHeader + bitmap);
+}
+
+// A bitmap changed on disk after it was checked and applied is checked again before it is
+// compiled: one the game would refuse is not installed.
+TEST_F(SprayInstallerTest, ABitmapThatNoLongerMeetsTheRulesIsNotCompiled) {
+  InstallCopyingTool();
+  // A 4096 x 4096 8-bit header: the area rule fails.
+  std::string header(54, '\0');
+  header[0] = 'B';
+  header[1] = 'M';
+  const auto put32 = [&](std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+      header[at + i] = static_cast<char>(v >> (8 * i));
+  };
+  put32(14, 40);
+  put32(18, 4096);
+  put32(22, 4096);
+  header[26] = 1;
+  header[28] = 8;
+  const std::string bitmap = WriteFile("my sprays/huge.bmp", header);
+
+  const spraybuild::InstallReport report =
+      Installer().InstallAll(std::vector{Entry("cstrike", OldDestination("cstrike"), bitmap)}, {});
+
+  ASSERT_TRUE(report.stoppedBy);
+  EXPECT_EQ(spraybuild::DescribeFailure(*report.stoppedBy),
+            "The spray\n" + bitmap +
+                "\nno longer meets the spray rules (4096 x 4096 x 8-bits) and was not "
+                "installed.\nSelect it again to see what changed.");
+  EXPECT_EQ(ToolRuns(), 0);
+  EXPECT_EQ(ReadFile(Destination("cstrike")), kOldSpray);
+}
+
+// Restore Game Spray takes Zavex's spray off: tempdecal.wad goes, pldecal.wad is writable again.
+TEST_F(SprayInstallerTest, RestoreGameSprayDeletesTempdecalAndUnlocksPldecal) {
+  const std::string cstrike = OldDestination("cstrike");
+  const std::string steam = WriteFile("hl/cstrike/tempdecal.wad", "zavex's spray");
+  for (const std::string& file : {cstrike, steam})
+    fs::permissions(file, fs::perms(0444));
+  const std::string valve = OldDestination("valve"); // never installed: nothing to undo
+  const std::string locked = WriteFile("hl/dod/tempdecal.wad", "zavex's spray");
+  OldDestination("dod");
+  platform::SetRefuseWriteForTests([&](const std::string& path) { return path == locked; });
+
+  const std::vector<spraybuild::FileFailure> failures = Installer().RestoreGameSpray(
+      std::vector{Entry("cstrike", cstrike, ""), Entry("valve", valve, ""),
+                  Entry("dod", Destination("dod"), "")});
+
+  EXPECT_FALSE(fs::exists(steam));
+  EXPECT_TRUE(HasWriteBit(cstrike));
+  EXPECT_EQ(ReadFile(cstrike), kOldSpray);
+  EXPECT_EQ(ReadFile(valve), kOldSpray);
+  EXPECT_EQ(spraybuild::DescribeFileFailures(failures),
+            "The game's own spray could not be restored for dod.\nError#: 13\ndod, "
+            "tempdecal.wad: Permission denied");
+  EXPECT_TRUE(fs::exists(locked));
 }
 
 TEST_F(SprayInstallerTest, InstallAllOfNothingSucceedsWithoutASingleStep) {
