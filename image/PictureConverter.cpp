@@ -120,10 +120,11 @@ QImage PictureConverter::Prepare(const SprayOptions& options) const {
   const double fromW = w / scale, fromH = h / scale;
   QRectF from((pw - fromW) / 2, (ph - fromH) / 2, fromW, fromH);
 
-  // Work on the smallest halved copy that still has at least two of its pixels for each
-  // spray pixel: averaging that copy's pixels comes to the same as averaging the picture's.
+  // Work on the smallest halved copy that still has at least four of its pixels across each
+  // spray pixel: averaging that copy's pixels comes to nearly the same as averaging the
+  // picture's, at a fraction of the work.
   int level = 0;
-  while (fromW / (1 << (level + 1)) >= 2.0 * w && fromH / (1 << (level + 1)) >= 2.0 * h &&
+  while (fromW / (1 << (level + 1)) >= 4.0 * w && fromH / (1 << (level + 1)) >= 4.0 * h &&
          picture.width() >> (level + 1) >= 1 && picture.height() >> (level + 1) >= 1)
     ++level;
   const double f = 1 << level;
