@@ -165,7 +165,7 @@ QImage PictureConverter::Prepare(const SprayOptions& options) const {
 std::optional<SprayBitmap> PictureConverter::Convert(const SprayOptions& options) const {
   const QImage prepared = Prepare(options);
   if (prepared.isNull()) return std::nullopt;
-  return QuantiseSpray(prepared, options.dither);
+  return QuantiseSpray(prepared, options.dither, options.effort);
 }
 
 ConversionResult ConvertPictureFile(const std::string& path, SprayOptions options) {

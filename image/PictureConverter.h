@@ -9,6 +9,7 @@
 
 #include "image/LegalSizes.h"
 #include "image/SprayBitmap.h"
+#include "image/SprayQuantiser.h"
 
 namespace image {
 
@@ -24,6 +25,8 @@ struct SprayOptions {
   // Also make the background see-through: the colour the four corners agree on, wherever it
   // reaches the picture's edge through pixels of that colour (or see-through ones).
   bool transparentBackground = false;
+  // Preview while the choices change, Best for the spray that is saved.
+  Effort effort = Effort::Best;
 };
 
 // Two colours agree when no channel differs by more than this (of 255): enough for the noise

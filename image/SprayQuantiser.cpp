@@ -35,9 +35,10 @@ struct ResultDeleter {
   void operator()(liq_result* p) const { liq_result_destroy(p); }
 };
 
-// The library's effort, 1 (best) to 10 (fastest). A spray has at most 12,287 pixels, so even
-// the most thorough search costs a few milliseconds.
-constexpr int kSpeed = 1;
+// The library's speed setting, 1 (most thorough) to 10 (fastest); above 8 it gains nothing.
+int LibrarySpeed(Effort effort) {
+  return effort == Effort::Best ? 1 : 8;
+}
 
 int NearestOpaque(const liq_color& c, const std::vector<Rgb>& colours) {
   int best = 0;
@@ -55,7 +56,7 @@ int NearestOpaque(const liq_color& c, const std::vector<Rgb>& colours) {
 
 } // namespace
 
-std::optional<SprayBitmap> QuantiseSpray(const QImage& picture, bool dither) {
+std::optional<SprayBitmap> QuantiseSpray(const QImage& picture, bool dither, Effort effort) {
   const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
   const int width = argb.width(), height = argb.height();
   SprayBitmap bitmap;
@@ -94,7 +95,7 @@ std::optional<SprayBitmap> QuantiseSpray(const QImage& picture, bool dither) {
   UseOneThread();
   const std::unique_ptr<liq_attr, AttrDeleter> attr(liq_attr_create());
   if (!attr) return std::nullopt;
-  liq_set_speed(attr.get(), kSpeed);
+  liq_set_speed(attr.get(), LibrarySpeed(effort));
   const std::unique_ptr<liq_image, ImageDeleter> image(
       liq_image_create_rgba(attr.get(), rgba.data(), width, height, 0));
   if (!image) return std::nullopt;

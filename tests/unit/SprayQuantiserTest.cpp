@@ -21,21 +21,22 @@ QImage ManyColoursWithAlpha(int width, int height) {
 
 TEST(QuantiseSpray, Index255IsForTransparentPixelsOnly) {
   const QImage picture = ManyColoursWithAlpha(112, 96);
-  for (const bool dither : {true, false}) {
-    const auto bitmap = image::QuantiseSpray(picture, dither);
-    ASSERT_TRUE(bitmap);
-    ASSERT_EQ(bitmap->indexes.size(), 112u * 96);
-    EXPECT_EQ(bitmap->palette[255], image::kTransparentColour);
-    std::size_t opaque = 0;
-    for (int y = 0; y < 96; ++y)
-      for (int x = 0; x < 112; ++x) {
-        const bool transparent = qAlpha(picture.pixel(x, y)) < 128;
-        const std::uint8_t index = bitmap->indexes[static_cast<std::size_t>(y) * 112 + x];
-        ASSERT_EQ(index == 255, transparent) << x << ", " << y << (dither ? " dithered" : "");
-        opaque += !transparent;
-      }
-    EXPECT_GT(opaque, 0u);
-  }
+  for (const auto effort : {image::Effort::Best, image::Effort::Preview})
+    for (const bool dither : {true, false}) {
+      const auto bitmap = image::QuantiseSpray(picture, dither, effort);
+      ASSERT_TRUE(bitmap);
+      ASSERT_EQ(bitmap->indexes.size(), 112u * 96);
+      EXPECT_EQ(bitmap->palette[255], image::kTransparentColour);
+      std::size_t opaque = 0;
+      for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 112; ++x) {
+          const bool transparent = qAlpha(picture.pixel(x, y)) < 128;
+          const std::uint8_t index = bitmap->indexes[static_cast<std::size_t>(y) * 112 + x];
+          ASSERT_EQ(index == 255, transparent) << x << ", " << y << (dither ? " dithered" : "");
+          opaque += !transparent;
+        }
+      EXPECT_GT(opaque, 0u);
+    }
 }
 
 TEST(QuantiseSpray, NeverUsesIndex255WithoutTransparency) {
