@@ -81,11 +81,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const image::PictureConverter converter(decoded.image);
   // The choices from the last byte, so every combination is reached.
   const std::uint8_t choice = data[size - 1];
-  const image::SprayOptions options{.size =
-                                        image::DefaultSize(converter.Width(), converter.Height()),
-                                    .fit = choice & 1 ? image::Fit::Fill : image::Fit::WholePicture,
-                                    .dither = (choice & 2) != 0,
-                                    .transparentBackground = (choice & 4) != 0};
+  const image::SprayOptions options{
+      .size = image::DefaultSize(converter.Width(), converter.Height()),
+      .fit = choice & 1 ? image::Fit::Fill : image::Fit::WholePicture,
+      .dither = (choice & 2) != 0,
+      .transparentBackground = (choice & 4) != 0,
+      .effort = choice & 8 ? image::Effort::Preview : image::Effort::Best};
   Check(image::IsLegalSize(options.size));
   const QImage prepared = converter.Prepare(options);
   const std::optional<image::SprayBitmap> bitmap = converter.Convert(options);
