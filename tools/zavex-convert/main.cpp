@@ -1,0 +1,167 @@
+// zavex-convert: makes a spray bitmap of each picture named on the command line.
+#include "image/LegalSizes.h"
+#include "image/PictureConverter.h"
+#include "image/SprayBitmap.h"
+#include "platform/FreeFileName.h"
+
+#include <QCoreApplication>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: zavex-convert PICTURE... [--to FOLDER] [--size WxH] [--fill] [--no-dither]\n"
+    "                     [--transparent-background]\n"
+    "Writes one 8-bit spray bitmap per picture, beside it or into FOLDER, never over an\n"
+    "existing file (\"name (2).bmp\" instead). The size is a legal spray size (sides multiples\n"
+    "of 16, fewer than 12288 pixels); without --size each picture gets the largest one that\n"
+    "keeps its proportions. --fill covers the whole spray and cuts off what sticks out, instead\n"
+    "of fitting the whole picture in with see-through borders.\n";
+
+struct Arguments {
+  std::vector<std::string> pictures;
+  std::string folder; // ends with '/' when given
+  image::SprayOptions options;
+};
+
+int UsageError(const std::string& message) {
+  std::fprintf(stderr, "zavex-convert: %s\n%s", message.c_str(), kUsage);
+  return 2;
+}
+
+std::optional<image::SpraySize> ParseSize(const std::string& text) {
+  const auto x = text.find_first_of("xX");
+  if (x == std::string::npos || x == 0 || x + 1 == text.size()) return std::nullopt;
+  const auto number = [](const std::string& digits) -> std::optional<std::int32_t> {
+    if (digits.empty() || digits.size() > 5 ||
+        digits.find_first_not_of("0123456789") != std::string::npos)
+      return std::nullopt;
+    return std::stoi(digits);
+  };
+  const auto w = number(text.substr(0, x)), h = number(text.substr(x + 1));
+  if (!w || !h) return std::nullopt;
+  return image::SpraySize{*w, *h};
+}
+
+bool IsFolder(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// "photos/cat.png" gives "photos/" and "cat".
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+std::string StemOf(const std::string& path) {
+  const std::string name = path.substr(FolderOf(path).size());
+  const auto dot = name.rfind('.');
+  return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+// Writes under the first free name; another program taking that name in the meantime only
+// moves the spray on to the next.
+std::string WriteSpray(const std::string& folder, const std::string& stem,
+                       const image::SprayBitmap& bitmap, int& error) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const std::string path = platform::FreeFileName(folder, stem + ".bmp");
+    if (path.empty()) {
+      error = EEXIST;
+      return stem + ".bmp";
+    }
+    error = image::WriteSprayBitmap(path, bitmap, image::Existing::Keep);
+    if (error != EEXIST) return path;
+  }
+  return folder + stem + ".bmp";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  // QImage decodes without a window system; the core application is what finds the image
+  // format plugins (JPEG, GIF, WebP, TIFF) next to Qt.
+  QCoreApplication application(argc, argv);
+  // The image readers report what they find wrong as Qt warnings ("libpng error: Read Error");
+  // the one-line message per picture says it for the player.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+      std::fprintf(stderr, "zavex-convert: %s\n", text.toLocal8Bit().constData());
+  });
+
+  Arguments args;
+  bool sizeGiven = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const auto value = [&](const char* option) -> std::optional<std::string> {
+      const std::string prefix = std::string(option) + "=";
+      if (arg.rfind(prefix, 0) == 0) return arg.substr(prefix.size());
+      if (arg == option && i + 1 < argc) return std::string(argv[++i]);
+      return std::nullopt;
+    };
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else if (arg == "--fill") {
+      args.options.fit = image::Fit::Fill;
+    } else if (arg == "--no-dither") {
+      args.options.dither = false;
+    } else if (arg == "--transparent-background") {
+      args.options.transparentBackground = true;
+    } else if (arg == "--to" || arg.rfind("--to=", 0) == 0) {
+      const auto folder = value("--to");
+      if (!folder || folder->empty()) return UsageError("--to needs a folder");
+      if (!IsFolder(*folder)) return UsageError("\"" + *folder + "\" is not a folder");
+      args.folder = folder->back() == '/' ? *folder : *folder + "/";
+    } else if (arg == "--size" || arg.rfind("--size=", 0) == 0) {
+      const auto text = value("--size");
+      const auto size = text ? ParseSize(*text) : std::nullopt;
+      if (!size) return UsageError("--size needs WIDTHxHEIGHT, for example 112x96");
+      if (!image::IsLegalSize(*size))
+        return UsageError(*text + " is no spray size: both sides must be multiples of 16 and "
+                                  "width x height below 12288");
+      args.options.size = *size;
+      sizeGiven = true;
+    } else if (arg == "--") {
+      for (++i; i < argc; ++i)
+        args.pictures.push_back(argv[i]);
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return UsageError("unknown option " + arg);
+    } else {
+      args.pictures.push_back(arg);
+    }
+  }
+  if (args.pictures.empty()) return UsageError("no picture given");
+
+  int failures = 0;
+  for (const std::string& picture : args.pictures) {
+    image::SprayOptions options = args.options;
+    if (!sizeGiven) options.size = {};
+    const image::ConversionResult converted = image::ConvertPictureFile(picture, options);
+    if (!converted.bitmap) {
+      std::fprintf(stderr, "zavex-convert: %s\n", converted.error.c_str());
+      ++failures;
+      continue;
+    }
+    const std::string folder = args.folder.empty() ? FolderOf(picture) : args.folder;
+    int error = 0;
+    const std::string written = WriteSpray(folder, StemOf(picture), *converted.bitmap, error);
+    if (error != 0) {
+      std::fprintf(stderr, "zavex-convert: Cannot write \"%s\" for \"%s\": %s.\n", written.c_str(),
+                   picture.c_str(), std::generic_category().message(error).c_str());
+      ++failures;
+      continue;
+    }
+    std::printf("%s -> %s (%d x %d)\n", picture.c_str(), written.c_str(), converted.bitmap->width,
+                converted.bitmap->height);
+  }
+  return failures == 0 ? 0 : 1;
+}
