@@ -45,8 +45,11 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   text(QStringLiteral("The program's page: see START.txt beside the program"), Qt::AlignCenter, 10,
        88, 275, 8);
 
-  QLabel* terms = text(QStringLiteral("Free to use and to pass on unchanged. It comes with no "
-                                      "warranty: keep copies of sprays you care about."),
+  // libimagequant, which reduces imported pictures to a spray's colours, is GPL-3.0-or-later,
+  // and so is Zavex.
+  QLabel* terms = text(QStringLiteral("Free software under the GNU General Public License, "
+                                      "version 3 or later, with libimagequant. No warranty: "
+                                      "see LICENSE beside the program."),
                        Qt::AlignLeft | Qt::AlignTop, 10, 104, 210, 24);
   terms->setWordWrap(true);
 

@@ -10,6 +10,7 @@ struct Command {
 };
 
 // File menu
+inline constexpr Command kImportPicture{"importPicture", "&Import Picture...", "Ctrl+I"};
 inline constexpr Command kCompileToWad{"compileToWad", "&Compile To Wad...", ""};
 inline constexpr Command kSuggestSize{"suggestSize", "&Suggest Size...", ""};
 inline constexpr Command kRestoreGameSpray{"restoreGameSpray", "&Restore Game Spray", ""};

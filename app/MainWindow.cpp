@@ -99,6 +99,8 @@ void MainWindow::CreateControls() {
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   setSizeGripEnabled(true);
+  // Pictures dropped on the window are imported as sprays.
+  setAcceptDrops(true);
 
   auto* area = new widgets::AnchoredArea(this);
   m_pClient = area;
@@ -219,6 +221,8 @@ void MainWindow::CreateControls() {
 void MainWindow::CreateMenu() {
   m_pMenuBar = new QMenuBar(this);
   QMenu* file = m_pMenuBar->addMenu(QStringLiteral("&File"));
+  m_actImportPicture = AddCommand(*file, app::kImportPicture);
+  file->addSeparator();
   m_actCompileToWad = AddCommand(*file, app::kCompileToWad);
   m_actSuggestSize = AddCommand(*file, app::kSuggestSize);
   m_actRestoreGameSpray = AddCommand(*file, app::kRestoreGameSpray);
@@ -270,6 +274,7 @@ void MainWindow::ConnectCommands() {
   connect(m_btnClearSelected, &QPushButton::clicked, this, &MainWindow::OnClearSelected);
   connect(m_btnCreateSprays, &QPushButton::clicked, this, &MainWindow::OnCreateSprays);
 
+  connect(m_actImportPicture, &QAction::triggered, this, &MainWindow::OnImportPicture);
   connect(m_actCompileToWad, &QAction::triggered, this, &MainWindow::OnCompileToWad);
   connect(m_actSuggestSize, &QAction::triggered, this, &MainWindow::OnSuggestSize);
   connect(m_actRestoreGameSpray, &QAction::triggered, this, &MainWindow::OnRestoreGameSpray);

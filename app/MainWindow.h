@@ -124,6 +124,10 @@ public:
   // Installing sprays
   void OnCreateSprays();
   void OnCompileToWad();
+  // Any picture made into a spray of the collection: chosen in the open dialog, or dropped on
+  // the window. Each one gets the Import Picture dialog; the last one saved is selected.
+  void OnImportPicture();
+  void ImportPictures(const std::vector<std::string>& paths);
   void OnRestoreGameSpray();
   void DeleteLeftoverTempFiles();
 
@@ -143,6 +147,8 @@ protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void done(int nResult) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
 private:
   void CreateControls();
@@ -201,6 +207,7 @@ private:
   QLabel* m_stcAreaIcon = nullptr;
   QLabel* m_stcBitsIcon = nullptr;
   // The menu entries.
+  QAction* m_actImportPicture = nullptr;
   QAction* m_actCompileToWad = nullptr;
   QAction* m_actSuggestSize = nullptr;
   QAction* m_actRestoreGameSpray = nullptr;

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class QDialog;
 class QWidget;
@@ -29,6 +30,11 @@ struct SaveRequest {
   std::string defaultExtension; // appended to a name typed without one, without the dot
 };
 
+struct OpenRequest {
+  std::string title;
+  std::vector<std::string> filters; // "Pictures (*.png *.jpg)", "All files (*)"; the first is chosen
+};
+
 class IPrompts {
 public:
   virtual ~IPrompts() = default;
@@ -44,6 +50,10 @@ public:
 
   // The save dialog: asks before an existing file is replaced. Returns the full path chosen.
   virtual std::optional<std::string> SaveFile(QWidget* owner, const SaveRequest& request) = 0;
+
+  // The open dialog for one or more existing files. Returns the full paths chosen; none when
+  // cancelled.
+  virtual std::vector<std::string> OpenFiles(QWidget* owner, const OpenRequest& request) = 0;
 
   // Shows a folder in the desktop's file browser; a failure is not reported.
   virtual void OpenFolder(const std::string& path) = 0;

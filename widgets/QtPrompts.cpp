@@ -74,6 +74,18 @@ std::optional<std::string> CQtPrompts::SaveFile(QWidget* owner, const SaveReques
   return QDir::toNativeSeparators(dialog.selectedFiles().front()).toStdString();
 }
 
+std::vector<std::string> CQtPrompts::OpenFiles(QWidget* owner, const OpenRequest& request) {
+  QStringList filters;
+  for (const std::string& filter : request.filters)
+    filters << QString::fromStdString(filter);
+  const QStringList chosen = QFileDialog::getOpenFileNames(
+      owner, QString::fromStdString(request.title), QString(), filters.join(QStringLiteral(";;")));
+  std::vector<std::string> paths;
+  for (const QString& path : chosen)
+    paths.push_back(QDir::toNativeSeparators(path).toStdString());
+  return paths;
+}
+
 void CQtPrompts::OpenFolder(const std::string& path) {
   QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }

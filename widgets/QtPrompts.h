@@ -11,6 +11,7 @@ public:
   std::optional<std::string> PickFolder(const std::string& title,
                                         const std::string& startFolder = {}) override;
   std::optional<std::string> SaveFile(QWidget* owner, const SaveRequest& request) override;
+  std::vector<std::string> OpenFiles(QWidget* owner, const OpenRequest& request) override;
   void OpenFolder(const std::string& path) override;
   int RunModal(QDialog& dialog) override;
 };

@@ -29,6 +29,7 @@ public:
   std::deque<widgets::MsgAnswer> answers;
   std::deque<std::optional<std::string>> folders;
   std::deque<std::optional<std::string>> saveFiles;
+  std::deque<std::vector<std::string>> openFiles;
   std::deque<std::function<int(QDialog&)>> dialogs;
 
   // What the program showed.
@@ -36,6 +37,7 @@ public:
   std::vector<std::string> folderTitles;
   std::vector<std::string> folderStarts; // where each picker opened; empty for its own choice
   std::vector<widgets::SaveRequest> saveRequests;
+  std::vector<widgets::OpenRequest> openRequests;
   std::vector<std::string> openedFolders;
   std::vector<std::string> dialogTitles;
 
@@ -65,6 +67,14 @@ public:
     auto file = saveFiles.front();
     saveFiles.pop_front();
     return file;
+  }
+
+  std::vector<std::string> OpenFiles(QWidget*, const widgets::OpenRequest& request) override {
+    openRequests.push_back(request);
+    if (openFiles.empty()) return {};
+    auto files = openFiles.front();
+    openFiles.pop_front();
+    return files;
   }
 
   void OpenFolder(const std::string& path) override { openedFolders.push_back(path); }
