@@ -254,6 +254,48 @@ private slots:
     QCOMPARE(TemporaryFilesLeft(), Lines{});
   }
 
+  // A player's PNG with see-through parts, imported through the dialog, applied and installed
+  // with the real qlumpy: both installed files hold exactly the imported spray's pixels.
+  void importedPictureIsInstalledAsItWasSaved() {
+    QImage picture(300, 200, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    for (int y = 40; y < 160; ++y)
+      for (int x = 60; x < 240; ++x)
+        picture.setPixelColor(x, y, QColor::fromHsv((x * 2) % 360, 200, 120 + y / 2));
+    const std::string png = root->Path() + "/clan logo.png";
+    QVERIFY(picture.save(QString::fromStdString(png)));
+    Start();
+    if (QTest::currentTestFailed()) return;
+    prompts.openFiles.push_back({png});
+    prompts.dialogs.push_back([](QDialog& dialog) {
+      QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("save")), Qt::LeftButton);
+      return dialog.result();
+    });
+
+    dlg->Action("importPicture")->trigger();
+    QCOMPARE(dlg->Spray().name, std::string("clan logo.bmp"));
+    ApplyTo("clan logo.bmp", {0, 3});
+    QTest::mouseClick(dlg->Button("createSprays"), Qt::LeftButton);
+
+    QCOMPARE(prompts.Texts(), Lines{"Spray(s) created!"});
+    const qlumpy::Bitmap8Result saved = qlumpy::LoadBitmap8(Bytes(sprayFolder + "/clan logo.bmp"));
+    QVERIFY2(saved.bitmap, saved.error.c_str());
+    for (const char* mod : {"cstrike", "valve"}) {
+      for (const char* file : {"pldecal.wad", "tempdecal.wad"}) {
+        const qlumpy::WadResult read = qlumpy::ReadWad(Bytes(halfLife + "/" + mod + "/" + file));
+        QVERIFY2(read.lumps && read.lumps->size() == 1 && read.lumps->front().miptex, read.error.c_str());
+        const qlumpy::Miptex& tex = *read.lumps->front().miptex;
+        QCOMPARE(tex.width, saved.bitmap->width);
+        QCOMPARE(tex.height, saved.bitmap->height);
+        QVERIFY(tex.levels[0] == saved.bitmap->pixels);
+        QVERIFY(tex.palette == saved.bitmap->palette);
+        // The picture's see-through corners stay see-through in the game.
+        QCOMPARE(tex.levels[0].front(), std::uint8_t{255});
+      }
+    }
+    QCOMPARE(TemporaryFilesLeft(), Lines{});
+  }
+
   void compileToWadWritesTheChosenFile() {
     BmpSpec topDown = TiledSpray();
     topDown.rle8 = false;
