@@ -45,7 +45,14 @@ inline std::vector<std::string> LinesOf(const QAbstractItemView& view) {
 
 class CTestWindow : public MainWindow {
 public:
-  using MainWindow::MainWindow;
+  // Without a home folder of its own, a test window looks for Steam nowhere: the machine's own
+  // Half-Life must not change what a test sees.
+  explicit CTestWindow(widgets::IPrompts& prompts, MainWindowOptions options = {})
+      : MainWindow(prompts, WithoutRealHome(std::move(options))) {}
+  static MainWindowOptions WithoutRealHome(MainWindowOptions options) {
+    if (!options.homeFolder) options.homeFolder = std::string();
+    return options;
+  }
 
   template <typename Control> Control* Find(const char* name) const {
     auto* control = findChild<Control*>(QString::fromUtf8(name));

@@ -124,6 +124,102 @@ private slots:
     window.reset();
     root.reset();
   }
+  // Today's game reads tempdecal.wad and rewrites it unless it is read-only: both files go in,
+  // locked; a locked tempdecal.wad already there is replaced; the spray cache goes; nothing
+  // else in the mod folder changes. One bitmap into every mod is compiled once.
+  void createSpraysInstallsBothFilesLockedAndClearsTheCache() {
+    const std::string bitmap = Bitmap("red.bmp");
+    const std::string steam = root->WriteFile("hl/dod/tempdecal.wad", "the game's logo");
+    fs::permissions(steam, fs::perms(0444));
+    root->WriteFile("hl/dod/custom.hpk", "old sprays");
+    root->WriteFile("hl/dod/config.cfg", "name player");
+    Start();
+    ApplyTo("red.bmp", {0, 1, 2, 3});
+
+    CreateSprays();
+
+    QCOMPARE(prompts.Texts(), Lines{"Spray(s) created!"});
+    QCOMPARE(StandInRuns(records), 1);
+    for (const char* mod : kMods) {
+      for (const char* file : {"pldecal.wad", "tempdecal.wad"}) {
+        const std::string path = halfLife + "/" + mod + "/" + file;
+        QCOMPARE(ReadFile(path), kStandInWadHeader + bitmap);
+        QVERIFY2((fs::status(path).permissions() & (fs::perms::owner_write | fs::perms::group_write |
+                                                    fs::perms::others_write)) == fs::perms::none,
+                 path.c_str());
+      }
+    }
+    Lines dod;
+    for (const auto& entry : fs::directory_iterator(halfLife + "/dod"))
+      dod.push_back(entry.path().filename().string());
+    std::sort(dod.begin(), dod.end());
+    QCOMPARE(dod, (Lines{"cl_dlls", "config.cfg", "pldecal.wad", "tempdecal.wad"}));
+    QCOMPARE(ReadFile(halfLife + "/dod/config.cfg"), std::string("name player"));
+  }
+
+  // Restore Game Spray asks once; Yes deletes tempdecal.wad of the selected mods only and makes
+  // their pldecal.wad writable again; No does nothing.
+  void restoreGameSprayUndoesTheInstallOfTheSelectedMods() {
+    Bitmap("red.bmp");
+    Start();
+    QVERIFY(!window->Action("restoreGameSpray")->isEnabled());
+    ApplyTo("red.bmp", {0, 1, 2, 3});
+    CreateSprays();
+    prompts = CScriptedPrompts();
+    window->SelectMods({1, 3});
+    QVERIFY(window->Action("restoreGameSpray")->isEnabled());
+
+    prompts.answers = {widgets::MsgAnswer::No};
+    window->Action("restoreGameSpray")->trigger();
+    for (const char* mod : kMods)
+      QVERIFY(fs::exists(halfLife + "/" + mod + "/tempdecal.wad"));
+
+    prompts.answers = {widgets::MsgAnswer::Yes};
+    window->Action("restoreGameSpray")->trigger();
+
+    const std::string question = "Restore the game's own spray for the selected mods?";
+    QCOMPARE(prompts.Texts(), (Lines{question, question}));
+    QCOMPARE(prompts.messages[0].caption, std::string("Restore Game Spray"));
+    QVERIFY(prompts.messages[0].buttons == widgets::MsgButtons::YesNo);
+    const auto writable = [&](const char* mod) {
+      return (fs::status(Destination(mod)).permissions() & fs::perms::owner_write) !=
+             fs::perms::none;
+    };
+    for (const char* mod : {"dod", "valve"}) {
+      QVERIFY2(!fs::exists(halfLife + "/" + mod + "/tempdecal.wad"), mod);
+      QVERIFY2(writable(mod), mod);
+      QVERIFY(fs::exists(Destination(mod)));
+    }
+    for (const char* mod : {"cstrike", "ricochet"}) {
+      QVERIFY2(fs::exists(halfLife + "/" + mod + "/tempdecal.wad"), mod);
+      QVERIFY2(!writable(mod), mod);
+    }
+  }
+
+  // A spray that is one of a mod's own spray files, by either name or through a link, is not
+  // assigned to that mod.
+  void aModsOwnSprayFilesAreNotAssignedToIt() {
+    root->WriteFile("hl/dod/tempdecal.wad", kStandInWadHeader + "the game's logo");
+    // The spray folder is the Half-Life folder reached through a link, as ~/.steam/steam is.
+    fs::create_directory_symlink(halfLife + "/dod", root->Path() + "/linked dod");
+    IniText ini;
+    ini.sprayFolder = root->Path() + "/linked dod";
+    ini.halfLifeFolder = halfLife;
+    root->WriteFile("Zavex Program/Zavex.ini", ini.Text());
+    window = std::make_unique<CTestWindow>(prompts, MainWindowOptions{.programFolder = program});
+    window->OnInitDialog();
+    for (const char* own : {"pldecal.wad", "tempdecal.wad"}) {
+      prompts = CScriptedPrompts();
+      QVERIFY(window->SelectSpray(own));
+      window->SelectMods({0, 1});
+      QTest::mouseClick(window->Button("applyToSelected"), Qt::LeftButton);
+      QCOMPARE(window->ModLines()[1], std::string("dod"));
+      QCOMPARE(window->ModLines()[0], "cstrike -- " + std::string(own));
+      QCOMPARE(prompts.messages.size(), std::size_t(1));
+      QCOMPARE(prompts.messages[0].caption, std::string("Source And Destination Are The Same"));
+    }
+  }
+
 
   void createSpraysInstallsEveryAssignmentOneStepPerLine() {
     const std::string bitmap = Bitmap("red.bmp");

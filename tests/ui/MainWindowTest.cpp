@@ -12,6 +12,7 @@
 #include <memory>
 
 using namespace testsupport;
+using widgets::MsgAnswer;
 using widgets::MsgIcon;
 using Lines = std::vector<std::string>;
 
@@ -56,6 +57,54 @@ private slots:
     dlg.reset();
   }
   void cleanup() { dlg.reset(); }
+
+  // A Steam library in the player's home holds Half-Life: the first start offers it.
+  void firstStartOffersTheHalfLifeOfASteamLibrary() {
+    CTempFolder home;
+    const std::string library = home.MakeFolder("games/SteamLibrary");
+    const std::string halfLife = library + "/steamapps/common/Half-Life";
+    home.MakeFolder("games/SteamLibrary/steamapps/common/Half-Life/valve/cl_dlls");
+    home.MakeFolder("games/SteamLibrary/steamapps/common/Half-Life/cstrike/cl_dlls");
+    home.WriteFile(".local/share/Steam/steamapps/libraryfolders.vdf",
+                   "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" + home.Path() +
+                       "/.local/share/Steam\"\n\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" + library +
+                       "\"\n\t}\n}\n");
+    const auto startWithHome = [&] {
+      dlg = std::make_unique<CTestWindow>(
+          prompts, MainWindowOptions{.programFolder = program.WithSeparator(),
+                                     .homeFolder = home.Path()});
+      dlg->OnInitDialog();
+    };
+    const std::string found = "Zavex found Half-Life in:\n" + halfLife + "\n\nUse this folder?";
+
+    // No: nothing is set, and the next start asks again.
+    prompts.answers = {MsgAnswer::Ok, MsgAnswer::No};
+    startWithHome();
+    QCOMPARE(prompts.Texts(), (Lines{kNoSettingsNotice, found}));
+    QCOMPARE(prompts.messages[1].caption, std::string("Half-Life Found"));
+    QVERIFY(prompts.messages[1].buttons == widgets::MsgButtons::YesNo);
+    QVERIFY(prompts.messages[1].defaultAnswer == MsgAnswer::Yes);
+    QVERIFY(dlg->ModLines().empty());
+    // Set Half-Life Folder... opens its picker where Steam keeps Half-Life.
+    dlg->Action("changeHalfLifeFolder")->trigger();
+    QCOMPARE(prompts.folderStarts, Lines{halfLife});
+    dlg.reset();
+    std::filesystem::remove(program / "Zavex.ini");
+
+    // Yes: the folder is set, its mods listed at once and stored at exit.
+    prompts = CScriptedPrompts();
+    startWithHome();
+    QCOMPARE(prompts.Texts(), (Lines{kNoSettingsNotice, found}));
+    QCOMPARE(dlg->HalfLifeFolder(), halfLife);
+    QCOMPARE(dlg->ModLines(), (Lines{"cstrike", "valve"}));
+    dlg.reset();
+    QCOMPARE(Settings(), Written("", halfLife));
+
+    // With settings stored, nothing is asked.
+    prompts = CScriptedPrompts();
+    startWithHome();
+    QVERIFY(prompts.messages.empty());
+  }
 
   void firstRunNoticeComesAfterTheCleanUpAndBeforeTheLists() {
     const std::string leftover = program.WriteFile("scr1A.tmp", "");
