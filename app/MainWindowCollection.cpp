@@ -115,10 +115,14 @@ void MainWindow::OnSelchangeSprayList() {
   const image::SprayPicture picture = image::ExamineSpray(m_spray.path, m_spray.name);
   switch (picture.kind) {
   case image::SprayPicture::Kind::Wad:
-    m_preview.ShowText("WAD");
+    // A WAD's first texture, shown and checked as a bitmap is; it stays assignable whatever
+    // its size (the game version decides; the icons tell the player), and has no size to
+    // suggest.
+    m_preview.Clear();
+    m_preview.SetBitmap(picture.picture);
+    CheckSprayBitmap(picture);
     m_spray.valid = true;
-    widgets::SetFittedText(*m_stcInfoLine, QString());
-    ForgetExaminedBitmap();
+    m_spray.sizeValid = true;
     break;
   case image::SprayPicture::Kind::Bitmap:
     m_preview.Clear();

@@ -3,12 +3,14 @@
 
 #include "platform/Files.h"
 #include "spraybuild/QlumpyScript.h"
+#include "tools/qlumpy/Wad.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -96,9 +98,50 @@ std::optional<SprayPicture> DecodeBitmap(std::string fileBytes) {
   return spray;
 }
 
+std::optional<SprayPicture> DecodeWad(const std::string& bytes) {
+  const qlumpy::WadResult read = qlumpy::ReadWad(std::span<const std::uint8_t>(
+      reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  if (!read.lumps) return std::nullopt;
+  for (const qlumpy::WadLump& lump : *read.lumps) {
+    if (lump.type != qlumpy::kLumpTypeMiptex || !lump.miptex) continue;
+    const qlumpy::Miptex& texture = *lump.miptex;
+    // The reader has checked every size against the lump; a texture this large is no spray's
+    // and would not be drawn anyway.
+    if (texture.width == 0 || texture.height == 0 || texture.width > 16384 ||
+        texture.height > 16384)
+      return std::nullopt;
+    const auto width = static_cast<int>(texture.width);
+    const auto height = static_cast<int>(texture.height);
+    QImage picture(width, height, QImage::Format_Indexed8);
+    if (picture.isNull()) return std::nullopt;
+    QList<QRgb> colours;
+    colours.reserve(256);
+    for (const qlumpy::Rgb& rgb : texture.palette)
+      colours.push_back(qRgb(rgb[0], rgb[1], rgb[2]));
+    picture.setColorTable(colours);
+    const std::vector<std::uint8_t>& pixels = texture.levels[0];
+    for (int y = 0; y < height; ++y)
+      std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * width, width,
+                  picture.scanLine(y));
+    SprayPicture spray;
+    spray.kind = SprayPicture::Kind::Wad;
+    spray.facts = {.width = width, .height = height, .bitsPerPixel = 8};
+    spray.check = CheckSprayRules(width, height, 8);
+    spray.picture = std::move(picture);
+    spray.transparentPixels = CountTransparentPixels(spray.picture);
+    return spray;
+  }
+  return std::nullopt; // a WAD without a texture is no spray
+}
+
 SprayPicture ExamineSpray(const std::string& path, const std::string& name) {
-  // A WAD is ready for the game as it is; it is not opened until it is copied.
-  if (spraybuild::IsWadSprayName(name)) return Failed(SprayPicture::Kind::Wad);
+  if (spraybuild::IsWadSprayName(name)) {
+    const platform::ReadResult file = platform::ReadRegularFile(path, kMaxBitmapFileBytes);
+    if (file.error == ENOENT) return Failed(SprayPicture::Kind::NotFound);
+    if (file.error != 0) return Failed(SprayPicture::Kind::BadFormat);
+    std::optional<SprayPicture> decoded = DecodeWad(file.bytes);
+    return decoded ? std::move(*decoded) : Failed(SprayPicture::Kind::BadFormat);
+  }
 
   std::error_code error;
   const std::filesystem::path fsPath = platform::ToFsPath(path);

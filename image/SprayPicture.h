@@ -16,7 +16,7 @@ namespace image {
 struct SprayPicture {
   enum class Kind {
     Bitmap,     // a bitmap that loaded: facts, check and picture are set
-    Wad,        // a ready-made WAD, taken as it is and not opened
+    Wad,        // a ready-made WAD: facts, check and picture are its first texture's
     NotFound,   // no file of that name
     BadFormat,  // a file that is no bitmap the program can read
   };
@@ -27,17 +27,22 @@ struct SprayPicture {
   // Pixels of palette entry 255, which the game draws as see-through.
   std::int64_t transparentPixels = 0;
 
-  // Whether the spray may be assigned and compiled: a WAD, or a bitmap that meets every rule.
+  // Whether the spray may be assigned and compiled: a readable WAD whatever its size (the game
+  // version decides; the icons tell the player), or a bitmap that meets every rule.
   bool Valid() const {
     return kind == Kind::Wad || (kind == Kind::Bitmap && check.sprayValid);
   }
 };
 
-// Examines the spray file at `path`, named `name` in the list (a WAD is known by its name).
+// Examines the spray file at `path`, named `name` in the list (a WAD is known by its name). A
+// WAD shows its first texture; one that is no WAD3 file with a readable texture is BadFormat.
 SprayPicture ExamineSpray(const std::string& path, const std::string& name);
 
 // The pixels of palette entry 255 in an 8-bit picture with a full palette; 0 for any other.
 std::int64_t CountTransparentPixels(const QImage& picture);
+
+// Decodes a WAD file's bytes: the first texture's level 0 with its palette.
+std::optional<SprayPicture> DecodeWad(const std::string& bytes);
 
 // Decodes a bitmap file's bytes: the stored facts from the header, the pixels from Qt's reader.
 // Both must accept the file and agree on its size; nullopt otherwise.

@@ -4,6 +4,7 @@
 // themselves are tested on SprayInstaller.
 #include "tests/support/BmpWriter.h"
 #include "tests/support/StandInTool.h"
+#include "tests/support/SprayWad.h"
 #include "tests/support/TestWindow.h"
 
 #include "platform/Files.h"
@@ -59,7 +60,7 @@ class BuildTest : public QObject {
     return path;
   }
   std::string WadSpray(const std::string& name, const std::string& tail) const {
-    return root->WriteFile("my sprays/" + name, kStandInWadHeader + tail);
+    return root->WriteFile("my sprays/" + name, SprayWadBytes(tail));
   }
 
   // Everything the program folder holds, sorted: a compile must leave none of its files.
@@ -199,7 +200,8 @@ private slots:
   // A spray that is one of a mod's own spray files, by either name or through a link, is not
   // assigned to that mod.
   void aModsOwnSprayFilesAreNotAssignedToIt() {
-    root->WriteFile("hl/dod/tempdecal.wad", kStandInWadHeader + "the game's logo");
+    root->WriteFile("hl/dod/tempdecal.wad", SprayWadBytes("the game's logo"));
+    root->WriteFile("hl/dod/pldecal.wad", SprayWadBytes("an old spray"));
     // The spray folder is the Half-Life folder reached through a link, as ~/.steam/steam is.
     fs::create_directory_symlink(halfLife + "/dod", root->Path() + "/linked dod");
     IniText ini;
@@ -255,7 +257,7 @@ private slots:
     QCOMPARE(ReadFile(Destination("cstrike")), kStandInWadHeader + bitmap);
     QCOMPARE(ReadFile(Destination("dod")), kOldSpray);
     QCOMPARE(ReadFile(Destination("ricochet")), kOldSpray);
-    QCOMPARE(ReadFile(Destination("valve")), kStandInWadHeader + "ready-made");
+    QCOMPARE(ReadFile(Destination("valve")), SprayWadBytes("ready-made"));
     QCOMPARE(StandInRuns(records), 1);
     QCOMPARE(ProgramFiles(), (Lines{"Zavex.ini", "qlumpy"}));
     // The assignments stay for another run.
@@ -331,7 +333,7 @@ private slots:
     QCOMPARE(prompts.messages[0].caption, std::string("Error"));
     QVERIFY(prompts.messages[0].icon == MsgIcon::Stop);
     QCOMPARE(window->Progress()->value(), 0);
-    QCOMPARE(ReadFile(Destination("cstrike")), kStandInWadHeader + "good");
+    QCOMPARE(ReadFile(Destination("cstrike")), SprayWadBytes("good"));
     QCOMPARE(ReadFile(Destination("dod")), kStandInWadHeader + bitmap);
     QCOMPARE(ReadFile(Destination("ricochet")), kOldSpray);
     QCOMPARE(ReadFile(Destination("valve")), kOldSpray);

@@ -4,6 +4,7 @@
 #include "platform/Process.h"
 #include "spraybuild/QlumpyScript.h"
 #include "tests/support/BmpWriter.h"
+#include "tests/support/SprayWad.h"
 #include "tests/support/TestWindow.h"
 
 #include <QTest>
@@ -150,9 +151,7 @@ public:
     dlg.reset();
   }
 
-  static std::string WadBytes(const std::string& tag) {
-    return std::string("WAD3\0\0\0\0\x0c\0\0\0", 12) + tag;
-  }
+  static std::string WadBytes(const std::string& tag) { return SprayWadBytes(tag); }
   static std::string OldSpray(const std::string& mod) { return "old spray of " + mod; }
 
   void MakeMod(const std::string& folder, const std::string& mod) const {

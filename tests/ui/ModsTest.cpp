@@ -1,6 +1,7 @@
 // The mod list in the main window: the lines it shows, assigning and clearing sprays through
 // the buttons, the Half-Life folder commands and the two retail mod dialogs.
 #include "tests/support/BmpWriter.h"
+#include "tests/support/SprayWad.h"
 #include "tests/support/TestWindow.h"
 #include "widgets/DialogUnits.h"
 #include "widgets/ListSelection.h"
@@ -75,7 +76,7 @@ class ModsTest : public QObject {
     std::filesystem::create_directories(sprays + "/team");
     WriteBmp(sprays + "/red.bmp", Bmp(16, 16, 8));
     WriteBmp(sprays + "/bad.bmp", Bmp(16, 16, 24));
-    std::ofstream(sprays + "/team/blue.wad", std::ios::binary) << "WAD3";
+    std::ofstream(sprays + "/team/blue.wad", std::ios::binary) << SprayWadBytes("blue");
   }
 
   std::string Settings(const std::string& halfLifeFolder,
@@ -247,7 +248,7 @@ private slots:
     // it had, cstrike gets it, and one warning covers the press.
     MakeHalfLife({"valve", "cstrike"});
     MakeSprays(halfLife + "/valve");
-    games->WriteFile("steamapps/common/Half-Life/valve/pldecal.wad", "WAD3 of valve");
+    games->WriteFile("steamapps/common/Half-Life/valve/pldecal.wad", SprayWadBytes("valve"));
     Start(Settings(halfLife, {}));
     QVERIFY(Assign("red.bmp", {1}));
 

@@ -1,8 +1,11 @@
 // The spray collection, the spray checks and Suggest Size, driven through the real main window.
 #include "tests/support/BmpWriter.h"
+#include "tests/support/SprayWad.h"
 #include "tests/support/TestWindow.h"
+#include "tools/qlumpy/Wad.h"
 
 #include <QAction>
+#include <QWheelEvent>
 #include <QEvent>
 #include <QTest>
 
@@ -71,14 +74,14 @@ class SpraysTest : public QObject {
   // subfolders, one of them with a name that sorts before "<Favorites>", one named like a WAD.
   void MakeCollection() {
     WriteSpray(*sprays / "a.bmp", 112, 96, 8);
-    sprays->WriteFile("B.wad", "WAD3");
+    sprays->WriteFile("B.wad", SprayWadBytes("x"));
     sprays->WriteFile("c.txt", "notes");
     WriteSpray(*sprays / "d.BMP", 128, 96, 8);
     sprays->MakeFolder("old.wad");
     sprays->MakeFolder("2004");
     sprays->MakeFolder("Misc");
     WriteSpray(*sprays / "Clan/a.bmp", 16, 16, 8);
-    sprays->WriteFile("Clan/Tag.Wad", "WAD3");
+    sprays->WriteFile("Clan/Tag.Wad", SprayWadBytes("x"));
     WriteSpray(*sprays / "Clan/Deep/deeper.bmp", 16, 16, 8);
     sprays->MakeFolder("Clan/inner.bmp");
   }
@@ -187,7 +190,7 @@ private slots:
   void choosingTheFavoritesAgainReadsTheFolderAfresh() {
     MakeCollection();
     Start(sprays->Path());
-    sprays->WriteFile("e.wad", "WAD3");
+    sprays->WriteFile("e.wad", SprayWadBytes("x"));
     QVERIFY(win->ChooseSubfolder("<Favorites>"));
     QCOMPARE(win->SprayLines(), (std::vector<std::string>{"a.bmp", "B.wad", "d.BMP", "e.wad"}));
   }
@@ -196,7 +199,7 @@ private slots:
   // lists its own folder.
   void aSubfolderNamedLikeTheFavoritesIsASubfolder() {
     WriteSpray(*sprays / "top.bmp", 16, 16, 8);
-    sprays->WriteFile("<Favorites>/inner.wad", "WAD3");
+    sprays->WriteFile("<Favorites>/inner.wad", SprayWadBytes("x"));
     Start(sprays->Path());
     QCOMPARE(win->SubfolderEntries(), (std::vector<std::string>{"<Favorites>", "<Favorites>"}));
     QCOMPARE(win->SubfolderBox()->currentIndex(), 0);
@@ -331,7 +334,7 @@ private slots:
     QVERIFY(!VisibleIcons().empty());
 
     CTempFolder other;
-    other.WriteFile("q.wad", "WAD3");
+    other.WriteFile("q.wad", SprayWadBytes("x"));
     other.MakeFolder("Z");
     prompts.folders.push_back(other.Path());
     win->Action("changeSprayFolder")->trigger();
@@ -406,40 +409,184 @@ private slots:
                                        "areaIcon shown", "areaIcon enabled"}));
   }
 
-  void wadSpraysAreAcceptedUnopened() {
+  // A WAD spray shows its first texture and is checked as a bitmap is; it stays assignable
+  // whatever its size. A damaged one is a bad image.
+  void wadSpraysAreShownAndCheckedLikeBitmaps() {
     WriteSpray(*sprays / "odd.bmp", 100, 90, 24);
-    sprays->WriteFile("Logo.WAD", "not even a WAD"); // its content is never looked at
-    sprays->WriteFile("abc.Wad", "");
+    sprays->WriteFile("Logo.WAD", SprayWadBytes("logo", 32, 16));
+    sprays->WriteFile("big.Wad", SprayWadBytes("big", 40, 24));
+    sprays->WriteFile("damaged.wad", "not even a WAD");
     Start(sprays->Path());
     win->SelectMods({0});
     QVERIFY(win->SelectSpray("odd.bmp"));
     QCOMPARE(VisibleIcons(), (std::set<std::string>{"heightIcon", "widthIcon", "bitsIcon"}));
 
-    for (const char* name : {"Logo.WAD", "abc.Wad"}) {
-      QVERIFY(win->SelectSpray(name));
-      QCOMPARE(win->Spray().path, sprays->Path() + "/" + name);
-      QCOMPARE(win->Preview().Surface(), PreviewShowing("WAD"));
-      QVERIFY(win->InfoLine()->text().isEmpty());
-      QVERIFY(win->Spray().valid);
-      QVERIFY(Enabled("applyToSelected"));
-      // The icons and facts of the bitmap examined before go with it.
-      QVERIFY(VisibleIcons().empty());
-      QVERIFY(win->Spray().sizeValid);
-      QCOMPARE(win->Spray().facts, image::BitmapFacts{});
-      QVERIFY(CommandEnabled("compileToWad"));
-      QVERIFY(!CommandEnabled("suggestSize"));
-    }
+    QVERIFY(win->SelectSpray("Logo.WAD"));
+    QCOMPARE(win->Spray().path, sprays->Path() + "/Logo.WAD");
+    QCOMPARE(win->InfoLine()->text(), QStringLiteral("16 x 32 x 8-bits"));
+    QCOMPARE(win->Preview().GetImageWidth(), 32);
+    QVERIFY(win->Preview().Surface() != PreviewShowing(""));
+    QVERIFY(win->Spray().valid);
+    QVERIFY(VisibleIcons().empty());
+    QVERIFY(Enabled("applyToSelected"));
+    QVERIFY(CommandEnabled("compileToWad"));
+    QVERIFY(!CommandEnabled("suggestSize"));
+
+    // Too large for the rules: the icons say so, and it may still be assigned.
+    QVERIFY(win->SelectSpray("big.Wad"));
+    QCOMPARE(win->InfoLine()->text(), QStringLiteral("24* x 40* x 8-bits"));
+    QCOMPARE(VisibleIcons(), (std::set<std::string>{"heightIcon", "widthIcon"}));
+    QVERIFY(win->Spray().valid);
+    QVERIFY(Enabled("applyToSelected"));
+    QVERIFY(!CommandEnabled("suggestSize"));
+
+    QVERIFY(win->SelectSpray("damaged.wad"));
+    QCOMPARE(win->Preview().Surface(), PreviewShowing("Error loading file."));
+    QCOMPARE(win->InfoLine()->text(), QStringLiteral("Bad Image Format"));
+    QVERIFY(!win->Spray().valid);
+    QVERIFY(VisibleIcons().empty());
+    QVERIFY(!Enabled("applyToSelected"));
+    QVERIFY(!CommandEnabled("compileToWad"));
+
     // Ctrl+click takes the selection off the spray: there is nothing left to apply or compile,
     // though the spray chosen last is still the one named.
+    QVERIFY(win->SelectSpray("Logo.WAD"));
     QTest::mouseClick(win->SprayList()->viewport(), Qt::LeftButton, Qt::ControlModifier,
                       win->SprayList()->visualRect(win->SprayList()->currentIndex()).center());
     QVERIFY(!SpraySelected());
     QVERIFY(!Enabled("applyToSelected"));
     QVERIFY(!win->Spray().valid);
-    QCOMPARE(win->Spray().name, std::string("abc.Wad"));
+    QCOMPARE(win->Spray().name, std::string("Logo.WAD"));
     QCOMPARE(win->Preview().Surface(), PreviewShowing(""));
     QVERIFY(!CommandEnabled("compileToWad"));
     QVERIFY(!CommandEnabled("suggestSize"));
+  }
+
+  // The WAD qlumpy's writer makes of a bitmap shows the very pixels the bitmap shows, and the
+  // game's see-through colour, palette entry 255, shows the checkerboard, not its blue.
+  void aWadShowsWhatItsBitmapShowsAndTransparencyAsTheGameDraws() {
+    BmpSpec spec = Bmp(32, 16, 8);
+    spec.palette = DefaultPalette(8);
+    spec.palette[255] = {0, 0, 255};
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 32; ++x)
+        spec.pixels.push_back(x < 8 ? 255u : static_cast<std::uint32_t>(x * 5 + y));
+    WriteBmp(*sprays / "tag.bmp", spec);
+    const std::string bmp = ReadFile(*sprays / "tag.bmp");
+    const qlumpy::Bitmap8Result loaded =
+        qlumpy::LoadBitmap8(std::vector<std::uint8_t>(bmp.begin(), bmp.end()));
+    QVERIFY(loaded.bitmap);
+    const std::vector<std::uint8_t> wad = qlumpy::BuildMiptexWad("ZAVEX", *loaded.bitmap);
+    sprays->WriteFile("tag.wad", std::string(wad.begin(), wad.end()));
+    Start(sprays->Path());
+
+    QVERIFY(win->SelectSpray("tag.bmp"));
+    const QImage fromBitmap = win->Preview().Surface().copy();
+    QVERIFY(win->InfoLine()->toolTip().contains(QStringLiteral("128 pixels are transparent")));
+    QVERIFY(win->SelectSpray("tag.wad"));
+    QCOMPARE(win->Preview().Surface(), fromBitmap);
+    QVERIFY(win->InfoLine()->toolTip().contains(QStringLiteral("128 pixels are transparent")));
+    // The see-through columns are light grey squares; the rest is the palette's colours.
+    for (const QPoint at : {QPoint(0, 0), QPoint(5, 3), QPoint(7, 15)}) {
+      const QRgb shown = fromBitmap.pixel(at);
+      QVERIFY2(shown == qRgb(0xF4, 0xF4, 0xF4) || shown == qRgb(0xD8, 0xD8, 0xD8),
+               qPrintable(QString::number(shown, 16)));
+    }
+    QCOMPARE(fromBitmap.pixel(0, 0), qRgb(0xF4, 0xF4, 0xF4));
+    QCOMPARE(fromBitmap.pixel(4, 0), qRgb(0xD8, 0xD8, 0xD8));
+    const Rgb expected = spec.palette[20 * 5 + 3];
+    QCOMPARE(fromBitmap.pixel(20, 3), qRgb(expected[0], expected[1], expected[2]));
+  }
+
+  // The zoom doubles each spray pixel; the scroll bars follow the zoomed size; the zoom stays
+  // while the player moves through the list.
+  void zoomShowsWholeBlocksAndTheBarsFollow() {
+    WriteSpray(*sprays / "a.bmp", 112, 32, 8);
+    WriteSpray(*sprays / "b.bmp", 48, 16, 8);
+    Start(sprays->Path());
+    QVERIFY(win->SelectSpray("a.bmp"));
+    const QImage actual = win->Preview().Surface().copy();
+    QVERIFY(win->Preview().HorizontalBar()->isHidden());
+    QVERIFY(!win->Action("zoomOut")->isEnabled());
+
+    win->Action("zoom2")->trigger();
+    QCOMPARE(win->Preview().ShownWidth(), 224);
+    QCOMPARE(win->Preview().ShownHeight(), 64);
+    QVERIFY(win->Action("zoom2")->isChecked());
+    const QImage doubled = win->Preview().Surface();
+    for (const QPoint at : {QPoint(0, 0), QPoint(3, 1), QPoint(10, 7)}) {
+      const QRgb pixel = actual.pixel(at);
+      QCOMPARE(doubled.pixel(2 * at.x(), 2 * at.y()), pixel);
+      QCOMPARE(doubled.pixel(2 * at.x() + 1, 2 * at.y() + 1), pixel);
+    }
+    // 224 pixels are wider than the box, 112 were not: a horizontal bar over the zoomed width.
+    QVERIFY(win->Preview().DrawableRect().width() < 224);
+    QVERIFY(!win->Preview().HorizontalBar()->isHidden());
+    QCOMPARE(win->Preview().HorizontalBar()->maximum(),
+             224 - win->Preview().DrawableRect().width());
+
+    QVERIFY(win->SelectSpray("b.bmp"));
+    QCOMPARE(win->Preview().Zoom(), 2);
+    QCOMPARE(win->Preview().ShownWidth(), 96);
+
+    win->Action("zoomIn")->trigger();
+    win->Action("zoomIn")->trigger();
+    QCOMPARE(win->Preview().Zoom(), 4);
+    QVERIFY(!win->Action("zoomIn")->isEnabled());
+    win->Action("zoom1")->trigger();
+    QCOMPARE(win->Preview().ShownWidth(), 48);
+    QVERIFY(win->Preview().HorizontalBar()->isHidden());
+
+    // Ctrl and the wheel over the picture.
+    QWheelEvent wheel(QPointF(5, 5), win->Preview().mapToGlobal(QPointF(5, 5)), QPoint(),
+                      QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&win->Preview(), &wheel);
+    QCOMPARE(win->Preview().Zoom(), 2);
+    QVERIFY(win->Action("zoomOut")->isEnabled());
+  }
+
+  // A larger window gives the lists and the preview the room; the buttons keep their size.
+  void aGrowingWindowGrowsTheListsAndThePreview() {
+    WriteSpray(*sprays / "a.bmp", 112, 96, 8);
+    Start(sprays->Path());
+    QVERIFY(win->SelectSpray("a.bmp"));
+    const QSize smallest = win->size();
+    QCOMPARE(win->minimumSize(), smallest);
+    const QSize sprayList = win->SprayList()->size();
+    const QSize modList = win->ModList()->size();
+    const QSize preview = win->Preview().size();
+    const QSize button = win->Button("createSprays")->size();
+
+    win->resize(smallest + QSize(400, 300));
+    QCoreApplication::processEvents();
+
+    QVERIFY(win->SprayList()->width() > sprayList.width());
+    QVERIFY(win->SprayList()->height() > sprayList.height());
+    QVERIFY(win->ModList()->height() > modList.height());
+    QVERIFY(win->Preview().width() >= preview.width() + 150);
+    QVERIFY(win->Preview().height() >= preview.height() + 250);
+    QCOMPARE(win->Button("createSprays")->size(), button);
+    // The picture now fits the larger box: no bars, drawn on the larger surface.
+    QCOMPARE(win->Preview().Surface().size(), win->Preview().contentsRect().size());
+    QVERIFY(win->Preview().HorizontalBar()->isHidden());
+    QVERIFY(win->Preview().VerticalBar()->isHidden());
+  }
+
+  // Every digit of the info line stays readable, and a long folder path loses its middle on the
+  // folder line, whole in its tooltip.
+  void longTextsStayReadable() {
+    const std::string deep = sprays->MakeFolder(
+        "a folder with a long name/and another one inside it/and yet another one/sprays");
+    WriteSpray(deep + "/photo.bmp", 1920, 1080, 24);
+    Start(deep);
+    QVERIFY(win->SelectSpray("photo.bmp"));
+    QLabel* info = win->InfoLine();
+    QCOMPARE(info->text(), QStringLiteral("1080* x 1920 x 24-bits*"));
+    QVERIFY(QFontMetrics(info->font()).horizontalAdvance(info->text()) <=
+            info->contentsRect().width());
+    QVERIFY(info->toolTip().startsWith(info->text()));
+    QCOMPARE(win->FolderLine()->text().toStdString(), deep);
+    QCOMPARE(win->FolderLine()->toolTip().toStdString(), deep);
   }
 
   void bitmapsThatDoNotLoadAreBadImages() {

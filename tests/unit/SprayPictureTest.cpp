@@ -3,6 +3,7 @@
 #include "image/SprayPicture.h"
 
 #include "tests/support/BmpWriter.h"
+#include "tools/qlumpy/Wad.h"
 
 #include <QTemporaryDir>
 
@@ -164,26 +165,137 @@ TEST_F(SprayPictureTest, APipeIsNotOpened) {
 
 // A WAD is known by the name it is listed under and taken as it is: its file is not opened, so
 // neither its content nor its being there matters.
-TEST_F(SprayPictureTest, AWadIsKnownByItsNameAndNotOpened) {
-  Write("logo.WAD", {'n', 'o', 't', ' ', 'a', ' ', 'W', 'A', 'D'});
-  Write("a.bmp", testsupport::MakeBmp(Bmp(16, 16, 8)));
-  const struct {
-    const char* what;
-    std::string path, name;
-  } cases[] = {
-      {"any content", PathOf("logo.WAD"), "logo.WAD"},
-      {"no file", PathOf("gone.wad"), "gone.wad"},
-      {"a bitmap listed as a WAD", PathOf("a.bmp"), "a.Wad"},
+// A WAD3 file assembled by hand: each lump's bytes as given, then the directory.
+std::vector<std::uint8_t> AssembleWad(const std::vector<std::vector<std::uint8_t>>& lumps,
+                                      std::uint8_t type = 0x43) {
+  std::vector<std::uint8_t> wad = {'W', 'A', 'D', '3', 0, 0, 0, 0, 0, 0, 0, 0};
+  const auto put32 = [](std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+      bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    const SprayPicture spray = ExamineSpray(c.path, c.name);
-    EXPECT_EQ(spray.kind, Kind::Wad);
-    EXPECT_TRUE(spray.Valid());
-    EXPECT_TRUE(spray.picture.isNull());
+  std::vector<std::uint32_t> offsets;
+  for (const auto& lump : lumps) {
+    while (wad.size() % 4 != 0)
+      wad.push_back(0);
+    offsets.push_back(static_cast<std::uint32_t>(wad.size()));
+    wad.insert(wad.end(), lump.begin(), lump.end());
   }
-  // The other way round the file is read as the bitmap it is.
-  EXPECT_EQ(ExamineSpray(PathOf("a.bmp"), "a.bmp").kind, Kind::Bitmap);
+  while (wad.size() % 4 != 0)
+    wad.push_back(0);
+  put32(wad, 4, static_cast<std::uint32_t>(lumps.size()));
+  put32(wad, 8, static_cast<std::uint32_t>(wad.size()));
+  for (std::size_t i = 0; i < lumps.size(); ++i) {
+    std::vector<std::uint8_t> entry(32, 0);
+    put32(entry, 0, offsets[i]);
+    put32(entry, 4, static_cast<std::uint32_t>(lumps[i].size()));
+    put32(entry, 8, static_cast<std::uint32_t>(lumps[i].size()));
+    entry[12] = type;
+    entry[16] = 'T';
+    entry[17] = static_cast<std::uint8_t>('0' + i);
+    wad.insert(wad.end(), entry.begin(), entry.end());
+  }
+  return wad;
+}
+
+// The miptex lump of a WAD that qlumpy's writer made from `bitmap`.
+std::vector<std::uint8_t> MiptexLump(const qlumpy::Bitmap8& bitmap) {
+  const std::vector<std::uint8_t> wad = qlumpy::BuildMiptexWad("ZAVEX", bitmap);
+  const qlumpy::WadResult read = qlumpy::ReadWad(wad);
+  return read.lumps->front().data;
+}
+
+qlumpy::Bitmap8 Texture(std::uint32_t width, std::uint32_t height, std::uint8_t seed) {
+  qlumpy::Bitmap8 bitmap;
+  bitmap.width = width;
+  bitmap.height = height;
+  for (std::uint32_t i = 0; i < width * height; ++i)
+    bitmap.pixels.push_back(static_cast<std::uint8_t>(seed + i * 7));
+  for (int i = 0; i < 256; ++i)
+    bitmap.palette[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i), seed,
+                                                   static_cast<std::uint8_t>(255 - i)};
+  return bitmap;
+}
+
+// A WAD spray shows its first texture as the game draws it, checked as a bitmap is; whatever
+// is no WAD3 file with a readable texture is a bad image.
+TEST_F(SprayPictureTest, WadSpraysShowTheirFirstTextureAndDamagedOnesAreBad) {
+  const qlumpy::Bitmap8 first = Texture(32, 16, 3);
+  const qlumpy::Bitmap8 second = Texture(16, 16, 9);
+  std::vector<std::uint8_t> good = qlumpy::BuildMiptexWad("ZAVEX", first);
+  Write("good.wad", good);
+  Write("two.Wad", AssembleWad({MiptexLump(first), MiptexLump(second)}));
+  // 40 x 24: a WAD the game may still take, whatever the rules say; the icons tell.
+  Write("odd.wad", qlumpy::BuildMiptexWad("ZAVEX", Texture(40, 24, 5)));
+
+  std::vector<std::uint8_t> badMagic = good;
+  badMagic[3] = '2';
+  std::vector<std::uint8_t> directoryOutside = good;
+  directoryOutside[8] = 0xF0;
+  directoryOutside[9] = 0xFF;
+  std::vector<std::uint8_t> lumpOutside = good;
+  const std::size_t directory = good[8] | good[9] << 8;
+  lumpOutside[directory + 4] = 0xFF; // the lump's size runs past the end
+  lumpOutside[directory + 5] = 0xFF;
+  lumpOutside[directory + 8] = 0xFF;
+  lumpOutside[directory + 9] = 0xFF;
+  std::vector<std::uint8_t> hugeTexture = good;
+  const std::size_t lump = good[directory] | good[directory + 1] << 8;
+  hugeTexture[lump + 16 + 2] = 0x7F; // a width of millions: the levels cannot fit the lump
+  const std::vector<std::uint8_t> truncated(good.begin(), good.begin() + 40);
+  const struct {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+  } damaged[] = {
+      {"magic.wad", badMagic},
+      {"directory.wad", directoryOutside},
+      {"lump.wad", lumpOutside},
+      {"sizes.wad", hugeTexture},
+      {"truncated.wad", truncated},
+      {"empty.wad", {}},
+      {"no texture.wad", AssembleWad({})},
+      {"only a picture lump.wad", AssembleWad({MiptexLump(first)}, 0x42)},
+      {"text.wad", {'n', 'o', 't', ' ', 'a', ' ', 'W', 'A', 'D'}},
+  };
+  for (const auto& c : damaged) {
+    Write(c.name, c.bytes);
+    const SprayPicture spray = Examine(c.name);
+    EXPECT_EQ(spray.kind, Kind::BadFormat) << c.name;
+    EXPECT_FALSE(spray.Valid()) << c.name;
+    EXPECT_TRUE(spray.picture.isNull()) << c.name;
+  }
+  EXPECT_EQ(Examine("gone.wad").kind, Kind::NotFound);
+
+  const SprayPicture shown = Examine("good.wad");
+  ASSERT_EQ(shown.kind, Kind::Wad);
+  EXPECT_TRUE(shown.Valid());
+  EXPECT_EQ(shown.facts, (image::BitmapFacts{32, 16, 8}));
+  EXPECT_EQ(shown.check.infoLine, "16 x 32 x 8-bits");
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const std::uint8_t index = first.pixels[static_cast<std::size_t>(y * 32 + x)];
+      const qlumpy::Rgb rgb = first.palette[index];
+      ASSERT_EQ(shown.picture.pixel(x, y), qRgb(rgb[0], rgb[1], rgb[2])) << x << "," << y;
+    }
+  // Index 255 is the game's see-through colour: those pixels are counted.
+  std::int64_t transparent = 0;
+  for (const std::uint8_t index : first.pixels)
+    transparent += index == 255;
+  EXPECT_EQ(shown.transparentPixels, transparent);
+
+  const SprayPicture two = Examine("two.Wad");
+  ASSERT_EQ(two.kind, Kind::Wad);
+  EXPECT_EQ(two.facts.width, 32);
+  EXPECT_EQ(two.picture.pixel(0, 0),
+            qRgb(first.palette[first.pixels[0]][0], first.palette[first.pixels[0]][1],
+                 first.palette[first.pixels[0]][2]));
+
+  const SprayPicture odd = Examine("odd.wad");
+  EXPECT_TRUE(odd.Valid());
+  EXPECT_EQ(odd.check.infoLine, "24* x 40* x 8-bits");
+  // A bitmap is read as the bitmap it is, whatever it is listed as, and so is a WAD.
+  Write("a.bmp", testsupport::MakeBmp(Bmp(16, 16, 8)));
+  EXPECT_EQ(ExamineSpray(PathOf("a.bmp"), "a.Wad").kind, Kind::BadFormat);
+  EXPECT_EQ(ExamineSpray(PathOf("good.wad"), "good.bmp").kind, Kind::BadFormat);
 }
 
 // A name on this host is any bytes: the file is opened by its own bytes, not by a decoded text.
