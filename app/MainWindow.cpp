@@ -384,6 +384,19 @@ bool MainWindow::LoadSettings() {
     switch (notice) {
     case settings::LoadNotice::FirstRun: found = false; break;
     case settings::LoadNotice::OutOfMemory: ShowOutOfMemory(); break;
+    case settings::LoadNotice::DamagedCount: {
+      const settings::DamagedLine& damaged = loaded.damaged;
+      std::string text = "Line " + std::to_string(damaged.line) + " of the settings file\n" +
+                         m_programFolder + settings::kSettingsFileName + "\nreads \"" +
+                         damaged.text + "\", which is no number of retail mods.\n\n" +
+                         "Zavex starts with your folders and without the retail mods. ";
+      text += damaged.copyError == 0
+                  ? "The damaged file is kept as\n" + damaged.copy
+                  : "A copy of the damaged file could not be made: " +
+                        platform::ErrorText(damaged.copyError);
+      Message({.text = text, .caption = "Damaged Settings", .icon = MsgIcon::Exclamation});
+      break;
+    }
     case settings::LoadNotice::SprayFolderGone:
       Message({.text = "The stored spray folder path does not exists. Please set your spray "
                        "folder location.",

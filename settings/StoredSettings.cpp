@@ -1,6 +1,7 @@
 // The settings a run starts from and leaves behind, read from and written to Zavex.ini.
 #include "settings/StoredSettings.h"
 
+#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "settings/RetailModCodec.h"
 #include "settings/SettingsFile.h"
@@ -24,6 +25,34 @@ std::string StorableFolder(const std::string& folder) {
   return folder.find_first_of("\"\r\n") == std::string::npos ? folder : std::string();
 }
 
+// A count that is below 0, beyond what any player adds by hand, or no number at all. A missing
+// line is no damage: it counts as none, as it always has.
+bool IsDamagedCount(const std::string& text, std::int32_t count) {
+  if (count < 0 || count > kMaxRetailMods) return true;
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return false;
+  std::size_t digit = first;
+  if (text[digit] == '+') ++digit;
+  return digit >= text.size() || text[digit] < '0' || text[digit] > '9';
+}
+
+DamagedLine KeepDamagedCopy(const std::string& path, const CSettingsFile& file) {
+  DamagedLine damaged;
+  for (std::size_t i = 0; i < file.EntryCount(); ++i) {
+    std::string key = file.KeyAt(i);
+    for (char& c : key)
+      c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (key != "retailmodcount") continue;
+    damaged.line = i + 1;
+    damaged.text = file.KeyAt(i) + "=" + file.ValueAt(i);
+    break;
+  }
+  const std::string copy = path + ".damaged";
+  damaged.copyError = platform::CopyFileReplacing(path, copy);
+  if (damaged.copyError == 0) damaged.copy = copy;
+  return damaged;
+}
+
 } // namespace
 
 LoadResult Load(const std::string& path) {
@@ -42,20 +71,21 @@ LoadResult Load(const std::string& path) {
   file.GetValue("RetailMods", listText);
 
   const std::int32_t count = ParseCount(countText);
-  bool held = false;
-  if (count >= 0 && count <= kMaxRetailMods) {
+  if (IsDamagedCount(countText, count)) {
+    // A hand edit gone wrong, or a disk that lost a byte: the player hears where, the file is
+    // kept as it was beside the new one, and the run starts with the folders alone.
+    result.notices.push_back(LoadNotice::DamagedCount);
+    result.damaged = KeepDamagedCopy(path, file);
+  } else {
     try {
       settings.retailMods.resize(static_cast<std::size_t>(count));
       DecodeRetailMods(listText, settings.retailMods);
-      held = true;
     } catch (const std::bad_alloc&) {
+      // The run ends; the file keeps the retail mods this run could not hold.
       settings.retailMods.clear();
+      result.keepFile = true;
+      result.notices.push_back(LoadNotice::OutOfMemory);
     }
-  }
-  if (!held) {
-    // The run ends; the file keeps the retail mods this run could not read.
-    result.keepFile = true;
-    result.notices.push_back(LoadNotice::OutOfMemory);
   }
 
   if (!settings.sprayFolder.empty() && !platform::PathExists(settings.sprayFolder, true)) {

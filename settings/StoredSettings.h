@@ -4,6 +4,7 @@
 
 #include "mods/ModTypes.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,13 +22,23 @@ struct StoredSettings {
 enum class LoadNotice {
   FirstRun,           // no settings file that can be read and written
   OutOfMemory,        // the retail mods could not be held: the run ends
+  DamagedCount,       // the retail mod count is no count: started without the retail mods
   SprayFolderGone,    // the stored spray folder no longer exists and was forgotten
   HalfLifeFolderGone, // the same for the Half-Life folder
+};
+
+// Where the count is damaged, and what became of the damaged file.
+struct DamagedLine {
+  std::size_t line = 0; // counted from 1
+  std::string text;     // the whole line as the file has it
+  std::string copy;     // where the damaged file was copied; empty when no copy could be made
+  int copyError = 0;    // why not
 };
 
 struct LoadResult {
   StoredSettings settings;
   std::vector<LoadNotice> notices;
+  DamagedLine damaged; // for LoadNotice::DamagedCount
   // The file holds retail mods this run could not read: writing it at exit would lose them.
   bool keepFile = false;
 };

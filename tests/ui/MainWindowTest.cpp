@@ -204,22 +204,28 @@ private slots:
     }
   }
 
-  void retailModCountsThatCannotBeHadEndTheRunAndKeepTheFile() {
-    // A negative count, or one past what any player has, takes the out-of-memory end before
-    // anything is allocated; the stored mods stay in the file for the next start.
-    for (const char* count : {"-1", "100001", "2000000000"}) {
+  void aDamagedRetailModCountIsToldAndTheRunGoesOn() {
+    // A negative count, one past what any player has, or no number: the player is told where,
+    // the damaged file is kept beside the new one, and the run starts without the retail mods.
+    for (const char* count : {"-1", "100001", "2000000000", "three"}) {
       prompts = CScriptedPrompts();
       const std::string stored =
           std::string("RetailModCount=") + count + "\r\nRetailMods=\"A,/a/pldecal.wad;\"\r\n";
       program.WriteFile("Zavex.ini", stored);
       Start();
-      QCOMPARE(prompts.Texts(), Lines{"Out of memory.\nApplication must terminate."});
-      QCOMPARE(prompts.messages[0].caption, std::string("Cannot Allocate Memory"));
-      QVERIFY(prompts.messages[0].icon == MsgIcon::Stop);
-      QVERIFY2(dlg->IsEnded(), count);
+      const std::string path = program / "Zavex.ini";
+      QCOMPARE(prompts.Texts(),
+               Lines{"Line 1 of the settings file\n" + path + "\nreads \"RetailModCount=" + count +
+                     "\", which is no number of retail mods.\n\nZavex starts with your folders "
+                     "and without the retail mods. The damaged file is kept as\n" +
+                     path + ".damaged"});
+      QCOMPARE(prompts.messages[0].caption, std::string("Damaged Settings"));
+      QVERIFY(prompts.messages[0].icon == MsgIcon::Exclamation);
+      QVERIFY2(!dlg->IsEnded(), count);
       QVERIFY(dlg->RetailMods().empty());
       dlg.reset();
-      QCOMPARE(Settings(), stored);
+      QCOMPARE(ReadFile(path + ".damaged"), stored);
+      QCOMPARE(Settings(), Written("", ""));
     }
     // The largest count still taken: the records that are there are read, the rest are empty.
     prompts = CScriptedPrompts();
