@@ -8,6 +8,8 @@
 
 #include <QListView>
 
+#include <algorithm>
+
 using widgets::MsgAnswer;
 using widgets::MsgButtons;
 using widgets::MsgIcon;
@@ -86,20 +88,39 @@ void MainWindow::OnHalfLifeNotInstalled() {
 
 void MainWindow::OnAddRetailMod() {
   CAddRetailModDlg dlg(m_prompts, this);
+  // Checked while the dialog is still open, so the player can correct what was typed.
+  dlg.SetCheck([&](const std::string& name, const std::string& folder) {
+    // Zavex.ini keeps the retail mods as "name,path;" records without escapes: such a name or
+    // folder would come back cut up or changed at the next start, or take other mods with it.
+    if (!mods::IsStorableRetailText(name) || !mods::IsStorableRetailText(folder)) {
+      m_prompts.MessageBox(
+          &dlg, {.text = "The display name and the folder of a retail mod cannot contain a "
+                         "comma, a semicolon, a double quote or a line break.\nPlease choose "
+                         "another name or folder.",
+                 .caption = "Add Retail Mod...",
+                 .icon = MsgIcon::Exclamation});
+      return false;
+    }
+    // Two lines of one name cannot be told apart in the mod list.
+    const auto& entries = m_mods.Entries();
+    const bool listed = std::any_of(entries.begin(), entries.end(),
+                                    [&](const mods::ModEntry& entry) { return entry.name == name; });
+    if (listed) {
+      const MsgAnswer answer = m_prompts.MessageBox(
+          &dlg, {.text = "A mod named \"" + name +
+                         "\" is already in the mod list.\nAdd this retail mod under the same "
+                         "name?",
+                 .caption = "Add Retail Mod...",
+                 .icon = MsgIcon::Exclamation,
+                 .buttons = MsgButtons::YesNo,
+                 .defaultAnswer = MsgAnswer::No});
+      if (answer != MsgAnswer::Yes) return false;
+    }
+    return true;
+  });
   if (dlg.DoModal() != QDialog::Accepted) return;
   const std::string name = dlg.m_strName;
   const std::string folder = dlg.m_strPath;
-
-  // Zavex.ini keeps the retail mods as "name,path;" records without escapes: such a name or
-  // folder would come back cut up or changed at the next start, or take other mods with it.
-  if (!mods::IsStorableRetailText(name) || !mods::IsStorableRetailText(folder)) {
-    Message({.text = "The display name and the folder of a retail mod cannot contain a comma, a "
-                     "semicolon, a double quote or a line break.\nPlease choose another name "
-                     "or folder.",
-             .caption = "Add Retail Mod...",
-             .icon = MsgIcon::Exclamation});
-    return;
-  }
 
   // One folder holds one pldecal.wad, so two retail mods there would overwrite each other.
   if (const auto duplicate = mods::FindRetailModWithFolder(m_retailMods, folder)) {

@@ -141,6 +141,7 @@ void CAddRetailModDlg::OnChangeName() {
 }
 
 void CAddRetailModDlg::OnAdd() {
+  if (m_check && !m_check(m_strName, m_strPath)) return;
   accept();
 }
 

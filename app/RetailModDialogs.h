@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -38,6 +39,10 @@ public:
   void OnBrowse();
   void OnChangeName();
   void OnAdd();
+  // Asked by Add before the dialog ends: false keeps it open with what the player typed.
+  void SetCheck(std::function<bool(const std::string& name, const std::string& folder)> check) {
+    m_check = std::move(check);
+  }
   void OnCancelButton();
 
   // What the command reads once the dialog has ended.
@@ -48,6 +53,7 @@ public:
 
 private:
   widgets::IPrompts& m_prompts;
+  std::function<bool(const std::string&, const std::string&)> m_check;
   QLabel* m_stcPath = nullptr;
   QLineEdit* m_edtName = nullptr;
   QPushButton* m_btnBrowse = nullptr;

@@ -467,8 +467,22 @@ private slots:
     };
     for (const auto& c : cases) {
       prompts.messages.clear();
-      QueueAdd(c.folder, c.name);
+      // The refusal keeps the dialog open with what the player typed; Cancel then leaves it.
+      bool stillOpen = false;
+      QString nameKept;
+      prompts.folders.push_back(c.folder);
+      prompts.dialogs.push_back([&](QDialog& dialog) {
+        Find<QPushButton>(dialog, "browse")->click();
+        Find<QLineEdit>(dialog, "nameBox")->setText(QString::fromStdString(c.name));
+        Find<QPushButton>(dialog, "add")->click();
+        stillOpen = dialog.result() != QDialog::Accepted;
+        nameKept = Find<QLineEdit>(dialog, "nameBox")->text();
+        Find<QPushButton>(dialog, "cancel")->click();
+        return dialog.result();
+      });
       Trigger("addRetailMod");
+      QVERIFY(stillOpen);
+      QCOMPARE(nameKept.toStdString(), c.name);
       QCOMPARE(prompts.messages.size(), std::size_t(1));
       QCOMPARE(prompts.messages[0].caption, std::string("Add Retail Mod..."));
       QVERIFY(prompts.messages[0].icon == MsgIcon::Exclamation);
@@ -479,6 +493,45 @@ private slots:
       QVERIFY(dlg->RetailMods().empty());
     }
     QVERIFY(dlg->ModLines().empty());
+  }
+
+  // A retail mod named like a line of the mod list is asked about first: No keeps the dialog
+  // open; Yes adds it, on a line of its own that installs into its own folder.
+  void addingANameAlreadyListedAsksFirst() {
+    MakeHalfLife({"cstrike", "valve"});
+    Start(Settings(halfLife, {}));
+    const std::string folder = games->MakeFolder("retail/cs");
+    const std::string question = "A mod named \"cstrike\" is already in the mod list.\nAdd this "
+                                 "retail mod under the same name?";
+    prompts.answers = {MsgAnswer::No, MsgAnswer::Yes};
+    bool openAfterNo = false;
+    prompts.folders.push_back(folder);
+    prompts.dialogs.push_back([&](QDialog& dialog) {
+      Find<QPushButton>(dialog, "browse")->click();
+      Find<QLineEdit>(dialog, "nameBox")->setText(QStringLiteral("cstrike"));
+      Find<QPushButton>(dialog, "add")->click();
+      openAfterNo = dialog.result() != QDialog::Accepted;
+      Find<QPushButton>(dialog, "add")->click();
+      return dialog.result();
+    });
+    Trigger("addRetailMod");
+    QVERIFY(openAfterNo);
+    QCOMPARE(prompts.Texts(), (Lines{question, question}));
+    QVERIFY(prompts.messages[0].buttons == MsgButtons::YesNo);
+    QVERIFY(prompts.messages[0].defaultAnswer == MsgAnswer::No);
+    QCOMPARE(dlg->ModLines(), (Lines{"cstrike", "cstrike", "valve"}));
+    QCOMPARE(Destinations(), (Lines{halfLife + "/cstrike/pldecal.wad", folder + "/pldecal.wad",
+                                    halfLife + "/valve/pldecal.wad"}));
+  }
+
+  // The box shows a name that is not UTF-8 with a replacement mark; the record chosen is the one
+  // removed, its bytes and all.
+  void aRetailModNamedInLatin1IsRemoved() {
+    Start(Settings("", {{"caf\xE9", "/r/a/pldecal.wad"}, {"caf\xE8", "/r/b/pldecal.wad"}}));
+    QueueRemove(1);
+    Trigger("removeRetailMod");
+    QCOMPARE(dlg->RetailMods().size(), std::size_t{1});
+    QCOMPARE(dlg->RetailMods()[0].displayName, std::string("caf\xE9"));
   }
 
   void retailModsComeBackAtTheNextStart() {
