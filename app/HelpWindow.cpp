@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -18,6 +20,7 @@ CHelpWindow::CHelpWindow(QWidget* owner)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(m_pBrowser);
   resize(640, 560);
+
 }
 
 void CHelpWindow::ShowContents(const std::string& helpFile) {
@@ -37,6 +40,21 @@ void CHelpWindow::ShowContents(const std::string& helpFile) {
   show();
   raise();
   activateWindow();
+}
+
+void CHelpWindow::keyPressEvent(QKeyEvent* event) {
+  // The keyboard closes it as it closes the program's other windows, and F1 goes back to the
+  // contents, as in the main window.
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  if (event->matches(QKeySequence::HelpContents)) {
+    m_pBrowser->scrollToAnchor(QString());
+    m_pBrowser->verticalScrollBar()->setValue(0);
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 QString CHelpWindow::Text() const {

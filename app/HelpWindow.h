@@ -22,6 +22,9 @@ public:
   bool HasDocument() const { return m_bHasDocument; }
   QString Text() const;
 
+protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
 private:
   QTextBrowser* m_pBrowser;
   bool m_bHasDocument = false;

@@ -40,6 +40,14 @@ CPreviewWidget::CPreviewWidget() {
           [this](int action) { OnBarAction(m_horzBar, action); });
   connect(&m_vertBar, &QAbstractSlider::actionTriggered, this,
           [this](int action) { OnBarAction(m_vertBar, action); });
+  // The bar's own context menu ("Scroll here") and anything else that sets a bar's value
+  // without an action: the picture follows every value the bar takes.
+  connect(&m_horzBar, &QAbstractSlider::valueChanged, this, [this](int value) {
+    if (value != m_nScrollX) OnHScroll(ScrollCode::ThumbPosition, value);
+  });
+  connect(&m_vertBar, &QAbstractSlider::valueChanged, this, [this](int value) {
+    if (value != m_nScrollY) OnVScroll(ScrollCode::ThumbPosition, value);
+  });
 }
 
 CPreviewWidget::~CPreviewWidget() = default;

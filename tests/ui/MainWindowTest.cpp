@@ -362,6 +362,11 @@ private slots:
     dlg->Action("helpContents")->trigger();
     QVERIFY(dlg->HelpWindow()->HasDocument());
     QVERIFY(dlg->HelpWindow()->Text().contains(QStringLiteral("Zavex Help")));
+    // Esc closes the help window from the keyboard, and leaves the main window.
+    QVERIFY(dlg->HelpWindow()->isVisible());
+    QTest::keyClick(dlg->HelpWindow(), Qt::Key_Escape);
+    QVERIFY(!dlg->HelpWindow()->isVisible());
+    QVERIFY(!dlg->IsEnded());
   }
 };
 

@@ -223,6 +223,15 @@ void PreviewTest::barActionsUseOurOwnSteps() {
   QCOMPARE(preview_->ScrollY(), 20);
   QCOMPARE(v->value(), 20);
   QCOMPARE(preview_->ScrollX(), 57);
+
+  // The bar's context menu sets its value without an action ("Scroll here"): the picture
+  // follows, drawn from the new offset.
+  const QImage before = preview_->Surface().copy();
+  h->setValue(80);
+  QCOMPARE(preview_->ScrollX(), 80);
+  QVERIFY(preview_->Surface() != before);
+  v->setValue(3);
+  QCOMPARE(preview_->ScrollY(), 3);
 }
 
 void PreviewTest::textsReplaceThePicture() {
