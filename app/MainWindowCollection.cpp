@@ -129,6 +129,12 @@ void MainWindow::OnSelchangeSprayList() {
     m_preview.SetBitmap(picture.picture);
     m_spray.valid = CheckSprayBitmap(picture);
     break;
+  case image::SprayPicture::Kind::TooLarge:
+    // The header's facts and marks, the icons of the rules it breaks, and Suggest Size; no
+    // picture.
+    m_preview.ShowText("Too large to preview");
+    m_spray.valid = CheckSprayBitmap(picture);
+    break;
   case image::SprayPicture::Kind::NotFound:
   case image::SprayPicture::Kind::BadFormat:
     m_preview.ShowText(picture.kind == image::SprayPicture::Kind::NotFound ? "File not found."

@@ -152,7 +152,21 @@ SprayPicture ExamineSpray(const std::string& path, const std::string& name) {
   // the machine.
   if (!std::filesystem::is_regular_file(status)) return Failed(SprayPicture::Kind::BadFormat);
   const std::uintmax_t size = std::filesystem::file_size(fsPath, error);
-  if (error || size > kMaxBitmapFileBytes) return Failed(SprayPicture::Kind::BadFormat);
+  if (error) return Failed(SprayPicture::Kind::BadFormat);
+
+  // A picture too large to show is known by its header alone: its size and the rules it breaks
+  // still tell the player what to do with it.
+  const platform::ReadResult head = platform::ReadFileStart(path, 14 + 124);
+  const auto facts = ReadBitmapHeader(std::span<const std::uint8_t>(
+      reinterpret_cast<const std::uint8_t*>(head.bytes.data()), head.bytes.size()));
+  if (facts && static_cast<std::int64_t>(facts->width) * facts->height > kMaxPreviewPixels) {
+    SprayPicture spray;
+    spray.kind = SprayPicture::Kind::TooLarge;
+    spray.facts = *facts;
+    spray.check = CheckSprayRules(facts->width, facts->height, facts->bitsPerPixel);
+    return spray;
+  }
+  if (size > kMaxBitmapFileBytes) return Failed(SprayPicture::Kind::BadFormat);
 
   // The file is read once: the header facts and the pixels both come from these bytes. It is
   // opened by its own bytes, which need not be UTF-8.

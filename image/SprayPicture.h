@@ -17,6 +17,7 @@ struct SprayPicture {
   enum class Kind {
     Bitmap,     // a bitmap that loaded: facts, check and picture are set
     Wad,        // a ready-made WAD: facts, check and picture are its first texture's
+    TooLarge,   // a bitmap too large to show: facts and check are its header's, no picture
     NotFound,   // no file of that name
     BadFormat,  // a file that is no bitmap the program can read
   };
@@ -40,6 +41,10 @@ SprayPicture ExamineSpray(const std::string& path, const std::string& name);
 
 // The pixels of palette entry 255 in an 8-bit picture with a full palette; 0 for any other.
 std::int64_t CountTransparentPixels(const QImage& picture);
+
+// Bitmaps of more pixels than this are not read past their header: no spray comes near it,
+// and decoding a photograph of that size would only take the machine's memory.
+inline constexpr std::int64_t kMaxPreviewPixels = std::int64_t{4096} * 4096;
 
 // Decodes a WAD file's bytes: the first texture's level 0 with its palette.
 std::optional<SprayPicture> DecodeWad(const std::string& bytes);

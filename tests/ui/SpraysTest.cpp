@@ -589,6 +589,24 @@ private slots:
     QCOMPARE(win->FolderLine()->toolTip().toStdString(), deep);
   }
 
+  // An 8000 x 6000 photograph is not read past its header: its size and marks are told, and
+  // Suggest Size offers a spray size for it.
+  void picturesTooLargeToShowAreToldFromTheirHeader() {
+    std::vector<std::uint8_t> header = MakeBmp(Bmp(16, 16, 24));
+    header.resize(54); // the headers alone: the pixels are never needed
+    for (const auto& [at, value] : {std::pair{18, 8000u}, std::pair{22, 6000u}})
+      for (int i = 0; i < 4; ++i)
+        header[static_cast<std::size_t>(at + i)] = static_cast<std::uint8_t>(value >> (8 * i));
+    WriteBytes(*sprays / "photo.bmp", header);
+    Start(sprays->Path());
+    QVERIFY(win->SelectSpray("photo.bmp"));
+    QCOMPARE(win->Preview().Surface(), PreviewShowing("Too large to preview"));
+    QCOMPARE(win->InfoLine()->text(), QStringLiteral("6000 x 8000 x 24-bits*"));
+    QCOMPARE(VisibleIcons(), (std::set<std::string>{"areaIcon", "bitsIcon"}));
+    QVERIFY(!win->Spray().valid);
+    QVERIFY(CommandEnabled("suggestSize"));
+  }
+
   void bitmapsThatDoNotLoadAreBadImages() {
     WriteSpray(*sprays / "ok.bmp", 112, 96, 8);
     WriteSpray(*sprays / "gone.bmp", 112, 96, 8);
