@@ -337,6 +337,8 @@ bool MainWindow::OnInitDialog() {
   FillSubfolderBox();
   FillSprayList();
   BuildModList();
+  // A run ended while it installed may have left its new files beside the mods' sprays.
+  Installer().DeleteLeftoverReplacements(m_mods.Entries());
   UpdateCommandStates();
   return true;
 }

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <fstream>
 #include <map>
+#include <set>
 
 namespace spraybuild {
 
@@ -334,6 +335,21 @@ std::vector<FileFailure> SprayInstaller::RestoreGameSpray(
       failures.push_back({FileFailure::Kind::Restore, {}, entry.name, entry.destination, error});
   }
   return failures;
+}
+
+void SprayInstaller::DeleteLeftoverReplacements(std::span<const mods::ModEntry> entries) const {
+  std::set<std::string> folders;
+  for (const mods::ModEntry& entry : entries)
+    folders.insert(platform::GetFolderOfPath(entry.destination));
+  for (const std::string& folder : folders) {
+    if (folder.empty()) continue;
+    for (const platform::FolderEntry& entry : platform::ListFolder(folder + "*.tmp")) {
+      if (!entry.isRegular) continue;
+      if (platform::IsReplacementTempName(entry.name, kOriginalSprayFile) ||
+          platform::IsReplacementTempName(entry.name, kSteamSprayFile))
+        platform::DeleteFileQuietly(folder + entry.name);
+    }
+  }
 }
 
 void SprayInstaller::DeleteLeftoverTempFiles() const {

@@ -117,6 +117,9 @@ public:
 
   // Removes the temporaries an interrupted compile left in the program folder.
   void DeleteLeftoverTempFiles() const;
+  // Removes the temporaries an interrupted install left beside the mods' spray files: only
+  // names of exactly that form ("pldecal.wad.1A.tmp", "tempdecal.wad.2B.tmp").
+  void DeleteLeftoverReplacements(std::span<const mods::ModEntry> entries) const;
 
   std::chrono::milliseconds ToolTimeLimit() const { return m_toolTimeLimit; }
 

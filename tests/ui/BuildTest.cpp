@@ -437,15 +437,26 @@ private slots:
     QCOMPARE(ProgramFiles(), (Lines{"Zavex.ini", "qlumpy"}));
   }
 
-  // What an interrupted compile left in the program folder goes at the next start; the
-  // player's own files stay.
-  void startUpDeletesTheLeftoversOfAnInterruptedCompile() {
+  // What an interrupted compile left in the program folder, and an interrupted install beside
+  // the mods' spray files, goes at the next start; the player's own files stay.
+  void startUpDeletesTheLeftoversOfAnInterruptedRun() {
     for (const char* name : {"scr1A.tmp", "WAD2F.TMP", "notes.tmp"})
       root->WriteFile(std::string("Zavex Program/") + name, "x");
+    for (const char* name : {"pldecal.wad.1A.tmp", "tempdecal.wad.FF.tmp", "pldecal.wad.tmp",
+                             "pldecal.wad.01.tmp", "other.wad.1A.tmp", "notes.tmp"})
+      root->WriteFile(std::string("hl/valve/") + name, "x");
+    root->WriteFile("hl/cstrike/pldecal.wad.2B.tmp", "x");
 
     Start();
 
     QCOMPARE(ProgramFiles(), (Lines{"Zavex.ini", "notes.tmp", "qlumpy"}));
+    Lines valve;
+    for (const auto& entry : fs::directory_iterator(halfLife + "/valve"))
+      valve.push_back(entry.path().filename().string());
+    std::sort(valve.begin(), valve.end());
+    QCOMPARE(valve, (Lines{"cl_dlls", "notes.tmp", "other.wad.1A.tmp", "pldecal.wad",
+                           "pldecal.wad.01.tmp", "pldecal.wad.tmp"}));
+    QVERIFY(!fs::exists(halfLife + "/cstrike/pldecal.wad.2B.tmp"));
   }
 };
 
