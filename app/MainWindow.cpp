@@ -20,6 +20,8 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -301,6 +303,12 @@ bool MainWindow::OnInitDialog() {
   CreateControls();
   CreateMenu();
   ConnectCommands();
+
+  // The window takes its place before anything is said: the start-up's messages are centred
+  // on it, where it is about to appear, not on the screen's corner.
+  adjustSize();
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
 
   // 2. The window's big and small icon. Qt gives the program no system menu to extend, so
   //    the Help menu's About entry is the way to the About box.

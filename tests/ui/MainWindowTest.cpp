@@ -5,7 +5,9 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 
 #include <filesystem>
@@ -110,12 +112,19 @@ private slots:
     const std::string leftover = program.WriteFile("scr1A.tmp", "");
     bool leftoverGoneAtNotice = false;
     QString folderLineAtNotice = QStringLiteral("not shown");
+    QPoint centreAtNotice;
     prompts.onMessage = [&](const CScriptedPrompts::Shown& shown) {
       if (shown.text != kNoSettingsNotice) return;
       leftoverGoneAtNotice = !std::filesystem::exists(leftover);
       folderLineAtNotice = dlg->FolderLine()->text();
+      centreAtNotice = dlg->geometry().center();
     };
     Start();
+    // The window already stands where it will appear, in the middle of the screen, so the
+    // notice is centred there and not in the screen's corner.
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY2((centreAtNotice - screenCentre).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1,%2").arg(centreAtNotice.x()).arg(centreAtNotice.y())));
     QCOMPARE(prompts.Texts(), Lines{kNoSettingsNotice});
     QCOMPARE(prompts.messages[0].caption, std::string("No Stored Settings Detected"));
     QVERIFY(prompts.messages[0].icon == MsgIcon::Information);
