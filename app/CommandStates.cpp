@@ -30,13 +30,15 @@ CommandStates Compute(const CommandInputs& in) {
   states.zoomIn = in.zoom < in.maxZoom;
   states.zoomOut = in.zoom > 1;
   states.zoomChecked = in.zoom;
+  const std::string& sprayShown = in.sprayFolderShown.empty() ? in.sprayFolder : in.sprayFolderShown;
+  const std::string& halfLifeShown =
+      in.halfLifeFolderShown.empty() ? in.halfLifeFolder : in.halfLifeFolderShown;
   states.changeSprayFolderText =
       in.sprayFolder.empty() ? "Set &Spray Folder..."
-                             : "Change &Spray Folder:  \"" + MenuText(in.sprayFolder) + "\"";
+                             : "Change &Spray Folder:  \"" + MenuText(sprayShown) + "\"";
   states.changeHalfLifeFolderText =
-      in.halfLifeFolder.empty()
-          ? "Set &Half-Life Folder..."
-          : "Change &Half-Life Folder:  \"" + MenuText(in.halfLifeFolder) + "\"";
+      in.halfLifeFolder.empty() ? "Set &Half-Life Folder..."
+                                : "Change &Half-Life Folder:  \"" + MenuText(halfLifeShown) + "\"";
   return states;
 }
 

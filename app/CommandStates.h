@@ -9,6 +9,10 @@ namespace app {
 struct CommandInputs {
   std::string sprayFolder;    // empty when unset
   std::string halfLifeFolder; // empty when unset
+  // The folders as the menu captions show them, when they are too long to show whole (the
+  // middle left out); empty: as they are.
+  std::string sprayFolderShown;
+  std::string halfLifeFolderShown;
   bool hasRetailMods = false;
   bool spraySelected = false;   // a line of the spray list is selected
   bool sprayValid = false;      // the spray examined last may be assigned and compiled

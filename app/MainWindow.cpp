@@ -20,6 +20,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QComboBox>
@@ -232,6 +233,7 @@ void MainWindow::CreateMenu() {
   m_actExit = AddCommand(*file, app::kExit);
 
   QMenu* locations = m_pMenuBar->addMenu(QStringLiteral("&Locations"));
+  locations->setToolTipsVisible(true); // the folders, whole
   m_actChangeSprayFolder = AddCommand(*locations, app::kChangeSprayFolder);
   locations->addSeparator();
   m_actChangeHalfLifeFolder = AddCommand(*locations, app::kChangeHalfLifeFolder);
@@ -467,8 +469,21 @@ std::vector<std::size_t> MainWindow::SelectedModRows() const {
 void MainWindow::UpdateCommandStates() {
   if (m_pClient == nullptr) return;
   const std::vector<std::size_t> rows = SelectedModRows();
+  // A long folder loses its middle in the menu, which would otherwise run off the screen; the
+  // entry's tooltip has it whole.
+  const QFontMetrics menuFont(m_actChangeSprayFolder->font());
+  const int room = screen() ? screen()->availableGeometry().width() / 2 : 600;
+  const auto shown = [&](const std::string& folder) {
+    const QString whole = QString::fromStdString(folder);
+    const QString elided = menuFont.elidedText(whole, Qt::ElideMiddle, room);
+    return elided == whole ? std::string() : elided.toStdString();
+  };
+  m_actChangeSprayFolder->setToolTip(QString::fromStdString(m_collection.Folder()));
+  m_actChangeHalfLifeFolder->setToolTip(QString::fromStdString(m_halfLifeFolder));
   m_states = app::Compute({.sprayFolder = m_collection.Folder(),
                            .halfLifeFolder = m_halfLifeFolder,
+                           .sprayFolderShown = shown(m_collection.Folder()),
+                           .halfLifeFolderShown = shown(m_halfLifeFolder),
                            .hasRetailMods = !m_retailMods.empty(),
                            .spraySelected = m_lstSprays->selectionModel()->hasSelection(),
                            .sprayValid = m_spray.valid,

@@ -271,6 +271,20 @@ private slots:
     QCOMPARE(dlg->Action("changeHalfLifeFolder")->text().toStdString(),
              "Change &Half-Life Folder:  \"" + halfLife + "\"");
     QVERIFY(Enabled("changeSprayFolder"));
+
+    // A folder too long for the screen loses its middle in the menu; its tooltip has it whole.
+    std::string deep = "sprays";
+    for (int i = 0; i < 30; ++i)
+      deep += "/a folder named at some length " + std::to_string(i);
+    const std::string long_ = games.MakeFolder(deep);
+    prompts.folders = {long_};
+    dlg->Action("changeSprayFolder")->trigger();
+    const QString caption = dlg->Action("changeSprayFolder")->text();
+    QVERIFY(caption.startsWith(QStringLiteral("Change &Spray Folder:  \"")));
+    QVERIFY(caption.contains(QChar(0x2026)));
+    QVERIFY(caption.endsWith(QStringLiteral("length 29\"")));
+    QVERIFY(caption.size() < static_cast<qsizetype>(long_.size()));
+    QCOMPARE(dlg->Action("changeSprayFolder")->toolTip().toStdString(), long_);
   }
 
   void menuEntriesFollowTheState() {
