@@ -1,8 +1,7 @@
 #include "image/BitmapHeader.h"
 
-#include <array>
-#include <filesystem>
-#include <fstream>
+#include "platform/Files.h"
+
 #include <limits>
 
 namespace image {
@@ -71,13 +70,10 @@ std::optional<BitmapFacts> ReadBitmapHeader(std::span<const std::uint8_t> bytes)
 }
 
 std::optional<BitmapFacts> ReadBitmapHeaderFile(const std::string& utf8Path) {
-  const std::filesystem::path path(std::u8string(utf8Path.begin(), utf8Path.end()));
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::array<std::uint8_t, kMostBytesNeeded> buffer{};
-  file.read(reinterpret_cast<char*>(buffer.data()), static_cast<std::streamsize>(buffer.size()));
-  const auto got = static_cast<std::size_t>(file.gcount());
-  return ReadBitmapHeader(std::span<const std::uint8_t>(buffer.data(), got));
+  const platform::ReadResult head = platform::ReadFileStart(utf8Path, kMostBytesNeeded);
+  if (head.error != 0) return std::nullopt;
+  return ReadBitmapHeader(std::span<const std::uint8_t>(
+      reinterpret_cast<const std::uint8_t*>(head.bytes.data()), head.bytes.size()));
 }
 
 } // namespace image

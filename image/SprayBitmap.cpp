@@ -1,10 +1,9 @@
 #include "image/SprayBitmap.h"
 
 #include <cerrno>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/Files.h"
+#include "platform/FreeFileName.h"
 
 namespace image {
 
@@ -69,12 +68,7 @@ std::string EncodeSprayBitmap(const SprayBitmap& bitmap) {
 }
 
 int WriteSprayBitmap(const std::string& path, const SprayBitmap& bitmap, Existing existing) {
-  if (existing == Existing::Keep) {
-    std::error_code error;
-    const auto status = std::filesystem::symlink_status(platform::ToFsPath(path), error);
-    if (!error && status.type() != std::filesystem::file_type::not_found) return EEXIST;
-    // Another failure to look (a folder we may not search) is left to the write to report.
-  }
+  if (existing == Existing::Keep && platform::NameTaken(path)) return EEXIST;
   return platform::WriteFileReplacing(path, EncodeSprayBitmap(bitmap));
 }
 

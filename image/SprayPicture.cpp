@@ -12,10 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <span>
-#include <system_error>
 
 namespace image {
 
@@ -143,20 +140,12 @@ SprayPicture ExamineSpray(const std::string& path, const std::string& name) {
     return decoded ? std::move(*decoded) : Failed(SprayPicture::Kind::BadFormat);
   }
 
-  std::error_code error;
-  const std::filesystem::path fsPath = platform::ToFsPath(path);
-  const std::filesystem::file_status status = std::filesystem::status(fsPath, error);
-  if (!std::filesystem::exists(status)) return Failed(SprayPicture::Kind::NotFound);
-  // Only a plain file of a size a picture can have is read: opening a pipe named like a bitmap
-  // would wait for a writer for ever, and reading a disk image whole would take the memory of
-  // the machine.
-  if (!std::filesystem::is_regular_file(status)) return Failed(SprayPicture::Kind::BadFormat);
-  const std::uintmax_t size = std::filesystem::file_size(fsPath, error);
-  if (error) return Failed(SprayPicture::Kind::BadFormat);
-
-  // A picture too large to show is known by its header alone: its size and the rules it breaks
-  // still tell the player what to do with it.
+  // The header first: a picture too large to show is known by it alone, and its size and the
+  // rules it breaks still tell the player what to do with it. Only a plain file is read: a pipe
+  // named like a bitmap would wait for a writer for ever.
   const platform::ReadResult head = platform::ReadFileStart(path, 14 + 124);
+  if (head.error == ENOENT) return Failed(SprayPicture::Kind::NotFound);
+  if (head.error != 0) return Failed(SprayPicture::Kind::BadFormat);
   const auto facts = ReadBitmapHeader(std::span<const std::uint8_t>(
       reinterpret_cast<const std::uint8_t*>(head.bytes.data()), head.bytes.size()));
   if (facts && static_cast<std::int64_t>(facts->width) * facts->height > kMaxPreviewPixels) {
@@ -166,15 +155,13 @@ SprayPicture ExamineSpray(const std::string& path, const std::string& name) {
     spray.check = CheckSprayRules(facts->width, facts->height, facts->bitsPerPixel);
     return spray;
   }
-  if (size > kMaxBitmapFileBytes) return Failed(SprayPicture::Kind::BadFormat);
 
-  // The file is read once: the header facts and the pixels both come from these bytes. It is
-  // opened by its own bytes, which need not be UTF-8.
-  std::ifstream file(fsPath, std::ios::binary);
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  if (!file.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
-    return Failed(SprayPicture::Kind::BadFormat);
-  std::optional<SprayPicture> decoded = DecodeBitmap(std::move(bytes));
+  // The file is read once more, whole: the header facts and the pixels both come from these
+  // bytes. A disk image named like a bitmap is not read into memory.
+  platform::ReadResult file = platform::ReadRegularFile(path, kMaxBitmapFileBytes);
+  if (file.error == ENOENT) return Failed(SprayPicture::Kind::NotFound);
+  if (file.error != 0) return Failed(SprayPicture::Kind::BadFormat);
+  std::optional<SprayPicture> decoded = DecodeBitmap(std::move(file.bytes));
   return decoded ? std::move(*decoded) : Failed(SprayPicture::Kind::BadFormat);
 }
 

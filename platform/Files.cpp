@@ -1,6 +1,7 @@
 // File operations on the host, on POSIX calls: reads, in-place writes, temporary names,
 // permissions, delete. Replacements are in FileReplacement.cpp.
 #include "platform/Files.h"
+#include "platform/TestHooks.h"
 
 #include "platform/PosixFiles.h"
 

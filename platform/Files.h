@@ -11,7 +11,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -163,12 +162,5 @@ void DeleteFileQuietly(const std::string& path);
 // (ENOENT for a path that does not exist).
 int TestPath(const std::string& path);
 
-// Tests run as root, for whom no permission bit refuses a write. While `refuse` is set, every
-// function here that writes, creates, removes or changes the permissions of a file first asks
-// it about that path and fails with EACCES, touching nothing, when it returns true. It is asked
-// about destinations, each temporary name before it is created (so a test can make a folder
-// take no temporaries), files rewritten in place, removed or made writable. An empty function
-// turns it off.
-void SetRefuseWriteForTests(std::function<bool(const std::string& path)> refuse);
 
 } // namespace platform

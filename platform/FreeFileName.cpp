@@ -5,14 +5,10 @@
 
 namespace platform {
 
-namespace {
-
-bool Taken(const std::string& path) {
+bool NameTaken(const std::string& path) {
   struct stat st {};
   return ::lstat(path.c_str(), &st) == 0;
 }
-
-} // namespace
 
 std::string FreeFileName(const std::string& folder, const std::string& fileName) {
   const auto dot = fileName.rfind('.');
@@ -20,10 +16,10 @@ std::string FreeFileName(const std::string& folder, const std::string& fileName)
   const bool hasExtension = dot != std::string::npos && dot > 0;
   const std::string stem = hasExtension ? fileName.substr(0, dot) : fileName;
   const std::string extension = hasExtension ? fileName.substr(dot) : std::string();
-  if (!Taken(folder + fileName)) return folder + fileName;
+  if (!NameTaken(folder + fileName)) return folder + fileName;
   for (int n = 2; n <= 9999; ++n) {
     std::string candidate = folder + stem + " (" + std::to_string(n) + ")" + extension;
-    if (!Taken(candidate)) return candidate;
+    if (!NameTaken(candidate)) return candidate;
   }
   return {};
 }

@@ -11,4 +11,7 @@ namespace platform {
 // even "stem (9999).ext" is taken.
 std::string FreeFileName(const std::string& folder, const std::string& fileName);
 
+// Whether `path` names anything at all: a file, a folder, a link, even a dangling one.
+bool NameTaken(const std::string& path);
+
 } // namespace platform

@@ -10,7 +10,6 @@
 #include "spraybuild/QlumpyScript.h"
 
 #include <cerrno>
-#include <fstream>
 #include <map>
 #include <set>
 
@@ -161,12 +160,8 @@ std::optional<BuildFailure> SprayInstaller::WriteQlumpyScript(const std::string&
   // The text carries its own CR LF line ends, so the file is written as bytes. A script that
   // cannot be opened again just after it was made, or is only half written, is one failure to
   // the player: either way the compile stops here, and must say why.
-  std::ofstream file(platform::ToFsPath(files.script), std::ios::binary | std::ios::trunc);
-  if (file) {
-    file << QlumpyScriptText(files.wad, bitmapPath);
-    file.close();
-  }
-  if (!file) return Failure(BuildFailure::Kind::ScriptWriteFailed);
+  if (platform::WriteFileInPlace(files.script, QlumpyScriptText(files.wad, bitmapPath)) != 0)
+    return Failure(BuildFailure::Kind::ScriptWriteFailed);
   return std::nullopt;
 }
 

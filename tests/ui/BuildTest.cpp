@@ -3,6 +3,7 @@
 // start-up clean-up. A shell script stands in for qlumpy; the rules of compiling and installing
 // themselves are tested on SprayInstaller.
 #include "tests/support/BmpWriter.h"
+#include "platform/TestHooks.h"
 #include "tests/support/StandInTool.h"
 #include "tests/support/SprayWad.h"
 #include "tests/support/TestWindow.h"

@@ -1,6 +1,7 @@
 // What goes wrong in a player's world, one row per fault, on the real main window with the real
 // qlumpy: each row checks the exact messages shown and that no file of the player changed.
 #include "platform/Files.h"
+#include "platform/TestHooks.h"
 #include "platform/Process.h"
 #include "spraybuild/QlumpyScript.h"
 #include "tests/support/BmpWriter.h"

@@ -1,5 +1,6 @@
 // Tests of the host file and process layer on a scratch folder made per test.
 #include "platform/Files.h"
+#include "platform/TestHooks.h"
 #include "platform/Process.h"
 
 #include <gtest/gtest.h>

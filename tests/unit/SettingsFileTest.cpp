@@ -1,5 +1,6 @@
 // The settings file format: cutting lines, lookups, changes, and reading and writing the file.
 #include "settings/SettingsFile.h"
+#include "platform/TestHooks.h"
 #include "settings/RetailModCodec.h"
 
 #include <gtest/gtest.h>

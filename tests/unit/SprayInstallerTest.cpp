@@ -2,6 +2,7 @@
 // player is told, installing a whole mod table, and the clean-up of leftovers. Small shell
 // scripts stand in for qlumpy.
 #include "spraybuild/SprayInstaller.h"
+#include "platform/TestHooks.h"
 
 #include "platform/Files.h"
 #include "spraybuild/QlumpyScript.h"
