@@ -1,6 +1,6 @@
 // Fuzzes qlumpy's bitmap decoder, its spray loader and the WAD writer together: the loader
 // accepts exactly the decoded bitmaps of a spray's size, and whatever it accepts compiles into
-// a WAD that reads back with the same name, size, pixels and palette.
+// a WAD that both WAD readers read back with the same name, size, pixels and palette.
 #include "tools/qlumpy/SprayBitmap.h"
 #include "tools/qlumpy/Wad.h"
 
@@ -80,6 +80,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(miptex.palette == bitmap.palette);
     for (int level = 1; level < qlumpy::kMipLevels; ++level)
       CheckTransparency(bitmap, miptex, level);
+
+    const qlumpy::SprayWadResult spray = qlumpy::ReadSprayWad(wad);
+    Check(spray.texture && spray.texture->name == name);
+    Check(spray.texture->image.width == bitmap.width &&
+          spray.texture->image.height == bitmap.height);
+    Check(spray.texture->image.pixels == bitmap.pixels &&
+          spray.texture->image.palette == bitmap.palette);
   }
   return 0;
 }

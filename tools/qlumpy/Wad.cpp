@@ -7,6 +7,7 @@
 #include <limits>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 namespace qlumpy {
 namespace {
@@ -112,6 +113,63 @@ std::string DecodeMiptex(std::span<const std::uint8_t> lump, Miptex& out) {
   return {};
 }
 
+struct DirectoryEntry {
+  std::uint32_t offset = 0;
+  std::uint32_t diskSize = 0;
+  std::uint8_t type = 0;
+  std::uint8_t compression = 0;
+  std::string name;
+};
+
+std::string LumpName(std::size_t i) {
+  return "lump " + std::to_string(i);
+}
+
+// Reads the header and the directory; every lump must lie inside the file and an uncompressed
+// one must have the same size on disk as in memory. Returns an error text or an empty string.
+std::string ReadDirectory(std::span<const std::uint8_t> bytes, std::vector<DirectoryEntry>& out) {
+  if (bytes.size() < kHeaderSize) return "the WAD header is truncated";
+  if (bytes[0] != 'W' || bytes[1] != 'A' || bytes[2] != 'D' || bytes[3] != '3')
+    return "not a WAD3 file";
+  const auto count = static_cast<std::int32_t>(Read32(bytes, 4));
+  const auto directoryOffset = static_cast<std::int32_t>(Read32(bytes, 8));
+  if (count < 0) return "the WAD has a negative lump count";
+  if (directoryOffset < 0 || static_cast<std::uint64_t>(directoryOffset) > bytes.size() ||
+      static_cast<std::uint64_t>(count) * kDirectoryEntrySize > bytes.size() - directoryOffset)
+    return "the WAD directory lies outside the file";
+
+  out.clear();
+  out.reserve(static_cast<std::size_t>(count));
+  for (std::int32_t i = 0; i < count; ++i) {
+    const std::size_t at = static_cast<std::size_t>(directoryOffset) + i * kDirectoryEntrySize;
+    const auto offset = static_cast<std::int32_t>(Read32(bytes, at));
+    const auto diskSize = static_cast<std::int32_t>(Read32(bytes, at + 4));
+    const auto size = static_cast<std::int32_t>(Read32(bytes, at + 8));
+    if (offset < 0 || diskSize < 0 || static_cast<std::uint64_t>(offset) > bytes.size() ||
+        static_cast<std::uint64_t>(diskSize) > bytes.size() - offset)
+      return LumpName(static_cast<std::size_t>(i)) + " lies outside the file";
+    DirectoryEntry entry;
+    entry.offset = static_cast<std::uint32_t>(offset);
+    entry.diskSize = static_cast<std::uint32_t>(diskSize);
+    entry.type = bytes[at + 12];
+    entry.compression = bytes[at + 13];
+    entry.name = ReadName(bytes, at + 16);
+    if (entry.compression == 0 && size != diskSize)
+      return LumpName(static_cast<std::size_t>(i)) + " is uncompressed but its two sizes differ";
+    out.push_back(std::move(entry));
+  }
+  return {};
+}
+
+std::span<const std::uint8_t> LumpBytes(std::span<const std::uint8_t> bytes,
+                                        const DirectoryEntry& entry) {
+  return bytes.subspan(entry.offset, entry.diskSize);
+}
+
+bool IsMiptex(const DirectoryEntry& entry) {
+  return entry.type == kLumpTypeMiptex && entry.compression == 0;
+}
+
 } // namespace
 
 std::vector<std::uint8_t> ReduceMipLevel(const Bitmap8& bitmap, int level) {
@@ -195,43 +253,59 @@ std::vector<std::uint8_t> BuildMiptexWad(std::string_view name, const Bitmap8& b
 }
 
 WadResult ReadWad(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() < kHeaderSize) return Fail("the WAD header is truncated");
-  if (bytes[0] != 'W' || bytes[1] != 'A' || bytes[2] != 'D' || bytes[3] != '3')
-    return Fail("not a WAD3 file");
-  const auto count = static_cast<std::int32_t>(Read32(bytes, 4));
-  const auto directoryOffset = static_cast<std::int32_t>(Read32(bytes, 8));
-  if (count < 0) return Fail("the WAD has a negative lump count");
-  if (directoryOffset < 0 || static_cast<std::uint64_t>(directoryOffset) > bytes.size() ||
-      static_cast<std::uint64_t>(count) * kDirectoryEntrySize > bytes.size() - directoryOffset)
-    return Fail("the WAD directory lies outside the file");
-
+  std::vector<DirectoryEntry> directory;
+  if (std::string error = ReadDirectory(bytes, directory); !error.empty())
+    return Fail(std::move(error));
   std::vector<WadLump> lumps;
-  lumps.reserve(static_cast<std::size_t>(count));
-  for (std::int32_t i = 0; i < count; ++i) {
-    const std::size_t entry = static_cast<std::size_t>(directoryOffset) + i * kDirectoryEntrySize;
-    const std::string which = "lump " + std::to_string(i);
-    const auto offset = static_cast<std::int32_t>(Read32(bytes, entry));
-    const auto diskSize = static_cast<std::int32_t>(Read32(bytes, entry + 4));
-    const auto size = static_cast<std::int32_t>(Read32(bytes, entry + 8));
-    if (offset < 0 || diskSize < 0 || static_cast<std::uint64_t>(offset) > bytes.size() ||
-        static_cast<std::uint64_t>(diskSize) > bytes.size() - offset)
-      return Fail(which + " lies outside the file");
+  lumps.reserve(directory.size());
+  for (std::size_t i = 0; i < directory.size(); ++i) {
+    const DirectoryEntry& entry = directory[i];
     WadLump lump;
-    lump.type = bytes[entry + 12];
-    lump.compression = bytes[entry + 13];
-    lump.name = ReadName(bytes, entry + 16);
-    lump.data.assign(bytes.begin() + offset, bytes.begin() + offset + diskSize);
-    if (lump.compression == 0 && size != diskSize)
-      return Fail(which + " is uncompressed but its two sizes differ");
-    if (lump.type == kLumpTypeMiptex && lump.compression == 0) {
+    lump.name = entry.name;
+    lump.type = entry.type;
+    lump.compression = entry.compression;
+    const std::span<const std::uint8_t> data = LumpBytes(bytes, entry);
+    lump.data.assign(data.begin(), data.end());
+    if (IsMiptex(entry)) {
       Miptex miptex;
-      if (std::string error = DecodeMiptex(lump.data, miptex); !error.empty())
-        return Fail(which + ": " + error);
+      if (std::string error = DecodeMiptex(data, miptex); !error.empty())
+        return Fail(LumpName(i) + ": " + error);
       lump.miptex = std::move(miptex);
     }
     lumps.push_back(std::move(lump));
   }
   return WadResult{std::move(lumps), {}};
+}
+
+SprayWadResult ReadSprayWad(std::span<const std::uint8_t> bytes) {
+  const auto fail = [](std::string message) {
+    return SprayWadResult{std::nullopt, std::move(message)};
+  };
+  std::vector<DirectoryEntry> directory;
+  if (std::string error = ReadDirectory(bytes, directory); !error.empty())
+    return fail(std::move(error));
+  std::string firstError;
+  for (std::size_t i = 0; i < directory.size(); ++i) {
+    const DirectoryEntry& entry = directory[i];
+    if (entry.type != kLumpTypeMiptex) continue;
+    std::string error;
+    Miptex miptex;
+    if (entry.compression != 0)
+      error = "the miptex is compressed";
+    else
+      error = DecodeMiptex(LumpBytes(bytes, entry), miptex);
+    if (error.empty()) {
+      WadTexture texture;
+      texture.name = entry.name;
+      texture.image.width = miptex.width;
+      texture.image.height = miptex.height;
+      texture.image.pixels = std::move(miptex.levels[0]);
+      texture.image.palette = miptex.palette;
+      return SprayWadResult{std::move(texture), {}};
+    }
+    if (firstError.empty()) firstError = LumpName(i) + ": " + error;
+  }
+  return fail(firstError.empty() ? "the WAD holds no texture" : firstError);
 }
 
 } // namespace qlumpy

@@ -39,6 +39,17 @@ struct WadResult {
   std::string error;
 };
 
+// The texture a spray WAD shows: its full-size level and its palette.
+struct WadTexture {
+  std::string name; // the lump's directory name
+  Bitmap8 image;    // mip level 0; palette entries past the lump's colour count are black
+};
+
+struct SprayWadResult {
+  std::optional<WadTexture> texture;
+  std::string error;
+};
+
 // Reduces level 0 to level `level` (1 to 3): each output pixel covers a 2^level square. A
 // square more than half transparent stays transparent; otherwise the average colour of its
 // opaque pixels is matched to the nearest of palette entries 0..254.
@@ -49,7 +60,14 @@ std::vector<std::uint8_t> ReduceMipLevel(const Bitmap8& bitmap, int level);
 // or do not match its pixel count.
 std::vector<std::uint8_t> BuildMiptexWad(std::string_view name, const Bitmap8& bitmap);
 
-// Parses a WAD3 file, checking every count, offset and size against the bytes given.
+// Parses a WAD3 file, checking every count, offset and size against the bytes given. Any
+// damaged lump refuses the whole file: this is the check of a WAD before it is installed.
 WadResult ReadWad(std::span<const std::uint8_t> bytes);
+
+// The texture of a spray WAD: the first uncompressed miptex lump that decodes, after the
+// header and the whole directory passed the checks of ReadWad. Lumps of other types, and
+// miptex lumps that do not decode, are passed over; with no texture left the reason is the
+// first such lump's, or "the WAD holds no texture".
+SprayWadResult ReadSprayWad(std::span<const std::uint8_t> bytes);
 
 } // namespace qlumpy
