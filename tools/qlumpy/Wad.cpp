@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <limits>
 #include <stdexcept>
-#include <unordered_map>
 #include <utility>
 
 namespace qlumpy {
@@ -39,41 +37,6 @@ std::string ReadName(std::span<const std::uint8_t> b, std::size_t at) {
     name.push_back(static_cast<char>(b[at + i]));
   return name;
 }
-
-// Nearest palette entry to the exact mean sum/count, without rounding the mean: comparing
-// (count * entry - sum)^2 ranks entries the same as the distance to the mean itself.
-class NearestColor {
-public:
-  explicit NearestColor(const Palette& palette) : palette_(palette) {}
-
-  std::uint8_t Find(const std::array<std::int64_t, 3>& sum, std::int64_t count) {
-    // Real images repeat the same blocks a lot; remember answers (sums fit 14 bits each for
-    // the 64 pixels of an 8x8 block, the count 7 bits).
-    const std::uint64_t key =
-        static_cast<std::uint64_t>(sum[0]) | (static_cast<std::uint64_t>(sum[1]) << 14) |
-        (static_cast<std::uint64_t>(sum[2]) << 28) | (static_cast<std::uint64_t>(count) << 42);
-    if (const auto it = cache_.find(key); it != cache_.end()) return it->second;
-    std::uint8_t best = 0;
-    std::int64_t bestDistance = std::numeric_limits<std::int64_t>::max();
-    for (int i = 0; i < kTransparentIndex; ++i) {
-      std::int64_t distance = 0;
-      for (int c = 0; c < 3; ++c) {
-        const std::int64_t d = count * palette_[i][c] - sum[c];
-        distance += d * d;
-      }
-      if (distance < bestDistance) { // strict: the lowest index wins a tie
-        bestDistance = distance;
-        best = static_cast<std::uint8_t>(i);
-      }
-    }
-    cache_.emplace(key, best);
-    return best;
-  }
-
-private:
-  const Palette& palette_;
-  std::unordered_map<std::uint64_t, std::uint8_t> cache_;
-};
 
 WadResult Fail(std::string message) {
   return WadResult{std::nullopt, std::move(message)};
@@ -172,35 +135,6 @@ bool IsMiptex(const DirectoryEntry& entry) {
 
 } // namespace
 
-std::vector<std::uint8_t> ReduceMipLevel(const Bitmap8& bitmap, int level) {
-  if (level < 1 || level >= kMipLevels) throw std::invalid_argument("mip level must be 1 to 3");
-  const std::uint32_t block = 1u << level;
-  const std::uint32_t outWidth = bitmap.width >> level;
-  const std::uint32_t outHeight = bitmap.height >> level;
-  NearestColor nearest(bitmap.palette);
-  std::vector<std::uint8_t> out(static_cast<std::size_t>(outWidth) * outHeight);
-  for (std::uint32_t oy = 0; oy < outHeight; ++oy) {
-    for (std::uint32_t ox = 0; ox < outWidth; ++ox) {
-      std::array<std::int64_t, 3> sum{};
-      std::int64_t opaque = 0;
-      for (std::uint32_t y = oy * block; y < (oy + 1) * block; ++y) {
-        for (std::uint32_t x = ox * block; x < (ox + 1) * block; ++x) {
-          const std::uint8_t index = bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width + x];
-          if (index == kTransparentIndex) continue;
-          ++opaque;
-          for (int c = 0; c < 3; ++c)
-            sum[c] += bitmap.palette[index][c];
-        }
-      }
-      const std::int64_t transparent = static_cast<std::int64_t>(block) * block - opaque;
-      out[static_cast<std::size_t>(oy) * outWidth + ox] =
-          transparent * 2 > static_cast<std::int64_t>(block) * block ? kTransparentIndex
-                                                                     : nearest.Find(sum, opaque);
-    }
-  }
-  return out;
-}
-
 std::vector<std::uint8_t> BuildMiptexWad(std::string_view name, const Bitmap8& bitmap) {
   if (name.empty() || name.size() >= kNameSize)
     throw std::invalid_argument("a lump name has 1 to 15 characters");
@@ -210,8 +144,9 @@ std::vector<std::uint8_t> BuildMiptexWad(std::string_view name, const Bitmap8& b
 
   std::array<std::vector<std::uint8_t>, kMipLevels> levels;
   levels[0] = bitmap.pixels;
+  auto reduced = ReduceMipLevels(bitmap);
   for (int k = 1; k < kMipLevels; ++k)
-    levels[k] = ReduceMipLevel(bitmap, k);
+    levels[k] = std::move(reduced[static_cast<std::size_t>(k - 1)]);
 
   std::vector<std::uint8_t> lump;
   PutName(lump, name);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tools/qlumpy/Bitmap8.h"
+#include "tools/qlumpy/MipLevels.h"
 
 #include <array>
 #include <cstdint>
@@ -14,8 +15,6 @@
 namespace qlumpy {
 
 inline constexpr std::uint8_t kLumpTypeMiptex = 0x43;
-inline constexpr std::uint8_t kTransparentIndex = 255; // decals draw this index as see-through
-inline constexpr int kMipLevels = 4;
 
 struct Miptex {
   std::string name;
@@ -49,11 +48,6 @@ struct SprayWadResult {
   std::optional<WadTexture> texture;
   std::string error;
 };
-
-// Reduces level 0 to level `level` (1 to 3): each output pixel covers a 2^level square. A
-// square more than half transparent stays transparent; otherwise the average colour of its
-// opaque pixels is matched to the nearest of palette entries 0..254.
-std::vector<std::uint8_t> ReduceMipLevel(const Bitmap8& bitmap, int level);
 
 // A complete WAD3 file with one miptex lump. Throws std::invalid_argument when the name is
 // empty or longer than 15 characters, or the bitmap's sides are not non-zero multiples of 8
