@@ -191,8 +191,9 @@ TEST(NearestColorTest, NoEntriesGiveIndexZero) {
 // that are and are not multiples of 8.
 TEST(NearestColorTest, ReducesMipLevelsAsTheFullSearchDoes) {
   Random random(7);
-  const std::array<std::pair<std::uint32_t, std::uint32_t>, 5> sizes = {
-      {{16, 16}, {64, 32}, {112, 96}, {24, 40}, {13, 21}}};
+  // 26 x 30: levels of odd width (13) and height (15) above even ones.
+  const std::array<std::pair<std::uint32_t, std::uint32_t>, 6> sizes = {
+      {{16, 16}, {64, 32}, {112, 96}, {24, 40}, {13, 21}, {26, 30}}};
   int picture = 0;
   for (const PaletteKind& kind : PaletteKinds()) {
     for (const auto& [width, height] : sizes) {
