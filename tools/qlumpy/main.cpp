@@ -5,8 +5,8 @@
 // Exit status 0 only when the destination WAD was written whole; otherwise one line
 // "qlumpy: <reason>" on standard error, status 1, and the destination left as it was.
 
-#include "tools/qlumpy/SprayBitmap.h"
 #include "tools/qlumpy/Script.h"
+#include "tools/qlumpy/SprayBitmap.h"
 #include "tools/qlumpy/Wad.h"
 
 #include <cstdint>
