@@ -8,10 +8,12 @@
 #include "tests/support/BmpWriter.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <set>
 #include <stdexcept>
@@ -83,12 +85,102 @@ void WriteSettings(const std::string& programFolder, const std::string& sprayFol
   if (file.Save() != 0) throw std::runtime_error("cannot write " + programFolder + "Zavex.ini");
 }
 
-void WriteSprayBitmap(const std::string& path) {
+namespace {
+
+// Random values on a grid of `step` pixels, blended bilinearly between the grid points: smooth
+// clouds of colour. Integer arithmetic only, so a seed gives the same picture everywhere.
+class ValueNoise {
+public:
+  ValueNoise(int width, int height, int step, int low, int high, std::mt19937& random)
+      : m_step(step), m_columns(width / step + 2) {
+    std::uniform_int_distribution<int> value(low, high);
+    const int rows = height / step + 2;
+    for (int i = 0; i < m_columns * rows; ++i)
+      m_grid.push_back({value(random), value(random), value(random)});
+  }
+
+  int At(int x, int y, int channel) const {
+    const int gx = x / m_step, gy = y / m_step;
+    const int fx = x % m_step, fy = y % m_step;
+    const auto grid = [&](int cx, int cy) {
+      return m_grid[static_cast<std::size_t>(cy * m_columns + cx)][channel];
+    };
+    const int s = m_step;
+    const int sum = grid(gx, gy) * (s - fx) * (s - fy) + grid(gx + 1, gy) * fx * (s - fy) +
+                    grid(gx, gy + 1) * (s - fx) * fy + grid(gx + 1, gy + 1) * fx * fy;
+    return sum / (s * s);
+  }
+
+private:
+  int m_step;
+  int m_columns;
+  std::vector<std::array<int, 3>> m_grid;
+};
+
+} // namespace
+
+std::string RealisticSprayBmp(int width, int height, unsigned seed) {
+  std::mt19937 random(seed);
+  const ValueNoise clouds(width, height, 16, 0, 255, random);
+  const ValueNoise detail(width, height, 4, -40, 40, random);
+  std::uniform_int_distribution<int> grain(-20, 20);
+
+  std::vector<testsupport::Rgb> colors;
+  colors.reserve(static_cast<std::size_t>(width) * height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const int shade = 32 - 64 * (x + y) / (width + height); // lighter at the top left
+      testsupport::Rgb rgb{};
+      for (int c = 0; c < 3; ++c)
+        rgb[c] = static_cast<std::uint8_t>(
+            std::clamp(clouds.At(x, y, c) + detail.At(x, y, c) + shade + grain(random), 0, 255));
+      colors.push_back(rgb);
+    }
+  }
+
+  // The palette: 255 different colours of the picture, picked at random places; then every
+  // pixel takes the nearest of them.
+  std::vector<testsupport::Rgb> palette;
+  std::set<testsupport::Rgb> taken;
+  std::uniform_int_distribution<std::size_t> place(0, colors.size() - 1);
+  for (int attempt = 0; palette.size() < 255 && attempt < 100000; ++attempt) {
+    const testsupport::Rgb rgb = colors[place(random)];
+    if (taken.insert(rgb).second) palette.push_back(rgb);
+  }
+  while (palette.size() < 255) // a tiny picture may not hold 255 colours
+    palette.push_back({static_cast<std::uint8_t>(palette.size()), 0, 0});
+  palette.push_back({0, 0, 255});
+
   testsupport::BmpSpec spec;
-  spec.width = 112;
-  spec.height = 96;
-  spec.bits = 8;
-  testsupport::WriteBmp(path, spec);
+  spec.width = width;
+  spec.height = height;
+  spec.palette = palette;
+  spec.pixels.reserve(colors.size());
+  for (const testsupport::Rgb& rgb : colors) {
+    int best = 0;
+    int bestDistance = std::numeric_limits<int>::max();
+    for (int i = 0; i < 255; ++i) {
+      int distance = 0;
+      for (int c = 0; c < 3; ++c) {
+        const int d = rgb[c] - palette[static_cast<std::size_t>(i)][c];
+        distance += d * d;
+      }
+      if (distance < bestDistance) {
+        bestDistance = distance;
+        best = i;
+      }
+    }
+    spec.pixels.push_back(static_cast<std::uint32_t>(best));
+  }
+  const std::vector<std::uint8_t> bytes = testsupport::MakeBmp(spec);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+void WriteSprayBitmap(const std::string& path, unsigned seed) {
+  const std::string bytes = RealisticSprayBmp(112, 96, seed);
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!file) throw std::runtime_error("cannot write " + path);
 }
 
 void CopyBare(const std::string& from, const std::string& to) {

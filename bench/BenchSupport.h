@@ -30,8 +30,16 @@ void WriteSettings(const std::string& programFolder, const std::string& sprayFol
                    const std::string& halfLifeFolder, int retailMods,
                    const std::string& retailRoot);
 
-// A 112 x 96 8-bit bitmap, the size the players' sprays usually have.
-void WriteSprayBitmap(const std::string& path);
+// The bytes of a typical spray as a bitmap file: 8 bits, rows of `width` x `height` pixels of a
+// picture made of soft colour clouds, a light-to-dark gradient and per-pixel noise, reduced to
+// 255 colours taken from the picture itself (as a paint program's conversion to 256 colours
+// does), with index 255 the decals' transparent blue, unused. Nearly every 2x2 block of it has
+// a mean colour of its own, as in a photograph or a plasma; the same seed gives the same bytes.
+std::string RealisticSprayBmp(int width, int height, unsigned seed);
+
+// RealisticSprayBmp(112, 96, seed) written to `path`: the size the players' sprays usually
+// have.
+void WriteSprayBitmap(const std::string& path, unsigned seed = 1);
 
 // Copies a file, replacing the destination, with nothing around it.
 void CopyBare(const std::string& from, const std::string& to);

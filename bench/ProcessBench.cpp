@@ -74,10 +74,12 @@ namespace {
 void BM_QlumpyProcess(benchmark::State& state) {
   CTempFolder root;
   const std::string tool = bench::OwnFolder() + spraybuild::QlumpyFileName();
-  const std::string bitmap = root / "red.bmp";
+  // A typical spray, 112 x 96 in 255 colours of clouds, a gradient and noise: nearly every block
+  // of the mip levels has a mean colour of its own, so the tool searches the palette for each.
+  const std::string bitmap = root / "spray.bmp";
   bench::WriteSprayBitmap(bitmap);
   const std::string script =
-      root.WriteFile("red.scr", spraybuild::QlumpyScriptText(root / "red.wad", bitmap));
+      root.WriteFile("spray.scr", spraybuild::QlumpyScriptText(root / "spray.wad", bitmap));
 
   bool allRan = true;
   bench::CPairedTimes times;

@@ -1,11 +1,13 @@
-// Fuzzes qlumpy's bitmap loader and WAD writer together: whatever bitmap the loader accepts
-// compiles into a WAD that reads back with the same name, size, pixels and palette.
-#include "tools/qlumpy/Bitmap8.h"
+// Fuzzes qlumpy's bitmap decoder, its spray loader and the WAD writer together: the loader
+// accepts exactly the decoded bitmaps of a spray's size, and whatever it accepts compiles into
+// a WAD that both WAD readers read back with the same name, size, pixels and palette.
+#include "tools/qlumpy/SprayBitmap.h"
 #include "tools/qlumpy/Wad.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace {
@@ -38,18 +40,28 @@ void CheckTransparency(const qlumpy::Bitmap8& bitmap, const qlumpy::Miptex& mipt
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const qlumpy::Bitmap8Result loaded =
-      qlumpy::LoadBitmap8(std::span<const std::uint8_t>(data, size));
-  if (!loaded.bitmap) {
-    Check(!loaded.error.empty());
+  const std::span<const std::uint8_t> bytes(data, size);
+  const qlumpy::Bitmap8Result decoded = qlumpy::DecodeBitmap8(bytes);
+  const qlumpy::Bitmap8Result loaded = qlumpy::LoadBitmap8(bytes);
+  if (!decoded.bitmap) {
+    Check(!decoded.error.empty());
+    Check(!loaded.bitmap && loaded.error == decoded.error);
     return 0;
   }
+  const qlumpy::Bitmap8& picture = *decoded.bitmap;
+  Check(picture.width >= 1 && picture.width <= qlumpy::kMaxBitmapSide);
+  Check(picture.height >= 1 && picture.height <= qlumpy::kMaxBitmapSide);
+  Check(picture.pixels.size() == static_cast<std::size_t>(picture.width) * picture.height);
+  const std::string sizeError = qlumpy::SpraySizeError(picture.width, picture.height);
+  if (!loaded.bitmap) {
+    Check(!sizeError.empty() && loaded.error == sizeError);
+    return 0;
+  }
+  Check(sizeError.empty());
   const qlumpy::Bitmap8& bitmap = *loaded.bitmap;
-  Check(bitmap.width > 0 && bitmap.width % qlumpy::kSideMultiple == 0 &&
-        bitmap.width <= qlumpy::kMaxBitmapSide);
-  Check(bitmap.height > 0 && bitmap.height % qlumpy::kSideMultiple == 0 &&
-        bitmap.height <= qlumpy::kMaxBitmapSide);
-  Check(bitmap.pixels.size() == static_cast<std::size_t>(bitmap.width) * bitmap.height);
+  Check(bitmap.pixels == picture.pixels && bitmap.palette == picture.palette);
+  Check(bitmap.width % qlumpy::kSideMultiple == 0 && bitmap.height % qlumpy::kSideMultiple == 0);
+  Check(static_cast<std::uint64_t>(bitmap.width) * bitmap.height < qlumpy::kSprayPixelLimit);
 
   // The name the program always uses, or the longest one the fields hold. One build per
   // input, chosen by the input, keeps large RLE8 images from slowing the run down.
@@ -68,6 +80,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(miptex.palette == bitmap.palette);
     for (int level = 1; level < qlumpy::kMipLevels; ++level)
       CheckTransparency(bitmap, miptex, level);
+
+    const qlumpy::SprayWadResult spray = qlumpy::ReadSprayWad(wad);
+    Check(spray.texture && spray.texture->name == name);
+    Check(spray.texture->image.width == bitmap.width &&
+          spray.texture->image.height == bitmap.height);
+    Check(spray.texture->image.pixels == bitmap.pixels &&
+          spray.texture->image.palette == bitmap.palette);
   }
   return 0;
 }

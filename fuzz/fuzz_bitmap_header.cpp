@@ -2,7 +2,7 @@
 // what it accepts must be facts the spray checks can use, and it must agree with qlumpy's
 // loader about every 8-bit bitmap that qlumpy would compile.
 #include "image/BitmapHeader.h"
-#include "tools/qlumpy/Bitmap8.h"
+#include "tools/qlumpy/SprayBitmap.h"
 
 #include <cstdint>
 #include <cstdlib>

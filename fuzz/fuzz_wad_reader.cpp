@@ -1,5 +1,7 @@
-// Fuzzes the WAD reader: whatever it accepts is backed byte for byte by the input, every lump
-// and every mip level lying inside it where the directory and the miptex header say.
+// Fuzzes the WAD readers: whatever ReadWad accepts is backed byte for byte by the input, every
+// lump and every mip level lying inside it where the directory and the miptex header say; the
+// texture ReadSprayWad gives is the first miptex of a file ReadWad accepts, and is backed by the
+// input in the same way whatever the other lumps hold.
 #include "tools/qlumpy/Wad.h"
 
 #include <algorithm>
@@ -32,6 +34,24 @@ bool IsSlice(std::span<const std::uint8_t> part, std::span<const std::uint8_t> w
          std::equal(part.begin(), part.end(), whole.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
+// The palette that follows the last mip level of a miptex lump of these sides, entries past its
+// colour count black; false when the lump cannot hold it.
+bool LumpPalette(std::span<const std::uint8_t> lump, std::uint32_t width, std::uint32_t height,
+                 qlumpy::Palette& palette) {
+  std::uint64_t end = 40;
+  for (int k = 0; k < qlumpy::kMipLevels; ++k)
+    end = std::max(end, Get32(lump, 24 + 4 * static_cast<std::uint64_t>(k)) +
+                            static_cast<std::uint64_t>(width >> k) * (height >> k));
+  if (end + 2 > lump.size()) return false;
+  const std::uint32_t colors = lump[end] | lump[end + 1] << 8;
+  if (colors > 256 || end + 2 + colors * 3 > lump.size()) return false;
+  for (std::uint32_t i = 0; i < 256; ++i)
+    palette[i] = i < colors ? qlumpy::Rgb{lump[end + 2 + i * 3], lump[end + 3 + i * 3],
+                                          lump[end + 4 + i * 3]}
+                            : qlumpy::Rgb{0, 0, 0};
+  return true;
+}
+
 void CheckMiptex(const qlumpy::Miptex& miptex, std::span<const std::uint8_t> lump) {
   Check(lump.size() >= 40);
   Check(miptex.width == Get32(lump, 16) && miptex.height == Get32(lump, 20));
@@ -39,24 +59,44 @@ void CheckMiptex(const qlumpy::Miptex& miptex, std::span<const std::uint8_t> lum
   Check(miptex.name.size() <= 16 && miptex.name.find('\0') == std::string::npos);
   Check(miptex.name == Text(lump, 0, miptex.name.size()));
   Check(miptex.name.size() == 16 || lump[miptex.name.size()] == 0);
-  std::uint64_t end = 40;
   for (int k = 0; k < qlumpy::kMipLevels; ++k) {
     const std::uint64_t offset = Get32(lump, 24 + 4 * static_cast<std::uint64_t>(k));
     const std::uint64_t size = static_cast<std::uint64_t>(miptex.width >> k) * (miptex.height >> k);
     Check(offset >= 40 && IsSlice(miptex.levels[k], lump, offset, size));
-    end = std::max(end, offset + size);
   }
   // The colour count and the palette follow the last mip level, also inside the lump.
-  Check(end + 2 <= lump.size());
-  const std::uint32_t colors = lump[end] | lump[end + 1] << 8;
-  Check(colors <= 256 && end + 2 + colors * 3 <= lump.size());
-  for (std::uint32_t i = 0; i < 256; ++i) {
-    const qlumpy::Rgb expected =
-        i < colors
-            ? qlumpy::Rgb{lump[end + 2 + i * 3], lump[end + 3 + i * 3], lump[end + 4 + i * 3]}
-            : qlumpy::Rgb{0, 0, 0};
-    Check(miptex.palette[i] == expected);
+  qlumpy::Palette palette{};
+  Check(LumpPalette(lump, miptex.width, miptex.height, palette) && miptex.palette == palette);
+}
+
+// The texture is level 0 and the palette of an uncompressed miptex lump of the directory, with
+// that lump's name and the sides its header gives.
+void CheckSprayTexture(const qlumpy::WadTexture& texture, std::span<const std::uint8_t> bytes) {
+  const std::uint64_t directory = Get32(bytes, 8);
+  const std::uint32_t count = Get32(bytes, 4);
+  for (std::uint64_t i = 0; i < count; ++i) {
+    const std::uint64_t entry = directory + 32 * i;
+    if (bytes[entry + 12] != qlumpy::kLumpTypeMiptex || bytes[entry + 13] != 0) continue;
+    const std::uint64_t offset = Get32(bytes, entry);
+    const std::uint64_t size = Get32(bytes, entry + 4);
+    Check(offset + size <= bytes.size());
+    const std::span<const std::uint8_t> lump = bytes.subspan(offset, size);
+    if (lump.size() < 40 || Get32(lump, 16) != texture.image.width ||
+        Get32(lump, 20) != texture.image.height)
+      continue;
+    const std::uint64_t pixels =
+        static_cast<std::uint64_t>(texture.image.width) * texture.image.height;
+    if (!IsSlice(texture.image.pixels, lump, Get32(lump, 24), pixels)) continue;
+    Check(texture.name.size() <= 16 && texture.name.find('\0') == std::string::npos);
+    if (texture.name != Text(bytes, entry + 16, texture.name.size())) continue;
+    if (texture.name.size() < 16 && bytes[entry + 16 + texture.name.size()] != 0) continue;
+    qlumpy::Palette palette{};
+    if (!LumpPalette(lump, texture.image.width, texture.image.height, palette) ||
+        palette != texture.image.palette)
+      continue;
+    return;
   }
+  Check(false);
 }
 
 } // namespace
@@ -64,9 +104,35 @@ void CheckMiptex(const qlumpy::Miptex& miptex, std::span<const std::uint8_t> lum
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> bytes(data, size);
   const qlumpy::WadResult result = qlumpy::ReadWad(bytes);
+  const qlumpy::SprayWadResult spray = qlumpy::ReadSprayWad(bytes);
+  Check(spray.texture.has_value() != !spray.error.empty());
+  if (spray.texture) {
+    Check(spray.texture->image.pixels.size() ==
+          static_cast<std::size_t>(spray.texture->image.width) * spray.texture->image.height);
+    CheckSprayTexture(*spray.texture, bytes);
+  }
   if (!result.lumps) {
     Check(!result.error.empty());
     return 0;
+  }
+  // In a file that ReadWad accepts every uncompressed miptex lump decodes: the spray reader
+  // takes the first. Without one there is no texture, for want of a miptex lump at all or
+  // because the ones there are compressed.
+  const auto first = std::find_if(result.lumps->begin(), result.lumps->end(),
+                                  [](const qlumpy::WadLump& lump) { return lump.miptex; });
+  if (first == result.lumps->end()) {
+    Check(!spray.texture);
+    const bool anyMiptex =
+        std::any_of(result.lumps->begin(), result.lumps->end(), [](const qlumpy::WadLump& lump) {
+          return lump.type == qlumpy::kLumpTypeMiptex;
+        });
+    Check(anyMiptex == (spray.error != "the WAD holds no texture"));
+  } else {
+    Check(spray.texture && spray.texture->name == first->name);
+    Check(spray.texture->image.width == first->miptex->width &&
+          spray.texture->image.height == first->miptex->height);
+    Check(spray.texture->image.pixels == first->miptex->levels[0]);
+    Check(spray.texture->image.palette == first->miptex->palette);
   }
   Check(Text(bytes, 0, 4) == "WAD3");
   Check(result.lumps->size() == Get32(bytes, 4));

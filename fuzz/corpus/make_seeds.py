@@ -165,6 +165,12 @@ def bitmap8_seeds():
     # Refused: a 4-bit bitmap, and sides that are not multiples of 16.
     write("bitmap8_wad", "h40_4bit_refused.bmp", bitmap(16, 16, 4))
     write("bitmap8_wad", "h40_24x16_refused.bmp", bitmap(24, 16, 8))
+    # Bitmaps that decode but are no spray: odd sides (with row padding, and in RLE8), and a
+    # size on the grid with 12288 pixels, one too many.
+    write("bitmap8_wad", "h40_7x3_not_spray.bmp", bitmap(7, 3, 8))
+    write("bitmap8_wad", "h40_rle8_5x9_not_spray.bmp", bitmap(5, 9, 8, rle=True))
+    write("bitmap8_wad", "h40_128x96_too_many_pixels.bmp",
+          bitmap(128, 96, 8, rle=True, rows=decal_pattern(128, 96)))
 
 
 # --- qlumpy scripts --------------------------------------------------------------------------
@@ -225,6 +231,33 @@ def wad_seeds(qlumpy):
     write("wad_reader", "decal.wad", made[0])
     write("wad_reader", "wide.wad", made[1])
     write("wad_reader", "two_lumps.wad", with_extra_lump(made[0]))
+    decal, wide = miptex_lump(made[0]), miptex_lump(made[1])
+    write("wad_reader", "two_textures.wad", wad_of([("DECAL", 0x43, 0, decal),
+                                                     ("WIDE", 0x43, 0, wide)]))
+    # The spray reader passes over a compressed texture to the next one.
+    write("wad_reader", "compressed_first.wad", wad_of([("PACKED", 0x43, 1, wide),
+                                                         ("DECAL", 0x43, 0, decal)]))
+
+
+def miptex_lump(wad):
+    """The bytes of the only lump of a WAD that qlumpy wrote."""
+    directory = struct.unpack_from("<I", wad, 8)[0]
+    offset, size = struct.unpack_from("<iI", wad, directory)
+    return wad[offset:offset + size]
+
+
+def wad_of(lumps):
+    """A WAD3 file of (name, type, compression, bytes) lumps, each on a 4-byte boundary."""
+    body = bytearray(12)
+    entries = b""
+    for name, kind, compression, data in lumps:
+        offset = len(body)
+        body += data
+        body += bytes(-len(body) % 4)
+        entries += struct.pack("<iiiBBH", offset, len(data), len(data), kind, compression, 0)
+        entries += name.encode("ascii").ljust(16, b"\0")
+    struct.pack_into("<4siI", body, 0, b"WAD3", len(lumps), len(body))
+    return bytes(body + entries)
 
 
 def with_extra_lump(wad):

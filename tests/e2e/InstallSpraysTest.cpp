@@ -3,6 +3,7 @@
 //
 // ZAVEX_E2E_PROGRAM_FOLDER, when set, names a program folder that already holds qlumpy (an
 // unpacked package); the test then runs in that folder instead of a copy of this build's tool.
+#include "tools/qlumpy/SprayBitmap.h"
 #include "tests/support/BmpWriter.h"
 #include "tests/support/TestWindow.h"
 #include "tools/qlumpy/Wad.h"

@@ -1,5 +1,6 @@
 // Import Picture: a picture of any format becomes a spray of the collection, through the open
 // dialog or dropped on the window, and lands in the list selected, ready to apply.
+#include "tools/qlumpy/SprayBitmap.h"
 #include "app/ImportPictureDialog.h"
 #include "image/BitmapHeader.h"
 #include "tests/support/TestWindow.h"

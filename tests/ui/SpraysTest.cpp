@@ -1,4 +1,5 @@
 // The spray collection, the spray checks and Suggest Size, driven through the real main window.
+#include "tools/qlumpy/SprayBitmap.h"
 #include "tests/support/BmpWriter.h"
 #include "tests/support/SprayWad.h"
 #include "tests/support/TestWindow.h"

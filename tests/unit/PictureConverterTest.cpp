@@ -1,3 +1,4 @@
+#include "tools/qlumpy/SprayBitmap.h"
 #include "image/PictureConverter.h"
 
 #include "image/AreaScale.h"

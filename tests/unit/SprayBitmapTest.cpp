@@ -1,3 +1,4 @@
+#include "tools/qlumpy/SprayBitmap.h"
 #include "image/SprayBitmap.h"
 
 #include "image/BitmapHeader.h"

@@ -34,6 +34,7 @@ std::string DecodeRle8(std::span<const std::uint8_t> data, std::uint32_t width,
   std::size_t at = 0;
   const auto outside = [&](std::uint64_t count) { return y >= height || x + count > width; };
   const std::string outsideMessage = "the RLE8 data writes outside the image";
+  const std::string movedOutMessage = "the RLE8 data moves outside the image";
   while (true) {
     if (data.size() - at < 2) return "the RLE8 data is truncated (no end-of-bitmap mark)";
     const std::uint8_t count = data[at];
@@ -43,7 +44,8 @@ std::string DecodeRle8(std::span<const std::uint8_t> data, std::uint32_t width,
       if (outside(count)) return outsideMessage;
       std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(y * width + x), count, value);
       x += count;
-    } else if (value == 0) { // end of line
+    } else if (value == 0) { // end of line; the last one may step just past the top row
+      if (y >= height) return movedOutMessage;
       x = 0;
       ++y;
     } else if (value == 1) { // end of bitmap
@@ -53,6 +55,8 @@ std::string DecodeRle8(std::span<const std::uint8_t> data, std::uint32_t width,
       x += data[at];
       y += data[at + 1];
       at += 2;
+      // Landing on the right edge is fine (a line mark may follow), anywhere beyond is not.
+      if (x > width || y >= height) return movedOutMessage;
     } else { // absolute run: `value` literal indexes, padded to an even byte count
       const std::size_t stored = value + (value & 1u);
       if (data.size() - at < stored) return "the RLE8 data is truncated";
@@ -67,7 +71,7 @@ std::string DecodeRle8(std::span<const std::uint8_t> data, std::uint32_t width,
 
 } // namespace
 
-Bitmap8Result LoadBitmap8(std::span<const std::uint8_t> bytes) {
+Bitmap8Result DecodeBitmap8(std::span<const std::uint8_t> bytes) {
   if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') return Fail("not a bitmap file");
   if (bytes.size() < kFileHeaderSize + 4) return Fail("the bitmap header is truncated");
   const std::uint32_t dataOffset = Read32(bytes, 10);
@@ -79,28 +83,32 @@ Bitmap8Result LoadBitmap8(std::span<const std::uint8_t> bytes) {
 
   std::int64_t width = 0;
   std::int64_t height = 0; // as stored: negative means rows run top to bottom
+  std::uint16_t planes = 0;
   std::uint16_t bits = 0;
   std::uint32_t compression = kCompressionNone;
   std::uint32_t colorsUsed = 0;
   if (core) {
     width = Read16(bytes, 18);
     height = Read16(bytes, 20);
+    planes = Read16(bytes, 22);
     bits = Read16(bytes, 24);
   } else {
     width = static_cast<std::int32_t>(Read32(bytes, 18));
     height = static_cast<std::int32_t>(Read32(bytes, 22));
+    planes = Read16(bytes, 26);
     bits = Read16(bytes, 28);
     compression = Read32(bytes, 30);
     colorsUsed = Read32(bytes, 46);
   }
 
+  if (planes != 1)
+    return Fail("the bitmap has " + std::to_string(planes) + " colour planes instead of 1");
   if (bits != 8)
     return Fail("the bitmap is " + std::to_string(bits) + "-bit; sprays must be 8-bit");
   const bool topDown = height < 0;
   const std::int64_t rows = topDown ? -height : height;
-  if (width <= 0 || rows == 0 || width % kSideMultiple != 0 || rows % kSideMultiple != 0)
-    return Fail("the bitmap is " + SizeText(width, rows) +
-                "; width and height must be non-zero multiples of 16");
+  if (width <= 0 || rows == 0)
+    return Fail("the bitmap is " + SizeText(width, rows) + "; width and height must be at least 1");
   if (compression != kCompressionNone && compression != kCompressionRle8)
     return Fail("bitmap compression " + std::to_string(compression) +
                 " is not supported (only uncompressed and RLE8)");
@@ -126,6 +134,9 @@ Bitmap8Result LoadBitmap8(std::span<const std::uint8_t> bytes) {
     return Fail("the bitmap palette is truncated");
   if (dataOffset < paletteStart || dataOffset > bytes.size())
     return Fail("the bitmap's pixel data offset is invalid");
+  // Reading such a palette would take pixel bytes for colours.
+  if (dataOffset - paletteStart < paletteCount * entrySize)
+    return Fail("the bitmap palette runs into its pixel data");
 
   const auto w = static_cast<std::uint64_t>(width);
   const auto h = static_cast<std::uint64_t>(rows);

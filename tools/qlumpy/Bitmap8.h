@@ -1,4 +1,4 @@
-// Loads 8-bit Windows bitmap files (uncompressed or RLE8) into palette indexes and a palette.
+// Decodes 8-bit Windows bitmap files (uncompressed or RLE8) into palette indexes and a palette.
 #pragma once
 
 #include <array>
@@ -20,7 +20,7 @@ struct Bitmap8 {
   Palette palette{};                // entries the file does not define are black (0, 0, 0)
 };
 
-// Either a bitmap or the reason it was refused.
+// Either a bitmap or the reason it was refused, as one line.
 struct Bitmap8Result {
   std::optional<Bitmap8> bitmap;
   std::string error;
@@ -30,10 +30,12 @@ struct Bitmap8Result {
 // header from making us allocate and reduce an enormous image.
 inline constexpr std::uint32_t kMaxBitmapSide = 4096;
 
-// Sides must be multiples of 16 so that every mip level (down to 1/8) keeps whole pixels
-// and stays a multiple of two, as the game expects of decal textures.
-inline constexpr std::uint32_t kSideMultiple = 16;
-
-Bitmap8Result LoadBitmap8(std::span<const std::uint8_t> bytes);
+// Any 8-bit bitmap of 1 to kMaxBitmapSide pixels a side, with a palette of up to 256 colours.
+// Everything the headers claim is checked against the bytes: a file that is cut short or
+// inconsistent anywhere (pixel rows missing, a pixel offset past the end, a palette running
+// into the pixels, RLE8 records leaving the image, a top-down RLE8 file) is refused, so every
+// pixel of an accepted bitmap comes from the file or, where RLE8 skips it, is index 0.
+// Knows nothing of sprays: the spray rules are in SprayBitmap.h.
+Bitmap8Result DecodeBitmap8(std::span<const std::uint8_t> bytes);
 
 } // namespace qlumpy

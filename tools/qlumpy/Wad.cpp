@@ -4,9 +4,8 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <limits>
 #include <stdexcept>
-#include <unordered_map>
+#include <utility>
 
 namespace qlumpy {
 namespace {
@@ -38,41 +37,6 @@ std::string ReadName(std::span<const std::uint8_t> b, std::size_t at) {
     name.push_back(static_cast<char>(b[at + i]));
   return name;
 }
-
-// Nearest palette entry to the exact mean sum/count, without rounding the mean: comparing
-// (count * entry - sum)^2 ranks entries the same as the distance to the mean itself.
-class NearestColor {
-public:
-  explicit NearestColor(const Palette& palette) : palette_(palette) {}
-
-  std::uint8_t Find(const std::array<std::int64_t, 3>& sum, std::int64_t count) {
-    // Real images repeat the same blocks a lot; remember answers (sums fit 14 bits each for
-    // the 64 pixels of an 8x8 block, the count 7 bits).
-    const std::uint64_t key =
-        static_cast<std::uint64_t>(sum[0]) | (static_cast<std::uint64_t>(sum[1]) << 14) |
-        (static_cast<std::uint64_t>(sum[2]) << 28) | (static_cast<std::uint64_t>(count) << 42);
-    if (const auto it = cache_.find(key); it != cache_.end()) return it->second;
-    std::uint8_t best = 0;
-    std::int64_t bestDistance = std::numeric_limits<std::int64_t>::max();
-    for (int i = 0; i < kTransparentIndex; ++i) {
-      std::int64_t distance = 0;
-      for (int c = 0; c < 3; ++c) {
-        const std::int64_t d = count * palette_[i][c] - sum[c];
-        distance += d * d;
-      }
-      if (distance < bestDistance) { // strict: the lowest index wins a tie
-        bestDistance = distance;
-        best = static_cast<std::uint8_t>(i);
-      }
-    }
-    cache_.emplace(key, best);
-    return best;
-  }
-
-private:
-  const Palette& palette_;
-  std::unordered_map<std::uint64_t, std::uint8_t> cache_;
-};
 
 WadResult Fail(std::string message) {
   return WadResult{std::nullopt, std::move(message)};
@@ -112,36 +76,64 @@ std::string DecodeMiptex(std::span<const std::uint8_t> lump, Miptex& out) {
   return {};
 }
 
-} // namespace
+struct DirectoryEntry {
+  std::uint32_t offset = 0;
+  std::uint32_t diskSize = 0;
+  std::uint8_t type = 0;
+  std::uint8_t compression = 0;
+  std::string name;
+};
 
-std::vector<std::uint8_t> ReduceMipLevel(const Bitmap8& bitmap, int level) {
-  if (level < 1 || level >= kMipLevels) throw std::invalid_argument("mip level must be 1 to 3");
-  const std::uint32_t block = 1u << level;
-  const std::uint32_t outWidth = bitmap.width >> level;
-  const std::uint32_t outHeight = bitmap.height >> level;
-  NearestColor nearest(bitmap.palette);
-  std::vector<std::uint8_t> out(static_cast<std::size_t>(outWidth) * outHeight);
-  for (std::uint32_t oy = 0; oy < outHeight; ++oy) {
-    for (std::uint32_t ox = 0; ox < outWidth; ++ox) {
-      std::array<std::int64_t, 3> sum{};
-      std::int64_t opaque = 0;
-      for (std::uint32_t y = oy * block; y < (oy + 1) * block; ++y) {
-        for (std::uint32_t x = ox * block; x < (ox + 1) * block; ++x) {
-          const std::uint8_t index = bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width + x];
-          if (index == kTransparentIndex) continue;
-          ++opaque;
-          for (int c = 0; c < 3; ++c)
-            sum[c] += bitmap.palette[index][c];
-        }
-      }
-      const std::int64_t transparent = static_cast<std::int64_t>(block) * block - opaque;
-      out[static_cast<std::size_t>(oy) * outWidth + ox] =
-          transparent * 2 > static_cast<std::int64_t>(block) * block ? kTransparentIndex
-                                                                     : nearest.Find(sum, opaque);
-    }
-  }
-  return out;
+std::string LumpName(std::size_t i) {
+  return "lump " + std::to_string(i);
 }
+
+// Reads the header and the directory; every lump must lie inside the file and an uncompressed
+// one must have the same size on disk as in memory. Returns an error text or an empty string.
+std::string ReadDirectory(std::span<const std::uint8_t> bytes, std::vector<DirectoryEntry>& out) {
+  if (bytes.size() < kHeaderSize) return "the WAD header is truncated";
+  if (bytes[0] != 'W' || bytes[1] != 'A' || bytes[2] != 'D' || bytes[3] != '3')
+    return "not a WAD3 file";
+  const auto count = static_cast<std::int32_t>(Read32(bytes, 4));
+  const auto directoryOffset = static_cast<std::int32_t>(Read32(bytes, 8));
+  if (count < 0) return "the WAD has a negative lump count";
+  if (directoryOffset < 0 || static_cast<std::uint64_t>(directoryOffset) > bytes.size() ||
+      static_cast<std::uint64_t>(count) * kDirectoryEntrySize > bytes.size() - directoryOffset)
+    return "the WAD directory lies outside the file";
+
+  out.clear();
+  out.reserve(static_cast<std::size_t>(count));
+  for (std::int32_t i = 0; i < count; ++i) {
+    const std::size_t at = static_cast<std::size_t>(directoryOffset) + i * kDirectoryEntrySize;
+    const auto offset = static_cast<std::int32_t>(Read32(bytes, at));
+    const auto diskSize = static_cast<std::int32_t>(Read32(bytes, at + 4));
+    const auto size = static_cast<std::int32_t>(Read32(bytes, at + 8));
+    if (offset < 0 || diskSize < 0 || static_cast<std::uint64_t>(offset) > bytes.size() ||
+        static_cast<std::uint64_t>(diskSize) > bytes.size() - offset)
+      return LumpName(static_cast<std::size_t>(i)) + " lies outside the file";
+    DirectoryEntry entry;
+    entry.offset = static_cast<std::uint32_t>(offset);
+    entry.diskSize = static_cast<std::uint32_t>(diskSize);
+    entry.type = bytes[at + 12];
+    entry.compression = bytes[at + 13];
+    entry.name = ReadName(bytes, at + 16);
+    if (entry.compression == 0 && size != diskSize)
+      return LumpName(static_cast<std::size_t>(i)) + " is uncompressed but its two sizes differ";
+    out.push_back(std::move(entry));
+  }
+  return {};
+}
+
+std::span<const std::uint8_t> LumpBytes(std::span<const std::uint8_t> bytes,
+                                        const DirectoryEntry& entry) {
+  return bytes.subspan(entry.offset, entry.diskSize);
+}
+
+bool IsMiptex(const DirectoryEntry& entry) {
+  return entry.type == kLumpTypeMiptex && entry.compression == 0;
+}
+
+} // namespace
 
 std::vector<std::uint8_t> BuildMiptexWad(std::string_view name, const Bitmap8& bitmap) {
   if (name.empty() || name.size() >= kNameSize)
@@ -152,8 +144,9 @@ std::vector<std::uint8_t> BuildMiptexWad(std::string_view name, const Bitmap8& b
 
   std::array<std::vector<std::uint8_t>, kMipLevels> levels;
   levels[0] = bitmap.pixels;
+  auto reduced = ReduceMipLevels(bitmap);
   for (int k = 1; k < kMipLevels; ++k)
-    levels[k] = ReduceMipLevel(bitmap, k);
+    levels[k] = std::move(reduced[static_cast<std::size_t>(k - 1)]);
 
   std::vector<std::uint8_t> lump;
   PutName(lump, name);
@@ -195,43 +188,59 @@ std::vector<std::uint8_t> BuildMiptexWad(std::string_view name, const Bitmap8& b
 }
 
 WadResult ReadWad(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() < kHeaderSize) return Fail("the WAD header is truncated");
-  if (bytes[0] != 'W' || bytes[1] != 'A' || bytes[2] != 'D' || bytes[3] != '3')
-    return Fail("not a WAD3 file");
-  const auto count = static_cast<std::int32_t>(Read32(bytes, 4));
-  const auto directoryOffset = static_cast<std::int32_t>(Read32(bytes, 8));
-  if (count < 0) return Fail("the WAD has a negative lump count");
-  if (directoryOffset < 0 || static_cast<std::uint64_t>(directoryOffset) > bytes.size() ||
-      static_cast<std::uint64_t>(count) * kDirectoryEntrySize > bytes.size() - directoryOffset)
-    return Fail("the WAD directory lies outside the file");
-
+  std::vector<DirectoryEntry> directory;
+  if (std::string error = ReadDirectory(bytes, directory); !error.empty())
+    return Fail(std::move(error));
   std::vector<WadLump> lumps;
-  lumps.reserve(static_cast<std::size_t>(count));
-  for (std::int32_t i = 0; i < count; ++i) {
-    const std::size_t entry = static_cast<std::size_t>(directoryOffset) + i * kDirectoryEntrySize;
-    const std::string which = "lump " + std::to_string(i);
-    const auto offset = static_cast<std::int32_t>(Read32(bytes, entry));
-    const auto diskSize = static_cast<std::int32_t>(Read32(bytes, entry + 4));
-    const auto size = static_cast<std::int32_t>(Read32(bytes, entry + 8));
-    if (offset < 0 || diskSize < 0 || static_cast<std::uint64_t>(offset) > bytes.size() ||
-        static_cast<std::uint64_t>(diskSize) > bytes.size() - offset)
-      return Fail(which + " lies outside the file");
+  lumps.reserve(directory.size());
+  for (std::size_t i = 0; i < directory.size(); ++i) {
+    const DirectoryEntry& entry = directory[i];
     WadLump lump;
-    lump.type = bytes[entry + 12];
-    lump.compression = bytes[entry + 13];
-    lump.name = ReadName(bytes, entry + 16);
-    lump.data.assign(bytes.begin() + offset, bytes.begin() + offset + diskSize);
-    if (lump.compression == 0 && size != diskSize)
-      return Fail(which + " is uncompressed but its two sizes differ");
-    if (lump.type == kLumpTypeMiptex && lump.compression == 0) {
+    lump.name = entry.name;
+    lump.type = entry.type;
+    lump.compression = entry.compression;
+    const std::span<const std::uint8_t> data = LumpBytes(bytes, entry);
+    lump.data.assign(data.begin(), data.end());
+    if (IsMiptex(entry)) {
       Miptex miptex;
-      if (std::string error = DecodeMiptex(lump.data, miptex); !error.empty())
-        return Fail(which + ": " + error);
+      if (std::string error = DecodeMiptex(data, miptex); !error.empty())
+        return Fail(LumpName(i) + ": " + error);
       lump.miptex = std::move(miptex);
     }
     lumps.push_back(std::move(lump));
   }
   return WadResult{std::move(lumps), {}};
+}
+
+SprayWadResult ReadSprayWad(std::span<const std::uint8_t> bytes) {
+  const auto fail = [](std::string message) {
+    return SprayWadResult{std::nullopt, std::move(message)};
+  };
+  std::vector<DirectoryEntry> directory;
+  if (std::string error = ReadDirectory(bytes, directory); !error.empty())
+    return fail(std::move(error));
+  std::string firstError;
+  for (std::size_t i = 0; i < directory.size(); ++i) {
+    const DirectoryEntry& entry = directory[i];
+    if (entry.type != kLumpTypeMiptex) continue;
+    std::string error;
+    Miptex miptex;
+    if (entry.compression != 0)
+      error = "the miptex is compressed";
+    else
+      error = DecodeMiptex(LumpBytes(bytes, entry), miptex);
+    if (error.empty()) {
+      WadTexture texture;
+      texture.name = entry.name;
+      texture.image.width = miptex.width;
+      texture.image.height = miptex.height;
+      texture.image.pixels = std::move(miptex.levels[0]);
+      texture.image.palette = miptex.palette;
+      return SprayWadResult{std::move(texture), {}};
+    }
+    if (firstError.empty()) firstError = LumpName(i) + ": " + error;
+  }
+  return fail(firstError.empty() ? "the WAD holds no texture" : firstError);
 }
 
 } // namespace qlumpy

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tools/qlumpy/Bitmap8.h"
+#include "tools/qlumpy/MipLevels.h"
 
 #include <array>
 #include <cstdint>
@@ -14,8 +15,6 @@
 namespace qlumpy {
 
 inline constexpr std::uint8_t kLumpTypeMiptex = 0x43;
-inline constexpr std::uint8_t kTransparentIndex = 255; // decals draw this index as see-through
-inline constexpr int kMipLevels = 4;
 
 struct Miptex {
   std::string name;
@@ -39,17 +38,30 @@ struct WadResult {
   std::string error;
 };
 
-// Reduces level 0 to level `level` (1 to 3): each output pixel covers a 2^level square. A
-// square more than half transparent stays transparent; otherwise the average colour of its
-// opaque pixels is matched to the nearest of palette entries 0..254.
-std::vector<std::uint8_t> ReduceMipLevel(const Bitmap8& bitmap, int level);
+// The texture a spray WAD shows: its full-size level and its palette.
+struct WadTexture {
+  std::string name; // the lump's directory name
+  Bitmap8 image;    // mip level 0; palette entries past the lump's colour count are black
+};
+
+struct SprayWadResult {
+  std::optional<WadTexture> texture;
+  std::string error;
+};
 
 // A complete WAD3 file with one miptex lump. Throws std::invalid_argument when the name is
 // empty or longer than 15 characters, or the bitmap's sides are not non-zero multiples of 8
 // or do not match its pixel count.
 std::vector<std::uint8_t> BuildMiptexWad(std::string_view name, const Bitmap8& bitmap);
 
-// Parses a WAD3 file, checking every count, offset and size against the bytes given.
+// Parses a WAD3 file, checking every count, offset and size against the bytes given. Any
+// damaged lump refuses the whole file: this is the check of a WAD before it is installed.
 WadResult ReadWad(std::span<const std::uint8_t> bytes);
+
+// The texture of a spray WAD: the first uncompressed miptex lump that decodes, after the
+// header and the whole directory passed the checks of ReadWad. Lumps of other types, and
+// miptex lumps that do not decode, are passed over; with no texture left the reason is the
+// first such lump's, or "the WAD holds no texture".
+SprayWadResult ReadSprayWad(std::span<const std::uint8_t> bytes);
 
 } // namespace qlumpy

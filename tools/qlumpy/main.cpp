@@ -5,8 +5,8 @@
 // Exit status 0 only when the destination WAD was written whole; otherwise one line
 // "qlumpy: <reason>" on standard error, status 1, and the destination left as it was.
 
-#include "tools/qlumpy/Bitmap8.h"
 #include "tools/qlumpy/Script.h"
+#include "tools/qlumpy/SprayBitmap.h"
 #include "tools/qlumpy/Wad.h"
 
 #include <cstdint>
@@ -27,7 +27,7 @@ namespace {
 
 // A script is a handful of short lines; anything much larger is not one.
 constexpr std::uintmax_t kMaxScriptBytes = 1u << 20;
-// Comfortably above the largest bitmap the loader accepts (4096 x 4096 plus headers and RLE
+// Comfortably above the largest bitmap the decoder reads (4096 x 4096 plus headers and RLE
 // overhead), so reading never pulls in an arbitrary huge file.
 constexpr std::uintmax_t kMaxBitmapBytes = 64u << 20;
 

@@ -30,10 +30,11 @@ std::vector<std::uint32_t> RunPattern(int width, int height, int colors) {
   return pixels;
 }
 
-testsupport::BmpSpec Spec(std::uint32_t headerSize, bool topDown, bool rle8) {
+testsupport::BmpSpec Spec(std::uint32_t headerSize, bool topDown, bool rle8, int width = 32,
+                          int height = 48) {
   testsupport::BmpSpec spec;
-  spec.width = 32;
-  spec.height = 48;
+  spec.width = width;
+  spec.height = height;
   spec.headerSize = headerSize;
   spec.topDown = topDown;
   spec.rle8 = rle8;
@@ -69,7 +70,9 @@ struct Variant {
   testsupport::BmpSpec spec;
 };
 
-TEST(Bitmap8Test, EveryLayoutGivesTheSamePixelsAndPalette) {
+// Sizes that are no spray still decode: the preview shows any 8-bit bitmap. Odd widths carry
+// row padding, which must not leak into the pixels.
+TEST(Bitmap8Test, EveryLayoutAndSizeGivesTheSamePixelsAndPalette) {
   testsupport::BmpSpec wideRuns; // runs longer than 255 must be split by the writer
   wideRuns.width = 288;
   wideRuns.height = 16;
@@ -92,11 +95,17 @@ TEST(Bitmap8Test, EveryLayoutGivesTheSamePixelsAndPalette) {
       {"full grey ramp, 16x16", testsupport::BmpSpec{}},
       {"core, full grey ramp", Core()},
       {"RLE8, runs over 255", wideRuns},
+      {"1 x 1", Spec(40, false, false, 1, 1)},
+      {"3 x 5, padded rows", Spec(40, false, false, 3, 5)},
+      {"17 x 2, top-down", Spec(40, true, false, 17, 2)},
+      {"7 x 3, RLE8", Spec(40, false, true, 7, 3)},
+      {"core, 5 x 9", Spec(12, false, false, 5, 9)},
+      {"4096 x 1", Spec(40, false, true, 4096, 1)},
   };
   for (const Variant& v : variants) {
     SCOPED_TRACE(v.name);
     const Bytes bytes = testsupport::MakeBmp(v.spec);
-    ExpectSameAsSpec(LoadBitmap8(bytes), v.spec);
+    ExpectSameAsSpec(DecodeBitmap8(bytes), v.spec);
   }
 }
 
@@ -121,7 +130,7 @@ TEST(Bitmap8Test, DecodesAbsoluteRunsDeltasAndEarlyEnd) {
       0,  4, 10, 11, 12, 13, // absolute run of 4, no padding
       0,  1,                 // end of bitmap: everything not written stays 0
   });
-  const Bitmap8Result r = LoadBitmap8(bytes);
+  const Bitmap8Result r = DecodeBitmap8(bytes);
   ASSERT_TRUE(r.bitmap) << r.error;
   std::vector<std::uint8_t> expected(256, 0);
   const std::uint8_t bottom[16] = {1, 2, 3, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7};
@@ -129,6 +138,11 @@ TEST(Bitmap8Test, DecodesAbsoluteRunsDeltasAndEarlyEnd) {
   const std::uint8_t third[10] = {0, 0, 0, 0, 9, 9, 10, 11, 12, 13};
   std::copy(std::begin(third), std::end(third), expected.begin() + 13 * 16);
   EXPECT_EQ(r.bitmap->pixels, expected);
+
+  // A delta may land on the right edge of the top row as long as nothing is written there.
+  const Bitmap8Result edge = DecodeBitmap8(WithRleData({0, 2, 16, 15, 0, 0, 0, 1}));
+  ASSERT_TRUE(edge.bitmap) << edge.error;
+  EXPECT_EQ(edge.bitmap->pixels, std::vector<std::uint8_t>(256, 0));
 }
 
 void Put32(Bytes& bytes, std::size_t at, std::uint32_t value) {
@@ -167,6 +181,13 @@ testsupport::BmpSpec Rle(bool topDown = false) {
   return spec;
 }
 
+Bytes CutAfter(const testsupport::BmpSpec& spec, std::size_t pixelBytes) {
+  Bytes b = testsupport::MakeBmp(spec);
+  const std::uint32_t offset = b[10] | b[11] << 8 | b[12] << 16 | b[13] << 24;
+  b.resize(offset + pixelBytes);
+  return b;
+}
+
 struct Rejection {
   const char* name;
   std::function<Bytes()> make;
@@ -179,12 +200,14 @@ TEST(Bitmap8Test, RefusesWhatItCannotUse) {
        "the bitmap is 4-bit; sprays must be 8-bit"},
       {"24-bit", [] { return testsupport::MakeBmp(Bits(24)); },
        "the bitmap is 24-bit; sprays must be 8-bit"},
-      {"100x96", [] { return testsupport::MakeBmp(Size(100, 96)); },
-       "the bitmap is 100 x 96; width and height must be non-zero multiples of 16"},
+      {"two colour planes", [] { return Patched(testsupport::BmpSpec{}, 26, 2); },
+       "the bitmap has 2 colour planes instead of 1"},
       {"zero width", [] { return testsupport::MakeBmp(Size(0, 16)); },
-       "the bitmap is 0 x 16; width and height must be non-zero multiples of 16"},
+       "the bitmap is 0 x 16; width and height must be at least 1"},
+      {"zero height", [] { return testsupport::MakeBmp(Size(16, 0)); },
+       "the bitmap is 16 x 0; width and height must be at least 1"},
       {"negative width", [] { return Patched(testsupport::BmpSpec{}, 18, 0xFFFFFFF0u); },
-       "the bitmap is -16 x 16; width and height must be non-zero multiples of 16"},
+       "the bitmap is -16 x 16; width and height must be at least 1"},
       {"too wide", [] { return testsupport::MakeBmp(Size(4112, 16)); },
        "the bitmap is 4112 x 16; at most 4096 x 4096 is supported"},
       {"garbage", [] { return Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}; },
@@ -211,6 +234,27 @@ TEST(Bitmap8Test, RefusesWhatItCannotUse) {
          return b;
        },
        "the bitmap's pixel data is truncated"},
+      {"64 x 64 ending after one row", [] { return CutAfter(Size(64, 64), 64); },
+       "the bitmap's pixel data is truncated"},
+      {"64 x 64 ending after one pixel", [] { return CutAfter(Size(64, 64), 1); },
+       "the bitmap's pixel data is truncated"},
+      {"64 x 64 ending at its pixel offset", [] { return CutAfter(Size(64, 64), 0); },
+       "the bitmap's pixel data is truncated"},
+      {"17 colours in the room of 16",
+       [] {
+         testsupport::BmpSpec spec;
+         spec.palette = OddPalette(16);
+         spec.pixels.assign(256, 3);
+         return Patched(spec, 46, 17);
+       },
+       "the bitmap palette runs into its pixel data"},
+      {"256 colours claimed, 16 stored",
+       [] {
+         testsupport::BmpSpec spec = Size(64, 64);
+         spec.palette = OddPalette(16);
+         return Patched(spec, 46, 0);
+       },
+       "the bitmap palette runs into its pixel data"},
       {"huge header",
        [] { return Patched(Patched(testsupport::BmpSpec{}, 18, 100000), 22, 100000); },
        "the bitmap's pixel data is truncated"},
@@ -240,7 +284,30 @@ TEST(Bitmap8Test, RefusesWhatItCannotUse) {
        "the RLE8 data writes outside the image"},
       {"RLE8 delta past the top",
        [] {
-         return WithRleData({0, 2, 0, 16, 1, 5, 0, 1});
+         return WithRleData({0, 2, 0, 16, 0, 1});
+       },
+       "the RLE8 data moves outside the image"},
+      {"RLE8 delta beyond the right edge",
+       [] {
+         return WithRleData({8, 5, 0, 2, 9, 0, 0, 1});
+       },
+       "the RLE8 data moves outside the image"},
+      {"RLE8 line mark past the top row",
+       [] {
+         Bytes data;
+         for (int row = 0; row < 17; ++row)
+           data.insert(data.end(), {0, 0});
+         data.insert(data.end(), {0, 1});
+         return WithRleData(data);
+       },
+       "the RLE8 data moves outside the image"},
+      {"RLE8 run on the row past the top",
+       [] {
+         Bytes data;
+         for (int row = 0; row < 16; ++row)
+           data.insert(data.end(), {16, 1, 0, 0});
+         data.insert(data.end(), {1, 1, 0, 1});
+         return WithRleData(data);
        },
        "the RLE8 data writes outside the image"},
       {"RLE8 delta past the right edge",
@@ -266,7 +333,7 @@ TEST(Bitmap8Test, RefusesWhatItCannotUse) {
   };
   for (const Rejection& c : cases) {
     SCOPED_TRACE(c.name);
-    const Bitmap8Result r = LoadBitmap8(c.make());
+    const Bitmap8Result r = DecodeBitmap8(c.make());
     EXPECT_FALSE(r.bitmap);
     EXPECT_EQ(r.error, c.error);
   }
@@ -275,12 +342,13 @@ TEST(Bitmap8Test, RefusesWhatItCannotUse) {
 // Every cut of a valid file must be refused, never read past the end (run under
 // AddressSanitizer) and never accepted with made-up pixels.
 TEST(Bitmap8Test, RefusesEveryTruncation) {
-  for (const testsupport::BmpSpec& spec : {Spec(40, false, false), Spec(40, false, true),
-                                           Spec(12, false, false), Spec(124, true, false)}) {
+  for (const testsupport::BmpSpec& spec :
+       {Spec(40, false, false), Spec(40, false, true), Spec(12, false, false),
+        Spec(124, true, false), Spec(40, false, false, 3, 5), Spec(40, false, true, 7, 3)}) {
     const Bytes full = testsupport::MakeBmp(spec);
-    ASSERT_TRUE(LoadBitmap8(full).bitmap);
+    ASSERT_TRUE(DecodeBitmap8(full).bitmap);
     for (std::size_t length = 0; length < full.size(); ++length) {
-      const Bitmap8Result r = LoadBitmap8(std::span(full.data(), length));
+      const Bitmap8Result r = DecodeBitmap8(std::span(full.data(), length));
       ASSERT_FALSE(r.bitmap) << "accepted " << length << " of " << full.size() << " bytes";
       ASSERT_FALSE(r.error.empty());
     }

@@ -219,6 +219,24 @@ TEST_F(ToolTest, RefusesWithOneLineAndLeavesTheDestinationAlone) {
          return "qlumpy: " + Quoted(w / "spray.bmp") +
                 ": the bitmap is 24-bit; sprays must be 8-bit";
        }},
+      {"bitmap of 12288 pixels",
+       [&](auto& w, auto& old) {
+         return args(zavexScript(w, old, bitmap(w, testsupport::Bmp(128, 96, 8))));
+       },
+       [](auto& w) {
+         return "qlumpy: " + Quoted(w / "spray.bmp") +
+                ": the bitmap is 128 x 96 = 12288 pixels; a spray must have fewer than 12288";
+       }},
+      {"bitmap ending after its first row",
+       [&](auto& w, auto& old) {
+         Bytes bytes = testsupport::MakeBmp(testsupport::Bmp(64, 64, 8));
+         bytes.resize(bytes.size() - 63 * 64);
+         testsupport::WriteBytes(w / "cut.bmp", bytes);
+         return args(zavexScript(w, old, w / "cut.bmp"));
+       },
+       [](auto& w) {
+         return "qlumpy: " + Quoted(w / "cut.bmp") + ": the bitmap's pixel data is truncated";
+       }},
       {"bitmap is a WAD",
        [&](auto& w, auto& old) { return args(zavexScript(w, old, w / "decals.WAD")); },
        [](auto& w) {

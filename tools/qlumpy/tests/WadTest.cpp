@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -271,6 +272,121 @@ TEST(WadTest, ReaderKeepsOtherLumpsRaw) {
   EXPECT_EQ(r.lumps->front().type, 0x42);
   EXPECT_EQ(r.lumps->front().data, (Bytes{1, 2, 3, 4}));
   EXPECT_FALSE(r.lumps->front().miptex);
+}
+
+struct Lump {
+  std::string name;
+  std::uint8_t type = kLumpTypeMiptex;
+  std::uint8_t compression = 0;
+  Bytes data;
+};
+
+// A WAD3 file of the lumps given, each on a 4-byte boundary, the directory after them.
+Bytes MakeWad(const std::vector<Lump>& lumps) {
+  Bytes wad = {'W', 'A', 'D', '3', 0, 0, 0, 0, 0, 0, 0, 0};
+  Put32(wad, 4, static_cast<std::uint32_t>(lumps.size()));
+  std::vector<std::size_t> offsets;
+  for (const Lump& lump : lumps) {
+    offsets.push_back(wad.size());
+    wad.insert(wad.end(), lump.data.begin(), lump.data.end());
+    wad.resize((wad.size() + 3) & ~std::size_t{3}, 0);
+  }
+  Put32(wad, 8, static_cast<std::uint32_t>(wad.size()));
+  for (std::size_t i = 0; i < lumps.size(); ++i) {
+    const std::size_t entry = wad.size();
+    wad.resize(entry + 32, 0);
+    Put32(wad, entry, static_cast<std::uint32_t>(offsets[i]));
+    Put32(wad, entry + 4, static_cast<std::uint32_t>(lumps[i].data.size()));
+    Put32(wad, entry + 8, static_cast<std::uint32_t>(lumps[i].data.size()));
+    wad[entry + 12] = lumps[i].type;
+    wad[entry + 13] = lumps[i].compression;
+    std::copy(lumps[i].name.begin(), lumps[i].name.end(), wad.begin() + entry + 16);
+  }
+  return wad;
+}
+
+// The miptex lump of the tool's WAD for `bitmap`.
+Bytes MiptexLump(const Bitmap8& bitmap) {
+  const Bytes wad = BuildMiptexWad("X", bitmap);
+  const std::size_t size = Get32(wad, Get32(wad, 8) + 4);
+  return Bytes(wad.begin() + 12, wad.begin() + 12 + static_cast<std::ptrdiff_t>(size));
+}
+
+void ExpectTexture(const SprayWadResult& r, const std::string& name, const Bitmap8& bitmap) {
+  ASSERT_TRUE(r.texture) << r.error;
+  EXPECT_EQ(r.texture->name, name);
+  EXPECT_EQ(r.texture->image.width, bitmap.width);
+  EXPECT_EQ(r.texture->image.height, bitmap.height);
+  EXPECT_EQ(r.texture->image.pixels, bitmap.pixels);
+  EXPECT_EQ(r.texture->image.palette, bitmap.palette);
+}
+
+TEST(WadTest, SprayReaderGivesTheFirstTextureThatDecodes) {
+  const Bitmap8 first = Pattern(32, 16);
+  Bitmap8 second = Pattern(16, 48);
+  second.palette[3] = {1, 2, 3};
+  Bytes tooManyColours = MiptexLump(first);
+  tooManyColours[40 + 512 + 128 + 32 + 8 + 1] = 0x01; // the count after the mip levels: 257
+  tooManyColours[40 + 512 + 128 + 32 + 8] = 0x01;
+
+  ExpectTexture(ReadSprayWad(BuildMiptexWad("ZAVEX", first)), "ZAVEX", first);
+  ExpectTexture(ReadSprayWad(MakeWad({{"ONE", kLumpTypeMiptex, 0, MiptexLump(first)},
+                                      {"TWO", kLumpTypeMiptex, 0, MiptexLump(second)}})),
+                "ONE", first);
+  ExpectTexture(ReadSprayWad(MakeWad({{"PALETTE", 0x40, 0, Bytes(768, 9)},
+                                      {"COMPRESSED", kLumpTypeMiptex, 1, MiptexLump(first)},
+                                      {"TWO", kLumpTypeMiptex, 0, MiptexLump(second)}})),
+                "TWO", second);
+  ExpectTexture(ReadSprayWad(MakeWad({{"BAD", kLumpTypeMiptex, 0, tooManyColours},
+                                      {"TWO", kLumpTypeMiptex, 0, MiptexLump(second)}})),
+                "TWO", second);
+}
+
+TEST(WadTest, SprayReaderRefusesDamagedFiles) {
+  const Bytes good = BuildMiptexWad("ZAVEX", Pattern(16, 16));
+  const std::size_t dir = Get32(good, 8);
+  const Bytes texture = MiptexLump(Pattern(16, 16));
+  const auto patched = [](Bytes b, std::size_t at, std::uint32_t value) {
+    Put32(b, at, value);
+    return b;
+  };
+  Bytes manyColours = texture;
+  manyColours[40 + 256 + 64 + 16 + 4] = 0x01;
+  manyColours[40 + 256 + 64 + 16 + 4 + 1] = 0x01;
+
+  const std::vector<std::pair<const char*, Bytes>> cases = {
+      {"the WAD header is truncated", Bytes(good.begin(), good.begin() + 11)},
+      {"not a WAD3 file", patched(good, 0, 0x32444157)}, // "WAD2"
+      {"the WAD directory lies outside the file", patched(good, 8, dir + 1)},
+      {"the WAD directory lies outside the file", Bytes(good.begin(), good.end() - 1)},
+      {"lump 0 lies outside the file", patched(good, dir + 4, Get32(good, dir + 4) + 33)},
+      {"lump 0 is uncompressed but its two sizes differ", patched(good, dir + 8, 100)},
+      {"the WAD holds no texture", MakeWad({})},
+      {"the WAD holds no texture", MakeWad({{"PIC", 0x42, 0, Bytes(12, 1)}})},
+      {"lump 0: the miptex is compressed", MakeWad({{"Z", kLumpTypeMiptex, 1, texture}})},
+      {"lump 0: the miptex claims 257 palette colours",
+       MakeWad({{"Z", kLumpTypeMiptex, 0, manyColours}})},
+      {"lump 0: mip level 0 lies outside the lump",
+       MakeWad({{"Z", kLumpTypeMiptex, 0, patched(texture, 20, 4096)}})},
+      {"lump 0: the miptex header is truncated",
+       MakeWad({{"Z", kLumpTypeMiptex, 0, Bytes(texture.begin(), texture.begin() + 39)}})},
+      {"lump 0: the miptex has a zero width or height",
+       MakeWad({{"Z", kLumpTypeMiptex, 0, patched(texture, 16, 0)}})},
+      {"lump 1: the miptex palette is truncated",
+       MakeWad({{"PIC", 0x42, 0, Bytes(12, 1)},
+                {"Z", kLumpTypeMiptex, 0, Bytes(texture.begin(), texture.end() - 10)},
+                {"Y", kLumpTypeMiptex, 1, texture}})},
+      // A good texture does not make up for a directory entry that points outside the file.
+      {"lump 1 lies outside the file",
+       patched(MakeWad({{"Z", kLumpTypeMiptex, 0, texture}, {"Y", 0x42, 0, Bytes(4, 0)}}),
+               12 + texture.size() + 4 + 32 + 4, 1000)},
+  };
+  for (const auto& [error, bytes] : cases) {
+    SCOPED_TRACE(error);
+    const SprayWadResult r = ReadSprayWad(bytes);
+    EXPECT_FALSE(r.texture);
+    EXPECT_EQ(r.error, error);
+  }
 }
 
 } // namespace

@@ -1,0 +1,27 @@
+#include "tools/qlumpy/SprayBitmap.h"
+
+#include <utility>
+
+namespace qlumpy {
+
+std::string SpraySizeError(std::uint32_t width, std::uint32_t height) {
+  const std::string size = std::to_string(width) + " x " + std::to_string(height);
+  if (width == 0 || height == 0 || width % kSideMultiple != 0 || height % kSideMultiple != 0)
+    return "the bitmap is " + size + "; width and height must be non-zero multiples of 16";
+  const std::uint64_t pixels = static_cast<std::uint64_t>(width) * height;
+  if (pixels >= kSprayPixelLimit)
+    return "the bitmap is " + size + " = " + std::to_string(pixels) +
+           " pixels; a spray must have fewer than " + std::to_string(kSprayPixelLimit);
+  return {};
+}
+
+Bitmap8Result LoadBitmap8(std::span<const std::uint8_t> bytes) {
+  Bitmap8Result decoded = DecodeBitmap8(bytes);
+  if (!decoded.bitmap) return decoded;
+  if (std::string error = SpraySizeError(decoded.bitmap->width, decoded.bitmap->height);
+      !error.empty())
+    return Bitmap8Result{std::nullopt, std::move(error)};
+  return decoded;
+}
+
+} // namespace qlumpy

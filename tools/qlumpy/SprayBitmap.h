@@ -1,0 +1,25 @@
+// The bitmaps qlumpy compiles: decoded 8-bit bitmaps that keep the game's size rules for sprays.
+#pragma once
+
+#include "tools/qlumpy/Bitmap8.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace qlumpy {
+
+// Sides must be multiples of 16 so that every mip level (down to 1/8) keeps whole pixels
+// and stays a multiple of two, as the game expects of decal textures.
+inline constexpr std::uint32_t kSideMultiple = 16;
+
+// The game refuses a decal of this many pixels or more.
+inline constexpr std::uint64_t kSprayPixelLimit = 12288;
+
+// Why a bitmap of this size cannot be a spray, as one line; empty when it can.
+std::string SpraySizeError(std::uint32_t width, std::uint32_t height);
+
+// DecodeBitmap8, then the size rules: what this accepts compiles into a WAD the game loads.
+Bitmap8Result LoadBitmap8(std::span<const std::uint8_t> bytes);
+
+} // namespace qlumpy
