@@ -3,6 +3,7 @@
 
 #include "platform/Files.h"
 #include "spraybuild/QlumpyScript.h"
+#include "tools/qlumpy/Bitmap8.h"
 #include "tools/qlumpy/Wad.h"
 
 #include <QBuffer>
@@ -71,12 +72,49 @@ std::int64_t CountTransparentPixels(const QImage& picture) {
   return count;
 }
 
+namespace {
+
+// The palette indexes and colours of a decoded 8-bit picture, as Qt shows them.
+QImage IndexedImage(std::uint32_t width, std::uint32_t height,
+                    const std::vector<std::uint8_t>& pixels, const qlumpy::Palette& palette) {
+  QImage picture(static_cast<int>(width), static_cast<int>(height), QImage::Format_Indexed8);
+  if (picture.isNull()) return picture;
+  QList<QRgb> colours;
+  colours.reserve(256);
+  for (const qlumpy::Rgb& rgb : palette)
+    colours.push_back(qRgb(rgb[0], rgb[1], rgb[2]));
+  picture.setColorTable(colours);
+  for (std::uint32_t y = 0; y < height; ++y)
+    std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(y * width), width,
+                picture.scanLine(static_cast<int>(y)));
+  return picture;
+}
+
+} // namespace
+
 std::optional<SprayPicture> DecodeBitmap(std::string fileBytes) {
-  // Qt widens 1-bit and 4-bit pixels when it decodes, so the stored depth comes from the
-  // header; the pixels come from Qt.
-  const auto facts = ReadBitmapHeader(std::span<const std::uint8_t>(
-      reinterpret_cast<const std::uint8_t*>(fileBytes.data()), fileBytes.size()));
+  const std::span<const std::uint8_t> view(
+      reinterpret_cast<const std::uint8_t*>(fileBytes.data()), fileBytes.size());
+  const auto facts = ReadBitmapHeader(view);
   if (!facts) return std::nullopt;
+  if (facts->bitsPerPixel == 8) {
+    // An 8-bit bitmap is read by the very decoder qlumpy compiles it with: what the preview
+    // shows as a spray the tool compiles, and a file cut short or inconsistent is refused by
+    // both instead of shown with memory the file never filled.
+    const qlumpy::Bitmap8Result decoded = qlumpy::DecodeBitmap8(view);
+    if (!decoded.bitmap) return std::nullopt;
+    SprayPicture spray;
+    spray.kind = SprayPicture::Kind::Bitmap;
+    spray.facts = *facts;
+    spray.check = CheckSprayRules(facts->width, facts->height, facts->bitsPerPixel);
+    spray.picture = IndexedImage(decoded.bitmap->width, decoded.bitmap->height,
+                                 decoded.bitmap->pixels, decoded.bitmap->palette);
+    if (spray.picture.isNull()) return std::nullopt;
+    spray.transparentPixels = CountTransparentPixels(spray.picture);
+    return spray;
+  }
+  // Qt widens 1-bit and 4-bit pixels when it decodes, so the stored depth comes from the
+  // header; the pixels of the other depths, which no spray has, come from Qt.
   QByteArray bytes(fileBytes.data(), static_cast<qsizetype>(fileBytes.size()));
   fileBytes.clear();
   NarrowMaskHeader(bytes);
@@ -109,17 +147,8 @@ std::optional<SprayPicture> DecodeWad(const std::string& bytes) {
       return std::nullopt;
     const auto width = static_cast<int>(texture.width);
     const auto height = static_cast<int>(texture.height);
-    QImage picture(width, height, QImage::Format_Indexed8);
+    QImage picture = IndexedImage(texture.width, texture.height, texture.levels[0], texture.palette);
     if (picture.isNull()) return std::nullopt;
-    QList<QRgb> colours;
-    colours.reserve(256);
-    for (const qlumpy::Rgb& rgb : texture.palette)
-      colours.push_back(qRgb(rgb[0], rgb[1], rgb[2]));
-    picture.setColorTable(colours);
-    const std::vector<std::uint8_t>& pixels = texture.levels[0];
-    for (int y = 0; y < height; ++y)
-      std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * width, width,
-                  picture.scanLine(y));
     SprayPicture spray;
     spray.kind = SprayPicture::Kind::Wad;
     spray.facts = {.width = width, .height = height, .bitsPerPixel = 8};

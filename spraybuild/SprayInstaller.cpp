@@ -8,6 +8,7 @@
 #include "platform/FolderListing.h"
 #include "platform/Paths.h"
 #include "spraybuild/QlumpyScript.h"
+#include "tools/qlumpy/Wad.h"
 
 #include <cerrno>
 #include <map>
@@ -16,6 +17,9 @@
 namespace spraybuild {
 
 namespace {
+
+// A compiled spray is a few kilobytes; anything near this is no WAD of ours.
+constexpr std::uintmax_t kMaxCompiledWadBytes = 64u << 20;
 
 std::string QuotedToolName() {
   return "\"" + QlumpyFileName() + "\"";
@@ -90,7 +94,11 @@ std::string DescribeFailure(const BuildFailure& failure) {
   case Kind::ToolTimedOut:
     return QuotedToolName() + " did not finish within " + DescribeLimit(failure.limit) +
            " and was stopped.\nThe spray was not created.";
-  case Kind::ToolFailed: return DescribeToolFailure(failure.run);
+  case Kind::ToolFailed:
+    if (!failure.detail.empty())
+      return QlumpyFileName() + " finished, but the WAD file it wrote cannot be read:\n" +
+             failure.detail;
+    return DescribeToolFailure(failure.run);
   case Kind::ReplaceFailed:
     return "An unexpected error occured after executing " + QuotedToolName() +
            ".\nError#: " + number(failure.error) + "\n" + platform::ErrorText(failure.error);
@@ -166,7 +174,7 @@ std::optional<BuildFailure> SprayInstaller::WriteQlumpyScript(const std::string&
 }
 
 std::optional<BuildFailure> SprayInstaller::RunQlumpy(const std::string& bitmapPath,
-                                                      ScriptFiles& files) const {
+                                                      ScriptFiles& files, std::string* wad) const {
   if (auto failure = WriteQlumpyScript(bitmapPath, files)) return failure;
 
   // The tool's path and the script's path as two arguments, with no shell between: spaces or
@@ -184,12 +192,20 @@ std::optional<BuildFailure> SprayInstaller::RunQlumpy(const std::string& bitmapP
     return failure;
   }
   // The temporary WAD exists, empty, from the moment its name was reserved: only a clean exit
-  // and a real WAD in it may replace the player's file.
-  if (run.exitStatus != 0 || !platform::IsNonEmptyWad3File(files.wad)) {
-    BuildFailure failure = Failure(BuildFailure::Kind::ToolFailed);
-    failure.run = run;
+  // and a whole WAD in it, every offset and size inside the file and a texture that reads, may
+  // replace the player's file. A tool that says it succeeded is not simply believed.
+  BuildFailure failure = Failure(BuildFailure::Kind::ToolFailed);
+  failure.run = run;
+  if (run.exitStatus != 0) return failure;
+  platform::ReadResult written = platform::ReadRegularFile(files.wad, kMaxCompiledWadBytes);
+  if (written.error != 0 || written.bytes.empty()) return failure;
+  const qlumpy::SprayWadResult read = qlumpy::ReadSprayWad(std::span<const std::uint8_t>(
+      reinterpret_cast<const std::uint8_t*>(written.bytes.data()), written.bytes.size()));
+  if (!read.texture) {
+    failure.detail = read.error;
     return failure;
   }
+  if (wad) *wad = std::move(written.bytes);
   return std::nullopt;
 }
 
@@ -205,9 +221,6 @@ struct ScriptCleanup {
     if (!wad.empty()) platform::DeleteFileQuietly(wad);
   }
 };
-
-// A compiled spray is a few kilobytes; anything near this is no WAD of ours.
-constexpr std::uintmax_t kMaxCompiledWadBytes = 64u << 20;
 
 } // namespace
 
@@ -241,11 +254,7 @@ std::optional<BuildFailure> SprayInstaller::CompileToBytes(const std::string& bi
   }
   ScriptFiles files;
   const ScriptCleanup cleanup{files.script, files.wad};
-  if (auto failure = RunQlumpy(bitmapPath, files)) return failure;
-  platform::ReadResult compiled = platform::ReadRegularFile(files.wad, kMaxCompiledWadBytes);
-  if (compiled.error != 0) return Failure(BuildFailure::Kind::ReplaceFailed, compiled.error);
-  wad = std::move(compiled.bytes);
-  return std::nullopt;
+  return RunQlumpy(bitmapPath, files, &wad);
 }
 
 InstallReport SprayInstaller::InstallAll(std::span<const mods::ModEntry> entries,

@@ -41,7 +41,7 @@ struct BuildFailure {
   int error = 0;
   platform::ProgramRun run;
   std::chrono::milliseconds limit{0};
-  std::string detail; // the bitmap's info line, for RulesBroken
+  std::string detail; // the bitmap's info line (RulesBroken), or why the WAD is unreadable
 };
 
 // The message text for a failure, naming the tool by its file name on this host.
@@ -130,8 +130,10 @@ private:
   };
   std::optional<BuildFailure> WriteQlumpyScript(const std::string& bitmapPath,
                                                 ScriptFiles& files) const;
-  // Runs qlumpy on the bitmap and leaves the checked WAD in `files.wad`.
-  std::optional<BuildFailure> RunQlumpy(const std::string& bitmapPath, ScriptFiles& files) const;
+  // Runs qlumpy on the bitmap and checks the WAD it leaves in `files.wad` with the full reader;
+  // its bytes go to `wad` when given.
+  std::optional<BuildFailure> RunQlumpy(const std::string& bitmapPath, ScriptFiles& files,
+                                        std::string* wad = nullptr) const;
   // Compiles the bitmap and gives back the WAD's bytes.
   std::optional<BuildFailure> CompileToBytes(const std::string& bitmapPath,
                                              std::string& wad) const;

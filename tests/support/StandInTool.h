@@ -2,6 +2,8 @@
 // was given and notes every run, and any other script a test needs.
 #pragma once
 
+#include "tests/support/SprayWad.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -10,10 +12,10 @@
 
 namespace testsupport {
 
-// What every stand-in WAD begins with: a WAD3 header with no lumps, enough for the program's
-// "is this a WAD" test. The copying stand-in appends the bitmap path it was given, so a test
-// can tell which spray ended up where.
-inline const std::string kStandInWadHeader("WAD3\0\0\0\0\x0c\0\0\0", 12);
+// What every stand-in WAD begins with: a whole spray WAD, which the program's full WAD check
+// takes. The copying stand-in appends the bitmap path it was given, so a test can tell which
+// spray ended up where.
+inline const std::string kStandInWadHeader = SprayWadBytes("stand-in");
 
 // Writes `body` as a shell script at `toolPath`.
 inline void WriteShellTool(const std::string& toolPath, const std::string& body,

@@ -245,7 +245,18 @@ INSTANTIATE_TEST_SUITE_P(
             .body = "tr -d '\\r' < \"$1\" | sed -n 's/^\\$DEST    \"\\(.*\\)\"$/\\1/p' | "
                     "while read -r d; do echo garbage-garbage > \"$d\"; done\n",
             .kind = Kind::ToolFailed,
-            .message = "qlumpy finished but did not write the spray's WAD file."},
+            .message = "qlumpy finished, but the WAD file it wrote cannot be read:\nnot a WAD3 file"},
+        // The whole WAD is read before it replaces anything: a header whose one lump lies
+        // beyond the end of the file is no spray, whatever the tool's exit status says.
+        CompileFailureCase{
+            .name = "WritesATruncatedWad",
+            .tool = Tool::Script,
+            .body = "tr -d '\r' < \"$1\" | sed -n 's/^\\$DEST    \"\\(.*\\)\"$/\\1/p' | "
+                    "while read -r d; do printf 'WAD3\\001\\000\\000\\000\\014\\000\\000\\000' > \"$d\"; "
+                    "done\n",
+            .kind = Kind::ToolFailed,
+            .message = "qlumpy finished, but the WAD file it wrote cannot be read:\nthe WAD "
+                       "directory lies outside the file"},
         // Only the hanging tool gets a short limit: the others must finish however busy the
         // machine is, under the normal one.
         CompileFailureCase{.name = "Hangs",

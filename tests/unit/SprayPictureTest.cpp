@@ -155,6 +155,30 @@ TEST_F(SprayPictureTest, FilesThatAreNoBitmapItCanRead) {
   }
 }
 
+// An 8-bit bitmap whose pixels the file does not hold whole is no spray: the preview refuses
+// what qlumpy would refuse, and shows no memory the file never filled.
+TEST_F(SprayPictureTest, EightBitBitmapsMissingPixelDataAreBad) {
+  const std::vector<std::uint8_t> whole = testsupport::MakeBmp(Bmp(64, 64, 8));
+  const std::size_t pixels = 14 + 40 + 1024;
+  std::vector<std::uint8_t> oneRow(whole.begin(), whole.begin() + pixels + 64);
+  std::vector<std::uint8_t> oneByte(whole.begin(), whole.begin() + pixels + 1);
+  std::vector<std::uint8_t> offsetPast = whole;
+  offsetPast[10] = 0xFF;
+  offsetPast[11] = 0xFF;
+  offsetPast[12] = 0x01;
+  std::vector<std::uint8_t> topDownRle = testsupport::MakeBmp(Bmp(64, 64, 8, 40, true, true));
+  for (const auto& [name, bytes] :
+       {std::pair{"one row.bmp", oneRow}, std::pair{"one byte.bmp", oneByte},
+        std::pair{"offset past the end.bmp", offsetPast}, std::pair{"top-down rle.bmp", topDownRle}}) {
+    Write(name, bytes);
+    const SprayPicture spray = Examine(name);
+    EXPECT_EQ(spray.kind, Kind::BadFormat) << name;
+    EXPECT_FALSE(spray.Valid()) << name;
+  }
+  Write("whole.bmp", whole);
+  EXPECT_TRUE(Examine("whole.bmp").Valid());
+}
+
 #ifndef _WIN32
 // Opening a pipe named like a bitmap would wait for a writer that never comes.
 TEST_F(SprayPictureTest, APipeIsNotOpened) {
