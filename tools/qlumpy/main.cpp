@@ -9,6 +9,7 @@
 #include "tools/qlumpy/SprayBitmap.h"
 #include "tools/qlumpy/Wad.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -100,7 +101,9 @@ public:
       file_ = std::fopen(path_.c_str(), "wbx");
 #endif
     }
-    if (!file_) throw Failure{"cannot create a temporary file in " + Display(folder)};
+    if (!file_)
+      throw Failure{"cannot create a temporary file in " + Display(folder) + ": " +
+                    std::generic_category().message(errno)};
   }
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -113,11 +116,14 @@ public:
   }
 
   void Write(const std::vector<std::uint8_t>& bytes) {
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size();
-    const bool flushed = std::fflush(file_) == 0;
-    const bool closed = std::fclose(file_) == 0;
+    // The first error number is the reason the player needs ("No space left on device").
+    int error = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) error = errno;
+    if (std::fflush(file_) != 0 && error == 0) error = errno;
+    if (std::fclose(file_) != 0 && error == 0) error = errno;
     file_ = nullptr;
-    if (!written || !flushed || !closed) throw Failure{"cannot write " + Display(path_)};
+    if (error != 0)
+      throw Failure{"cannot write " + Display(path_) + ": " + std::generic_category().message(error)};
   }
 
   // Replaces the destination in one step, so readers see the old WAD or the new one, never

@@ -301,4 +301,27 @@ TEST_F(ToolTest, RefusesWithOneLineAndLeavesTheDestinationAlone) {
 }
 
 } // namespace
+#ifndef _WIN32
+// A disk that fills while the WAD is written: the complaint keeps the system's reason, so the
+// player reads why ("File too large" here, "No space left on device" on a full disk).
+TEST_F(ToolTest, AWriteThatFailsSaysWhy) {
+  const fs::path bitmap = work_ / "spray.bmp";
+  testsupport::WriteBmp(bitmap, SpraySpec());
+  const fs::path wad = work_ / "out.wad";
+  const fs::path script = WriteScript(wad, bitmap);
+  const fs::path err = root_ / "stderr.txt";
+  // Files of at most one 512-byte block; the signal that would end the tool is ignored, so the
+  // write fails with an error number instead.
+  const std::string command = "sh -c 'trap \"\" XFSZ; ulimit -f 1; exec \"$0\" \"$1\"' '" +
+                              std::string(QLUMPY_EXE) + "' '" + script.string() + "' 2>'" +
+                              err.string() + "'";
+  const int raw = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) != 0);
+  const std::string said = ReadText(err);
+  EXPECT_NE(said.find("cannot write "), std::string::npos) << said;
+  EXPECT_NE(said.find(": File too large"), std::string::npos) << said;
+  EXPECT_FALSE(fs::exists(wad));
+}
+#endif
+
 } // namespace qlumpy
