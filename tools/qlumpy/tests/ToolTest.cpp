@@ -263,7 +263,8 @@ TEST_F(ToolTest, RefusesWithOneLineAndLeavesTheDestinationAlone) {
       {"destination folder missing",
        [&](auto& w, auto&) { return args(zavexScript(w, w / "no such" / "out.wad", bitmap(w))); },
        [](auto& w) {
-         return "qlumpy: cannot create a temporary file in " + Quoted(w / "no such");
+         return "qlumpy: cannot create a temporary file in " + Quoted(w / "no such") +
+                ": No such file or directory";
        }},
       {"destination is a folder",
        [&](auto& w, auto&) {
