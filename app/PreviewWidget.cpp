@@ -62,13 +62,20 @@ bool CPreviewWidget::Create(QWidget* parent, const QRect& rect) {
   m_rcClient = QRect(QPoint(0, 0), contentsRect().size());
   // The surface keeps the client size it is made with; the box is never resized.
   if (m_memSurface.isNull()) {
-    m_memSurface = QImage(m_rcClient.size(), QImage::Format_RGB32);
+    m_memSurface = MakeSurface(m_rcClient.size());
     if (m_memSurface.isNull()) return false;
   }
   m_nScrollX = m_nScrollY = 0;
   FillSurface();
   show();
   return true;
+}
+
+QImage CPreviewWidget::MakeSurface(QSize size) const {
+  const qreal scale = devicePixelRatioF();
+  QImage surface(size * scale, QImage::Format_RGB32);
+  surface.setDevicePixelRatio(scale);
+  return surface;
 }
 
 void CPreviewWidget::FillSurface() {
@@ -84,7 +91,7 @@ void CPreviewWidget::WriteText(const QString& text) {
     painter.setFont(QApplication::font());
     painter.setPen(palette().color(QPalette::WindowText));
     // One line from the top-left corner, running off the edge rather than wrapping.
-    painter.drawText(m_memSurface.rect(),
+    painter.drawText(QRectF(QPointF(0, 0), m_memSurface.deviceIndependentSize()),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, text);
   }
   update();
@@ -148,10 +155,10 @@ void CPreviewWidget::SetZoom(int zoom) {
 void CPreviewWidget::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
   const QSize size = contentsRect().size();
-  if (m_memSurface.isNull() || m_memSurface.size() == size || size.isEmpty()) return;
+  if (m_memSurface.isNull() || m_memSurface.deviceIndependentSize().toSize() == size || size.isEmpty()) return;
   // A larger window gives the box more room: the surface follows, and what it showed is drawn
   // anew, a picture from its top-left corner with the bars its new room needs.
-  m_memSurface = QImage(size, QImage::Format_RGB32);
+  m_memSurface = MakeSurface(size);
   const bool imageShown = m_bImageShown;
   const QString text = m_text;
   Clear();
@@ -261,5 +268,10 @@ void CPreviewWidget::OnBarAction(QScrollBar& bar, int action) {
 void CPreviewWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   drawFrame(&painter); // the sunken edge around the client area
-  if (!m_memSurface.isNull()) painter.drawImage(contentsRect().topLeft(), m_memSurface, m_rcClient);
+  if (m_memSurface.isNull()) return;
+  // The surface holds a screen pixel for each of the display's pixels, so text is sharp and each
+  // spray pixel a whole block at any display scale.
+  const qreal scale = m_memSurface.devicePixelRatio();
+  painter.drawImage(QRectF(contentsRect().topLeft(), m_rcClient.size()), m_memSurface,
+                    QRectF(QPointF(m_rcClient.topLeft()) * scale, QSizeF(m_rcClient.size()) * scale));
 }

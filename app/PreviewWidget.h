@@ -75,6 +75,7 @@ private:
   void WriteText(const QString& text);
   void PlaceBars();
   void FitImage();
+  QImage MakeSurface(QSize size) const;
   void OnBarAction(QScrollBar& bar, int action);
 
   QRect m_rcClient;      // the drawable area: the client area less the bars shown

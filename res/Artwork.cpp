@@ -2,7 +2,10 @@
 #include "res/Artwork.h"
 
 
+#include <QGuiApplication>
 #include <QString>
+
+#include <cmath>
 
 // The resource bundle is compiled into a static library, so nothing would pull its object file
 // into the program unless someone calls its initialiser. Q_INIT_RESOURCE must stand outside any
@@ -23,6 +26,18 @@ QPixmap LoadPicture(const char* name) {
   return QPixmap(QStringLiteral(":/zavex/") + QString::fromLatin1(name));
 }
 
+// A small picture drawn at 200 % display scale: each of its pixels a whole block of screen
+// pixels, crisp, instead of smoothed into a blur.
+QPixmap Sharp(QPixmap picture) {
+  const qreal scale = qApp ? qApp->devicePixelRatio() : 1.0;
+  if (scale <= 1.0 || picture.isNull()) return picture;
+  const int factor = static_cast<int>(std::ceil(scale));
+  QPixmap blocks = picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio,
+                                  Qt::FastTransformation);
+  blocks.setDevicePixelRatio(factor);
+  return blocks;
+}
+
 } // namespace
 
 std::vector<QPixmap> ProgramIconImages() {
@@ -40,7 +55,7 @@ QIcon ProgramIcon() {
 }
 
 QPixmap OpenFolderPicture() {
-  return LoadPicture("open_folder.xpm");
+  return Sharp(LoadPicture("open_folder.xpm"));
 }
 
 QPixmap LogoPicture() {
@@ -49,10 +64,10 @@ QPixmap LogoPicture() {
 
 QPixmap StatusIconPicture(image::SprayRule rule) {
   switch (rule) {
-  case image::SprayRule::Height: return LoadPicture("status_height.xpm");
-  case image::SprayRule::Area: return LoadPicture("status_area.xpm");
-  case image::SprayRule::Width: return LoadPicture("status_width.xpm");
-  case image::SprayRule::Depth: return LoadPicture("status_depth.xpm");
+  case image::SprayRule::Height: return Sharp(LoadPicture("status_height.xpm"));
+  case image::SprayRule::Area: return Sharp(LoadPicture("status_area.xpm"));
+  case image::SprayRule::Width: return Sharp(LoadPicture("status_width.xpm"));
+  case image::SprayRule::Depth: return Sharp(LoadPicture("status_depth.xpm"));
   default: return {};
   }
 }

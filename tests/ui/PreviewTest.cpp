@@ -46,6 +46,8 @@ private slots:
   void textsReplaceThePicture();
   void showsPixelsAsStored();
   void paintingShowsTheSurface();
+  // Also run at 200 % display scale (QT_SCALE_FACTOR=2) by its own test entry.
+  void picturePixelsAreWholeBlocksAtAnyScale();
 
 private:
   bool Show(int width, int height) { return preview_->SetBitmap(Picture(width, height)); }
@@ -73,7 +75,7 @@ void PreviewTest::init() {
   bar_ =
       preview_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, preview_->VerticalBar());
   QVERIFY(bar_ > 0);
-  QCOMPARE(preview_->Surface().size(), QSize(clientW_, clientH_));
+  QCOMPARE(preview_->Surface().deviceIndependentSize().toSize(), QSize(clientW_, clientH_));
 }
 
 void PreviewTest::cleanup() {
@@ -319,6 +321,28 @@ void PreviewTest::showsPixelsAsStored() {
     QCOMPARE(Rgb(preview_->Surface(), 3, 1), qRgb(5, 250, 60));
     QCOMPARE(Rgb(preview_->Surface(), 4, 1), ButtonColour());
   }
+}
+
+void PreviewTest::picturePixelsAreWholeBlocksAtAnyScale() {
+  const qreal scale = preview_->devicePixelRatioF();
+  const int factor = static_cast<int>(scale);
+  if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) QCOMPARE(scale, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+  QCOMPARE(preview_->Surface().devicePixelRatio(), scale);
+  QImage picture(8, 4, QImage::Format_RGB32);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 8; ++x)
+      picture.setPixel(x, y, qRgb(x * 30, y * 60, 200));
+  for (const int zoom : {1, 3}) {
+    preview_->SetZoom(zoom);
+    QVERIFY(preview_->SetBitmap(picture));
+    const QImage& surface = preview_->Surface();
+    const int block = factor * zoom;
+    // Every screen pixel of a spray pixel's block has its colour: no smoothing at the edges.
+    for (int y = 0; y < 4 * block; ++y)
+      for (int x = 0; x < 8 * block; ++x)
+        QCOMPARE(surface.pixel(x, y), picture.pixel(x / block, y / block));
+  }
+  preview_->SetZoom(1);
 }
 
 void PreviewTest::paintingShowsTheSurface() {
