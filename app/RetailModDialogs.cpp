@@ -165,6 +165,9 @@ CRemoveRetailModDlg::CRemoveRetailModDlg(widgets::IPrompts& prompts, QWidget* pa
   m_cboRetailMods = dlg.Place(new QComboBox(this), "retailModBox", 15, 24, 115, 52);
   // The template's height includes the drop-down; the closed box keeps its own height.
   m_cboRetailMods->resize(m_cboRetailMods->width(), m_cboRetailMods->sizeHint().height());
+  // At most 12 lines when dropped down, whatever the style would do with many retail mods.
+  m_cboRetailMods->setMaxVisibleItems(12);
+  m_cboRetailMods->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
   boxLabel->setBuddy(m_cboRetailMods);
   dlg.Label("Path:", 15, 44, 20, 8);
   m_stcPath = dlg.PathLine("pathLine", "", 15, 56, 175, 12);

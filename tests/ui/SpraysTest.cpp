@@ -608,6 +608,22 @@ private slots:
     QVERIFY(CommandEnabled("suggestSize"));
   }
 
+  // Two thousand subfolders must not cover the screen: the box drops down at most 12 lines.
+  void theSubfolderBoxDropsDownTwelveLinesAtMost() {
+    for (int i = 0; i < 40; ++i)
+      sprays->MakeFolder("clan " + std::to_string(i));
+    Start(sprays->Path());
+    QComboBox* box = win->SubfolderBox();
+    QCOMPARE(box->count(), 41);
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    const int row = list->sizeHintForRow(0);
+    QVERIFY(row > 0);
+    QVERIFY2(list->height() <= 13 * row, qPrintable(QString::number(list->height())));
+    QVERIFY(list->height() >= 11 * row);
+    box->hidePopup();
+  }
+
   void bitmapsThatDoNotLoadAreBadImages() {
     WriteSpray(*sprays / "ok.bmp", 112, 96, 8);
     WriteSpray(*sprays / "gone.bmp", 112, 96, 8);
