@@ -160,6 +160,8 @@ private:
   widgets::MsgAnswer Message(const widgets::MessageRequest& request);
   void ShowOutOfMemory();
   void HideStatusIcons();
+  // The preview, the info line and the status icons emptied: no spray is shown.
+  void ClearSprayView();
   // A WAD spray or a file that does not load: the facts and icons of the bitmap before it go.
   void ForgetExaminedBitmap();
   void ShowBuildFailure(const spraybuild::BuildFailure& failure);

@@ -47,18 +47,21 @@ void MainWindow::OnSelchangeSubfolder() {
   if (index < 0) return;
   m_collection.Choose(static_cast<std::size_t>(index));
   FillSprayList();
-  m_preview.Clear();
-  widgets::SetFittedText(*m_stcInfoLine, QString());
-  HideStatusIcons();
+  ClearSprayView();
   m_spray.valid = false;
   UpdateCommandStates();
 }
 
+void MainWindow::ClearSprayView() {
+  m_preview.Clear();
+  widgets::SetFittedText(*m_stcInfoLine, QString());
+  // The icons go with the info line and the picture they belong to.
+  HideStatusIcons();
+}
+
 void MainWindow::OnRefresh() {
   ShowSprayFolder();
-  widgets::SetFittedText(*m_stcInfoLine, QString());
-  m_preview.Clear();
-  HideStatusIcons();
+  ClearSprayView();
   FillSubfolderBox();
   FillSprayList();
   // A rescan of the mods: the assignments made so far are dropped with the old table.
@@ -84,10 +87,7 @@ void MainWindow::OnChangeSprayFolder() {
 
   m_collection.SetFolder(*picked);
   ShowSprayFolder();
-  widgets::SetFittedText(*m_stcInfoLine, QString());
-  m_preview.Clear();
-  // The icons go with the info line and the picture they belong to.
-  HideStatusIcons();
+  ClearSprayView();
   FillSubfolderBox();
   FillSprayList();
   // The mod list stays as it is: an assignment holds the spray's full path, which a new spray
