@@ -159,6 +159,30 @@ private slots:
     QCOMPARE(ReadFile(halfLife + "/dod/config.cfg"), std::string("name player"));
   }
 
+  // Players install one spray into many mods: five mods, one qlumpy run.
+  void aSprayUsedByFiveModsIsCompiledOnce() {
+    const std::string bitmap = Bitmap("red.bmp");
+    const std::string retail = root->MakeFolder("retail tfc") + "/pldecal.wad";
+    IniText ini;
+    ini.sprayFolder = sprays;
+    ini.halfLifeFolder = halfLife;
+    ini.retailMods = {{"tfc", retail}};
+    root->WriteFile("Zavex Program/Zavex.ini", ini.Text());
+    window = std::make_unique<CTestWindow>(prompts, MainWindowOptions{.programFolder = program});
+    window->OnInitDialog();
+    QCOMPARE(window->ModLines().size(), std::size_t(5));
+    ApplyTo("red.bmp", {0, 1, 2, 3, 4});
+
+    CreateSprays();
+
+    QCOMPARE(prompts.Texts(), Lines{"Spray(s) created!"});
+    QCOMPARE(StandInRuns(records), 1);
+    for (const char* mod : kMods)
+      QCOMPARE(ReadFile(Destination(mod)), kStandInWadHeader + bitmap);
+    QCOMPARE(ReadFile(retail), kStandInWadHeader + bitmap);
+    QCOMPARE(ReadFile(root->Path() + "/retail tfc/tempdecal.wad"), kStandInWadHeader + bitmap);
+  }
+
   // Restore Game Spray asks once; Yes deletes tempdecal.wad of the selected mods only and makes
   // their pldecal.wad writable again; No does nothing.
   void restoreGameSprayUndoesTheInstallOfTheSelectedMods() {
