@@ -421,6 +421,11 @@ private slots:
     win->SelectMods({0});
     QVERIFY(win->SelectSpray("odd.bmp"));
     QCOMPARE(VisibleIcons(), (std::set<std::string>{"heightIcon", "widthIcon", "bitsIcon"}));
+    // Each icon names the rule it stands for, with the picture's numbers.
+    QCOMPARE(win->Icon("heightIcon")->toolTip(), QStringLiteral("Height 90 is not a multiple of 16"));
+    QCOMPARE(win->Icon("widthIcon")->toolTip(), QStringLiteral("Width 100 is not a multiple of 16"));
+    QCOMPARE(win->Icon("bitsIcon")->toolTip(),
+             QStringLiteral("24 bits per pixel; sprays need 8 (256 colours)"));
 
     QVERIFY(win->SelectSpray("Logo.WAD"));
     QCOMPARE(win->Spray().path, sprays->Path() + "/Logo.WAD");
@@ -437,6 +442,7 @@ private slots:
     QVERIFY(win->SelectSpray("big.Wad"));
     QCOMPARE(win->InfoLine()->text(), QStringLiteral("24* x 40* x 8-bits"));
     QCOMPARE(VisibleIcons(), (std::set<std::string>{"heightIcon", "widthIcon"}));
+    QCOMPARE(win->Icon("heightIcon")->toolTip(), QStringLiteral("Height 24 is not a multiple of 16"));
     QVERIFY(win->Spray().valid);
     QVERIFY(Enabled("applyToSelected"));
     QVERIFY(!CommandEnabled("suggestSize"));
