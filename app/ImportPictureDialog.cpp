@@ -94,14 +94,12 @@ CImportPictureDlg::CImportPictureDlg(widgets::IPrompts& prompts, QImage picture,
     shown->setAlignment(Qt::AlignCenter);
     shown->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   }
-  // Room for the largest spray at twice its size, so the dialog does not jump as sizes change.
-  int widest = 0, tallest = 0;
-  for (const image::SpraySize& size : m_sizes) {
-    widest = std::max(widest, size.width);
-    tallest = std::max(tallest, size.height);
-  }
-  m_actualSize->setMinimumSize(std::min(widest, 256) + 8, std::min(tallest, 256) + 8);
-  m_doubleSize->setMinimumSize(std::min(2 * widest, 512) + 8, std::min(2 * tallest, 512) + 8);
+  // Room for the proposed spray and a little more, so the dialog does not jump at every change
+  // of size; a much larger choice grows it.
+  const int roomWidth = std::max(chosen.width, 128) + 8;
+  const int roomHeight = std::max(chosen.height, 96) + 8;
+  m_actualSize->setMinimumSize(roomWidth, roomHeight);
+  m_doubleSize->setMinimumSize(2 * roomWidth, 2 * roomHeight);
 
   m_cboSize = new QComboBox(this);
   m_cboSize->setObjectName(QStringLiteral("size"));
