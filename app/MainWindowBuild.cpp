@@ -4,6 +4,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/HelpWindow.h"
+#include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "spraybuild/QlumpyScript.h"
@@ -102,7 +103,12 @@ void MainWindow::OnRestoreGameSpray() {
     Message({.text = spraybuild::DescribeFileFailures(failures),
              .caption = "Error",
              .icon = MsgIcon::Stop});
+    return;
   }
+  Message({.text = "The game's own spray is back for the selected mods: the game makes a new "
+                   "tempdecal.wad from its logo choice when it next starts.",
+           .caption = "Restore Game Spray",
+           .icon = MsgIcon::Information});
 }
 
 void MainWindow::OnCompileToWad() {
@@ -128,6 +134,20 @@ void MainWindow::OnCompileToWad() {
                .caption = "Error",
                .icon = MsgIcon::Stop});
     }
+    return;
+  }
+
+  // A WAD spray is a WAD already: it is copied as it is, where qlumpy would refuse it.
+  if (spraybuild::IsWadSprayName(m_spray.name)) {
+    if (const int error = platform::CopyFileReplacing(m_spray.path, path)) {
+      Message({.text = "The WAD spray \"" + m_spray.path + "\" could not be copied to\n" + path +
+                       "\nError#: " + spraybuild::NumberToText(static_cast<std::uint32_t>(error)) +
+                       "\n" + platform::ErrorText(error),
+               .caption = "Error",
+               .icon = MsgIcon::Stop});
+      return;
+    }
+    Message({.text = "Spray created!", .caption = "Success", .icon = MsgIcon::Information});
     return;
   }
 

@@ -173,12 +173,15 @@ bool MainWindow::CheckSprayBitmap(const image::SprayPicture& picture) {
   // "1080* x 1920 x 24-bits*" is wider than the line: every digit must stay readable.
   widgets::SetFittedText(*m_stcInfoLine, QString::fromStdString(picture.check.infoLine));
   // The game draws palette entry 255 as see-through; the preview shows it as a checkerboard.
-  const QString seeThrough =
-      picture.transparentPixels == 1
-          ? QStringLiteral("1 pixel is transparent")
-          : QStringLiteral("%1 pixels are transparent").arg(picture.transparentPixels);
-  const QString whole = m_stcInfoLine->toolTip();
-  m_stcInfoLine->setToolTip(whole.isEmpty() ? seeThrough : whole + '\n' + seeThrough);
+  // Only a picture with a full palette that was read has such pixels to count.
+  if (picture.picture.format() == QImage::Format_Indexed8 && picture.picture.colorCount() == 256) {
+    const QString seeThrough =
+        picture.transparentPixels == 1
+            ? QStringLiteral("1 pixel is transparent")
+            : QStringLiteral("%1 pixels are transparent").arg(picture.transparentPixels);
+    const QString whole = m_stcInfoLine->toolTip();
+    m_stcInfoLine->setToolTip(whole.isEmpty() ? seeThrough : whole + '\n' + seeThrough);
+  }
   return picture.check.sprayValid;
 }
 

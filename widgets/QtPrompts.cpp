@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace widgets {
@@ -78,8 +79,12 @@ std::vector<std::string> CQtPrompts::OpenFiles(QWidget* owner, const OpenRequest
   QStringList filters;
   for (const std::string& filter : request.filters)
     filters << QString::fromStdString(filter);
+  // Players keep their pictures in their pictures folder, or at least in their home; the
+  // folder Zavex was started from means nothing to them.
+  QString start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  if (start.isEmpty() || !QDir(start).exists()) start = QDir::homePath();
   const QStringList chosen = QFileDialog::getOpenFileNames(
-      owner, QString::fromStdString(request.title), QString(), filters.join(QStringLiteral(";;")));
+      owner, QString::fromStdString(request.title), start, filters.join(QStringLiteral(";;")));
   std::vector<std::string> paths;
   for (const QString& path : chosen)
     paths.push_back(QDir::toNativeSeparators(path).toStdString());

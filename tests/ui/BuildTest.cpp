@@ -204,7 +204,10 @@ private slots:
     window->Action("restoreGameSpray")->trigger();
 
     const std::string question = "Restore the game's own spray for the selected mods?";
-    QCOMPARE(prompts.Texts(), (Lines{question, question}));
+    QCOMPARE(prompts.Texts(),
+             (Lines{question, question,
+                    "The game's own spray is back for the selected mods: the game makes a new "
+                    "tempdecal.wad from its logo choice when it next starts."}));
     QCOMPARE(prompts.messages[0].caption, std::string("Restore Game Spray"));
     QVERIFY(prompts.messages[0].buttons == widgets::MsgButtons::YesNo);
     const auto writable = [&](const char* mod) {
@@ -411,10 +414,13 @@ private slots:
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("icon");
     QTest::addColumn<int>("toolRuns");
-    // A selected WAD spray is named to the tool as the bitmap to load, unchanged.
-    QTest::newRow("existing folder") << "red.wad"
-                                     << "out/red.wad"
-                                     << "Spray created!" << int(MsgIcon::Information) << 1;
+    // A WAD spray is a WAD already: it is copied as it is, the tool is not asked.
+    QTest::newRow("existing folder, a WAD spray") << "red.wad"
+                                                  << "out/red.wad"
+                                                  << "Spray created!" << int(MsgIcon::Information) << 0;
+    QTest::newRow("existing folder, a bitmap") << "red.bmp"
+                                               << "out/red.wad"
+                                               << "Spray created!" << int(MsgIcon::Information) << 1;
     QTest::newRow("missing folder")
         << "red.wad"
         << "gone/red.wad"
@@ -456,7 +462,8 @@ private slots:
              std::string(icon == int(MsgIcon::Information) ? "Success" : "Error"));
     QCOMPARE(StandInRuns(records), toolRuns);
     if (icon == int(MsgIcon::Information))
-      QCOMPARE(ReadFile(chosenPath), kStandInWadHeader + sprayPath);
+      QCOMPARE(ReadFile(chosenPath),
+               name.ends_with(".wad") ? ReadFile(sprayPath) : kStandInWadHeader + sprayPath);
     else
       QVERIFY(!fs::exists(chosenPath));
     QCOMPARE(ProgramFiles(), (Lines{"Zavex.ini", "qlumpy"}));

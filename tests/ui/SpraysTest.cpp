@@ -592,6 +592,8 @@ private slots:
     QVERIFY(QFontMetrics(info->font()).horizontalAdvance(info->text()) <=
             info->contentsRect().width());
     QVERIFY(info->toolTip().startsWith(info->text()));
+    // A picture without a palette has no transparent colour to count.
+    QVERIFY(!info->toolTip().contains(QStringLiteral("transparent")));
     QCOMPARE(win->FolderLine()->text().toStdString(), deep);
     QCOMPARE(win->FolderLine()->toolTip().toStdString(), deep);
   }
