@@ -67,21 +67,32 @@ SprayPicture Failed(SprayPicture::Kind kind) {
 std::int64_t CountTransparentPixels(const QImage& picture) {
   if (picture.format() != QImage::Format_Indexed8 || picture.colorCount() != 256) return 0;
   std::int64_t count = 0;
+  const auto width = static_cast<std::size_t>(picture.width());
   for (int y = 0; y < picture.height(); ++y) {
     const uchar* row = picture.constScanLine(y);
-    count += std::count(row, row + picture.width(), uchar{255});
+    // Byte-wide sums over runs of 255 pixels, which the compiler keeps in vector registers:
+    // this runs on every selection, over every pixel of pictures of a million.
+    for (std::size_t x = 0; x < width;) {
+      const std::size_t end = std::min(width, x + 255);
+      std::uint8_t inRun = 0;
+      for (; x < end; ++x)
+        inRun = static_cast<std::uint8_t>(inRun + (row[x] == 255 ? 1 : 0));
+      count += inRun;
+    }
   }
   return count;
 }
 
-std::optional<SprayPicture> DecodeBitmap(std::string fileBytes) {
+namespace {
+
+// The bitmap's pixels from Qt's reader, its stored facts from the header in the same bytes.
+std::optional<SprayPicture> DecodeBitmapBytes(QByteArray bytes) {
   // Qt widens 1-bit and 4-bit pixels when it decodes, so the stored depth comes from the
   // header; the pixels come from Qt.
-  const auto facts = ReadBitmapHeader(std::span<const std::uint8_t>(
-      reinterpret_cast<const std::uint8_t*>(fileBytes.data()), fileBytes.size()));
+  const auto facts = ReadBitmapHeader(
+      std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                    static_cast<std::size_t>(bytes.size())));
   if (!facts) return std::nullopt;
-  QByteArray bytes(fileBytes.data(), static_cast<qsizetype>(fileBytes.size()));
-  fileBytes.clear();
   NarrowMaskHeader(bytes);
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
@@ -96,6 +107,12 @@ std::optional<SprayPicture> DecodeBitmap(std::string fileBytes) {
   spray.picture = std::move(pixels);
   spray.transparentPixels = CountTransparentPixels(spray.picture);
   return spray;
+}
+
+} // namespace
+
+std::optional<SprayPicture> DecodeBitmap(std::string fileBytes) {
+  return DecodeBitmapBytes(QByteArray(fileBytes.data(), static_cast<qsizetype>(fileBytes.size())));
 }
 
 std::optional<SprayPicture> DecodeWad(const std::string& bytes) {
@@ -154,11 +171,22 @@ SprayPicture ExamineSpray(const std::string& path, const std::string& name) {
   const std::uintmax_t size = std::filesystem::file_size(fsPath, error);
   if (error) return Failed(SprayPicture::Kind::BadFormat);
 
+  // The file is opened once, by its own bytes (which need not be UTF-8), and read once: the
+  // header facts and the pixels both come from these bytes. The stream keeps no buffer of its
+  // own, so the bytes go straight to where Qt's reader takes them from.
+  std::ifstream file;
+  file.rdbuf()->pubsetbuf(nullptr, 0);
+  file.open(fsPath, std::ios::binary);
+  constexpr std::size_t kHeadBytes = 14 + 124;
+  const std::size_t head = static_cast<std::size_t>(std::min<std::uintmax_t>(size, kHeadBytes));
+  QByteArray bytes(static_cast<qsizetype>(head), Qt::Uninitialized);
+  if (!file || !file.read(bytes.data(), static_cast<std::streamsize>(head)))
+    return Failed(SprayPicture::Kind::BadFormat);
+
   // A picture too large to show is known by its header alone: its size and the rules it breaks
   // still tell the player what to do with it.
-  const platform::ReadResult head = platform::ReadFileStart(path, 14 + 124);
   const auto facts = ReadBitmapHeader(std::span<const std::uint8_t>(
-      reinterpret_cast<const std::uint8_t*>(head.bytes.data()), head.bytes.size()));
+      reinterpret_cast<const std::uint8_t*>(bytes.constData()), head));
   if (facts && static_cast<std::int64_t>(facts->width) * facts->height > kMaxPreviewPixels) {
     SprayPicture spray;
     spray.kind = SprayPicture::Kind::TooLarge;
@@ -168,13 +196,10 @@ SprayPicture ExamineSpray(const std::string& path, const std::string& name) {
   }
   if (size > kMaxBitmapFileBytes) return Failed(SprayPicture::Kind::BadFormat);
 
-  // The file is read once: the header facts and the pixels both come from these bytes. It is
-  // opened by its own bytes, which need not be UTF-8.
-  std::ifstream file(fsPath, std::ios::binary);
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  if (!file.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+  bytes.resize(static_cast<qsizetype>(size));
+  if (size > head && !file.read(bytes.data() + head, static_cast<std::streamsize>(size - head)))
     return Failed(SprayPicture::Kind::BadFormat);
-  std::optional<SprayPicture> decoded = DecodeBitmap(std::move(bytes));
+  std::optional<SprayPicture> decoded = DecodeBitmapBytes(std::move(bytes));
   return decoded ? std::move(*decoded) : Failed(SprayPicture::Kind::BadFormat);
 }
 
