@@ -289,7 +289,8 @@ std::string CreateSpraysNotes(const Runs& runs) {
                                                                  : "one bitmap into 32 mods";
     rows << "| " << what << " | " << Duration(safe) << " | " << Duration(plain) << " | "
          << Duration(zavex - (safe - plain)) << " | "
-         << Fixed(floor > 0 ? (zavex - (safe - plain)) / floor : 0, "%.2fx") << " |\n";
+         << Fixed(floor > 0 ? (zavex - (safe - plain)) / floor : 0, "%.2fx") << " | "
+         << Duration(Counter(*run, "tool_run_s")) << " |\n";
   }
   if (rows.str().empty()) return {};
   std::ostringstream out;
@@ -300,8 +301,8 @@ std::string CreateSpraysNotes(const Runs& runs) {
          "spray. The floor copies the same 64 files plainly. The same 64 writes, timed aside "
          "in the same run:\n\n"
       << "| run | 64 durable writes | 64 plain copies | Create Sprays less the difference | "
-         "that over the floor |\n"
-      << "|---|---|---|---|---|\n"
+         "that over the floor | one qlumpy run in the floor |\n"
+      << "|---|---|---|---|---|---|\n"
       << rows.str();
   return out.str();
 }

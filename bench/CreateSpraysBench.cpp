@@ -147,7 +147,7 @@ void RunCreateSprays(benchmark::State& state, int distinctSprays) {
                               .options = {.replaceReadOnly = true, .makeReadOnly = true}});
 
   bool allCreated = true;
-  std::vector<double> safeWrites, plainWrites;
+  std::vector<double> safeWrites, plainWrites, toolRuns;
   bench::CPairedTimes times;
   times.Run(
       state,
@@ -157,8 +157,10 @@ void RunCreateSprays(benchmark::State& state, int distinctSprays) {
         allCreated = allCreated && prompts.Texts() == std::vector<std::string>{"Spray(s) created!"};
       },
       [&] {
-        for (const std::string& script : floorScripts)
-          allCreated = allCreated && bench::RunBare({tool, script}).exitStatus == 0;
+        toolRuns.push_back(bench::Seconds([&] {
+          for (const std::string& script : floorScripts)
+            allCreated = allCreated && bench::RunBare({tool, script}).exitStatus == 0;
+        }));
         plainCopies(floorFolder);
       },
       [&] {
@@ -179,6 +181,8 @@ void RunCreateSprays(benchmark::State& state, int distinctSprays) {
   }
   state.counters["safe_writes_s"] = bench::Median(safeWrites);
   state.counters["plain_writes_s"] = bench::Median(plainWrites);
+  // One run of the tool on such a spray, as the floor timed it.
+  state.counters["tool_run_s"] = bench::Median(toolRuns) / static_cast<double>(floorScripts.size());
 }
 
 void BM_CreateSpraysOneIntoAll(benchmark::State& state) {
