@@ -1,7 +1,7 @@
-// Collections at several sizes for the benchmarks: spray folders and Half-Life folders at a
-// multiple of the usual fixture, and the floors of listing them.
+// Collections of several sizes for the benchmarks, and the floors of listing them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
