@@ -98,9 +98,8 @@ void DrawSprayOverBoard(QImage& surface, const QImage& picture, const QRect& tar
 // Whether every palette entry but the see-through one is opaque, as in every spray the program
 // decodes.
 bool OpaqueButLast(const QImage& picture) {
-  for (int i = 0; i < 255; ++i)
-    if (qAlpha(picture.color(i)) != 255) return false;
-  return true;
+  const QList<QRgb> table = picture.colorTable();
+  return std::all_of(table.begin(), table.end() - 1, [](QRgb c) { return qAlpha(c) == 255; });
 }
 
 } // namespace
@@ -147,8 +146,14 @@ bool CPreviewWidget::Create(QWidget* parent, const QRect& rect) {
 
 void CPreviewWidget::FillSurface() {
   if (m_memSurface.isNull()) return;
+  const QColor button = palette().color(QPalette::Button);
+  // The whole surface in an opaque colour, as nearly always, needs no painter.
+  if (m_rcClient == m_memSurface.rect() && button.alpha() == 255) {
+    m_memSurface.fill(button);
+    return;
+  }
   QPainter painter(&m_memSurface);
-  painter.fillRect(m_rcClient, palette().color(QPalette::Button));
+  painter.fillRect(m_rcClient, button);
 }
 
 void CPreviewWidget::WriteText(const QString& text) {
