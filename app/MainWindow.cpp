@@ -49,6 +49,27 @@ bool KeptOnPurpose(const std::string& path) {
   return existing.error == 0 && !existing.writable;
 }
 
+// A folder as the Locations menu shows it: empty when it fits in `room`, else with its middle
+// left out. The command states are worked out after every change, and the two folders seldom
+// change, so the last few answers are kept: eliding a path means shaping its text.
+std::string ShownFolder(const QFont& font, int room, const std::string& folder) {
+  struct Known {
+    QFont font;
+    int room;
+    std::string folder;
+    std::string shown;
+  };
+  static std::vector<Known> known;
+  for (const Known& k : known)
+    if (k.room == room && k.folder == folder && k.font == font) return k.shown;
+  const QString whole = QString::fromStdString(folder);
+  const QString elided = QFontMetrics(font).elidedText(whole, Qt::ElideMiddle, room);
+  std::string shown = elided == whole ? std::string() : elided.toStdString();
+  if (known.size() >= 4) known.erase(known.begin());
+  known.push_back({font, room, folder, shown});
+  return shown;
+}
+
 } // namespace
 
 MainWindow::MainWindow(widgets::IPrompts& prompts, MainWindowOptions options)
@@ -471,13 +492,9 @@ void MainWindow::UpdateCommandStates() {
   const std::vector<std::size_t> rows = SelectedModRows();
   // A long folder loses its middle in the menu, which would otherwise run off the screen; the
   // entry's tooltip has it whole.
-  const QFontMetrics menuFont(m_actChangeSprayFolder->font());
+  const QFont menuFont = m_actChangeSprayFolder->font();
   const int room = screen() ? screen()->availableGeometry().width() / 2 : 600;
-  const auto shown = [&](const std::string& folder) {
-    const QString whole = QString::fromStdString(folder);
-    const QString elided = menuFont.elidedText(whole, Qt::ElideMiddle, room);
-    return elided == whole ? std::string() : elided.toStdString();
-  };
+  const auto shown = [&](const std::string& folder) { return ShownFolder(menuFont, room, folder); };
   m_actChangeSprayFolder->setToolTip(QString::fromStdString(m_collection.Folder()));
   m_actChangeHalfLifeFolder->setToolTip(QString::fromStdString(m_halfLifeFolder));
   m_states = app::Compute({.sprayFolder = m_collection.Folder(),

@@ -11,6 +11,7 @@
 #include "widgets/Prompts.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProgressBar>
 
@@ -19,6 +20,9 @@
 using widgets::MsgIcon;
 
 namespace {
+
+// How often the progress bar is drawn while sprays are installed: once a frame of the screen.
+constexpr qint64 kFrameMs = 16;
 
 // The help file in the program folder: HTML, which the program's own help window shows.
 constexpr const char* kHelpFileName = "Zavex.html";
@@ -32,6 +36,25 @@ public:
   CWaitCursor& operator=(const CWaitCursor&) = delete;
 };
 
+// Holds back a widget's painting while it is in scope, but for the moments asked for.
+class CHeldPainting {
+public:
+  explicit CHeldPainting(QWidget& widget) : m_widget(widget) { m_widget.setUpdatesEnabled(false); }
+  ~CHeldPainting() { m_widget.setUpdatesEnabled(true); }
+  CHeldPainting(const CHeldPainting&) = delete;
+  CHeldPainting& operator=(const CHeldPainting&) = delete;
+
+  // Draws the widget as it is now, and anything else waiting to be drawn.
+  void DrawNow() {
+    m_widget.setUpdatesEnabled(true);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_widget.setUpdatesEnabled(false);
+  }
+
+private:
+  QWidget& m_widget;
+};
+
 } // namespace
 
 spraybuild::SprayInstaller MainWindow::Installer() const {
@@ -39,7 +62,8 @@ spraybuild::SprayInstaller MainWindow::Installer() const {
 }
 
 void MainWindow::ShowBuildFailure(const spraybuild::BuildFailure& failure) {
-  Message({.text = spraybuild::DescribeFailure(failure), .caption = "Error", .icon = MsgIcon::Stop});
+  Message(
+      {.text = spraybuild::DescribeFailure(failure), .caption = "Error", .icon = MsgIcon::Stop});
   // The run this compile belonged to has ended; a bar left half-way would say otherwise.
   m_ctlProgress->setValue(0);
 }
@@ -54,11 +78,20 @@ void MainWindow::OnCreateSprays() {
   spraybuild::InstallReport report;
   {
     CWaitCursor waitCursor;
-    report = Installer().InstallAll(m_mods.Entries(), [this] {
+    // The bar takes every step but is drawn once a frame: a progress bar draws itself at once
+    // on each visible step, and drawing it for every one of a few dozen quick steps took longer
+    // than installing them.
+    CHeldPainting heldBar(*m_ctlProgress);
+    QElapsedTimer sinceShown;
+    sinceShown.start();
+    report = Installer().InstallAll(m_mods.Entries(), [&] {
       // One step per line, with or without a spray, so the bar ends full.
       m_ctlProgress->setValue(m_ctlProgress->value() + 1);
-      // Let the bar show each step; the player's input waits until the run is over.
-      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      // The player's input waits until the run is over.
+      if (sinceShown.elapsed() >= kFrameMs) {
+        heldBar.DrawNow();
+        sinceShown.restart();
+      }
     });
   }
 

@@ -112,21 +112,19 @@ void MainWindow::OnSelchangeSprayList() {
   m_spray.name = m_collection.Sprays().at(row);
   m_spray.path = m_collection.SprayPath(row);
 
-  const image::SprayPicture picture = image::ExamineSpray(m_spray.path, m_spray.name);
+  image::SprayPicture picture = image::ExamineSpray(m_spray.path, m_spray.name);
   switch (picture.kind) {
   case image::SprayPicture::Kind::Wad:
     // A WAD's first texture, shown and checked as a bitmap is; it stays assignable whatever
     // its size (the game version decides; the icons tell the player), and has no size to
-    // suggest.
-    m_preview.Clear();
-    m_preview.SetBitmap(picture.picture);
+    // suggest. The preview takes the picture over; the checks need only its facts.
+    m_preview.SetBitmap(std::move(picture.picture));
     CheckSprayBitmap(picture);
     m_spray.valid = true;
     m_spray.sizeValid = true;
     break;
   case image::SprayPicture::Kind::Bitmap:
-    m_preview.Clear();
-    m_preview.SetBitmap(picture.picture);
+    m_preview.SetBitmap(std::move(picture.picture));
     m_spray.valid = CheckSprayBitmap(picture);
     break;
   case image::SprayPicture::Kind::TooLarge:
@@ -174,7 +172,7 @@ bool MainWindow::CheckSprayBitmap(const image::SprayPicture& picture) {
   widgets::SetFittedText(*m_stcInfoLine, QString::fromStdString(picture.check.infoLine));
   // The game draws palette entry 255 as see-through; the preview shows it as a checkerboard.
   // Only a picture with a full palette that was read has such pixels to count.
-  if (picture.picture.format() == QImage::Format_Indexed8 && picture.picture.colorCount() == 256) {
+  if (picture.fullPalette) {
     const QString seeThrough =
         picture.transparentPixels == 1
             ? QStringLiteral("1 pixel is transparent")

@@ -3,14 +3,14 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QStyle>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QWheelEvent>
 
 #include <algorithm>
 
 #include <cstdint>
-
+#include <vector>
 
 namespace {
 
@@ -27,6 +27,79 @@ void SetUpBar(QScrollBar& bar, const image::ScrollBarFit& fit) {
   bar.setSingleStep(image::kScrollLine);
   bar.setValue(0);
   bar.show();
+}
+
+// The checkerboard behind a spray's see-through pixels: one square per four spray pixels.
+constexpr QRgb kBoardLight = 0xFFF4F4F4;
+constexpr QRgb kBoardDark = 0xFFD8D8D8;
+
+// Draws a 256-colour spray whose palette is opaque but for entry 255 at `target` (zoomed by
+// `zoom`) into the RGB32 `surface`: entry 255 shows the checkerboard within `client` and leaves
+// the surface as it was outside it, every other entry its colour. The same pixels that
+// QPainter draws for the picture over the board's brush, written directly: QPainter would turn
+// the part in view into colours on helper threads and wait for them, which costs more than
+// the drawing itself.
+void DrawSprayOverBoard(QImage& surface, const QImage& picture, const QRect& target,
+                        const QRect& client, int zoom) {
+  const QRect drawn = target.intersected(surface.rect());
+  if (drawn.isEmpty()) return;
+  const QList<QRgb> table = picture.colorTable(); // 256 entries, as the caller made sure
+  const QRgb* colours = table.constData();
+  // What each column of the drawn area shows: which picture column, and which board square
+  // in either kind of row. Worked out once, so the loop over the pixels only looks things up.
+  const int left = drawn.left();
+  const int width = drawn.width();
+  const int square = 4 * zoom;
+  std::vector<int> sourceColumn(static_cast<std::size_t>(width));
+  std::vector<QRgb> board[2] = {std::vector<QRgb>(sourceColumn.size()),
+                                std::vector<QRgb>(sourceColumn.size())};
+  for (int i = 0; i < width; ++i) {
+    const int px = left + i - target.x();
+    sourceColumn[static_cast<std::size_t>(i)] = px / zoom;
+    const bool darkColumn = px % (2 * square) >= square;
+    board[0][static_cast<std::size_t>(i)] = darkColumn ? kBoardDark : kBoardLight;
+    board[1][static_cast<std::size_t>(i)] = darkColumn ? kBoardLight : kBoardDark;
+  }
+  // The board shows only within the client area; beyond it the surface keeps what it has.
+  const int firstInClient = std::clamp(client.left() - left, 0, width);
+  const int endInClient = std::clamp(client.right() + 1 - left, firstInClient, width);
+  const auto drawRows = [&](auto indexAt) {
+    for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
+      const int py = y - target.y();
+      const uchar* source = picture.constScanLine(py / zoom);
+      QRgb* line = reinterpret_cast<QRgb*>(surface.scanLine(y)) + left;
+      const bool rowInClient = y >= client.top() && y <= client.bottom();
+      const int boardFrom = rowInClient ? firstInClient : width;
+      const int boardTo = rowInClient ? endInClient : width;
+      const QRgb* boardRow = board[py % (2 * square) >= square ? 1 : 0].data();
+      const auto opaqueOnly = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+          const uchar index = indexAt(source, i);
+          if (index != 255) line[i] = colours[index];
+        }
+      };
+      opaqueOnly(0, boardFrom);
+      for (int i = boardFrom; i < boardTo; ++i) {
+        const uchar index = indexAt(source, i);
+        line[i] = index != 255 ? colours[index] : boardRow[i];
+      }
+      opaqueOnly(boardTo, width);
+    }
+  };
+  if (zoom == 1) {
+    const int offset = left - target.x();
+    drawRows([offset](const uchar* source, int i) { return source[offset + i]; });
+  } else {
+    const int* columns = sourceColumn.data();
+    drawRows([columns](const uchar* source, int i) { return source[columns[i]]; });
+  }
+}
+
+// Whether every palette entry but the see-through one is opaque, as in every spray the program
+// decodes.
+bool OpaqueButLast(const QImage& picture) {
+  const QList<QRgb> table = picture.colorTable();
+  return std::all_of(table.begin(), table.end() - 1, [](QRgb c) { return qAlpha(c) == 255; });
 }
 
 } // namespace
@@ -80,8 +153,14 @@ QImage CPreviewWidget::MakeSurface(QSize size) const {
 
 void CPreviewWidget::FillSurface() {
   if (m_memSurface.isNull()) return;
+  const QColor button = palette().color(QPalette::Button);
+  // The whole surface in an opaque colour, as nearly always, needs no painter.
+  if (m_rcClient == m_memSurface.rect() && button.alpha() == 255) {
+    m_memSurface.fill(button);
+    return;
+  }
   QPainter painter(&m_memSurface);
-  painter.fillRect(m_rcClient, palette().color(QPalette::Button));
+  painter.fillRect(m_rcClient, button);
 }
 
 void CPreviewWidget::WriteText(const QString& text) {
@@ -113,21 +192,24 @@ void CPreviewWidget::ShowText(const std::string& text) {
   WriteText(QString::fromStdString(text));
 }
 
-bool CPreviewWidget::SetBitmap(const QImage& image) {
+bool CPreviewWidget::SetBitmap(QImage image) {
   Clear();
   m_image.reset();
   if (image.isNull()) {
     WriteText(QStringLiteral("Error loading file."));
     return false;
   }
-  // Converted once, to the form each scroll step draws from. A spray's palette entry 255 is
-  // the colour the game draws the wall through: it becomes see-through here, over a
-  // checkerboard. Everything else is shown as stored, never blended with the box.
+  // Kept in the form each scroll step draws from, converted once at most. A spray's palette
+  // entry 255 is the colour the game draws the wall through: it becomes see-through here, over
+  // a checkerboard. Such a picture is drawn from its palette as it is: only the part in view is
+  // ever turned into colours, which for a large picture is a small part of it. Everything else
+  // is shown as stored, never blended with the box.
   m_bTransparent = image.format() == QImage::Format_Indexed8 && image.colorCount() == 256;
   if (m_bTransparent) {
-    QImage indexed = image;
-    indexed.setColor(255, qRgba(0, 0, 0, 0));
-    m_image = indexed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // The caller's picture is ours alone when it was handed over: no copy of the pixels.
+    image.setColor(255, qRgba(0, 0, 0, 0));
+    m_bDirectDraw = OpaqueButLast(image);
+    m_image = std::move(image);
   } else {
     m_image = image.convertToFormat(QImage::Format_RGB32);
   }
@@ -203,26 +285,33 @@ void CPreviewWidget::DrawImage() {
   // No fill first: where the image scrolls it covers the drawable area, and elsewhere the
   // button colour of the last Clear is still there.
   if (m_image && !m_memSurface.isNull()) {
-    QPainter painter(&m_memSurface);
-    // Whole blocks of spray pixels at every zoom: no smoothing.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QRect target(-m_nScrollX, -m_nScrollY, ShownWidth(), ShownHeight());
-    if (m_bTransparent) {
-      // The checkerboard moves with the picture, one square per four spray pixels.
-      const int square = 4 * m_nZoom;
-      QPixmap tile(2 * square, 2 * square);
-      tile.fill(QColor(0xF4, 0xF4, 0xF4));
-      QPainter tilePainter(&tile);
-      tilePainter.fillRect(square, 0, square, square, QColor(0xD8, 0xD8, 0xD8));
-      tilePainter.fillRect(0, square, square, square, QColor(0xD8, 0xD8, 0xD8));
-      tilePainter.end();
-      QBrush board(tile);
-      board.setTransform(QTransform::fromTranslate(target.x(), target.y()));
-      painter.fillRect(target.intersected(m_rcClient), board);
-      painter.drawImage(target, *m_image);
+    if (m_bTransparent && m_bDirectDraw) {
+      DrawSprayOverBoard(m_memSurface, *m_image, target, m_rcClient, m_nZoom);
     } else {
-      painter.setCompositionMode(QPainter::CompositionMode_Source);
-      painter.drawImage(target, *m_image);
+      QPainter painter(&m_memSurface);
+      // Whole blocks of spray pixels at every zoom: no smoothing.
+      painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+      if (m_bTransparent) {
+        // The checkerboard moves with the picture.
+        const int square = 4 * m_nZoom;
+        if (m_checkerSquare != square) {
+          m_checker = QImage(2 * square, 2 * square, QImage::Format_RGB32);
+          m_checker.fill(kBoardLight);
+          QPainter tilePainter(&m_checker);
+          tilePainter.fillRect(square, 0, square, square, QColor(kBoardDark));
+          tilePainter.fillRect(0, square, square, square, QColor(kBoardDark));
+          tilePainter.end();
+          m_checkerSquare = square;
+        }
+        QBrush board(m_checker);
+        board.setTransform(QTransform::fromTranslate(target.x(), target.y()));
+        painter.fillRect(target.intersected(m_rcClient), board);
+        painter.drawImage(target, *m_image);
+      } else {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(target, *m_image);
+      }
     }
   }
   update();

@@ -33,8 +33,8 @@ public:
   // Clear, then `text` on one line at the top-left corner.
   void ShowText(const std::string& text);
   // Shows `image` (replacing the one held) with the scroll bars it needs. A null image shows
-  // "Error loading file." instead and returns false.
-  bool SetBitmap(const QImage& image);
+  // "Error loading file." instead and returns false. A picture moved in is kept without a copy.
+  bool SetBitmap(QImage image);
   // Draws the image at the scroll offset into the surface and asks for a repaint.
   void DrawImage();
 
@@ -85,11 +85,14 @@ private:
   std::int32_t m_nImageWidth = 0;
   std::int32_t m_nImageHeight = 0;
   std::optional<QImage> m_image; // the one image held, kept while text is shown
-  bool m_bImageShown = false; // the image state: scrolling only means something here
-  bool m_bTransparent = false; // palette entry 255 shows the checkerboard through
+  bool m_bImageShown = false;    // the image state: scrolling only means something here
+  bool m_bTransparent = false;   // palette entry 255 shows the checkerboard through
+  bool m_bDirectDraw = false;    // and every other entry is opaque: drawn without QPainter
+  QImage m_checker;              // one tile of the checkerboard, made again when the zoom changes
+  int m_checkerSquare = 0;       // the side of its squares
   int m_nZoom = 1;
-  QString m_text; // the line shown instead of a picture, drawn anew when the box grows
-  QImage m_memSurface;        // the off-screen surface, made once at Create
+  QString m_text;      // the line shown instead of a picture, drawn anew when the box grows
+  QImage m_memSurface; // the off-screen surface, made once at Create
   // Children held by value: they are destroyed, and leave this widget, before QWidget's own
   // destructor would delete its children.
   QScrollBar m_horzBar{Qt::Horizontal, this};

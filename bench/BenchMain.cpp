@@ -1,6 +1,7 @@
 // zavex_bench: runs the benchmarks, then prints the table of Zavex's times against their floors
 // and the goals, and writes it as Markdown when asked (--zavex_results=FILE).
 #include "bench/BenchSupport.h"
+#include "bench/Collections.h"
 
 #include <QApplication>
 
@@ -23,42 +24,64 @@ namespace {
 enum class GoalKind { Ratio, ExtraMiB };
 
 struct Goal {
-  const char* benchmark;
+  const char* benchmark; // the function and its arguments, as "BM_StartUp/10"
   const char* what;
+  const char* fixture; // when the benchmark sets no label of its own
   const char* floor;
   GoalKind kind;
   double limit;
 };
 
+constexpr const char* kSprayFloor = "directory scan + case-insensitive sort of the names";
+constexpr const char* kModFloor = "directory scan + one folder test per entry";
+constexpr const char* kStartUpFloor = "empty start-up + the two listing floors";
+
 const Goal kGoals[] = {
-    {"BM_FillSprayList", "FillSprayList, 5,000 .bmp + 5,000 .wad + 1,000 other files",
-     "directory scan + sort of the names", GoalKind::Ratio, 3.0},
-    {"BM_BuildModList", "BuildModList, 300 folders (200 with cl_dlls) + 50 retail mods",
-     "directory scan + one folder test per entry", GoalKind::Ratio, 3.0},
-    {"BM_SelectBitmap", "selecting a 112 x 96 8-bit bitmap", "loading the file with QImageReader",
+    {"BM_FillSprayList/1", "filling the spray list, 1x", "", kSprayFloor, GoalKind::Ratio, 3.0},
+    {"BM_FillSprayList/3", "filling the spray list, 3x", "", kSprayFloor, GoalKind::Ratio, 3.0},
+    {"BM_FillSprayList/10", "filling the spray list, 10x", "", kSprayFloor, GoalKind::Ratio, 3.0},
+    {"BM_BuildModList/1", "building the mod list, 1x", "", kModFloor, GoalKind::Ratio, 3.0},
+    {"BM_BuildModList/3", "building the mod list, 3x", "", kModFloor, GoalKind::Ratio, 3.0},
+    {"BM_BuildModList/10", "building the mod list, 10x", "", kModFloor, GoalKind::Ratio, 3.0},
+    {"BM_SelectBitmap/112/96", "selecting a bitmap", "", "loading the file with QImageReader",
      GoalKind::Ratio, 2.0},
-    {"BM_QlumpyProcess", "qlumpy compiling a 112 x 96 bitmap (whole process)",
+    {"BM_SelectBitmap/1120/960", "selecting a large bitmap", "",
+     "loading the file with QImageReader", GoalKind::Ratio, 2.0},
+    {"BM_QlumpyProcess", "qlumpy compiling a bitmap (whole process)", "112 x 96, 8-bit, a ramp",
      "starting and waiting for /bin/true", GoalKind::Ratio, 3.0},
-    {"BM_CreateSprays", "Create Sprays, 32 mods (16 bitmaps, 16 WADs)",
-     "16 qlumpy runs + 16 file copies", GoalKind::Ratio, 1.5},
-    {"BM_StartUp", "start-up to the shown window, 10,000 sprays + 300 mods",
-     "the same with empty folders", GoalKind::Ratio, 2.0},
-    {"BM_StartUp", "peak memory of that start-up", "the same with empty folders",
-     GoalKind::ExtraMiB, 30.0},
+    {"BM_CreateSpraysOneIntoAll", "Create Sprays, one bitmap into 32 mods", "",
+     "1 qlumpy run + 64 plain copies", GoalKind::Ratio, 1.5},
+    {"BM_CreateSprays", "Create Sprays, 32 mods, 16 bitmaps and 16 WADs", "",
+     "16 qlumpy runs + 64 plain copies", GoalKind::Ratio, 2.0},
+    {"BM_StartUp/1", "start-up to the shown window, 1x", "", kStartUpFloor, GoalKind::Ratio, 2.0},
+    {"BM_StartUp/3", "start-up to the shown window, 3x", "", kStartUpFloor, GoalKind::Ratio, 2.0},
+    {"BM_StartUp/10", "start-up to the shown window, 10x", "", kStartUpFloor, GoalKind::Ratio, 2.0},
+    {"BM_StartUp/1", "peak memory of that start-up, 1x", "", "the empty start-up",
+     GoalKind::ExtraMiB, 15.0},
+    {"BM_StartUp/3", "peak memory of that start-up, 3x", "", "the empty start-up",
+     GoalKind::ExtraMiB, 15.0},
+    {"BM_StartUp/10", "peak memory of that start-up, 10x", "", "the empty start-up",
+     GoalKind::ExtraMiB, 15.0},
 };
+
+using Runs = std::map<std::string, benchmark::BenchmarkReporter::Run>;
 
 // Keeps the runs for the table while the console shows them as usual.
 class CCollectingReporter : public benchmark::ConsoleReporter {
 public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration) m_runs[run.run_name.function_name] = run;
+      if (run.run_type == Run::RT_Iteration) m_runs[Key(run)] = run;
     ConsoleReporter::ReportRuns(runs);
   }
-  const std::map<std::string, Run>& Runs() const { return m_runs; }
+  const Runs& AllRuns() const { return m_runs; }
 
 private:
-  std::map<std::string, Run> m_runs;
+  static std::string Key(const Run& run) {
+    const auto& name = run.run_name;
+    return name.args.empty() ? name.function_name : name.function_name + "/" + name.args;
+  }
+  Runs m_runs;
 };
 
 std::string Duration(double seconds) {
@@ -84,18 +107,25 @@ double Counter(const benchmark::BenchmarkReporter::Run& run, const char* name) {
 }
 
 struct Row {
-  std::string what, floor, zavex, floorValue, ratio, goal, holds;
+  std::string what, fixture, floor, zavex, floorValue, ratio, goal, holds;
 };
 
-std::vector<Row> MakeRows(const std::map<std::string, benchmark::BenchmarkReporter::Run>& runs,
-                          bool& allHold) {
+const benchmark::BenchmarkReporter::Run* Find(const Runs& runs, const std::string& key) {
+  const auto found = runs.find(key);
+  return found == runs.end() || found->second.error_occurred ? nullptr : &found->second;
+}
+
+std::vector<Row> MakeRows(const Runs& runs, bool& allHold) {
   std::vector<Row> rows;
   allHold = true;
   for (const Goal& goal : kGoals) {
     const auto found = runs.find(goal.benchmark);
     if (found == runs.end()) continue; // filtered out of this run
     const auto& run = found->second;
-    Row row{goal.what, goal.floor, "", "", "", "", ""};
+    Row row{goal.what,  run.report_label.empty() ? goal.fixture : run.report_label,
+            goal.floor, "",
+            "",         "",
+            "",         ""};
     bool holds = false;
     if (run.error_occurred) {
       row.zavex = row.floorValue = row.ratio = "error";
@@ -112,7 +142,7 @@ std::vector<Row> MakeRows(const std::map<std::string, benchmark::BenchmarkReport
       const double floor = Counter(run, bench::kFloorMiB);
       row.zavex = Fixed(zavex, "%.1f MiB");
       row.floorValue = Fixed(floor, "%.1f MiB");
-      row.ratio = Fixed(zavex - floor, "+%.1f MiB");
+      row.ratio = Fixed(zavex - floor, "%+.1f MiB");
       row.goal = "at most +" + Fixed(goal.limit, "%.0f MiB");
       holds = zavex - floor <= goal.limit;
     }
@@ -125,12 +155,79 @@ std::vector<Row> MakeRows(const std::map<std::string, benchmark::BenchmarkReport
 
 std::string MarkdownTable(const std::vector<Row>& rows) {
   std::ostringstream out;
-  out << "| what | Zavex | floor (measured beside it) | floor time | ratio | goal | holds |\n"
-      << "|---|---|---|---|---|---|---|\n";
+  out << "| what | fixture | Zavex | floor (measured beside it) | floor time | ratio | goal | "
+         "holds |\n"
+      << "|---|---|---|---|---|---|---|---|\n";
   for (const Row& r : rows)
-    out << "| " << r.what << " | " << r.zavex << " | " << r.floor << " | " << r.floorValue << " | "
-        << r.ratio << " | " << r.goal << " | " << r.holds << " |\n";
+    out << "| " << r.what << " | " << r.fixture << " | " << r.zavex << " | " << r.floor << " | "
+        << r.floorValue << " | " << r.ratio << " | " << r.goal << " | " << r.holds << " |\n";
   return out.str();
+}
+
+// How the collection's operations grow from 1x to 10x, for the notes under the table.
+std::string CurveNotes(const Runs& runs) {
+  struct Curve {
+    const char* what;
+    const char* benchmark;
+    std::string (*value)(const benchmark::BenchmarkReporter::Run&, double& number);
+    const char* expected;
+    double expectedGrowth;
+  };
+  using RunRef = const benchmark::BenchmarkReporter::Run&;
+  const Curve curves[] = {
+      {"filling the spray list", "BM_FillSprayList",
+       [](RunRef run, double& n) { return Duration(n = Counter(run, bench::kZavexSeconds)); },
+       "n log n", 12.5},
+      {"its floor (scan + sort)", "BM_FillSprayList",
+       [](RunRef run, double& n) { return Duration(n = Counter(run, bench::kFloorSeconds)); },
+       "n log n", 12.5},
+      {"building the mod list", "BM_BuildModList",
+       [](RunRef run, double& n) { return Duration(n = Counter(run, bench::kZavexSeconds)); },
+       "linear", 10},
+      {"its floor (scan + folder tests)", "BM_BuildModList",
+       [](RunRef run, double& n) { return Duration(n = Counter(run, bench::kFloorSeconds)); },
+       "linear", 10},
+      {"start-up, less the empty start-up", "BM_StartUp",
+       [](RunRef run, double& n) {
+         return Duration(n = Counter(run, bench::kZavexSeconds) - Counter(run, "empty_s"));
+       },
+       "n log n (the spray list)", 12.5},
+      {"peak memory, less the empty start-up's", "BM_StartUp",
+       [](RunRef run, double& n) {
+         n = Counter(run, bench::kZavexMiB) - Counter(run, bench::kFloorMiB);
+         return Fixed(n, "%+.1f MiB");
+       },
+       "linear", 10},
+  };
+  std::ostringstream out;
+  out << "How each grows with the collection (1x: " << bench::Count(bench::kSpraysPerScale)
+      << " sprays and " << bench::Count(bench::kModsPerScale)
+      << " mods; 3x and 10x: three and ten times as many of each):\n\n"
+      << "| what | 1x | 3x | 10x | 10x over 1x | if it grew as | that would be |\n"
+      << "|---|---|---|---|---|---|---|\n";
+  bool any = false;
+  for (const Curve& curve : curves) {
+    std::string cells[3];
+    double values[3] = {0, 0, 0};
+    bool complete = true;
+    const int scales[3] = {1, 3, 10};
+    for (int i = 0; i < 3; ++i) {
+      const auto* run = Find(runs, std::string(curve.benchmark) + "/" + std::to_string(scales[i]));
+      if (run == nullptr) {
+        cells[i] = "-";
+        complete = false;
+        continue;
+      }
+      cells[i] = curve.value(*run, values[i]);
+      any = true;
+    }
+    const std::string growth =
+        complete && values[0] > 0 ? Fixed(values[2] / values[0], "%.1fx") : "-";
+    out << "| " << curve.what << " | " << cells[0] << " | " << cells[1] << " | " << cells[2]
+        << " | " << growth << " | " << curve.expected << " | "
+        << Fixed(curve.expectedGrowth, "%.1fx") << " |\n";
+  }
+  return any ? out.str() : std::string();
 }
 
 // What nproc says: the cores this process may run on.
@@ -153,60 +250,68 @@ std::string CpuModel() {
 }
 
 // Where the start-up time goes, for the notes under the table.
-std::string StartUpNotes(const std::map<std::string, benchmark::BenchmarkReporter::Run>& runs) {
-  const auto found = runs.find("BM_StartUp");
-  if (found == runs.end() || found->second.error_occurred) return {};
-  const auto& run = found->second;
-  const double full = Counter(run, bench::kZavexSeconds);
-  const double empty = Counter(run, bench::kFloorSeconds);
-  const double fullInside = Counter(run, "zavex_inside_s");
-  const double emptyInside = Counter(run, "floor_inside_s");
+std::string StartUpNotes(const Runs& runs) {
+  std::ostringstream rows;
+  for (const int scale : {1, 3, 10}) {
+    const auto* run = Find(runs, "BM_StartUp/" + std::to_string(scale));
+    if (run == nullptr) continue;
+    const double full = Counter(*run, bench::kZavexSeconds);
+    const double inside = Counter(*run, "zavex_inside_s");
+    rows << "| " << run->report_label << " | " << Duration(full) << " | " << Duration(inside)
+         << " | " << Duration(full - inside) << " | " << Duration(Counter(*run, "empty_s")) << " | "
+         << Duration(Counter(*run, "floor_inside_s")) << " | "
+         << Duration(Counter(*run, "spray_floor_s")) << " | "
+         << Duration(Counter(*run, "mod_floor_s")) << " |\n";
+  }
+  if (rows.str().empty()) return {};
   std::ostringstream out;
   out << "Start-up, measured from the parent (spawn to exit) and inside the child (from the "
-         "first line of main() to the exposed window):\n\n"
-      << "| fixture | whole process | inside main() | before main() and exit |\n"
-      << "|---|---|---|---|\n"
-      << "| 10,000 sprays + 300 mods | " << Duration(full) << " | " << Duration(fullInside) << " | "
-      << Duration(full - fullInside) << " |\n"
-      << "| empty folders | " << Duration(empty) << " | " << Duration(emptyInside) << " | "
-      << Duration(empty - emptyInside) << " |\n";
+         "first line of main() to the exposed window), beside the empty start-up and the two "
+         "listing floors that make up its floor:\n\n"
+      << "| fixture | whole process | inside main() | before main() and exit | empty start-up "
+         "| its inside main() | spray listing floor | mod listing floor |\n"
+      << "|---|---|---|---|---|---|---|---|\n"
+      << rows.str();
   return out.str();
 }
 
-// What the file replacements cost in the Create Sprays run, for the notes under the table.
-std::string
-CreateSpraysNotes(const std::map<std::string, benchmark::BenchmarkReporter::Run>& runs) {
-  const auto found = runs.find("BM_CreateSprays");
-  if (found == runs.end() || found->second.error_occurred) return {};
-  const auto& run = found->second;
-  const double zavex = Counter(run, bench::kZavexSeconds);
-  const double floor = Counter(run, bench::kFloorSeconds);
-  const double safe = Counter(run, "safe_copies_s");
-  const double plain = Counter(run, "plain_copies_s");
+// What the durable writes cost in the Create Sprays runs, for the notes under the table.
+std::string CreateSpraysNotes(const Runs& runs) {
+  std::ostringstream rows;
+  for (const char* name : {"BM_CreateSpraysOneIntoAll", "BM_CreateSprays"}) {
+    const auto* run = Find(runs, name);
+    if (run == nullptr) continue;
+    const double zavex = Counter(*run, bench::kZavexSeconds);
+    const double floor = Counter(*run, bench::kFloorSeconds);
+    const double safe = Counter(*run, "safe_writes_s");
+    const double plain = Counter(*run, "plain_writes_s");
+    const char* what = std::strcmp(name, "BM_CreateSprays") == 0 ? "16 bitmaps and 16 WADs"
+                                                                 : "one bitmap into 32 mods";
+    rows << "| " << what << " | " << Duration(safe) << " | " << Duration(plain) << " | "
+         << Duration(zavex - (safe - plain)) << " | "
+         << Fixed(floor > 0 ? (zavex - (safe - plain)) / floor : 0, "%.2fx") << " | "
+         << Duration(Counter(*run, "tool_run_s")) << " |\n";
+  }
+  if (rows.str().empty()) return {};
   std::ostringstream out;
-  out << "Create Sprays writes 32 pldecal.wad files, each through a flushed temporary renamed "
-         "over the old file; the floor copies 16 files plainly. The same 32 writes, timed "
-         "beside it in the same run:\n\n"
-      << "| 32 writes of a 15 KB WAD | time |\n|---|---|\n"
-      << "| through the program's safe replacement | " << Duration(safe) << " |\n"
-      << "| as plain copies | " << Duration(plain) << " |\n\n"
-      << "Create Sprays less the difference: " << Duration(zavex - (safe - plain)) << ", "
-      << Fixed((zavex - (safe - plain)) / floor, "%.2fx") << " the floor. Each safe write costs "
-      << Duration((safe - plain) / 32)
-      << " more than a plain copy: the temporary is flushed to the disk before it is renamed "
-         "over the old file, and the folder after, so that no failure, kill or crash leaves a "
-         "mod with an empty or half-written pldecal.wad.\n\n"
-      << "Beyond the floor's work, each bitmap spray also reserves its script and temporary WAD "
-         "in the program folder (two new files), writes the script, checks the tool's WAD, "
-         "writes the mod's pldecal.wad through a third new file and deletes the two "
-         "temporaries; each WAD spray writes through one new file. A profile of this benchmark "
-         "(perf) put two thirds of its time in the kernel, mostly creating files (ext4 inode "
-         "allocation) and flushing them, and little in the program's own code.\n";
+  out << "Create Sprays writes two files into each of the 32 mods, pldecal.wad and "
+         "tempdecal.wad, each through a temporary beside it: all 64 are written first, "
+         "flushed to the disk together, renamed over the old files, and each folder is flushed "
+         "once, so that no failure, kill or crash leaves a mod with an empty or half-written "
+         "spray. The floor copies the same 64 files plainly. The same 64 writes, timed aside "
+         "in the same run:\n\n"
+      << "| run | 64 durable writes | 64 plain copies | Create Sprays less the difference | "
+         "that over the floor | one qlumpy run in the floor |\n"
+      << "|---|---|---|---|---|---|\n"
+      << rows.str();
   return out.str();
 }
 
-void WriteResults(const std::string& path, const std::vector<Row>& rows,
-                  const std::map<std::string, benchmark::BenchmarkReporter::Run>& runs) {
+std::vector<std::string> Notes(const Runs& runs) {
+  return {CurveNotes(runs), CreateSpraysNotes(runs), StartUpNotes(runs)};
+}
+
+void WriteResults(const std::string& path, const std::vector<Row>& rows, const Runs& runs) {
   const std::time_t now = std::time(nullptr);
   char date[32];
   std::strftime(date, sizeof date, "%Y-%m-%d", std::localtime(&now));
@@ -214,11 +319,14 @@ void WriteResults(const std::string& path, const std::vector<Row>& rows,
   out << "# Benchmark results\n\n"
       << "Latest run of `scripts/bench` (Release build, Google Benchmark, offscreen Qt "
          "platform). Each row times Zavex's operation and, in the same run, the floor beside "
-         "it; the times are medians over the iterations.\n\n"
+         "it; the times are medians over the iterations. 1x is the usual collection of "
+      << bench::Count(bench::kSpraysPerScale) << " sprays and "
+      << bench::Count(bench::kModsPerScale)
+      << " mods; 3x and 10x hold three and ten times as many of each.\n\n"
       << "- date: " << date << "\n"
       << "- machine: " << AvailableCores() << " cores (nproc), " << CpuModel() << "\n\n"
       << MarkdownTable(rows) << "\n";
-  for (const std::string& notes : {CreateSpraysNotes(runs), StartUpNotes(runs)})
+  for (const std::string& notes : Notes(runs))
     if (!notes.empty()) out << notes << "\n";
 }
 
@@ -251,13 +359,12 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
 
   bool allHold = true;
-  const std::vector<Row> rows = MakeRows(reporter.Runs(), allHold);
+  const std::vector<Row> rows = MakeRows(reporter.AllRuns(), allHold);
   std::printf("\n%s", MarkdownTable(rows).c_str());
-  for (const std::string& notes :
-       {CreateSpraysNotes(reporter.Runs()), StartUpNotes(reporter.Runs())})
+  for (const std::string& notes : Notes(reporter.AllRuns()))
     if (!notes.empty()) std::printf("\n%s", notes.c_str());
   if (!resultsPath.empty()) {
-    WriteResults(resultsPath, rows, reporter.Runs());
+    WriteResults(resultsPath, rows, reporter.AllRuns());
     std::printf("\nWritten to %s\n", resultsPath.c_str());
   }
   return allHold ? 0 : 1;

@@ -1,5 +1,5 @@
-// Whole processes: the qlumpy tool compiling one spray, and the program's start-up to a shown
-// main window with its peak memory, each beside the same process doing as little as it can.
+// Whole processes: the qlumpy tool compiling one spray, beside a process doing as little as it
+// can.
 #include "bench/BenchSupport.h"
 
 #include "platform/Paths.h"
@@ -18,56 +18,6 @@
 
 namespace fs = std::filesystem;
 using testsupport::CTempFolder;
-
-namespace {
-
-// The peak resident set of this process since its exec. The rusage a parent gets from wait4
-// will not do: a child started with vfork semantics is charged its parent's peak as well.
-long PeakResidentKiB() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
-  }
-  return -1;
-}
-
-} // namespace
-
-namespace bench {
-
-void RunStartupChild(int argc, char** argv, const std::string& programFolder) {
-  QElapsedTimer inside;
-  inside.start();
-  QApplication application(argc, argv);
-  testsupport::CScriptedPrompts prompts;
-  testsupport::CTestWindow dlg(prompts,
-                               MainWindowOptions{.programFolder = programFolder,
-                                                 .toolTimeLimit = spraybuild::kToolTimeLimit});
-  // What the program's own DoModal does before its modal loop takes over.
-  dlg.OnInitDialog();
-  dlg.show();
-  QElapsedTimer waited;
-  waited.start();
-  while (!(dlg.windowHandle() && dlg.windowHandle()->isExposed())) {
-    QCoreApplication::processEvents();
-    if (waited.elapsed() > 30000) {
-      std::fprintf(stderr, "the main window was never exposed\n");
-      std::_Exit(2);
-    }
-  }
-  // The exposure paints the window; anything it posted is handled before the clock stops.
-  QCoreApplication::processEvents();
-  std::printf("inside_s=%.6f peak_kib=%ld sprays=%d mods=%d messages=%zu\n",
-              static_cast<double>(inside.nsecsElapsed()) / 1e9, PeakResidentKiB(),
-              dlg.SprayList()->model()->rowCount(), dlg.ModList()->model()->rowCount(),
-              prompts.messages.size());
-  std::fflush(stdout);
-  // Start-up is what is measured: the run and the shutdown that would follow are not. Leaving
-  // at once also keeps this child from rewriting the fixture's Zavex.ini.
-  std::_Exit(0);
-}
-
-} // namespace bench
 
 namespace {
 
@@ -92,85 +42,5 @@ void BM_QlumpyProcess(benchmark::State& state) {
   if (!allRan) state.SkipWithError("a process failed");
 }
 BENCHMARK(BM_QlumpyProcess)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(400);
-
-// What a start-up child saw of itself.
-struct StartupReport {
-  double seconds = 0;       // spawn to exit, measured by the parent
-  double insideSeconds = 0; // first line of main() to the exposed window
-  double peakMiB = 0;
-};
-
-// One start-up child; fails the benchmark unless the window came up with `expected` in it.
-StartupReport StartChild(benchmark::State& state, const std::string& programFolder,
-                         const std::string& expected) {
-  const std::string self = fs::read_symlink("/proc/self/exe").string();
-  const bench::ChildRun run = bench::RunBare({self, bench::kStartupChildArg, programFolder}, true);
-  StartupReport report;
-  report.seconds = run.seconds;
-  long peakKiB = -1;
-  std::istringstream words(run.output);
-  for (std::string word; words >> word;) {
-    if (word.rfind("inside_s=", 0) == 0) report.insideSeconds = std::stod(word.substr(9));
-    if (word.rfind("peak_kib=", 0) == 0) peakKiB = std::stol(word.substr(9));
-  }
-  if (run.exitStatus != 0 || run.output.find(expected) == std::string::npos || peakKiB <= 0)
-    state.SkipWithError(("the start-up child failed: " + run.output).c_str());
-  report.peakMiB = static_cast<double>(peakKiB) / 1024;
-  return report;
-}
-
-void BM_StartUp(benchmark::State& state) {
-  CTempFolder root;
-  const std::string sprays = root.MakeFolder("sprays");
-  bench::WriteNamedFiles(sprays, 4500, "bmp", 11);
-  bench::WriteNamedFiles(sprays, 500, "BMP", 12);
-  bench::WriteNamedFiles(sprays, 4500, "wad", 13);
-  bench::WriteNamedFiles(sprays, 500, "WAD", 14);
-  bench::WriteNamedFiles(sprays, 1000, "txt", 15);
-  for (const char* subfolder : {"Clan", "Misc", "Old", "Funny", "2004"})
-    root.MakeFolder("sprays/" + std::string(subfolder));
-  const std::string halfLife = root.MakeFolder("Half-Life");
-  bench::WriteHalfLifeFolder(halfLife, 250, 50);
-  const std::string full = root.MakeFolder("full program") + "/";
-  bench::WriteSettings(full, sprays, halfLife, 50, root.Path() + "/retail");
-
-  const std::string empty = root.MakeFolder("empty program") + "/";
-  bench::WriteSettings(empty, root.MakeFolder("no sprays"), root.MakeFolder("no Half-Life"), 0, "");
-
-  std::vector<double> fullPeak, emptyPeak, fullInside, emptyInside;
-  bench::CPairedTimes times;
-  bool fullFirst = true;
-  for (auto _ : state) {
-    StartupReport fullRun, emptyRun;
-    const auto runFull = [&] {
-      fullRun = StartChild(state, full, "sprays=10000 mods=300 messages=0");
-    };
-    const auto runEmpty = [&] {
-      emptyRun = StartChild(state, empty, "sprays=0 mods=0 messages=0");
-    };
-    if (fullFirst) {
-      runFull();
-      runEmpty();
-    } else {
-      runEmpty();
-      runFull();
-    }
-    fullFirst = !fullFirst;
-    times.Add(fullRun.seconds, emptyRun.seconds);
-    state.SetIterationTime(fullRun.seconds);
-    fullPeak.push_back(fullRun.peakMiB);
-    emptyPeak.push_back(emptyRun.peakMiB);
-    fullInside.push_back(fullRun.insideSeconds);
-    emptyInside.push_back(emptyRun.insideSeconds);
-  }
-  times.Report(state);
-  state.counters[bench::kZavexMiB] = bench::Median(fullPeak);
-  state.counters[bench::kFloorMiB] = bench::Median(emptyPeak);
-  // How much of each start-up passes inside main(); the rest is starting the process and
-  // loading its libraries, which no code of ours takes part in.
-  state.counters["zavex_inside_s"] = bench::Median(fullInside);
-  state.counters["floor_inside_s"] = bench::Median(emptyInside);
-}
-BENCHMARK(BM_StartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace

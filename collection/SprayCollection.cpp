@@ -21,12 +21,35 @@ std::string SprayCollection::ListedFolder() const {
   return folder;
 }
 
-std::vector<SprayCollection::Entry> SprayCollection::List(const std::string& folder) {
-  std::vector<Entry> entries;
-  for (platform::FolderEntry& entry : platform::ListFolder(folder + "*"))
-    entries.push_back({std::move(entry.name), entry.isFolder, entry.isRegular});
-  return entries;
+namespace {
+
+// The folder's entries, all of them: subfolders and files alike.
+std::vector<platform::FolderEntry> List(const std::string& folder) {
+  return platform::ListFolder(folder + "*");
 }
+
+// Puts `items` in `order` (item k becomes the one at order[k]) where they are: a hundred
+// thousand names are moved, never copied, and need no second list to land in.
+void Permute(std::vector<std::string>& items, const std::vector<std::size_t>& order) {
+  std::vector<bool> placed(items.size(), false);
+  for (std::size_t start = 0; start < items.size(); ++start) {
+    if (placed[start]) continue;
+    std::string first = std::move(items[start]);
+    std::size_t at = start;
+    for (;;) {
+      placed[at] = true;
+      const std::size_t from = order[at];
+      if (from == start) {
+        items[at] = std::move(first);
+        break;
+      }
+      items[at] = std::move(items[from]);
+      at = from;
+    }
+  }
+}
+
+} // namespace
 
 void SprayCollection::Reload() {
   m_choices.clear();
@@ -35,12 +58,12 @@ void SprayCollection::Reload() {
   m_sprays.clear();
   if (m_folder.empty()) return;
 
-  const std::vector<Entry> entries = List(ListedFolder());
+  std::vector<platform::FolderEntry> entries = List(ListedFolder());
   // The favourites go in first, so a subfolder whose name sorts equal to "<Favorites>" comes
   // after it.
   std::vector<std::string> texts{kFavoritesText};
   std::vector<FolderChoice> choices{{.favorites = true, .name = {}}};
-  for (const Entry& entry : entries) {
+  for (const platform::FolderEntry& entry : entries) {
     if (!entry.isFolder) continue;
     texts.push_back(entry.name);
     choices.push_back({.favorites = false, .name = entry.name});
@@ -50,7 +73,7 @@ void SprayCollection::Reload() {
     if (choices[i].favorites) m_chosen = m_choices.size();
     m_choices.push_back(std::move(choices[i]));
   }
-  ListSprays(entries);
+  ListSprays(std::move(entries));
 }
 
 void SprayCollection::Choose(std::size_t index) {
@@ -66,21 +89,24 @@ void SprayCollection::ReadSprays() {
   ListSprays(List(ListedFolder()));
 }
 
-void SprayCollection::ListSprays(const std::vector<Entry>& entries) {
-  // Bitmaps go in before WAD files; the sort keeps that order between equal names.
+void SprayCollection::ListSprays(std::vector<platform::FolderEntry> entries) {
+  // Bitmaps go in before WAD files; the sort keeps that order between equal names. A name
+  // matches one pattern at most, so it can be moved out as it is found.
   std::vector<std::string> names;
   names.reserve(entries.size());
   for (const char* pattern : {"*.bmp", "*.wad"}) {
-    for (const Entry& entry : entries) {
+    for (platform::FolderEntry& entry : entries) {
       // Only a regular file is a spray: a pipe or a device named like one would install as
       // an empty file, or hang the window that reads it.
       if (entry.isRegular && platform::MatchesPattern(entry.name, pattern))
-        names.push_back(entry.name);
+        names.push_back(std::move(entry.name));
     }
   }
-  m_sprays.reserve(names.size());
-  for (const std::size_t i : platform::SortedOrder(names))
-    m_sprays.push_back(std::move(names[i]));
+  // The listing goes before the sort: its memory is the largest part of reading a big folder.
+  std::vector<platform::FolderEntry>().swap(entries);
+  names.shrink_to_fit();
+  Permute(names, platform::SortedOrder(names));
+  m_sprays = std::move(names);
 }
 
 } // namespace collection

@@ -1,6 +1,8 @@
 // The spray collection: the spray folder, its subfolders, the chosen one and the sprays it holds.
 #pragma once
 
+#include "platform/FolderListing.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -53,13 +55,8 @@ public:
   std::string SprayPath(std::size_t index) const { return ListedFolder() + m_sprays.at(index); }
 
 private:
-  struct Entry {
-    std::string name;
-    bool isFolder = false;
-    bool isRegular = false;
-  };
-  void ListSprays(const std::vector<Entry>& entries);
-  static std::vector<Entry> List(const std::string& folder);
+  // Takes the sprays' names out of `entries`, which it then gives up.
+  void ListSprays(std::vector<platform::FolderEntry> entries);
 
   std::string m_folder;
   std::vector<FolderChoice> m_choices;

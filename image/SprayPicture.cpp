@@ -54,6 +54,19 @@ void NarrowMaskHeader(QByteArray& bytes) {
   bytes.remove(kFileHeader + keep, cut);
 }
 
+bool IsTooLargeToShow(const std::optional<BitmapFacts>& facts) {
+  return facts && static_cast<std::int64_t>(facts->width) * facts->height > kMaxPreviewPixels;
+}
+
+// Known by its header: the size and the marks, no picture.
+SprayPicture TooLarge(const BitmapFacts& facts) {
+  SprayPicture spray;
+  spray.kind = SprayPicture::Kind::TooLarge;
+  spray.facts = facts;
+  spray.check = CheckSprayRules(facts.width, facts.height, facts.bitsPerPixel);
+  return spray;
+}
+
 SprayPicture Failed(SprayPicture::Kind kind) {
   SprayPicture spray;
   spray.kind = kind;
@@ -65,9 +78,18 @@ SprayPicture Failed(SprayPicture::Kind kind) {
 std::int64_t CountTransparentPixels(const QImage& picture) {
   if (picture.format() != QImage::Format_Indexed8 || picture.colorCount() != 256) return 0;
   std::int64_t count = 0;
+  const auto width = static_cast<std::size_t>(picture.width());
   for (int y = 0; y < picture.height(); ++y) {
     const uchar* row = picture.constScanLine(y);
-    count += std::count(row, row + picture.width(), uchar{255});
+    // Byte-wide sums over runs of 255 pixels, which the compiler keeps in vector registers:
+    // this runs on every selection, over every pixel of pictures of a million.
+    for (std::size_t x = 0; x < width;) {
+      const std::size_t end = std::min(width, x + 255);
+      std::uint8_t inRun = 0;
+      for (; x < end; ++x)
+        inRun = static_cast<std::uint8_t>(inRun + (row[x] == 255 ? 1 : 0));
+      count += inRun;
+    }
   }
   return count;
 }
@@ -111,6 +133,7 @@ std::optional<SprayPicture> DecodeBitmap(std::string fileBytes) {
                                  decoded.bitmap->pixels, decoded.bitmap->palette);
     if (spray.picture.isNull()) return std::nullopt;
     spray.transparentPixels = CountTransparentPixels(spray.picture);
+    spray.fullPalette = spray.picture.format() == QImage::Format_Indexed8 && spray.picture.colorCount() == 256;
     return spray;
   }
   // Qt widens 1-bit and 4-bit pixels when it decodes, so the stored depth comes from the
@@ -130,6 +153,7 @@ std::optional<SprayPicture> DecodeBitmap(std::string fileBytes) {
   spray.check = CheckSprayRules(facts->width, facts->height, facts->bitsPerPixel);
   spray.picture = std::move(pixels);
   spray.transparentPixels = CountTransparentPixels(spray.picture);
+  spray.fullPalette = spray.picture.format() == QImage::Format_Indexed8 && spray.picture.colorCount() == 256;
   return spray;
 }
 
@@ -155,6 +179,7 @@ std::optional<SprayPicture> DecodeWad(const std::string& bytes) {
     spray.check = CheckSprayRules(width, height, 8);
     spray.picture = std::move(picture);
     spray.transparentPixels = CountTransparentPixels(spray.picture);
+    spray.fullPalette = spray.picture.format() == QImage::Format_Indexed8 && spray.picture.colorCount() == 256;
     return spray;
   }
   return std::nullopt; // a WAD without a texture is no spray
@@ -169,27 +194,27 @@ SprayPicture ExamineSpray(const std::string& path, const std::string& name) {
     return decoded ? std::move(*decoded) : Failed(SprayPicture::Kind::BadFormat);
   }
 
-  // The header first: a picture too large to show is known by it alone, and its size and the
-  // rules it breaks still tell the player what to do with it. Only a plain file is read: a pipe
-  // named like a bitmap would wait for a writer for ever.
-  const platform::ReadResult head = platform::ReadFileStart(path, 14 + 124);
-  if (head.error == ENOENT) return Failed(SprayPicture::Kind::NotFound);
-  if (head.error != 0) return Failed(SprayPicture::Kind::BadFormat);
-  const auto facts = ReadBitmapHeader(std::span<const std::uint8_t>(
-      reinterpret_cast<const std::uint8_t*>(head.bytes.data()), head.bytes.size()));
-  if (facts && static_cast<std::int64_t>(facts->width) * facts->height > kMaxPreviewPixels) {
-    SprayPicture spray;
-    spray.kind = SprayPicture::Kind::TooLarge;
-    spray.facts = *facts;
-    spray.check = CheckSprayRules(facts->width, facts->height, facts->bitsPerPixel);
-    return spray;
+  // A spray is small: it is read whole at once, and its header decides the rest. A larger
+  // file is first known by its header alone, so that a picture too large to show is never read
+  // further: its size and the rules it breaks still tell the player what to do with it. Only a
+  // plain file is read: a pipe named like a bitmap would wait for a writer for ever.
+  constexpr std::uintmax_t kReadAtOnce = std::uintmax_t{4} << 20;
+  platform::ReadResult file = platform::ReadRegularFile(path, kReadAtOnce);
+  if (file.error == EFBIG) {
+    const platform::ReadResult head = platform::ReadFileStart(path, 14 + 124);
+    if (head.error == 0) {
+      const auto facts = ReadBitmapHeader(std::span<const std::uint8_t>(
+          reinterpret_cast<const std::uint8_t*>(head.bytes.data()), head.bytes.size()));
+      if (IsTooLargeToShow(facts)) return TooLarge(*facts);
+    }
+    file = platform::ReadRegularFile(path, kMaxBitmapFileBytes);
   }
-
-  // The file is read once more, whole: the header facts and the pixels both come from these
-  // bytes. A disk image named like a bitmap is not read into memory.
-  platform::ReadResult file = platform::ReadRegularFile(path, kMaxBitmapFileBytes);
   if (file.error == ENOENT) return Failed(SprayPicture::Kind::NotFound);
   if (file.error != 0) return Failed(SprayPicture::Kind::BadFormat);
+  // A small file may still claim a picture too large to show: its header says so.
+  const auto facts = ReadBitmapHeader(std::span<const std::uint8_t>(
+      reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size()));
+  if (IsTooLargeToShow(facts)) return TooLarge(*facts);
   std::optional<SprayPicture> decoded = DecodeBitmap(std::move(file.bytes));
   return decoded ? std::move(*decoded) : Failed(SprayPicture::Kind::BadFormat);
 }

@@ -25,8 +25,10 @@ struct SprayPicture {
   BitmapFacts facts;
   SprayCheck check;
   QImage picture; // as decoded; shown as stored, without blending
-  // Pixels of palette entry 255, which the game draws as see-through.
+  // Pixels of palette entry 255, which the game draws as see-through; counted only where the
+  // picture has a full palette.
   std::int64_t transparentPixels = 0;
+  bool fullPalette = false;
 
   // Whether the spray may be assigned and compiled: a readable WAD whatever its size (the game
   // version decides; the icons tell the player), or a bitmap that meets every rule.

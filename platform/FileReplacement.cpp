@@ -6,6 +6,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <map>
+#include <mutex>
 #include <set>
 #include <system_error>
 #include <thread>
@@ -28,9 +34,11 @@ constexpr std::size_t kMaxNameBytes = 200;
 // over thousands of destinations must not run out of them.
 constexpr std::size_t kMaxOpenAtOnce = 64;
 
-// Threads that flush at once. A few are enough for the file system to gather the flushes into
-// one commit; more only add threads that wait for the same journal.
-constexpr std::size_t kFlushThreads = 8;
+// Threads that flush or rename at once. Each of those calls mostly waits for the disk: a flush
+// for its cache to empty, a rename over an old file for the old blocks to be freed (and, on a
+// file system mounted with discard, trimmed). Waiting side by side, the disk takes them in a
+// few rounds instead of one by one; more threads than this gain nothing.
+constexpr std::size_t kDiskThreads = 16;
 
 // A content held in a file may be rewritten in place only when it is this small.
 constexpr std::size_t kMaxInPlaceBytes = 256u * 1024 * 1024;
@@ -53,7 +61,7 @@ std::string ReplacementPrefix(std::string_view destinationName) {
 
 // A temporary written and waiting for the common flush and its rename.
 struct Pending {
-  std::size_t index; // of its replacement
+  std::size_t index = 0; // of its replacement
   std::string temp;
   UniqueFd fd;
   int error = 0;
@@ -119,9 +127,9 @@ int RewriteInPlace(const Replacement& r, int source, mode_t mode, int tempError)
 }
 
 // Everything up to the flush: checks, the temporary and its content. 0 with the temporary in
-// `pending` (or the destination already rewritten in place), or the error, with nothing left
-// behind.
-int Prepare(const Replacement& r, std::size_t index, std::vector<Pending>& pending) {
+// `pending` (or, with no descriptor there, the destination already rewritten in place), or the
+// error, with nothing left behind.
+int Prepare(const Replacement& r, std::size_t index, Pending& pending) {
   if (WriteRefused(r.destination)) return EACCES;
 
   // Non-blocking and regular files only, so a pipe or device named as the source fails at
@@ -164,34 +172,140 @@ int Prepare(const Replacement& r, std::size_t index, std::vector<Pending>& pendi
     ::unlink(temp.path.c_str());
     return error;
   }
-  pending.push_back({.index = index, .temp = temp.path, .fd = std::move(out)});
+  pending = {.index = index, .temp = temp.path, .fd = std::move(out)};
   return 0;
 }
 
-// Flushes every pending temporary, a few at a time on their own threads, and closes them.
-void FlushTogether(std::vector<Pending>& pending) {
-  std::atomic<std::size_t> next{0};
-  const auto work = [&] {
-    for (std::size_t i = next.fetch_add(1); i < pending.size(); i = next.fetch_add(1)) {
-      if (::fsync(pending[i].fd.Get()) != 0) pending[i].error = errno;
-    }
-  };
-  std::vector<std::thread> helpers;
-  const std::size_t wanted = std::min(pending.size(), kFlushThreads) - (pending.empty() ? 0 : 1);
-  for (std::size_t t = 0; t < wanted; ++t) {
-    try {
-      helpers.emplace_back(work);
-    } catch (const std::system_error&) {
-      break; // fewer helpers: this thread does the rest
+// Threads that wait for the disk side by side. Each step of a run hands them its items and
+// waits for the last one; the calling thread takes items too. Where no thread can be started,
+// the calling thread does everything.
+class CDiskWorkers {
+public:
+  // For steps of at most `most` items: no more threads than that are started.
+  explicit CDiskWorkers(std::size_t most) {
+    const std::size_t helpers = most == 0 ? 0 : std::min(most, kDiskThreads) - 1;
+    for (std::size_t t = 0; t < helpers; ++t) {
+      try {
+        m_threads.emplace_back([this] { Serve(); });
+      } catch (const std::system_error&) {
+        break;
+      }
     }
   }
-  work();
-  for (auto& helper : helpers)
-    helper.join();
-  for (Pending& p : pending) {
+  CDiskWorkers(const CDiskWorkers&) = delete;
+  CDiskWorkers& operator=(const CDiskWorkers&) = delete;
+  ~CDiskWorkers() {
+    {
+      const std::lock_guard<std::mutex> lock(m_mutex);
+      m_stopping = true;
+    }
+    m_wake.notify_all();
+    for (std::thread& thread : m_threads)
+      thread.join();
+  }
+
+  // Runs work(i) for every i below `count`; returns when all of them have returned.
+  void Run(std::size_t count, const std::function<void(std::size_t)>& work) {
+    if (count == 0) return;
+    {
+      const std::lock_guard<std::mutex> lock(m_mutex);
+      m_work = &work;
+      m_count = count;
+      m_next = 0;
+      m_busy = m_threads.size();
+      ++m_step;
+    }
+    m_wake.notify_all();
+    Take();
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_idle.wait(lock, [this] { return m_busy == 0; });
+    m_work = nullptr;
+    // What went wrong on a helper (no memory left, say) reaches the caller, as it would have
+    // without helpers.
+    if (m_failure) std::rethrow_exception(std::exchange(m_failure, nullptr));
+  }
+
+private:
+  void Take() {
+    for (std::size_t i = m_next.fetch_add(1); i < m_count; i = m_next.fetch_add(1)) {
+      try {
+        (*m_work)(i);
+      } catch (...) {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_failure) m_failure = std::current_exception();
+      }
+    }
+  }
+  void Serve() {
+    std::uint64_t served = 0;
+    for (;;) {
+      {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_wake.wait(lock, [&] { return m_stopping || m_step != served; });
+        if (m_stopping) return;
+        served = m_step;
+      }
+      Take();
+      const std::lock_guard<std::mutex> lock(m_mutex);
+      if (--m_busy == 0) m_idle.notify_one();
+    }
+  }
+
+  std::mutex m_mutex;
+  std::condition_variable m_wake;
+  std::condition_variable m_idle;
+  const std::function<void(std::size_t)>* m_work = nullptr;
+  std::size_t m_count = 0;
+  std::atomic<std::size_t> m_next{0};
+  std::size_t m_busy = 0;   // helpers still on the current step
+  std::uint64_t m_step = 0; // counts the steps handed out
+  std::exception_ptr m_failure;
+  bool m_stopping = false;
+  std::vector<std::thread> m_threads;
+};
+
+// Flushes every pending temporary, side by side, and closes them.
+void FlushTogether(CDiskWorkers& workers, std::vector<Pending>& pending) {
+#ifdef __linux__
+  // Every temporary's data is sent to the disk before the first flush waits for any: the
+  // flushes then find it written or on its way, instead of each starting its own.
+  for (const Pending& p : pending)
+    ::sync_file_range(p.fd.Get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+  workers.Run(pending.size(), [&](std::size_t i) {
+    Pending& p = pending[i];
+    if (::fsync(p.fd.Get()) != 0) p.error = errno;
     const int closeError = p.fd.Close();
     if (p.error == 0) p.error = closeError;
+  });
+}
+
+// Renames every flushed temporary over its destination, side by side. Temporaries bound for
+// one entry, under one name or another that reaches the same folder, go in their given order,
+// so the last one given is the one that stays, as if they had been renamed one by one.
+void RenameTogether(CDiskWorkers& workers, std::span<const Replacement> replacements,
+                    std::vector<Pending>& pending) {
+  std::map<std::pair<std::string, std::string>, std::vector<std::size_t>> byEntry;
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    if (pending[i].error != 0) continue;
+    const std::string& destination = replacements[pending[i].index].destination;
+    const std::string folder = FolderOf(destination);
+    std::string folderId = folder;
+    struct stat st {};
+    if (::stat(folder.empty() ? "." : folder.c_str(), &st) == 0)
+      folderId = std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+    byEntry[{folderId, destination.substr(folder.size())}].push_back(i);
   }
+  std::vector<const std::vector<std::size_t>*> groups;
+  groups.reserve(byEntry.size());
+  for (const auto& [entry, members] : byEntry)
+    groups.push_back(&members);
+  workers.Run(groups.size(), [&](std::size_t g) {
+    for (const std::size_t i : *groups[g]) {
+      Pending& p = pending[i];
+      if (::rename(p.temp.c_str(), replacements[p.index].destination.c_str()) != 0) p.error = errno;
+    }
+  });
 }
 
 void FlushFolder(const std::string& folder) {
@@ -219,17 +333,33 @@ bool IsReplacementTempName(std::string_view name, std::string_view destinationNa
 std::vector<int> ReplaceFiles(std::span<const Replacement> replacements) {
   std::vector<int> results(replacements.size(), 0);
   std::set<std::string> touchedFolders;
+  CDiskWorkers workers(std::min(replacements.size(), kMaxOpenAtOnce));
+  // A destination rewritten in place where no temporary can be made has no temporary to keep
+  // the order of two writes to it: such a batch is prepared one by one.
+  const bool inPlace =
+      std::any_of(replacements.begin(), replacements.end(),
+                  [](const Replacement& r) { return r.options.inPlaceWhenNoTemporary; });
   for (std::size_t start = 0; start < replacements.size(); start += kMaxOpenAtOnce) {
     const std::size_t end = std::min(replacements.size(), start + kMaxOpenAtOnce);
+    std::vector<Pending> prepared(end - start);
+    const auto prepare = [&](std::size_t k) {
+      results[start + k] = Prepare(replacements[start + k], start + k, prepared[k]);
+    };
+    if (inPlace) {
+      for (std::size_t k = 0; k < prepared.size(); ++k)
+        prepare(k);
+    } else {
+      workers.Run(prepared.size(), prepare);
+    }
     std::vector<Pending> pending;
-    pending.reserve(end - start);
-    for (std::size_t i = start; i < end; ++i)
-      results[i] = Prepare(replacements[i], i, pending);
+    pending.reserve(prepared.size());
+    for (Pending& p : prepared)
+      if (p.fd.Valid()) pending.push_back(std::move(p));
 
-    FlushTogether(pending);
+    FlushTogether(workers, pending);
+    RenameTogether(workers, replacements, pending);
     for (Pending& p : pending) {
       const std::string& destination = replacements[p.index].destination;
-      if (p.error == 0 && ::rename(p.temp.c_str(), destination.c_str()) != 0) p.error = errno;
       if (p.error != 0) {
         ::unlink(p.temp.c_str());
         results[p.index] = p.error;
@@ -238,8 +368,8 @@ std::vector<int> ReplaceFiles(std::span<const Replacement> replacements) {
       touchedFolders.insert(FolderOf(destination));
     }
   }
-  for (const std::string& folder : touchedFolders)
-    FlushFolder(folder);
+  const std::vector<std::string> folders(touchedFolders.begin(), touchedFolders.end());
+  workers.Run(folders.size(), [&](std::size_t i) { FlushFolder(folders[i]); });
   return results;
 }
 

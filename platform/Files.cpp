@@ -31,6 +31,12 @@ std::function<bool(const std::string&)>& RefuseHook() {
   return hook;
 }
 
+// Replacements are prepared on several threads at once; the hook is asked by one at a time.
+std::mutex& RefuseHookMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
 bool InOurGroups(gid_t gid) {
   if (gid == ::getegid()) return true;
   const int count = ::getgroups(0, nullptr);
@@ -116,6 +122,7 @@ int OpenRegularForReading(const std::string& path, UniqueFd& fd, struct stat& st
 }
 
 bool WriteRefused(const std::string& path) {
+  const std::lock_guard<std::mutex> lock(RefuseHookMutex());
   const auto& hook = RefuseHook();
   return hook && hook(path);
 }
@@ -305,6 +312,7 @@ int TestPath(const std::string& path) {
 }
 
 void SetRefuseWriteForTests(std::function<bool(const std::string& path)> refuse) {
+  const std::lock_guard<std::mutex> lock(posix::RefuseHookMutex());
   posix::RefuseHook() = std::move(refuse);
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 
 namespace platform {
@@ -17,6 +18,37 @@ bool IsAscii(std::string_view name) {
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+char16_t FoldAscii(char c) {
+  return static_cast<char16_t>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+}
+
+// A name's key as the comparison reads it: for an ASCII name its own bytes, folded as they are
+// read, so that no key need be made for the names nearly every list holds only; for any other
+// name the key made for it.
+struct KeyText {
+  std::string_view ascii;
+  const std::u16string* wide = nullptr;
+
+  std::size_t Size() const { return wide ? wide->size() : ascii.size(); }
+  char16_t At(std::size_t i) const { return wide ? (*wide)[i] : FoldAscii(ascii[i]); }
+};
+
+int Compare(const KeyText& a, const KeyText& b) {
+  const std::size_t n = std::min(a.Size(), b.Size());
+  if (!a.wide && !b.wide) {
+    for (std::size_t i = 0; i < n; ++i) {
+      const char16_t ca = FoldAscii(a.ascii[i]), cb = FoldAscii(b.ascii[i]);
+      if (ca != cb) return ca < cb ? -1 : 1;
+    }
+  } else {
+    for (std::size_t i = 0; i < n; ++i) {
+      const char16_t ca = a.At(i), cb = b.At(i);
+      if (ca != cb) return ca < cb ? -1 : 1;
+    }
+  }
+  return a.Size() < b.Size() ? -1 : (a.Size() > b.Size() ? 1 : 0);
+}
+
 } // namespace
 
 std::u16string NameSortKey(std::string_view name) {
@@ -25,7 +57,7 @@ std::u16string NameSortKey(std::string_view name) {
   // Nearly every name is plain ASCII, whose folding is a lower-casing of letters.
   if (IsAscii(name)) {
     for (const char c : name)
-      key.push_back(static_cast<char16_t>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
+      key.push_back(FoldAscii(c));
     return key;
   }
   const QString shown = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
@@ -42,20 +74,39 @@ std::u16string NameSortKey(std::string_view name) {
 }
 
 int CompareNames(std::string_view a, std::string_view b) {
-  const std::u16string ka = NameSortKey(a);
-  const std::u16string kb = NameSortKey(b);
-  return ka < kb ? -1 : (kb < ka ? 1 : 0);
+  std::u16string wideA, wideB;
+  KeyText ka{a}, kb{b};
+  if (!IsAscii(a)) {
+    wideA = NameSortKey(a);
+    ka.wide = &wideA;
+  }
+  if (!IsAscii(b)) {
+    wideB = NameSortKey(b);
+    kb.wide = &wideB;
+  }
+  return Compare(ka, kb);
 }
 
 std::vector<std::size_t> SortedOrder(const std::vector<std::string>& names) {
-  std::vector<std::u16string> keys;
-  keys.reserve(names.size());
-  for (const std::string& name : names)
-    keys.push_back(NameSortKey(name));
+  // Keys are made only for the names beyond ASCII; a list of a hundred thousand names would
+  // otherwise hold a second copy of all of them, in twice the bytes, while it sorts.
+  std::vector<std::u16string> wideKeys;
+  std::vector<std::uint32_t> wideOf; // 1 + the name's key in wideKeys, 0 for none; or empty
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (IsAscii(names[i])) continue;
+    if (wideOf.empty()) wideOf.resize(names.size(), 0);
+    wideKeys.push_back(NameSortKey(names[i]));
+    wideOf[i] = static_cast<std::uint32_t>(wideKeys.size());
+  }
+  const auto key = [&](std::size_t i) {
+    KeyText text{names[i]};
+    if (!wideOf.empty() && wideOf[i] != 0) text.wide = &wideKeys[wideOf[i] - 1];
+    return text;
+  };
   std::vector<std::size_t> order(names.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t x, std::size_t y) { return keys[x] < keys[y]; });
+                   [&](std::size_t x, std::size_t y) { return Compare(key(x), key(y)) < 0; });
   return order;
 }
 

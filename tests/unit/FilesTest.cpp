@@ -530,6 +530,33 @@ TEST_F(FilesReplaceTest, BatchOfNothingDoesNothing) {
   EXPECT_TRUE(Names().empty());
 }
 
+// A file named more than once in a batch, by one path or through a linked folder, ends with
+// the content given last, as if the replacements had been made one after another; the other
+// files of the batch are replaced beside them.
+TEST_F(FilesReplaceTest, BatchGivesAFileNamedTwiceTheContentGivenLast) {
+  fs::create_directory(PathOf("cstrike"));
+  fs::create_directory_symlink(PathOf("cstrike"), PathOf("linked"));
+  Write("cstrike/pldecal.wad", "old");
+  std::vector<std::string> contents;
+  for (int i = 0; i < 40; ++i)
+    contents.push_back("WAD3 version " + std::to_string(i));
+  std::vector<platform::Replacement> batch;
+  for (int i = 0; i < 40; ++i) {
+    batch.push_back({.destination = PathOf(i % 2 ? "linked/pldecal.wad" : "cstrike/pldecal.wad"),
+                     .content = std::string_view(contents[static_cast<std::size_t>(i)])});
+    batch.push_back({.destination = PathOf("cstrike/other" + std::to_string(i) + ".wad"),
+                     .content = std::string_view(contents[static_cast<std::size_t>(i)])});
+  }
+
+  const std::vector<int> results = platform::ReplaceFiles(batch);
+  EXPECT_EQ(results, std::vector<int>(batch.size(), 0));
+  EXPECT_EQ(Read("cstrike/pldecal.wad"), "WAD3 version 39");
+  for (int i = 0; i < 40; ++i)
+    EXPECT_EQ(Read("cstrike/other" + std::to_string(i) + ".wad"),
+              contents[static_cast<std::size_t>(i)]);
+  EXPECT_EQ(Temporaries(), std::vector<std::string>{});
+}
+
 // The settings' last resort, asked for by an option: with no temporary possible beside it, a
 // writable file takes its new bytes where it is, and nothing else does.
 TEST_F(FilesReplaceTest, InPlaceOptionRewritesTheFileWhenNoTemporaryCanBeMade) {

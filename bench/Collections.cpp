@@ -1,0 +1,85 @@
+// Collections at several sizes for the benchmarks, and the floors of listing them.
+#include "bench/Collections.h"
+
+#include "bench/BenchSupport.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace bench {
+
+namespace {
+
+bool HasSuffixNoCase(const char* name, const char* suffix) {
+  const std::size_t n = std::strlen(name), s = std::strlen(suffix);
+  return n >= s && ::strcasecmp(name + n - s, suffix) == 0;
+}
+
+} // namespace
+
+void WriteSprayFolder(const std::string& folder, int scale, std::uint32_t seed) {
+  // Players' collections mix the letter case of extensions too.
+  const struct {
+    const char* extension;
+    int perScale;
+  } kinds[] = {{"bmp", 4500}, {"BMP", 500}, {"wad", 4500},
+               {"WAD", 500},  {"txt", 600}, {"jpg", 400}};
+  std::uint32_t kindSeed = seed * 16;
+  for (const auto& kind : kinds)
+    WriteNamedFiles(folder, kind.perScale * scale, kind.extension, ++kindSeed);
+  for (const char* subfolder : {"Clan", "Misc", "Old", "Funny", "2004"})
+    fs::create_directories(fs::path(folder) / subfolder);
+}
+
+void WriteScaledHalfLife(const std::string& folder, int scale) {
+  WriteHalfLifeFolder(folder, kHalfLifeModsPerScale * scale, kOtherFoldersPerScale * scale);
+}
+
+std::string Count(long long n) {
+  std::string digits = std::to_string(n);
+  for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+    digits.insert(static_cast<std::size_t>(at), ",");
+  return digits;
+}
+
+std::size_t ScanAndSortSprays(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (entry->d_type == DT_REG &&
+        (HasSuffixNoCase(entry->d_name, ".bmp") || HasSuffixNoCase(entry->d_name, ".wad")))
+      names.emplace_back(entry->d_name);
+  }
+  ::closedir(dir);
+  std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    return ::strcasecmp(a.c_str(), b.c_str()) < 0;
+  });
+  benchmark::DoNotOptimize(names.data());
+  return names.size();
+}
+
+int ScanMods(const std::string& halfLifeFolder) {
+  int mods = 0;
+  DIR* dir = ::opendir(halfLifeFolder.c_str());
+  if (dir == nullptr) return 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
+    const std::string clientFolder = halfLifeFolder + "/" + entry->d_name + "/cl_dlls";
+    struct stat st {};
+    if (::stat(clientFolder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) ++mods;
+  }
+  ::closedir(dir);
+  return mods;
+}
+
+} // namespace bench
