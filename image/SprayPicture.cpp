@@ -96,19 +96,31 @@ std::int64_t CountTransparentPixels(const QImage& picture) {
 
 namespace {
 
-// The palette indexes and colours of a decoded 8-bit picture, as Qt shows them.
-QImage IndexedImage(std::uint32_t width, std::uint32_t height,
-                    const std::vector<std::uint8_t>& pixels, const qlumpy::Palette& palette) {
-  QImage picture(static_cast<int>(width), static_cast<int>(height), QImage::Format_Indexed8);
-  if (picture.isNull()) return picture;
+// The palette indexes and colours of a decoded 8-bit picture, as Qt shows them. Where the
+// rows line up as Qt keeps them (a width that is a multiple of 4, as every spray's is), the
+// picture takes the decoded indexes over instead of copying them.
+QImage IndexedImage(std::uint32_t width, std::uint32_t height, std::vector<std::uint8_t> pixels,
+                    const qlumpy::Palette& palette) {
   QList<QRgb> colours;
   colours.reserve(256);
   for (const qlumpy::Rgb& rgb : palette)
     colours.push_back(qRgb(rgb[0], rgb[1], rgb[2]));
+  const auto w = static_cast<int>(width);
+  const auto h = static_cast<int>(height);
+  QImage picture;
+  if (width % 4 == 0 && pixels.size() == static_cast<std::size_t>(width) * height) {
+    auto* owned = new std::vector<std::uint8_t>(std::move(pixels));
+    picture = QImage(
+        owned->data(), w, h, w, QImage::Format_Indexed8,
+        [](void* held) { delete static_cast<std::vector<std::uint8_t>*>(held); }, owned);
+  } else {
+    picture = QImage(w, h, QImage::Format_Indexed8);
+    if (picture.isNull()) return picture;
+    for (std::uint32_t y = 0; y < height; ++y)
+      std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(y * width), width,
+                  picture.scanLine(static_cast<int>(y)));
+  }
   picture.setColorTable(colours);
-  for (std::uint32_t y = 0; y < height; ++y)
-    std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(y * width), width,
-                picture.scanLine(static_cast<int>(y)));
   return picture;
 }
 
@@ -123,14 +135,14 @@ std::optional<SprayPicture> DecodeBitmap(std::string fileBytes) {
     // An 8-bit bitmap is read by the very decoder qlumpy compiles it with: what the preview
     // shows as a spray the tool compiles, and a file cut short or inconsistent is refused by
     // both instead of shown with memory the file never filled.
-    const qlumpy::Bitmap8Result decoded = qlumpy::DecodeBitmap8(view);
+    qlumpy::Bitmap8Result decoded = qlumpy::DecodeBitmap8(view);
     if (!decoded.bitmap) return std::nullopt;
     SprayPicture spray;
     spray.kind = SprayPicture::Kind::Bitmap;
     spray.facts = *facts;
     spray.check = CheckSprayRules(facts->width, facts->height, facts->bitsPerPixel);
     spray.picture = IndexedImage(decoded.bitmap->width, decoded.bitmap->height,
-                                 decoded.bitmap->pixels, decoded.bitmap->palette);
+                                 std::move(decoded.bitmap->pixels), decoded.bitmap->palette);
     if (spray.picture.isNull()) return std::nullopt;
     spray.transparentPixels = CountTransparentPixels(spray.picture);
     spray.fullPalette = spray.picture.format() == QImage::Format_Indexed8 && spray.picture.colorCount() == 256;
