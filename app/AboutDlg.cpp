@@ -1,8 +1,8 @@
 // The About box: the logo, the version and who made the program.
 #include "app/AboutDlg.h"
 
-#include "widgets/DialogUnits.h"
 #include "res/Artwork.h"
+#include "widgets/DialogUnits.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -30,12 +30,13 @@ CommandStates Compute(const CommandInputs& in) {
   states.zoomIn = in.zoom < in.maxZoom;
   states.zoomOut = in.zoom > 1;
   states.zoomChecked = in.zoom;
-  const std::string& sprayShown = in.sprayFolderShown.empty() ? in.sprayFolder : in.sprayFolderShown;
+  const std::string& sprayShown =
+      in.sprayFolderShown.empty() ? in.sprayFolder : in.sprayFolderShown;
   const std::string& halfLifeShown =
       in.halfLifeFolderShown.empty() ? in.halfLifeFolder : in.halfLifeFolderShown;
-  states.changeSprayFolderText =
-      in.sprayFolder.empty() ? "Set &Spray Folder..."
-                             : "Change &Spray Folder:  \"" + MenuText(sprayShown) + "\"";
+  states.changeSprayFolderText = in.sprayFolder.empty()
+                                     ? "Set &Spray Folder..."
+                                     : "Change &Spray Folder:  \"" + MenuText(sprayShown) + "\"";
   states.changeHalfLifeFolderText =
       in.halfLifeFolder.empty() ? "Set &Half-Life Folder..."
                                 : "Change &Half-Life Folder:  \"" + MenuText(halfLifeShown) + "\"";

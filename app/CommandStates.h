@@ -14,10 +14,10 @@ struct CommandInputs {
   std::string sprayFolderShown;
   std::string halfLifeFolderShown;
   bool hasRetailMods = false;
-  bool spraySelected = false;   // a line of the spray list is selected
-  bool sprayValid = false;      // the spray examined last may be assigned and compiled
-  bool sizeValid = true;        // the bitmap examined last meets the size rules
-  int modsSelected = 0;         // selected lines of the mod list
+  bool spraySelected = false;    // a line of the spray list is selected
+  bool sprayValid = false;       // the spray examined last may be assigned and compiled
+  bool sizeValid = true;         // the bitmap examined last meets the size rules
+  int modsSelected = 0;          // selected lines of the mod list
   bool selectedAssigned = false; // one of them has a spray
   bool anyAssigned = false;      // any line has a spray
   int zoom = 1;                  // the preview's zoom, 1 to maxZoom

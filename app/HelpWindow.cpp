@@ -20,7 +20,6 @@ CHelpWindow::CHelpWindow(QWidget* owner)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(m_pBrowser);
   resize(640, 560);
-
 }
 
 void CHelpWindow::ShowContents(const std::string& helpFile) {

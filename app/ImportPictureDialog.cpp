@@ -32,7 +32,8 @@ namespace {
 // "cat.png" becomes "cat.bmp"; a name without an extension just gains one.
 std::string SprayNameFor(const std::string& pictureName) {
   const auto dot = pictureName.rfind('.');
-  const std::string stem = dot == std::string::npos || dot == 0 ? pictureName : pictureName.substr(0, dot);
+  const std::string stem =
+      dot == std::string::npos || dot == 0 ? pictureName : pictureName.substr(0, dot);
   return stem + ".bmp";
 }
 

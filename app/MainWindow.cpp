@@ -19,11 +19,10 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QScreen>
-#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
@@ -31,6 +30,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <cerrno>
@@ -110,7 +110,8 @@ QPushButton* MainWindow::AddButton(const app::Command& command) {
   // Not auto-default: Qt would make one of them answer Enter from every control.
   button->setAutoDefault(false);
   button->setEnabled(false);
-  if (*command.shortcut != '\0') button->setShortcut(QKeySequence(QString::fromUtf8(command.shortcut)));
+  if (*command.shortcut != '\0')
+    button->setShortcut(QKeySequence(QString::fromUtf8(command.shortcut)));
   return button;
 }
 
@@ -147,8 +148,8 @@ void MainWindow::CreateControls() {
     place(l, name, x, y, cx, cy, anchor);
     return l;
   };
-  auto list = [&](const char* name, QAbstractItemView::SelectionMode mode, widgets::LinesModel*& lines,
-                  int x, int y, int cx, int cy, Anchor anchor) {
+  auto list = [&](const char* name, QAbstractItemView::SelectionMode mode,
+                  widgets::LinesModel*& lines, int x, int y, int cx, int cy, Anchor anchor) {
     auto* view = new QListView(m_pClient);
     lines = new widgets::LinesModel(view);
     view->setModel(lines);
@@ -423,10 +424,9 @@ bool MainWindow::LoadSettings() {
                          m_programFolder + settings::kSettingsFileName + "\nreads \"" +
                          damaged.text + "\", which is no number of retail mods.\n\n" +
                          "Zavex starts with your folders and without the retail mods. ";
-      text += damaged.copyError == 0
-                  ? "The damaged file is kept as\n" + damaged.copy
-                  : "A copy of the damaged file could not be made: " +
-                        platform::ErrorText(damaged.copyError);
+      text += damaged.copyError == 0 ? "The damaged file is kept as\n" + damaged.copy
+                                     : "A copy of the damaged file could not be made: " +
+                                           platform::ErrorText(damaged.copyError);
       Message({.text = text, .caption = "Damaged Settings", .icon = MsgIcon::Exclamation});
       break;
     }
@@ -456,10 +456,10 @@ bool MainWindow::SaveSettings() {
   // A read-only settings file is the player's way of keeping the settings as they are; any
   // other failure loses this run's changes, and the player must hear of it and why.
   if (error != 0 && !KeptOnPurpose(path)) {
-    Message({.text = "The settings could not be saved to\n" + path + "\n" +
-                     platform::ErrorText(error),
-             .caption = "Settings Not Saved",
-             .icon = MsgIcon::Exclamation});
+    Message(
+        {.text = "The settings could not be saved to\n" + path + "\n" + platform::ErrorText(error),
+         .caption = "Settings Not Saved",
+         .icon = MsgIcon::Exclamation});
     return false;
   }
   return true;

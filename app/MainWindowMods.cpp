@@ -103,8 +103,9 @@ void MainWindow::OnAddRetailMod() {
     }
     // Two lines of one name cannot be told apart in the mod list.
     const auto& entries = m_mods.Entries();
-    const bool listed = std::any_of(entries.begin(), entries.end(),
-                                    [&](const mods::ModEntry& entry) { return entry.name == name; });
+    const bool listed =
+        std::any_of(entries.begin(), entries.end(),
+                    [&](const mods::ModEntry& entry) { return entry.name == name; });
     if (listed) {
       const MsgAnswer answer = m_prompts.MessageBox(
           &dlg, {.text = "A mod named \"" + name +

@@ -237,7 +237,9 @@ void CPreviewWidget::SetZoom(int zoom) {
 void CPreviewWidget::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
   const QSize size = contentsRect().size();
-  if (m_memSurface.isNull() || m_memSurface.deviceIndependentSize().toSize() == size || size.isEmpty()) return;
+  if (m_memSurface.isNull() || m_memSurface.deviceIndependentSize().toSize() == size ||
+      size.isEmpty())
+    return;
   // A larger window gives the box more room: the surface follows, and what it showed is drawn
   // anew, a picture from its top-left corner with the bars its new room needs.
   m_memSurface = MakeSurface(size);
@@ -361,6 +363,7 @@ void CPreviewWidget::paintEvent(QPaintEvent*) {
   // The surface holds a screen pixel for each of the display's pixels, so text is sharp and each
   // spray pixel a whole block at any display scale.
   const qreal scale = m_memSurface.devicePixelRatio();
-  painter.drawImage(QRectF(contentsRect().topLeft(), m_rcClient.size()), m_memSurface,
-                    QRectF(QPointF(m_rcClient.topLeft()) * scale, QSizeF(m_rcClient.size()) * scale));
+  painter.drawImage(
+      QRectF(contentsRect().topLeft(), m_rcClient.size()), m_memSurface,
+      QRectF(QPointF(m_rcClient.topLeft()) * scale, QSizeF(m_rcClient.size()) * scale));
 }

@@ -3,13 +3,13 @@
 // decodes converts into a spray whose index 255 marks exactly its transparent pixels, and the
 // bitmap written for it, like one made of the raw bytes, reads back through the header reader
 // and qlumpy's loader with the same sides, pixels and palette.
-#include "tools/qlumpy/SprayBitmap.h"
 #include "image/BitmapHeader.h"
 #include "image/LegalSizes.h"
 #include "image/PictureConverter.h"
 #include "image/PictureDecoder.h"
 #include "image/SprayBitmap.h"
 #include "tools/qlumpy/Bitmap8.h"
+#include "tools/qlumpy/SprayBitmap.h"
 
 #include <QByteArray>
 

@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(again.script && SameScript(*again.script, script));
 
   // And so does the script the program itself writes for these two paths.
-  Check(spraybuild::IsScriptSafePath(script.destination) && spraybuild::IsScriptSafePath(script.bitmap));
+  Check(spraybuild::IsScriptSafePath(script.destination) &&
+        spraybuild::IsScriptSafePath(script.bitmap));
   const qlumpy::ScriptResult written =
       qlumpy::ParseScript(spraybuild::QlumpyScriptText(script.destination, script.bitmap));
   Check(written.script && written.script->destination == script.destination &&

@@ -127,8 +127,8 @@ QImage IndexedImage(std::uint32_t width, std::uint32_t height, std::vector<std::
 } // namespace
 
 std::optional<SprayPicture> DecodeBitmap(std::string fileBytes) {
-  const std::span<const std::uint8_t> view(
-      reinterpret_cast<const std::uint8_t*>(fileBytes.data()), fileBytes.size());
+  const std::span<const std::uint8_t> view(reinterpret_cast<const std::uint8_t*>(fileBytes.data()),
+                                           fileBytes.size());
   const auto facts = ReadBitmapHeader(view);
   if (!facts) return std::nullopt;
   if (facts->bitsPerPixel == 8) {
@@ -145,7 +145,8 @@ std::optional<SprayPicture> DecodeBitmap(std::string fileBytes) {
                                  std::move(decoded.bitmap->pixels), decoded.bitmap->palette);
     if (spray.picture.isNull()) return std::nullopt;
     spray.transparentPixels = CountTransparentPixels(spray.picture);
-    spray.fullPalette = spray.picture.format() == QImage::Format_Indexed8 && spray.picture.colorCount() == 256;
+    spray.fullPalette =
+        spray.picture.format() == QImage::Format_Indexed8 && spray.picture.colorCount() == 256;
     return spray;
   }
   // Qt widens 1-bit and 4-bit pixels when it decodes, so the stored depth comes from the
@@ -165,7 +166,8 @@ std::optional<SprayPicture> DecodeBitmap(std::string fileBytes) {
   spray.check = CheckSprayRules(facts->width, facts->height, facts->bitsPerPixel);
   spray.picture = std::move(pixels);
   spray.transparentPixels = CountTransparentPixels(spray.picture);
-  spray.fullPalette = spray.picture.format() == QImage::Format_Indexed8 && spray.picture.colorCount() == 256;
+  spray.fullPalette =
+      spray.picture.format() == QImage::Format_Indexed8 && spray.picture.colorCount() == 256;
   return spray;
 }
 
@@ -183,7 +185,8 @@ std::optional<SprayPicture> DecodeWad(const std::string& bytes) {
       return std::nullopt;
     const auto width = static_cast<int>(texture.width);
     const auto height = static_cast<int>(texture.height);
-    QImage picture = IndexedImage(texture.width, texture.height, texture.levels[0], texture.palette);
+    QImage picture =
+        IndexedImage(texture.width, texture.height, texture.levels[0], texture.palette);
     if (picture.isNull()) return std::nullopt;
     SprayPicture spray;
     spray.kind = SprayPicture::Kind::Wad;
@@ -191,7 +194,8 @@ std::optional<SprayPicture> DecodeWad(const std::string& bytes) {
     spray.check = CheckSprayRules(width, height, 8);
     spray.picture = std::move(picture);
     spray.transparentPixels = CountTransparentPixels(spray.picture);
-    spray.fullPalette = spray.picture.format() == QImage::Format_Indexed8 && spray.picture.colorCount() == 256;
+    spray.fullPalette =
+        spray.picture.format() == QImage::Format_Indexed8 && spray.picture.colorCount() == 256;
     return spray;
   }
   return std::nullopt; // a WAD without a texture is no spray

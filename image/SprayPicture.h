@@ -15,11 +15,11 @@ namespace image {
 
 struct SprayPicture {
   enum class Kind {
-    Bitmap,     // a bitmap that loaded: facts, check and picture are set
-    Wad,        // a ready-made WAD: facts, check and picture are its first texture's
-    TooLarge,   // a bitmap too large to show: facts and check are its header's, no picture
-    NotFound,   // no file of that name
-    BadFormat,  // a file that is no bitmap the program can read
+    Bitmap,    // a bitmap that loaded: facts, check and picture are set
+    Wad,       // a ready-made WAD: facts, check and picture are its first texture's
+    TooLarge,  // a bitmap too large to show: facts and check are its header's, no picture
+    NotFound,  // no file of that name
+    BadFormat, // a file that is no bitmap the program can read
   };
   Kind kind = Kind::BadFormat;
   BitmapFacts facts;
@@ -32,9 +32,7 @@ struct SprayPicture {
 
   // Whether the spray may be assigned and compiled: a readable WAD whatever its size (the game
   // version decides; the icons tell the player), or a bitmap that meets every rule.
-  bool Valid() const {
-    return kind == Kind::Wad || (kind == Kind::Bitmap && check.sprayValid);
-  }
+  bool Valid() const { return kind == Kind::Wad || (kind == Kind::Bitmap && check.sprayValid); }
 };
 
 // Examines the spray file at `path`, named `name` in the list (a WAD is known by its name). A

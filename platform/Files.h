@@ -162,5 +162,4 @@ void DeleteFileQuietly(const std::string& path);
 // (ENOENT for a path that does not exist).
 int TestPath(const std::string& path);
 
-
 } // namespace platform

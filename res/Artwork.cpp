@@ -1,7 +1,6 @@
 // Artwork: the pictures live as XPM files in the zavex resource bundle.
 #include "res/Artwork.h"
 
-
 #include <QGuiApplication>
 #include <QString>
 
@@ -32,8 +31,8 @@ QPixmap Sharp(QPixmap picture) {
   const qreal scale = qApp ? qApp->devicePixelRatio() : 1.0;
   if (scale <= 1.0 || picture.isNull()) return picture;
   const int factor = static_cast<int>(std::ceil(scale));
-  QPixmap blocks = picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio,
-                                  Qt::FastTransformation);
+  QPixmap blocks =
+      picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   blocks.setDevicePixelRatio(factor);
   return blocks;
 }

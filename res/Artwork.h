@@ -12,8 +12,8 @@ namespace res {
 // The side of a status icon picture, in pixels.
 inline constexpr int kStatusIconSize = 15;
 
-// The four images of the program icon, a spray can: 16x16 and 32x32 in 16 colours, then 32x32 and 48x48
-// in 256 colours.
+// The four images of the program icon, a spray can: 16x16 and 32x32 in 16 colours, then 32x32 and
+// 48x48 in 256 colours.
 std::vector<QPixmap> ProgramIconImages();
 
 // The program icon as the window's icon. A QIcon keeps one image per size, so at 32x32 it holds the

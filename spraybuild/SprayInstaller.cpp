@@ -1,10 +1,10 @@
 // Installing sprays: compiling bitmaps with qlumpy, copying WAD sprays, cleaning up.
 #include "spraybuild/SprayInstaller.h"
 
-#include "platform/Files.h"
 #include "image/BitmapHeader.h"
 #include "image/SprayRules.h"
 #include "platform/Errors.h"
+#include "platform/Files.h"
 #include "platform/FolderListing.h"
 #include "platform/Paths.h"
 #include "spraybuild/QlumpyScript.h"
@@ -120,8 +120,8 @@ std::string DescribeFileFailures(std::span<const FileFailure> failures) {
     const std::string error = NumberToText(static_cast<std::uint32_t>(failure.error));
     switch (failure.kind) {
     case FileFailure::Kind::CompiledWrite:
-      text += "An unexpected error occured after executing " + QuotedToolName() +
-              ".\nError#: " + error;
+      text +=
+          "An unexpected error occured after executing " + QuotedToolName() + ".\nError#: " + error;
       break;
     case FileFailure::Kind::Copy:
       text += "The WAD spray \"" + failure.spray + "\" could not be copied to " + failure.modName +
@@ -224,8 +224,9 @@ struct ScriptCleanup {
 
 } // namespace
 
-std::optional<BuildFailure> SprayInstaller::CompileBitmap(
-    const std::string& bitmapPath, const std::string& destinationPath) const {
+std::optional<BuildFailure>
+SprayInstaller::CompileBitmap(const std::string& bitmapPath,
+                              const std::string& destinationPath) const {
   ScriptFiles files;
   const ScriptCleanup cleanup{files.script, files.wad};
   if (auto failure = RunQlumpy(bitmapPath, files)) return failure;
@@ -328,8 +329,8 @@ InstallReport SprayInstaller::InstallAll(std::span<const mods::ModEntry> entries
   return report;
 }
 
-std::vector<FileFailure> SprayInstaller::RestoreGameSpray(
-    std::span<const mods::ModEntry> entries) const {
+std::vector<FileFailure>
+SprayInstaller::RestoreGameSpray(std::span<const mods::ModEntry> entries) const {
   std::vector<FileFailure> failures;
   for (const mods::ModEntry& entry : entries) {
     const std::string steam = SteamSprayPath(entry.destination);

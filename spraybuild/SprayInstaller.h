@@ -135,8 +135,7 @@ private:
   std::optional<BuildFailure> RunQlumpy(const std::string& bitmapPath, ScriptFiles& files,
                                         std::string* wad = nullptr) const;
   // Compiles the bitmap and gives back the WAD's bytes.
-  std::optional<BuildFailure> CompileToBytes(const std::string& bitmapPath,
-                                             std::string& wad) const;
+  std::optional<BuildFailure> CompileToBytes(const std::string& bitmapPath, std::string& wad) const;
 
   std::string m_programFolder;
   std::chrono::milliseconds m_toolTimeLimit;

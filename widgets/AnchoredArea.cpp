@@ -22,7 +22,8 @@ void AnchoredArea::Lay(QWidget* control, QRect base, Anchor anchor) const {
   const int dx = std::max(0, width() - m_base.width());
   const int dy = std::max(0, height() - m_base.height());
   control->setGeometry(base.x() + dx * anchor.x / 4, base.y() + dy * anchor.y / 4,
-                       base.width() + dx * anchor.width / 4, base.height() + dy * anchor.height / 4);
+                       base.width() + dx * anchor.width / 4,
+                       base.height() + dy * anchor.height / 4);
 }
 
 void AnchoredArea::resizeEvent(QResizeEvent* event) {

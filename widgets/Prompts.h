@@ -32,7 +32,8 @@ struct SaveRequest {
 
 struct OpenRequest {
   std::string title;
-  std::vector<std::string> filters; // "Pictures (*.png *.jpg)", "All files (*)"; the first is chosen
+  std::vector<std::string>
+      filters; // "Pictures (*.png *.jpg)", "All files (*)"; the first is chosen
 };
 
 class IPrompts {

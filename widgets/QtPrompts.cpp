@@ -56,9 +56,8 @@ std::optional<std::string> CQtPrompts::PickFolder(const std::string& title,
   // span lines; Qt's dialog shows it as its caption, so the lines are joined.
   QString caption = QString::fromStdString(title);
   caption.replace('\n', ' ');
-  const QString folder =
-      QFileDialog::getExistingDirectory(nullptr, caption, QString::fromStdString(startFolder),
-                                        QFileDialog::ShowDirsOnly);
+  const QString folder = QFileDialog::getExistingDirectory(
+      nullptr, caption, QString::fromStdString(startFolder), QFileDialog::ShowDirsOnly);
   if (folder.isEmpty()) return std::nullopt;
   return QDir::toNativeSeparators(folder).toStdString();
 }

@@ -3,9 +3,9 @@
 //
 // ZAVEX_E2E_PROGRAM_FOLDER, when set, names a program folder that already holds qlumpy (an
 // unpacked package); the test then runs in that folder instead of a copy of this build's tool.
-#include "tools/qlumpy/SprayBitmap.h"
 #include "tests/support/BmpWriter.h"
 #include "tests/support/TestWindow.h"
+#include "tools/qlumpy/SprayBitmap.h"
 #include "tools/qlumpy/Wad.h"
 
 #include <QAction>
@@ -244,9 +244,10 @@ private slots:
       VerifySprayWad(halfLife + "/dod/" + file, tiles, true);
       for (const char* mod : {"cstrike", "valve", "dod"}) {
         const auto perms = std::filesystem::status(halfLife + "/" + mod + "/" + file).permissions();
-        QVERIFY2((perms & (std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
-                           std::filesystem::perms::others_write)) == std::filesystem::perms::none,
-                 mod);
+        QVERIFY2(
+            (perms & (std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                      std::filesystem::perms::others_write)) == std::filesystem::perms::none,
+            mod);
       }
     }
     QVERIFY(Bytes(retailWad) == wadSpray);
@@ -284,7 +285,8 @@ private slots:
     for (const char* mod : {"cstrike", "valve"}) {
       for (const char* file : {"pldecal.wad", "tempdecal.wad"}) {
         const qlumpy::WadResult read = qlumpy::ReadWad(Bytes(halfLife + "/" + mod + "/" + file));
-        QVERIFY2(read.lumps && read.lumps->size() == 1 && read.lumps->front().miptex, read.error.c_str());
+        QVERIFY2(read.lumps && read.lumps->size() == 1 && read.lumps->front().miptex,
+                 read.error.c_str());
         const qlumpy::Miptex& tex = *read.lumps->front().miptex;
         QCOMPARE(tex.width, saved.bitmap->width);
         QCOMPARE(tex.height, saved.bitmap->height);

@@ -18,8 +18,8 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Lines and names are compared as lists of strings: a failed comparison shows both lists.

@@ -1,8 +1,8 @@
 // zavex-convert as a player runs it: generated pictures in, spray bitmaps and messages out.
-#include "tools/qlumpy/SprayBitmap.h"
 #include "image/BitmapHeader.h"
 #include "support/ScratchFolder.h"
 #include "tools/qlumpy/Bitmap8.h"
+#include "tools/qlumpy/SprayBitmap.h"
 
 #include <QImage>
 #include <QProcess>

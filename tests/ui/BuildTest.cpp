@@ -2,10 +2,10 @@
 // entry, with the messages, the progress bar and the command states they leave, and the
 // start-up clean-up. A shell script stands in for qlumpy; the rules of compiling and installing
 // themselves are tested on SprayInstaller.
-#include "tests/support/BmpWriter.h"
 #include "platform/TestHooks.h"
-#include "tests/support/StandInTool.h"
+#include "tests/support/BmpWriter.h"
 #include "tests/support/SprayWad.h"
+#include "tests/support/StandInTool.h"
 #include "tests/support/TestWindow.h"
 
 #include "platform/Files.h"
@@ -146,8 +146,9 @@ private slots:
       for (const char* file : {"pldecal.wad", "tempdecal.wad"}) {
         const std::string path = halfLife + "/" + mod + "/" + file;
         QCOMPARE(ReadFile(path), kStandInWadHeader + bitmap);
-        QVERIFY2((fs::status(path).permissions() & (fs::perms::owner_write | fs::perms::group_write |
-                                                    fs::perms::others_write)) == fs::perms::none,
+        QVERIFY2((fs::status(path).permissions() &
+                  (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) ==
+                     fs::perms::none,
                  path.c_str());
       }
     }
@@ -250,7 +251,6 @@ private slots:
     }
   }
 
-
   void createSpraysInstallsEveryAssignmentOneStepPerLine() {
     const std::string bitmap = Bitmap("red.bmp");
     // Only the last three letters make a WAD spray, in any case: it is copied, not compiled.
@@ -317,10 +317,9 @@ private slots:
 
     const std::string notCopied =
         "The WAD spray \"" + lost + "\" could not be copied to dod.\nError#: 2\ndod, ";
-    QCOMPARE(prompts.Texts(),
-             (Lines{"qlumpy could not build the spray:\ncannot read the bitmap",
-                    notCopied + "pldecal.wad: No such file or directory\n\n" + notCopied +
-                        "tempdecal.wad: No such file or directory"}));
+    QCOMPARE(prompts.Texts(), (Lines{"qlumpy could not build the spray:\ncannot read the bitmap",
+                                     notCopied + "pldecal.wad: No such file or directory\n\n" +
+                                         notCopied + "tempdecal.wad: No such file or directory"}));
     for (const CScriptedPrompts::Shown& shown : prompts.messages) {
       QCOMPARE(shown.caption, std::string("Error"));
       QVERIFY(shown.icon == MsgIcon::Stop);
@@ -415,12 +414,14 @@ private slots:
     QTest::addColumn<int>("icon");
     QTest::addColumn<int>("toolRuns");
     // A WAD spray is a WAD already: it is copied as it is, the tool is not asked.
-    QTest::newRow("existing folder, a WAD spray") << "red.wad"
-                                                  << "out/red.wad"
-                                                  << "Spray created!" << int(MsgIcon::Information) << 0;
-    QTest::newRow("existing folder, a bitmap") << "red.bmp"
-                                               << "out/red.wad"
-                                               << "Spray created!" << int(MsgIcon::Information) << 1;
+    QTest::newRow("existing folder, a WAD spray")
+        << "red.wad"
+        << "out/red.wad"
+        << "Spray created!" << int(MsgIcon::Information) << 0;
+    QTest::newRow("existing folder, a bitmap")
+        << "red.bmp"
+        << "out/red.wad"
+        << "Spray created!" << int(MsgIcon::Information) << 1;
     QTest::newRow("missing folder")
         << "red.wad"
         << "gone/red.wad"

@@ -1,8 +1,8 @@
 // What goes wrong in a player's world, one row per fault, on the real main window with the real
 // qlumpy: each row checks the exact messages shown and that no file of the player changed.
 #include "platform/Files.h"
-#include "platform/TestHooks.h"
 #include "platform/Process.h"
+#include "platform/TestHooks.h"
 #include "spraybuild/QlumpyScript.h"
 #include "tests/support/BmpWriter.h"
 #include "tests/support/SprayWad.h"
@@ -265,8 +265,8 @@ public:
   std::string CompiledElsewhere(const std::string& bitmap) const {
     CTempFolder plain;
     fs::copy_file(platform::ToFsPath(bitmap), plain / "in.bmp");
-    const std::string script =
-        plain.WriteFile("script.txt", spraybuild::QlumpyScriptText(plain / "out.wad", plain / "in.bmp"));
+    const std::string script = plain.WriteFile(
+        "script.txt", spraybuild::QlumpyScriptText(plain / "out.wad", plain / "in.bmp"));
     const platform::ProgramRun run =
         platform::RunProgramHidden({QLUMPY_EXE, script}, std::chrono::seconds(60));
     if (run.exitStatus != 0) return "qlumpy failed: " + run.errorLine;
@@ -457,7 +457,8 @@ const std::vector<Fault>& Faults() {
          w.Assign("red.bmp", {"valve"});
          w.CreateSprays();
          QVERIFY(!fs::is_symlink(w.halfLife + "/valve/pldecal.wad"));
-         QCOMPARE(ReadFile(w.halfLife + "/valve/pldecal.wad"), w.CompiledElsewhere(w.sprays + "/red.bmp"));
+         QCOMPARE(ReadFile(w.halfLife + "/valve/pldecal.wad"),
+                  w.CompiledElsewhere(w.sprays + "/red.bmp"));
          QCOMPARE(ReadFile(w.sprays + "/blue.wad"), CPlayerWorld::WadBytes("blue"));
          w.Exit();
        },
@@ -552,9 +553,9 @@ const std::vector<Fault>& Faults() {
          platform::SetRefuseWriteForTests({});
        },
        [](const CPlayerWorld& w) {
-         return std::vector<std::string>{
-             Said("Settings Not Saved", MsgIcon::Exclamation,
-                  "The settings could not be saved to\n" + w.program + "Zavex.ini\nPermission denied")};
+         return std::vector<std::string>{Said("Settings Not Saved", MsgIcon::Exclamation,
+                                              "The settings could not be saved to\n" + w.program +
+                                                  "Zavex.ini\nPermission denied")};
        },
        StoredFolders},
 

@@ -1,10 +1,10 @@
 // Import Picture: a picture of any format becomes a spray of the collection, through the open
 // dialog or dropped on the window, and lands in the list selected, ready to apply.
-#include "tools/qlumpy/SprayBitmap.h"
 #include "app/ImportPictureDialog.h"
 #include "image/BitmapHeader.h"
 #include "tests/support/TestWindow.h"
 #include "tools/qlumpy/Bitmap8.h"
+#include "tools/qlumpy/SprayBitmap.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -88,7 +88,8 @@ private slots:
     std::string defaultSize, defaultName;
     bool dithering = false;
     prompts.dialogs.push_back([&](QDialog& dialog) {
-      defaultSize = dialog.findChild<QComboBox*>(QStringLiteral("size"))->currentText().toStdString();
+      defaultSize =
+          dialog.findChild<QComboBox*>(QStringLiteral("size"))->currentText().toStdString();
       defaultName = dialog.findChild<QLineEdit*>(QStringLiteral("name"))->text().toStdString();
       dithering = dialog.findChild<QCheckBox*>(QStringLiteral("dither"))->isChecked();
       return ChooseAndSave(dialog);
@@ -208,7 +209,8 @@ private slots:
     // Cancelled: nothing is asked after it.
     window->Action("importPicture")->trigger();
     QCOMPARE(prompts.folderTitles,
-             std::vector<std::string>{"Select your spray folder.\nSee the ZAVEX documentation for help."});
+             std::vector<std::string>{
+                 "Select your spray folder.\nSee the ZAVEX documentation for help."});
     QVERIFY(prompts.openRequests.empty());
     // Chosen: the import goes on into that folder.
     prompts.folders.push_back(sprays);
@@ -223,7 +225,8 @@ private slots:
     const std::string empty = root->WriteFile("empty.jpg", "");
     root->MakeFolder("folder.png");
     Start();
-    prompts.openFiles.push_back({notes, empty, root->Path() + "/folder.png", root->Path() + "/gone.png"});
+    prompts.openFiles.push_back(
+        {notes, empty, root->Path() + "/folder.png", root->Path() + "/gone.png"});
     window->Action("importPicture")->trigger();
     QVERIFY(prompts.dialogTitles.empty());
     QCOMPARE(prompts.messages.size(), std::size_t(4));

@@ -4,8 +4,8 @@
 #include "tests/support/TestWindow.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
@@ -73,8 +73,8 @@ private slots:
                        "\"\n\t}\n}\n");
     const auto startWithHome = [&] {
       dlg = std::make_unique<CTestWindow>(
-          prompts, MainWindowOptions{.programFolder = program.WithSeparator(),
-                                     .homeFolder = home.Path()});
+          prompts,
+          MainWindowOptions{.programFolder = program.WithSeparator(), .homeFolder = home.Path()});
       dlg->OnInitDialog();
     };
     const std::string found = "Zavex found Half-Life in:\n" + halfLife + "\n\nUse this folder?";

@@ -326,7 +326,8 @@ void PreviewTest::showsPixelsAsStored() {
 void PreviewTest::picturePixelsAreWholeBlocksAtAnyScale() {
   const qreal scale = preview_->devicePixelRatioF();
   const int factor = static_cast<int>(scale);
-  if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) QCOMPARE(scale, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+  if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+    QCOMPARE(scale, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
   QCOMPARE(preview_->Surface().devicePixelRatio(), scale);
   QImage picture(8, 4, QImage::Format_RGB32);
   for (int y = 0; y < 4; ++y)

@@ -1,14 +1,14 @@
 // The spray collection, the spray checks and Suggest Size, driven through the real main window.
-#include "tools/qlumpy/SprayBitmap.h"
 #include "tests/support/BmpWriter.h"
 #include "tests/support/SprayWad.h"
 #include "tests/support/TestWindow.h"
+#include "tools/qlumpy/SprayBitmap.h"
 #include "tools/qlumpy/Wad.h"
 
 #include <QAction>
-#include <QWheelEvent>
 #include <QEvent>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <filesystem>
 #include <memory>
@@ -422,8 +422,10 @@ private slots:
     QVERIFY(win->SelectSpray("odd.bmp"));
     QCOMPARE(VisibleIcons(), (std::set<std::string>{"heightIcon", "widthIcon", "bitsIcon"}));
     // Each icon names the rule it stands for, with the picture's numbers.
-    QCOMPARE(win->Icon("heightIcon")->toolTip(), QStringLiteral("Height 90 is not a multiple of 16"));
-    QCOMPARE(win->Icon("widthIcon")->toolTip(), QStringLiteral("Width 100 is not a multiple of 16"));
+    QCOMPARE(win->Icon("heightIcon")->toolTip(),
+             QStringLiteral("Height 90 is not a multiple of 16"));
+    QCOMPARE(win->Icon("widthIcon")->toolTip(),
+             QStringLiteral("Width 100 is not a multiple of 16"));
     QCOMPARE(win->Icon("bitsIcon")->toolTip(),
              QStringLiteral("24 bits per pixel; sprays need 8 (256 colours)"));
 
@@ -442,7 +444,8 @@ private slots:
     QVERIFY(win->SelectSpray("big.Wad"));
     QCOMPARE(win->InfoLine()->text(), QStringLiteral("24* x 40* x 8-bits"));
     QCOMPARE(VisibleIcons(), (std::set<std::string>{"heightIcon", "widthIcon"}));
-    QCOMPARE(win->Icon("heightIcon")->toolTip(), QStringLiteral("Height 24 is not a multiple of 16"));
+    QCOMPARE(win->Icon("heightIcon")->toolTip(),
+             QStringLiteral("Height 24 is not a multiple of 16"));
     QVERIFY(win->Spray().valid);
     QVERIFY(Enabled("applyToSelected"));
     QVERIFY(!CommandEnabled("suggestSize"));

@@ -20,8 +20,9 @@ void PrintTo(const CommandStates& s, std::ostream* os) {
       << " restoreGameSpray=" << s.restoreGameSpray
       << " halfLifeNotInstalled=" << s.halfLifeNotInstalled
       << " removeRetailMod=" << s.removeRetailMod << " zoomIn=" << s.zoomIn
-      << " zoomOut=" << s.zoomOut << " zoomChecked=" << s.zoomChecked << " spray caption=\"" << s.changeSprayFolderText
-      << "\" Half-Life caption=\"" << s.changeHalfLifeFolderText << "\"}";
+      << " zoomOut=" << s.zoomOut << " zoomChecked=" << s.zoomChecked << " spray caption=\""
+      << s.changeSprayFolderText << "\" Half-Life caption=\"" << s.changeHalfLifeFolderText
+      << "\"}";
 }
 } // namespace app
 

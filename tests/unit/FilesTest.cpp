@@ -1,7 +1,7 @@
 // Tests of the host file and process layer on a scratch folder made per test.
 #include "platform/Files.h"
-#include "platform/TestHooks.h"
 #include "platform/Process.h"
+#include "platform/TestHooks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "tools/qlumpy/SprayBitmap.h"
 #include "image/PictureConverter.h"
+#include "tools/qlumpy/SprayBitmap.h"
 
 #include "image/AreaScale.h"
 #include "image/BitmapHeader.h"

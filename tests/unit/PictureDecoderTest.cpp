@@ -32,15 +32,16 @@ QByteArray Encode(const QImage& image, const char* format) {
 QByteArray WithExifOrientation(const QByteArray& jpeg, std::uint16_t orientation) {
   QByteArray exif("\xFF\xE1\x00\x22"
                   "Exif\x00\x00"
-                  "MM\x00\x2A\x00\x00\x00\x08" // big-endian TIFF header, IFD at 8
-                  "\x00\x01"                     // one entry:
+                  "MM\x00\x2A\x00\x00\x00\x08"        // big-endian TIFF header, IFD at 8
+                  "\x00\x01"                          // one entry:
                   "\x01\x12\x00\x03\x00\x00\x00\x01", // orientation, SHORT, one value
                   4 + 6 + 8 + 2 + 8);
   exif.append(static_cast<char>(orientation >> 8));
   exif.append(static_cast<char>(orientation & 0xFF));
   exif.append(QByteArray("\x00\x00\x00\x00\x00\x00", 6)); // padding, no next IFD
   // After the start-of-image marker and the JFIF segment.
-  const int jfifEnd = 4 + ((static_cast<std::uint8_t>(jpeg[4]) << 8) | static_cast<std::uint8_t>(jpeg[5]));
+  const int jfifEnd =
+      4 + ((static_cast<std::uint8_t>(jpeg[4]) << 8) | static_cast<std::uint8_t>(jpeg[5]));
   return jpeg.left(jfifEnd) + exif + jpeg.mid(jfifEnd);
 }
 std::string Save(const ScratchFolder& folder, const std::string& name, const QByteArray& bytes) {
@@ -114,7 +115,8 @@ TEST(DecodePicture, TurnsAPictureAsItsExifOrientationSays) {
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 8; ++x)
       picture.setPixel(x, y, qRgb(0, 0, 0)); // the left end black
-  const std::string path = Save(folder, "turned.jpg", WithExifOrientation(Encode(picture, "jpeg"), 6));
+  const std::string path =
+      Save(folder, "turned.jpg", WithExifOrientation(Encode(picture, "jpeg"), 6));
   const image::DecodedPicture decoded = image::DecodePicture(path);
   ASSERT_TRUE(decoded.error.empty()) << decoded.error;
   ASSERT_EQ(decoded.image.size(), QSize(16, 32));

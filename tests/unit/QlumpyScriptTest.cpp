@@ -10,7 +10,7 @@ namespace {
 
 TEST(QlumpyScriptText, FourCrLfLinesWithPathsQuotedUnchanged) {
   const std::string text = spraybuild::QlumpyScriptText("/home/p/Zavex folder/wad2F.tmp",
-                                                   "/home/p/My Sprays/team red/red.bmp");
+                                                        "/home/p/My Sprays/team red/red.bmp");
   EXPECT_EQ(text, "$DEST    \"/home/p/Zavex folder/wad2F.tmp\"\r\n"
                   "\r\n"
                   "$loadbmp    \"/home/p/My Sprays/team red/red.bmp\"\r\n"
@@ -20,8 +20,9 @@ TEST(QlumpyScriptText, FourCrLfLinesWithPathsQuotedUnchanged) {
 TEST(QlumpyScriptText, BackslashesAndNonAsciiBytesPassThrough) {
   const std::string wad = "C:\\Zavex\\wad1.tmp";
   const std::string bmp = "/sprays/\xc3\xa9t\xc3\xa9.bmp";
-  EXPECT_EQ(spraybuild::QlumpyScriptText(wad, bmp), "$DEST    \"" + wad + "\"\r\n\r\n$loadbmp    \"" +
-                                                   bmp + "\"\r\nZAVEX  miptex -1 -1 -1 -1\r\n");
+  EXPECT_EQ(spraybuild::QlumpyScriptText(wad, bmp), "$DEST    \"" + wad +
+                                                        "\"\r\n\r\n$loadbmp    \"" + bmp +
+                                                        "\"\r\nZAVEX  miptex -1 -1 -1 -1\r\n");
 }
 
 TEST(IsScriptSafePath, RefusesWhatWouldBreakTheQuotedLine) {

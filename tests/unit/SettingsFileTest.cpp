@@ -221,7 +221,8 @@ TEST_F(SettingsFileOnDisk, ProtectedFolderWithoutAFileReportsWhy) {
 }
 
 TEST(RetailModCodecTest, EncodesAndDecodesInOrder) {
-  const mods::RetailMod mods[] = {{"Red", "/mods/red/pldecal.wad"}, {"Blue Team", "/b/pldecal.wad"}};
+  const mods::RetailMod mods[] = {{"Red", "/mods/red/pldecal.wad"},
+                                  {"Blue Team", "/b/pldecal.wad"}};
   const std::string text = settings::EncodeRetailMods(mods);
   EXPECT_EQ(text, "Red,/mods/red/pldecal.wad;Blue Team,/b/pldecal.wad;");
   mods::RetailMod back[2];

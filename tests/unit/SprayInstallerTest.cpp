@@ -245,14 +245,16 @@ INSTANTIATE_TEST_SUITE_P(
             .body = "tr -d '\\r' < \"$1\" | sed -n 's/^\\$DEST    \"\\(.*\\)\"$/\\1/p' | "
                     "while read -r d; do echo garbage-garbage > \"$d\"; done\n",
             .kind = Kind::ToolFailed,
-            .message = "qlumpy finished, but the WAD file it wrote cannot be read:\nnot a WAD3 file"},
+            .message =
+                "qlumpy finished, but the WAD file it wrote cannot be read:\nnot a WAD3 file"},
         // The whole WAD is read before it replaces anything: a header whose one lump lies
         // beyond the end of the file is no spray, whatever the tool's exit status says.
         CompileFailureCase{
             .name = "WritesATruncatedWad",
             .tool = Tool::Script,
             .body = "tr -d '\r' < \"$1\" | sed -n 's/^\\$DEST    \"\\(.*\\)\"$/\\1/p' | "
-                    "while read -r d; do printf 'WAD3\\001\\000\\000\\000\\014\\000\\000\\000' > \"$d\"; "
+                    "while read -r d; do printf 'WAD3\\001\\000\\000\\000\\014\\000\\000\\000' > "
+                    "\"$d\"; "
                     "done\n",
             .kind = Kind::ToolFailed,
             .message = "qlumpy finished, but the WAD file it wrote cannot be read:\nthe WAD "
@@ -393,9 +395,8 @@ std::string Steam(const std::string& destination) {
 }
 
 bool HasWriteBit(const std::string& path) {
-  return (fs::status(path).permissions() &
-          (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) !=
-         fs::perms::none;
+  return (fs::status(path).permissions() & (fs::perms::owner_write | fs::perms::group_write |
+                                            fs::perms::others_write)) != fs::perms::none;
 }
 
 TEST_F(SprayInstallerTest, InstallAllPutsBothFilesInPlaceLockedOneStepPerEntry) {

@@ -169,7 +169,8 @@ TEST_F(SprayPictureTest, EightBitBitmapsMissingPixelDataAreBad) {
   std::vector<std::uint8_t> topDownRle = testsupport::MakeBmp(Bmp(64, 64, 8, 40, true, true));
   for (const auto& [name, bytes] :
        {std::pair{"one row.bmp", oneRow}, std::pair{"one byte.bmp", oneByte},
-        std::pair{"offset past the end.bmp", offsetPast}, std::pair{"top-down rle.bmp", topDownRle}}) {
+        std::pair{"offset past the end.bmp", offsetPast},
+        std::pair{"top-down rle.bmp", topDownRle}}) {
     Write(name, bytes);
     const SprayPicture spray = Examine(name);
     EXPECT_EQ(spray.kind, Kind::BadFormat) << name;

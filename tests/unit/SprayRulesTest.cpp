@@ -95,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "65536 x 65536 = 4294967296 pixels; the game takes fewer than 12288"},
         TooltipCase{image::SprayRule::Depth, 1920, 1080, 24,
                     "24 bits per pixel; sprays need 8 (256 colours)"},
-        TooltipCase{image::SprayRule::Depth, 16, 16, 1, "1 bit per pixel; sprays need 8 (256 colours)"}));
+        TooltipCase{image::SprayRule::Depth, 16, 16, 1,
+                    "1 bit per pixel; sprays need 8 (256 colours)"}));
 
 } // namespace

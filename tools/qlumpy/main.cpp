@@ -123,7 +123,8 @@ public:
     if (std::fclose(file_) != 0 && error == 0) error = errno;
     file_ = nullptr;
     if (error != 0)
-      throw Failure{"cannot write " + Display(path_) + ": " + std::generic_category().message(error)};
+      throw Failure{"cannot write " + Display(path_) + ": " +
+                    std::generic_category().message(error)};
   }
 
   // Replaces the destination in one step, so readers see the old WAD or the new one, never
