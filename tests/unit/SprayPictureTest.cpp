@@ -60,7 +60,7 @@ protected:
   }
   SprayPicture Examine(const std::string& name) const { return ExamineSpray(PathOf(name), name); }
 
-  // Every pixel of a decoded picture against the spec it was written from.
+  // Every pixel of a decoded picture against the bitmap description it was written from.
   static void ExpectPixels(const SprayPicture& spray, const BmpSpec& bmp) {
     ASSERT_EQ(spray.picture.size(), QSize(bmp.width, bmp.height));
     for (int y = 0; y < bmp.height; ++y)
