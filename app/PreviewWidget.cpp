@@ -133,7 +133,7 @@ bool CPreviewWidget::Create(QWidget* parent, const QRect& rect) {
   setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   setGeometry(rect);
   m_rcClient = QRect(QPoint(0, 0), contentsRect().size());
-  // The surface keeps the client size it is made with; the box is never resized.
+  // The surface is made once here, and anew only when the box is resized.
   if (m_memSurface.isNull()) {
     m_memSurface = MakeSurface(m_rcClient.size());
     if (m_memSurface.isNull()) return false;
@@ -288,8 +288,16 @@ void CPreviewWidget::DrawImage() {
   // button colour of the last Clear is still there.
   if (m_image && !m_memSurface.isNull()) {
     const QRect target(-m_nScrollX, -m_nScrollY, ShownWidth(), ShownHeight());
-    if (m_bTransparent && m_bDirectDraw) {
-      DrawSprayOverBoard(m_memSurface, *m_image, target, m_rcClient, m_nZoom);
+    // The surface counts the display's pixels: at a whole display scale a spray pixel is a block
+    // of zoom x scale of them, drawn directly; at any other scale the painter draws it.
+    const qreal ratio = m_memSurface.devicePixelRatio();
+    const int scale = static_cast<int>(ratio);
+    if (m_bTransparent && m_bDirectDraw && scale == ratio) {
+      const auto onSurface = [scale](const QRect& r) {
+        return QRect(r.topLeft() * scale, r.size() * scale);
+      };
+      DrawSprayOverBoard(m_memSurface, *m_image, onSurface(target), onSurface(m_rcClient),
+                         m_nZoom * scale);
     } else {
       QPainter painter(&m_memSurface);
       // Whole blocks of spray pixels at every zoom: no smoothing.

@@ -333,15 +333,23 @@ void PreviewTest::picturePixelsAreWholeBlocksAtAnyScale() {
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 8; ++x)
       picture.setPixel(x, y, qRgb(x * 30, y * 60, 200));
-  for (const int zoom : {1, 3}) {
-    preview_->SetZoom(zoom);
-    QVERIFY(preview_->SetBitmap(picture));
-    const QImage& surface = preview_->Surface();
-    const int block = factor * zoom;
-    // Every screen pixel of a spray pixel's block has its colour: no smoothing at the edges.
-    for (int y = 0; y < 4 * block; ++y)
-      for (int x = 0; x < 8 * block; ++x)
-        QCOMPARE(surface.pixel(x, y), picture.pixel(x / block, y / block));
+  // The same picture as a spray with a full palette, drawn from its palette.
+  QImage spray = picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+  QList<QRgb> palette = spray.colorTable();
+  while (palette.size() < 256)
+    palette.push_back(qRgb(1, 2, 3));
+  spray.setColorTable(palette);
+  for (const QImage& shown : {picture, spray}) {
+    for (const int zoom : {1, 3}) {
+      preview_->SetZoom(zoom);
+      QVERIFY(preview_->SetBitmap(shown));
+      const QImage& surface = preview_->Surface();
+      const int block = factor * zoom;
+      // Every screen pixel of a spray pixel's block has its colour: no smoothing at the edges.
+      for (int y = 0; y < 4 * block; ++y)
+        for (int x = 0; x < 8 * block; ++x)
+          QCOMPARE(surface.pixel(x, y), picture.pixel(x / block, y / block));
+    }
   }
   preview_->SetZoom(1);
 }
