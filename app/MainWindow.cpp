@@ -49,26 +49,6 @@ bool KeptOnPurpose(const std::string& path) {
   return existing.error == 0 && !existing.writable;
 }
 
-// A folder as the Locations menu shows it: empty when it fits in `room`, else with its middle
-// left out. The command states are worked out after every change, and the two folders seldom
-// change, so the last few answers are kept: eliding a path means shaping its text.
-std::string ShownFolder(const QFont& font, int room, const std::string& folder) {
-  struct Known {
-    QFont font;
-    int room;
-    std::string folder;
-    std::string shown;
-  };
-  static std::vector<Known> known;
-  for (const Known& k : known)
-    if (k.room == room && k.folder == folder && k.font == font) return k.shown;
-  const QString whole = QString::fromStdString(folder);
-  const QString elided = QFontMetrics(font).elidedText(whole, Qt::ElideMiddle, room);
-  std::string shown = elided == whole ? std::string() : elided.toStdString();
-  if (known.size() >= 4) known.erase(known.begin());
-  known.push_back({font, room, folder, shown});
-  return shown;
-}
 
 } // namespace
 
@@ -494,13 +474,15 @@ void MainWindow::UpdateCommandStates() {
   // entry's tooltip has it whole.
   const QFont menuFont = m_actChangeSprayFolder->font();
   const int room = screen() ? screen()->availableGeometry().width() / 2 : 600;
-  const auto shown = [&](const std::string& folder) { return ShownFolder(menuFont, room, folder); };
+  const auto shown = [&](ShownFolder& known, const std::string& folder) -> const std::string& {
+    return known.For(menuFont, room, folder);
+  };
   m_actChangeSprayFolder->setToolTip(QString::fromStdString(m_collection.Folder()));
   m_actChangeHalfLifeFolder->setToolTip(QString::fromStdString(m_halfLifeFolder));
   m_states = app::Compute({.sprayFolder = m_collection.Folder(),
                            .halfLifeFolder = m_halfLifeFolder,
-                           .sprayFolderShown = shown(m_collection.Folder()),
-                           .halfLifeFolderShown = shown(m_halfLifeFolder),
+                           .sprayFolderShown = shown(m_sprayFolderShown, m_collection.Folder()),
+                           .halfLifeFolderShown = shown(m_halfLifeFolderShown, m_halfLifeFolder),
                            .hasRetailMods = !m_retailMods.empty(),
                            .spraySelected = m_lstSprays->selectionModel()->hasSelection(),
                            .sprayValid = m_spray.valid,
@@ -525,6 +507,20 @@ void MainWindow::UpdateCommandStates() {
     m_actZoom[i]->setChecked(m_states.zoomChecked == i + 1);
   m_actChangeSprayFolder->setText(QString::fromStdString(m_states.changeSprayFolderText));
   m_actChangeHalfLifeFolder->setText(QString::fromStdString(m_states.changeHalfLifeFolderText));
+}
+
+const std::string& MainWindow::ShownFolder::For(const QFont& font, int room,
+                                                const std::string& path) {
+  // The states are worked out after every change and the folders seldom change, while eliding
+  // a path means shaping its text: it is done again only when something it depends on changed.
+  if (path == folder && room == width && font == this->font) return shown;
+  folder = path;
+  width = room;
+  this->font = font;
+  const QString whole = QString::fromStdString(path);
+  const QString elided = QFontMetrics(font).elidedText(whole, Qt::ElideMiddle, room);
+  shown = elided == whole ? std::string() : elided.toStdString();
+  return shown;
 }
 
 std::optional<std::string> MainWindow::FindHalfLife() const {

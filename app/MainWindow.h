@@ -10,6 +10,7 @@
 #include "spraybuild/SprayInstaller.h"
 
 #include <QDialog>
+#include <QFont>
 #include <QIcon>
 
 #include <chrono>
@@ -168,6 +169,17 @@ private:
   spraybuild::SprayInstaller Installer() const;
   std::vector<std::size_t> SelectedModRows() const;
   void RefreshModLines(std::span<const std::size_t> rows);
+
+  // A folder as the Locations menu shows it: empty when it fits, else with its middle left out.
+  struct ShownFolder {
+    const std::string& For(const QFont& font, int room, const std::string& path);
+    std::string folder;
+    QFont font;
+    int width = -1;
+    std::string shown;
+  };
+  ShownFolder m_sprayFolderShown;
+  ShownFolder m_halfLifeFolderShown;
 
   // The models.
   collection::SprayCollection m_collection;
