@@ -18,12 +18,8 @@ ModTable ModTable::Build(const std::string& halfLifeFolder, std::span<const Reta
          platform::ListFolder(halfLifeFolder + platform::kPathSeparator + "*.*")) {
       if (!entry.isFolder) continue;
       const std::string modFolder = platform::JoinPath(halfLifeFolder, entry.name);
-      // A game copied from a system whose names ignore case may hold "CL_DLLS". The name as
-      // the game writes it is looked up first: one lookup instead of reading the folder, for
-      // nearly every mod there is.
-      if (!platform::PathExists(platform::JoinPath(modFolder, "cl_dlls"), true) &&
-          !platform::HasChildFolderNoCase(modFolder, "cl_dlls"))
-        continue;
+      // A game copied from a system whose names ignore case may hold "CL_DLLS".
+      if (!platform::HasChildFolderNoCase(modFolder, "cl_dlls")) continue;
       ModEntry mod;
       mod.name = entry.name;
       mod.destination = platform::JoinPath(modFolder, "pldecal.wad");

@@ -101,16 +101,23 @@ std::vector<FolderEntry> ListFolder(const std::string& pattern) {
   return entries;
 }
 
-bool HasChildFolderNoCase(const std::string& folder, std::string_view name) {
-  if (name.empty()) return false;
+std::optional<std::string> FindChildFolderNoCase(const std::string& folder,
+                                                 std::string_view name) {
+  if (name.empty()) return std::nullopt;
+  std::string exact = JoinPath(folder, name);
+  if (PathExists(exact, true)) return exact;
   const auto equalNoCase = [&](std::string_view entry) {
     return entry.size() == name.size() &&
            std::equal(entry.begin(), entry.end(), name.begin(),
                       [](char a, char b) { return Fold(a) == Fold(b); });
   };
   for (const FolderEntry& entry : ListFolder(JoinPath(folder, "*")))
-    if (entry.isFolder && equalNoCase(entry.name)) return true;
-  return false;
+    if (entry.isFolder && equalNoCase(entry.name)) return JoinPath(folder, entry.name);
+  return std::nullopt;
+}
+
+bool HasChildFolderNoCase(const std::string& folder, std::string_view name) {
+  return FindChildFolderNoCase(folder, name).has_value();
 }
 
 } // namespace platform

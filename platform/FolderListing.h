@@ -2,6 +2,7 @@
 // letter-case-blind test for a child folder.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,10 +23,14 @@ struct FolderEntry {
 // nothing.
 std::vector<FolderEntry> ListFolder(const std::string& pattern);
 
-// Whether `folder` holds a folder (or a link to one) whose name equals `name` without regard
-// to the case of ASCII letters: a mod copied from a system that ignores case may hold
-// "CL_DLLS" where the game's own install has "cl_dlls". `name` is taken literally, with no
-// wildcard.
+// The child folder `name` of `folder`, its letter case ignored for ASCII letters: a mod copied
+// from a system that ignores case may hold "CL_DLLS" where the game's own install has
+// "cl_dlls", and older Steam on Linux wrote "SteamApps". The name as given is looked up first,
+// one lookup instead of reading the folder for nearly every folder there is. `name` is taken
+// literally, with no wildcard. The child's path, or nothing.
+std::optional<std::string> FindChildFolderNoCase(const std::string& folder, std::string_view name);
+
+// Whether FindChildFolderNoCase finds one.
 bool HasChildFolderNoCase(const std::string& folder, std::string_view name);
 
 // Whether `name` matches the wildcard `pattern` (* any run, ? one character), ignoring the
