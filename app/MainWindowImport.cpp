@@ -4,6 +4,7 @@
 
 #include "app/ImportPictureDialog.h"
 #include "image/PictureDecoder.h"
+#include "platform/Paths.h"
 #include "widgets/LinesModel.h"
 #include "widgets/Prompts.h"
 
@@ -39,8 +40,7 @@ std::vector<std::string> LocalFiles(const QMimeData* data) {
 }
 
 std::string FileNameOf(const std::string& path) {
-  const auto cut = path.find_last_of("/\\");
-  return cut == std::string::npos ? path : path.substr(cut + 1);
+  return path.substr(platform::GetFolderOfPath(path).size());
 }
 
 } // namespace

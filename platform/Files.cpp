@@ -212,11 +212,6 @@ ReadResult ReadFileStart(const std::string& path, std::size_t n) {
   return ReadRegular(path, n, false);
 }
 
-bool IsNonEmptyWad3File(const std::string& path) {
-  const ReadResult start = ReadFileStart(path, 12);
-  return start.error == 0 && start.bytes.size() == 12 && start.bytes.compare(0, 4, "WAD3") == 0;
-}
-
 TempFile ReserveTempFile(const std::string& folder, std::string_view prefix) {
   return ReserveTempFileFrom(folder, prefix, NextTempNumber());
 }

@@ -49,9 +49,6 @@ ReadResult ReadRegularFile(const std::string& path, std::uintmax_t maxBytes);
 // The first `n` bytes of a regular file (all of it when it is shorter), for header checks.
 ReadResult ReadFileStart(const std::string& path, std::size_t n);
 
-// Whether `path` is a regular file of at least 12 bytes (a WAD header) starting with "WAD3".
-bool IsNonEmptyWad3File(const std::string& path);
-
 // --- temporary names ----------------------------------------------------------------------
 
 struct TempFile {

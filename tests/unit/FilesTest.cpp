@@ -818,30 +818,6 @@ TEST_F(FilesPathTest, TestPathReportsExistenceOrErrno) {
   EXPECT_EQ(platform::TestPath(""), ENOENT);
 }
 
-TEST_F(FilesPathTest, IsNonEmptyWad3File) {
-  const std::string header = std::string("WAD3") + std::string(8, '\0');
-  struct Case {
-    const char* name;
-    std::string bytes; // written as a file unless the name says otherwise
-    bool expected;
-  };
-  const Case cases[] = {
-      {"header.wad", header, true},
-      {"longer.wad", header + "lumps", true},
-      {"short.wad", header.substr(0, 11), false},
-      {"empty.wad", "", false},
-      {"wad2.wad", "WAD2" + std::string(8, '\0'), false},
-      {"lower.wad", "wad3" + std::string(8, '\0'), false},
-  };
-  for (const auto& c : cases) {
-    Write(c.name, c.bytes);
-    EXPECT_EQ(platform::IsNonEmptyWad3File(PathOf(c.name)), c.expected) << c.name;
-  }
-  EXPECT_FALSE(platform::IsNonEmptyWad3File(PathOf("missing.wad")));
-  fs::create_directory(PathOf("folder.wad"));
-  EXPECT_FALSE(platform::IsNonEmptyWad3File(PathOf("folder.wad")));
-}
-
 // --- running programs -----------------------------------------------------------------------
 
 using RunProgramTest = ScratchFolder;
