@@ -2,6 +2,7 @@
 // for each; each beside the tool runs and plain copies that the same files need at the least.
 #include "bench/BenchSupport.h"
 #include "bench/NoisySpray.h"
+#include "bench/ShownWindow.h"
 
 #include "platform/Files.h"
 #include "spraybuild/QlumpyScript.h"
@@ -105,12 +106,7 @@ void RunCreateSprays(benchmark::State& state, int distinctSprays) {
 
   // The player's way to a full mod table: each spray selected, then its mod, then Apply.
   CScriptedPrompts prompts;
-  auto dlg = std::make_unique<CTestWindow>(
-      prompts,
-      MainWindowOptions{.programFolder = program, .toolTimeLimit = spraybuild::kToolTimeLimit});
-  dlg->OnInitDialog();
-  dlg->show();
-  QCoreApplication::processEvents();
+  auto dlg = bench::StartWindow(prompts, program);
   for (const ModSpray& mod : plan) {
     const std::vector<mods::ModEntry>& entries = dlg->Mods().Entries();
     const auto row = std::find_if(entries.begin(), entries.end(), [&](const mods::ModEntry& entry) {

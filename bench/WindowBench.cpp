@@ -3,6 +3,7 @@
 #include "bench/BenchSupport.h"
 #include "bench/Collections.h"
 #include "bench/NoisySpray.h"
+#include "bench/ShownWindow.h"
 
 #include "collection/SprayCollection.h"
 #include "spraybuild/QlumpyScript.h"
@@ -20,16 +21,7 @@ using testsupport::CTestWindow;
 
 namespace {
 
-// The window as a player has it: started from its settings and shown.
-std::unique_ptr<CTestWindow> StartWindow(CScriptedPrompts& prompts, const std::string& program) {
-  auto dlg = std::make_unique<CTestWindow>(
-      prompts,
-      MainWindowOptions{.programFolder = program, .toolTimeLimit = spraybuild::kToolTimeLimit});
-  dlg->OnInitDialog();
-  dlg->show();
-  QCoreApplication::processEvents();
-  return dlg;
-}
+using bench::StartWindow;
 
 void BM_FillSprayList(benchmark::State& state) {
   const auto scale = static_cast<int>(state.range(0));

@@ -1,0 +1,23 @@
+// The main window as a player has it, for the benchmarks: started from its settings and shown.
+#pragma once
+
+#include "tests/support/TestWindow.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+#include <string>
+
+namespace bench {
+
+inline std::unique_ptr<testsupport::CTestWindow> StartWindow(testsupport::CScriptedPrompts& prompts,
+                                                             const std::string& program) {
+  auto window = std::make_unique<testsupport::CTestWindow>(
+      prompts, MainWindowOptions{.programFolder = program});
+  window->OnInitDialog();
+  window->show();
+  QCoreApplication::processEvents();
+  return window;
+}
+
+} // namespace bench
