@@ -2,6 +2,7 @@
 #include "app/ImportPictureDialog.h"
 
 #include "image/SprayBitmap.h"
+#include "platform/AsciiCase.h"
 #include "platform/Errors.h"
 #include "platform/FreeFileName.h"
 #include "platform/Paths.h"
@@ -38,11 +39,7 @@ std::string SprayNameFor(const std::string& pictureName) {
 }
 
 bool EndsWithBmp(const std::string& name) {
-  if (name.size() < 4) return false;
-  std::string end = name.substr(name.size() - 4);
-  for (char& c : end)
-    c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return end == ".bmp";
+  return platform::EndsWithIgnoringAsciiCase(name, ".bmp");
 }
 
 } // namespace

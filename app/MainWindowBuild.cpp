@@ -4,6 +4,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/HelpWindow.h"
+#include "image/SprayRules.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -171,7 +172,7 @@ void MainWindow::OnCompileToWad() {
   }
 
   // A WAD spray is a WAD already: it is copied as it is, where qlumpy would refuse it.
-  if (spraybuild::IsWadSprayName(m_spray.name)) {
+  if (image::IsWadSprayName(m_spray.name)) {
     if (const int error = platform::CopyFileReplacing(m_spray.path, path)) {
       Message({.text = "The WAD spray \"" + m_spray.path + "\" could not be copied to\n" + path +
                        "\nError#: " + spraybuild::NumberToText(static_cast<std::uint32_t>(error)) +

@@ -1,8 +1,8 @@
 // Fuzzes qlumpy's bitmap decoder, its spray loader and the WAD writer together: the loader
 // accepts exactly the decoded bitmaps of a spray's size, and whatever it accepts compiles into
 // a WAD that both WAD readers read back with the same name, size, pixels and palette.
-#include "tools/qlumpy/SprayBitmap.h"
-#include "tools/qlumpy/Wad.h"
+#include "wad/SprayBitmap.h"
+#include "wad/Wad.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -17,7 +17,7 @@ void Check(bool condition) {
 }
 
 // A reduced pixel is transparent exactly when more than half of the block it covers is.
-void CheckTransparency(const qlumpy::Bitmap8& bitmap, const qlumpy::Miptex& miptex, int level) {
+void CheckTransparency(const wad::Bitmap8& bitmap, const wad::Miptex& miptex, int level) {
   const std::uint32_t block = 1u << level;
   const std::uint32_t width = bitmap.width >> level;
   const std::uint32_t height = bitmap.height >> level;
@@ -29,9 +29,9 @@ void CheckTransparency(const qlumpy::Bitmap8& bitmap, const qlumpy::Miptex& mipt
       for (std::uint32_t y = oy * block; y < (oy + 1) * block; ++y)
         for (std::uint32_t x = ox * block; x < (ox + 1) * block; ++x)
           transparent += bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width + x] ==
-                         qlumpy::kTransparentIndex;
+                         wad::kTransparentIndex;
       const bool mostlyTransparent = transparent * 2 > block * block;
-      Check((reduced[static_cast<std::size_t>(oy) * width + ox] == qlumpy::kTransparentIndex) ==
+      Check((reduced[static_cast<std::size_t>(oy) * width + ox] == wad::kTransparentIndex) ==
             mostlyTransparent);
     }
   }
@@ -41,47 +41,47 @@ void CheckTransparency(const qlumpy::Bitmap8& bitmap, const qlumpy::Miptex& mipt
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> bytes(data, size);
-  const qlumpy::Bitmap8Result decoded = qlumpy::DecodeBitmap8(bytes);
-  const qlumpy::Bitmap8Result loaded = qlumpy::LoadBitmap8(bytes);
+  const wad::Bitmap8Result decoded = wad::DecodeBitmap8(bytes);
+  const wad::Bitmap8Result loaded = wad::LoadBitmap8(bytes);
   if (!decoded.bitmap) {
     Check(!decoded.error.empty());
     Check(!loaded.bitmap && loaded.error == decoded.error);
     return 0;
   }
-  const qlumpy::Bitmap8& picture = *decoded.bitmap;
-  Check(picture.width >= 1 && picture.width <= qlumpy::kMaxBitmapSide);
-  Check(picture.height >= 1 && picture.height <= qlumpy::kMaxBitmapSide);
+  const wad::Bitmap8& picture = *decoded.bitmap;
+  Check(picture.width >= 1 && picture.width <= wad::kMaxBitmapSide);
+  Check(picture.height >= 1 && picture.height <= wad::kMaxBitmapSide);
   Check(picture.pixels.size() == static_cast<std::size_t>(picture.width) * picture.height);
-  const std::string sizeError = qlumpy::SpraySizeError(picture.width, picture.height);
+  const std::string sizeError = wad::SpraySizeError(picture.width, picture.height);
   if (!loaded.bitmap) {
     Check(!sizeError.empty() && loaded.error == sizeError);
     return 0;
   }
   Check(sizeError.empty());
-  const qlumpy::Bitmap8& bitmap = *loaded.bitmap;
+  const wad::Bitmap8& bitmap = *loaded.bitmap;
   Check(bitmap.pixels == picture.pixels && bitmap.palette == picture.palette);
-  Check(bitmap.width % qlumpy::kSideMultiple == 0 && bitmap.height % qlumpy::kSideMultiple == 0);
-  Check(static_cast<std::uint64_t>(bitmap.width) * bitmap.height < qlumpy::kSprayPixelLimit);
+  Check(bitmap.width % wad::kSideMultiple == 0 && bitmap.height % wad::kSideMultiple == 0);
+  Check(static_cast<std::uint64_t>(bitmap.width) * bitmap.height < wad::kSprayPixelLimit);
 
   // The name the program always uses, or the longest one the fields hold. One build per
   // input, chosen by the input, keeps large RLE8 images from slowing the run down.
   {
     const char* name = size % 2 == 0 ? "ZAVEX" : "ABCDEFGHIJKLMNO";
-    const std::vector<std::uint8_t> wad = qlumpy::BuildMiptexWad(name, bitmap);
-    const qlumpy::WadResult read = qlumpy::ReadWad(wad);
+    const std::vector<std::uint8_t> wad = wad::BuildMiptexWad(name, bitmap);
+    const wad::WadResult read = wad::ReadWad(wad);
     Check(read.lumps && read.lumps->size() == 1);
-    const qlumpy::WadLump& lump = read.lumps->front();
-    Check(lump.name == name && lump.type == qlumpy::kLumpTypeMiptex && lump.compression == 0);
+    const wad::WadLump& lump = read.lumps->front();
+    Check(lump.name == name && lump.type == wad::kLumpTypeMiptex && lump.compression == 0);
     Check(lump.miptex.has_value());
-    const qlumpy::Miptex& miptex = *lump.miptex;
+    const wad::Miptex& miptex = *lump.miptex;
     Check(miptex.name == name);
     Check(miptex.width == bitmap.width && miptex.height == bitmap.height);
     Check(miptex.levels[0] == bitmap.pixels);
     Check(miptex.palette == bitmap.palette);
-    for (int level = 1; level < qlumpy::kMipLevels; ++level)
+    for (int level = 1; level < wad::kMipLevels; ++level)
       CheckTransparency(bitmap, miptex, level);
 
-    const qlumpy::SprayWadResult spray = qlumpy::ReadSprayWad(wad);
+    const wad::SprayWadResult spray = wad::ReadSprayWad(wad);
     Check(spray.texture && spray.texture->name == name);
     Check(spray.texture->image.width == bitmap.width &&
           spray.texture->image.height == bitmap.height);

@@ -2,7 +2,7 @@
 // what it accepts must be facts the spray checks can use, and it must agree with qlumpy's
 // loader about every 8-bit bitmap that qlumpy would compile.
 #include "image/BitmapHeader.h"
-#include "tools/qlumpy/SprayBitmap.h"
+#include "wad/SprayBitmap.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The program checks a spray by its header and qlumpy then compiles it: a bitmap that the
   // tool loads must have passed the header reader with the same sides and depth.
-  const qlumpy::Bitmap8Result loaded = qlumpy::LoadBitmap8(bytes);
+  const wad::Bitmap8Result loaded = wad::LoadBitmap8(bytes);
   if (loaded.bitmap) {
     Check(facts.has_value());
     Check(static_cast<std::uint32_t>(facts->width) == loaded.bitmap->width);

@@ -8,8 +8,8 @@
 #include "image/PictureConverter.h"
 #include "image/PictureDecoder.h"
 #include "image/SprayBitmap.h"
-#include "tools/qlumpy/Bitmap8.h"
-#include "tools/qlumpy/SprayBitmap.h"
+#include "wad/Bitmap8.h"
+#include "wad/SprayBitmap.h"
 
 #include <QByteArray>
 
@@ -30,7 +30,7 @@ void CheckRoundTrip(const image::SprayBitmap& bitmap) {
   const std::span<const std::uint8_t> span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                            bytes.size());
   Check(image::ReadBitmapHeader(span) == (image::BitmapFacts{bitmap.width, bitmap.height, 8}));
-  const qlumpy::Bitmap8Result loaded = qlumpy::LoadBitmap8(span);
+  const wad::Bitmap8Result loaded = wad::LoadBitmap8(span);
   Check(loaded.bitmap.has_value());
   Check(loaded.bitmap->width == static_cast<std::uint32_t>(bitmap.width));
   Check(loaded.bitmap->height == static_cast<std::uint32_t>(bitmap.height));

@@ -2,7 +2,7 @@
 // lump and every mip level lying inside it where the directory and the miptex header say; the
 // texture ReadSprayWad gives is the first miptex of a file ReadWad accepts, and is backed by the
 // input in the same way whatever the other lumps hold.
-#include "tools/qlumpy/Wad.h"
+#include "wad/Wad.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -37,46 +37,46 @@ bool IsSlice(std::span<const std::uint8_t> part, std::span<const std::uint8_t> w
 // The palette that follows the last mip level of a miptex lump of these sides, entries past its
 // colour count black; false when the lump cannot hold it.
 bool LumpPalette(std::span<const std::uint8_t> lump, std::uint32_t width, std::uint32_t height,
-                 qlumpy::Palette& palette) {
+                 wad::Palette& palette) {
   std::uint64_t end = 40;
-  for (int k = 0; k < qlumpy::kMipLevels; ++k)
+  for (int k = 0; k < wad::kMipLevels; ++k)
     end = std::max(end, Get32(lump, 24 + 4 * static_cast<std::uint64_t>(k)) +
                             static_cast<std::uint64_t>(width >> k) * (height >> k));
   if (end + 2 > lump.size()) return false;
   const std::uint32_t colors = lump[end] | lump[end + 1] << 8;
   if (colors > 256 || end + 2 + colors * 3 > lump.size()) return false;
   for (std::uint32_t i = 0; i < 256; ++i)
-    palette[i] = i < colors ? qlumpy::Rgb{lump[end + 2 + i * 3], lump[end + 3 + i * 3],
-                                          lump[end + 4 + i * 3]}
-                            : qlumpy::Rgb{0, 0, 0};
+    palette[i] = i < colors
+                     ? wad::Rgb{lump[end + 2 + i * 3], lump[end + 3 + i * 3], lump[end + 4 + i * 3]}
+                     : wad::Rgb{0, 0, 0};
   return true;
 }
 
-void CheckMiptex(const qlumpy::Miptex& miptex, std::span<const std::uint8_t> lump) {
+void CheckMiptex(const wad::Miptex& miptex, std::span<const std::uint8_t> lump) {
   Check(lump.size() >= 40);
   Check(miptex.width == Get32(lump, 16) && miptex.height == Get32(lump, 20));
   Check(miptex.width > 0 && miptex.height > 0);
   Check(miptex.name.size() <= 16 && miptex.name.find('\0') == std::string::npos);
   Check(miptex.name == Text(lump, 0, miptex.name.size()));
   Check(miptex.name.size() == 16 || lump[miptex.name.size()] == 0);
-  for (int k = 0; k < qlumpy::kMipLevels; ++k) {
+  for (int k = 0; k < wad::kMipLevels; ++k) {
     const std::uint64_t offset = Get32(lump, 24 + 4 * static_cast<std::uint64_t>(k));
     const std::uint64_t size = static_cast<std::uint64_t>(miptex.width >> k) * (miptex.height >> k);
     Check(offset >= 40 && IsSlice(miptex.levels[k], lump, offset, size));
   }
   // The colour count and the palette follow the last mip level, also inside the lump.
-  qlumpy::Palette palette{};
+  wad::Palette palette{};
   Check(LumpPalette(lump, miptex.width, miptex.height, palette) && miptex.palette == palette);
 }
 
 // The texture is level 0 and the palette of an uncompressed miptex lump of the directory, with
 // that lump's name and the sides its header gives.
-void CheckSprayTexture(const qlumpy::WadTexture& texture, std::span<const std::uint8_t> bytes) {
+void CheckSprayTexture(const wad::WadTexture& texture, std::span<const std::uint8_t> bytes) {
   const std::uint64_t directory = Get32(bytes, 8);
   const std::uint32_t count = Get32(bytes, 4);
   for (std::uint64_t i = 0; i < count; ++i) {
     const std::uint64_t entry = directory + 32 * i;
-    if (bytes[entry + 12] != qlumpy::kLumpTypeMiptex || bytes[entry + 13] != 0) continue;
+    if (bytes[entry + 12] != wad::kLumpTypeMiptex || bytes[entry + 13] != 0) continue;
     const std::uint64_t offset = Get32(bytes, entry);
     const std::uint64_t size = Get32(bytes, entry + 4);
     Check(offset + size <= bytes.size());
@@ -90,7 +90,7 @@ void CheckSprayTexture(const qlumpy::WadTexture& texture, std::span<const std::u
     Check(texture.name.size() <= 16 && texture.name.find('\0') == std::string::npos);
     if (texture.name != Text(bytes, entry + 16, texture.name.size())) continue;
     if (texture.name.size() < 16 && bytes[entry + 16 + texture.name.size()] != 0) continue;
-    qlumpy::Palette palette{};
+    wad::Palette palette{};
     if (!LumpPalette(lump, texture.image.width, texture.image.height, palette) ||
         palette != texture.image.palette)
       continue;
@@ -103,8 +103,8 @@ void CheckSprayTexture(const qlumpy::WadTexture& texture, std::span<const std::u
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> bytes(data, size);
-  const qlumpy::WadResult result = qlumpy::ReadWad(bytes);
-  const qlumpy::SprayWadResult spray = qlumpy::ReadSprayWad(bytes);
+  const wad::WadResult result = wad::ReadWad(bytes);
+  const wad::SprayWadResult spray = wad::ReadSprayWad(bytes);
   Check(spray.texture.has_value() != !spray.error.empty());
   if (spray.texture) {
     Check(spray.texture->image.pixels.size() ==
@@ -119,13 +119,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // takes the first. Without one there is no texture, for want of a miptex lump at all or
   // because the ones there are compressed.
   const auto first = std::find_if(result.lumps->begin(), result.lumps->end(),
-                                  [](const qlumpy::WadLump& lump) { return lump.miptex; });
+                                  [](const wad::WadLump& lump) { return lump.miptex; });
   if (first == result.lumps->end()) {
     Check(!spray.texture);
     const bool anyMiptex =
-        std::any_of(result.lumps->begin(), result.lumps->end(), [](const qlumpy::WadLump& lump) {
-          return lump.type == qlumpy::kLumpTypeMiptex;
-        });
+        std::any_of(result.lumps->begin(), result.lumps->end(),
+                    [](const wad::WadLump& lump) { return lump.type == wad::kLumpTypeMiptex; });
     Check(anyMiptex == (spray.error != "the WAD holds no texture"));
   } else {
     Check(spray.texture && spray.texture->name == first->name);
@@ -138,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(result.lumps->size() == Get32(bytes, 4));
   const std::uint64_t directory = Get32(bytes, 8);
   for (std::size_t i = 0; i < result.lumps->size(); ++i) {
-    const qlumpy::WadLump& lump = (*result.lumps)[i];
+    const wad::WadLump& lump = (*result.lumps)[i];
     const std::uint64_t entry = directory + 32 * static_cast<std::uint64_t>(i);
     Check(entry + 32 <= size);
     Check(IsSlice(lump.data, bytes, Get32(bytes, entry), Get32(bytes, entry + 4)));
@@ -147,8 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(lump.name == Text(bytes, entry + 16, lump.name.size()));
     Check(lump.name.size() == 16 || bytes[entry + 16 + lump.name.size()] == 0);
     // Only uncompressed miptex lumps are decoded, and every one of them is.
-    Check(lump.miptex.has_value() ==
-          (lump.type == qlumpy::kLumpTypeMiptex && lump.compression == 0));
+    Check(lump.miptex.has_value() == (lump.type == wad::kLumpTypeMiptex && lump.compression == 0));
     if (lump.miptex) CheckMiptex(*lump.miptex, lump.data);
   }
   return 0;

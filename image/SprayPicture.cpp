@@ -2,9 +2,8 @@
 #include "image/SprayPicture.h"
 
 #include "platform/Files.h"
-#include "spraybuild/QlumpyScript.h"
-#include "tools/qlumpy/Bitmap8.h"
-#include "tools/qlumpy/Wad.h"
+#include "wad/Bitmap8.h"
+#include "wad/Wad.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -100,10 +99,10 @@ namespace {
 // rows line up as Qt keeps them (a width that is a multiple of 4, as every spray's is), the
 // picture takes the decoded indexes over instead of copying them.
 QImage IndexedImage(std::uint32_t width, std::uint32_t height, std::vector<std::uint8_t> pixels,
-                    const qlumpy::Palette& palette) {
+                    const wad::Palette& palette) {
   QList<QRgb> colours;
   colours.reserve(256);
-  for (const qlumpy::Rgb& rgb : palette)
+  for (const wad::Rgb& rgb : palette)
     colours.push_back(qRgb(rgb[0], rgb[1], rgb[2]));
   const auto w = static_cast<int>(width);
   const auto h = static_cast<int>(height);
@@ -135,7 +134,7 @@ std::optional<SprayPicture> DecodeBitmap(std::string fileBytes) {
     // An 8-bit bitmap is read by the very decoder qlumpy compiles it with: what the preview
     // shows as a spray the tool compiles, and a file cut short or inconsistent is refused by
     // both instead of shown with memory the file never filled.
-    qlumpy::Bitmap8Result decoded = qlumpy::DecodeBitmap8(view);
+    wad::Bitmap8Result decoded = wad::DecodeBitmap8(view);
     if (!decoded.bitmap) return std::nullopt;
     SprayPicture spray;
     spray.kind = SprayPicture::Kind::Bitmap;
@@ -172,12 +171,12 @@ std::optional<SprayPicture> DecodeBitmap(std::string fileBytes) {
 }
 
 std::optional<SprayPicture> DecodeWad(const std::string& bytes) {
-  const qlumpy::WadResult read = qlumpy::ReadWad(std::span<const std::uint8_t>(
+  const wad::WadResult read = wad::ReadWad(std::span<const std::uint8_t>(
       reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
   if (!read.lumps) return std::nullopt;
-  for (const qlumpy::WadLump& lump : *read.lumps) {
-    if (lump.type != qlumpy::kLumpTypeMiptex || !lump.miptex) continue;
-    const qlumpy::Miptex& texture = *lump.miptex;
+  for (const wad::WadLump& lump : *read.lumps) {
+    if (lump.type != wad::kLumpTypeMiptex || !lump.miptex) continue;
+    const wad::Miptex& texture = *lump.miptex;
     // The reader has checked every size against the lump; a texture this large is no spray's
     // and would not be drawn anyway.
     if (texture.width == 0 || texture.height == 0 || texture.width > 16384 ||
@@ -202,7 +201,7 @@ std::optional<SprayPicture> DecodeWad(const std::string& bytes) {
 }
 
 SprayPicture ExamineSpray(const std::string& path, const std::string& name) {
-  if (spraybuild::IsWadSprayName(name)) {
+  if (image::IsWadSprayName(name)) {
     const platform::ReadResult file = platform::ReadRegularFile(path, kMaxBitmapFileBytes);
     if (file.error == ENOENT) return Failed(SprayPicture::Kind::NotFound);
     if (file.error != 0) return Failed(SprayPicture::Kind::BadFormat);

@@ -1,6 +1,8 @@
 // The four rules a bitmap must meet to become a spray, and the info line that reports them.
 #include "image/SprayRules.h"
 
+#include "platform/AsciiCase.h"
+
 namespace image {
 
 std::vector<SprayRule> SprayCheck::BrokenRules() const {
@@ -10,6 +12,10 @@ std::vector<SprayRule> SprayCheck::BrokenRules() const {
   if (depthFails) rules.push_back(SprayRule::Depth);
   if (areaFails) rules.push_back(SprayRule::Area);
   return rules;
+}
+
+bool IsWadSprayName(std::string_view name) {
+  return platform::EndsWithIgnoringAsciiCase(name, "wad");
 }
 
 SprayCheck CheckSprayRules(std::int32_t width, std::int32_t height, std::uint16_t bitsPerPixel) {

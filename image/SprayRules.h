@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace image {
@@ -26,6 +27,9 @@ struct SprayCheck {
   // The broken rules, in the order their icons are made visible: height, width, depth, area.
   std::vector<SprayRule> BrokenRules() const;
 };
+
+// Whether a spray is a ready-made WAD: only its last three characters count, "wad" in any case.
+bool IsWadSprayName(std::string_view name);
 
 SprayCheck CheckSprayRules(std::int32_t width, std::int32_t height, std::uint16_t bitsPerPixel);
 

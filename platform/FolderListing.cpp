@@ -1,6 +1,7 @@
 // Folder listing with a wildcard pattern.
 #include "platform/FolderListing.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 
@@ -15,15 +16,7 @@
 
 namespace platform {
 
-namespace {
-
-// ASCII letters only, whatever the locale: std::tolower would also fold the bytes of a
-// single-byte code page that a Qt program's locale may name, and costs a call per character.
-char Fold(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-} // namespace
+namespace {} // namespace
 
 bool MatchesPattern(std::string_view name, std::string_view pattern) {
   // Iterative glob match with one backtrack point: linear in practice, no recursion.
@@ -35,7 +28,8 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
     if (p < pattern.size() && pattern[p] == '*') {
       starP = p++;
       starN = n;
-    } else if (p < pattern.size() && (pattern[p] == '?' || Fold(pattern[p]) == Fold(name[n]))) {
+    } else if (p < pattern.size() &&
+               (pattern[p] == '?' || FoldAscii(pattern[p]) == FoldAscii(name[n]))) {
       ++n;
       ++p;
     } else if (starP != std::string_view::npos) {
@@ -101,15 +95,14 @@ std::vector<FolderEntry> ListFolder(const std::string& pattern) {
   return entries;
 }
 
-std::optional<std::string> FindChildFolderNoCase(const std::string& folder,
-                                                 std::string_view name) {
+std::optional<std::string> FindChildFolderNoCase(const std::string& folder, std::string_view name) {
   if (name.empty()) return std::nullopt;
   std::string exact = JoinPath(folder, name);
   if (PathExists(exact, true)) return exact;
   const auto equalNoCase = [&](std::string_view entry) {
     return entry.size() == name.size() &&
            std::equal(entry.begin(), entry.end(), name.begin(),
-                      [](char a, char b) { return Fold(a) == Fold(b); });
+                      [](char a, char b) { return FoldAscii(a) == FoldAscii(b); });
   };
   for (const FolderEntry& entry : ListFolder(JoinPath(folder, "*")))
     if (entry.isFolder && equalNoCase(entry.name)) return JoinPath(folder, entry.name);

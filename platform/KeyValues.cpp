@@ -1,21 +1,14 @@
 // Reader of Valve's KeyValues text format.
 #include "platform/KeyValues.h"
 
+#include "platform/AsciiCase.h"
+
 #include <algorithm>
 #include <utility>
 
 namespace platform {
 
 namespace {
-
-char Fold(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [](char x, char y) { return Fold(x) == Fold(y); });
-}
 
 bool IsSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
@@ -144,8 +137,9 @@ private:
 } // namespace
 
 const KeyValue* FindKey(const std::vector<KeyValue>& entries, std::string_view name) {
-  const auto found = std::find_if(entries.begin(), entries.end(),
-                                  [&](const KeyValue& e) { return EqualNoCase(e.key, name); });
+  const auto found = std::find_if(entries.begin(), entries.end(), [&](const KeyValue& e) {
+    return EqualsIgnoringAsciiCase(e.key, name);
+  });
   return found == entries.end() ? nullptr : &*found;
 }
 

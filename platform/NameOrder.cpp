@@ -1,6 +1,8 @@
 // The order of the program's lists: names sorted without regard to letter case.
 #include "platform/NameOrder.h"
 
+#include "platform/AsciiCase.h"
+
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -18,8 +20,8 @@ bool IsAscii(std::string_view name) {
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-char16_t FoldAscii(char c) {
-  return static_cast<char16_t>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+char16_t FoldAscii16(char c) {
+  return static_cast<char16_t>(static_cast<unsigned char>(FoldAscii(c)));
 }
 
 // A name's key as the comparison reads it: for an ASCII name its own bytes, folded as they are
@@ -30,14 +32,14 @@ struct KeyText {
   const std::u16string* wide = nullptr;
 
   std::size_t Size() const { return wide ? wide->size() : ascii.size(); }
-  char16_t At(std::size_t i) const { return wide ? (*wide)[i] : FoldAscii(ascii[i]); }
+  char16_t At(std::size_t i) const { return wide ? (*wide)[i] : FoldAscii16(ascii[i]); }
 };
 
 int Compare(const KeyText& a, const KeyText& b) {
   const std::size_t n = std::min(a.Size(), b.Size());
   if (!a.wide && !b.wide) {
     for (std::size_t i = 0; i < n; ++i) {
-      const char16_t ca = FoldAscii(a.ascii[i]), cb = FoldAscii(b.ascii[i]);
+      const char16_t ca = FoldAscii16(a.ascii[i]), cb = FoldAscii16(b.ascii[i]);
       if (ca != cb) return ca < cb ? -1 : 1;
     }
   } else {
@@ -57,7 +59,7 @@ std::u16string NameSortKey(std::string_view name) {
   // Nearly every name is plain ASCII, whose folding is a lower-casing of letters.
   if (IsAscii(name)) {
     for (const char c : name)
-      key.push_back(FoldAscii(c));
+      key.push_back(FoldAscii16(c));
     return key;
   }
   const QString shown = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));

@@ -1,6 +1,7 @@
 // Path operations on the host.
 #include "platform/Paths.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/Files.h"
 
 #include <filesystem>
@@ -66,13 +67,7 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
 
 bool SamePathText(std::string_view a, std::string_view b) {
 #ifdef _WIN32
-  const auto fold = [](char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  };
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (fold(a[i]) != fold(b[i])) return false;
-  return true;
+  return EqualsIgnoringAsciiCase(a, b);
 #else
   return a == b;
 #endif

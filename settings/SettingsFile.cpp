@@ -1,23 +1,8 @@
 // Reads and writes the program's key=value settings file.
 #include "settings/SettingsFile.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/Files.h"
-
-namespace {
-
-bool EqualNoCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto ca = static_cast<unsigned char>(a[i]);
-    const auto cb = static_cast<unsigned char>(b[i]);
-    const auto la = (ca >= 'A' && ca <= 'Z') ? ca + 32 : ca;
-    const auto lb = (cb >= 'A' && cb <= 'Z') ? cb + 32 : cb;
-    if (la != lb) return false;
-  }
-  return true;
-}
-
-} // namespace
 
 void CSettingsFile::CutLine(const std::string& line, std::string& key, std::string& value) {
   key.clear();
@@ -69,7 +54,8 @@ bool CSettingsFile::Load(const std::string& path) {
 
 std::ptrdiff_t CSettingsFile::Find(const std::string& key) const {
   for (std::size_t i = 0; i < m_astrKeys.size(); ++i)
-    if (EqualNoCase(m_astrKeys[i], key)) return static_cast<std::ptrdiff_t>(i);
+    if (platform::EqualsIgnoringAsciiCase(m_astrKeys[i], key))
+      return static_cast<std::ptrdiff_t>(i);
   return -1;
 }
 

@@ -1,6 +1,7 @@
 // The settings a run starts from and leaves behind, read from and written to Zavex.ini.
 #include "settings/StoredSettings.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "settings/RetailModCodec.h"
@@ -39,10 +40,7 @@ bool IsDamagedCount(const std::string& text, std::int32_t count) {
 DamagedLine KeepDamagedCopy(const std::string& path, const CSettingsFile& file) {
   DamagedLine damaged;
   for (std::size_t i = 0; i < file.EntryCount(); ++i) {
-    std::string key = file.KeyAt(i);
-    for (char& c : key)
-      c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    if (key != "retailmodcount") continue;
+    if (!platform::EqualsIgnoringAsciiCase(file.KeyAt(i), "retailmodcount")) continue;
     damaged.line = i + 1;
     damaged.text = file.KeyAt(i) + "=" + file.ValueAt(i);
     break;

@@ -22,9 +22,6 @@ bool IsLeftoverTempFileName(std::string_view name);
 // The decimal digits of `number`: no sign, no leading zeros, "0" for zero.
 std::string NumberToText(std::uint32_t number);
 
-// Whether a spray is a ready-made WAD: only its last three characters count, "wad" in any case.
-bool IsWadSprayName(std::string_view name);
-
 // The file name of the WAD builder in the program folder.
 std::string QlumpyFileName();
 

@@ -8,7 +8,7 @@
 #include "platform/FolderListing.h"
 #include "platform/Paths.h"
 #include "spraybuild/QlumpyScript.h"
-#include "tools/qlumpy/Wad.h"
+#include "wad/Wad.h"
 
 #include <cerrno>
 #include <map>
@@ -199,7 +199,7 @@ std::optional<BuildFailure> SprayInstaller::RunQlumpy(const std::string& bitmapP
   if (run.exitStatus != 0) return failure;
   platform::ReadResult written = platform::ReadRegularFile(files.wad, kMaxCompiledWadBytes);
   if (written.error != 0 || written.bytes.empty()) return failure;
-  const qlumpy::SprayWadResult read = qlumpy::ReadSprayWad(std::span<const std::uint8_t>(
+  const wad::SprayWadResult read = wad::ReadSprayWad(std::span<const std::uint8_t>(
       reinterpret_cast<const std::uint8_t*>(written.bytes.data()), written.bytes.size()));
   if (!read.texture) {
     failure.detail = read.error;
@@ -270,7 +270,7 @@ InstallReport SprayInstaller::InstallAll(std::span<const mods::ModEntry> entries
   std::vector<Planned> planned;
   for (const mods::ModEntry& entry : entries) {
     if (!entry.spray.empty()) {
-      const bool wadSpray = IsWadSprayName(entry.spray);
+      const bool wadSpray = image::IsWadSprayName(entry.spray);
       if (!wadSpray && !compiled.count(entry.spray)) {
         std::string wad;
         ++report.toolRuns;

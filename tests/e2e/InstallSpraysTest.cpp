@@ -5,8 +5,8 @@
 // unpacked package); the test then runs in that folder instead of a copy of this build's tool.
 #include "tests/support/BmpWriter.h"
 #include "tests/support/TestWindow.h"
-#include "tools/qlumpy/SprayBitmap.h"
-#include "tools/qlumpy/Wad.h"
+#include "wad/SprayBitmap.h"
+#include "wad/Wad.h"
 
 #include <QAction>
 #include <QMenu>
@@ -110,15 +110,15 @@ class InstallSpraysTest : public QObject {
   // levels are checked pixel for pixel as well.
   void VerifySprayWad(const std::string& path, const BmpSpec& spray, bool tiled) {
     const std::vector<std::uint8_t> bytes = Bytes(path);
-    const qlumpy::WadResult read = qlumpy::ReadWad(bytes);
+    const wad::WadResult read = wad::ReadWad(bytes);
     QVERIFY2(read.lumps, (path + ": " + read.error).c_str());
     QCOMPARE(read.lumps->size(), std::size_t(1));
-    const qlumpy::WadLump& lump = read.lumps->front();
+    const wad::WadLump& lump = read.lumps->front();
     QCOMPARE(lump.name, std::string("ZAVEX"));
-    QCOMPARE(lump.type, qlumpy::kLumpTypeMiptex);
+    QCOMPARE(lump.type, wad::kLumpTypeMiptex);
     QCOMPARE(lump.compression, std::uint8_t(0));
     QVERIFY2(lump.miptex, path.c_str());
-    const qlumpy::Miptex& tex = *lump.miptex;
+    const wad::Miptex& tex = *lump.miptex;
     QCOMPARE(tex.name, std::string("ZAVEX"));
     QCOMPARE(tex.width, std::uint32_t(kWidth));
     QCOMPARE(tex.height, std::uint32_t(kHeight));
@@ -130,7 +130,7 @@ class InstallSpraysTest : public QObject {
       QVERIFY2(tex.palette[i] == spray.palette[i],
                ("palette entry " + std::to_string(i) + " of " + path).c_str());
 
-    for (int k = 1; k < qlumpy::kMipLevels; ++k) {
+    for (int k = 1; k < wad::kMipLevels; ++k) {
       const std::uint32_t w = tex.width >> k, h = tex.height >> k;
       QCOMPARE(tex.levels[k].size(), std::size_t(w) * h);
       if (!tiled) continue;
@@ -214,9 +214,9 @@ private slots:
     WriteBmp(sprayFolder + "/red logo.bmp", logo);
     root->MakeFolder("my sprays/team");
     WriteBmp(sprayFolder + "/team/tiles.bmp", tiles);
-    qlumpy::Bitmap8 small{.width = 16, .height = 16, .pixels = std::vector<std::uint8_t>(256, 7)};
+    wad::Bitmap8 small{.width = 16, .height = 16, .pixels = std::vector<std::uint8_t>(256, 7)};
     small.palette[7] = {200, 30, 40};
-    const std::vector<std::uint8_t> wadSpray = qlumpy::BuildMiptexWad("READY", small);
+    const std::vector<std::uint8_t> wadSpray = wad::BuildMiptexWad("READY", small);
     WriteBytes(sprayFolder + "/ready.wad", wadSpray);
     Start();
     if (QTest::currentTestFailed()) return;
@@ -280,14 +280,14 @@ private slots:
     QTest::mouseClick(dlg->Button("createSprays"), Qt::LeftButton);
 
     QCOMPARE(prompts.Texts(), Lines{"Spray(s) created!"});
-    const qlumpy::Bitmap8Result saved = qlumpy::LoadBitmap8(Bytes(sprayFolder + "/clan logo.bmp"));
+    const wad::Bitmap8Result saved = wad::LoadBitmap8(Bytes(sprayFolder + "/clan logo.bmp"));
     QVERIFY2(saved.bitmap, saved.error.c_str());
     for (const char* mod : {"cstrike", "valve"}) {
       for (const char* file : {"pldecal.wad", "tempdecal.wad"}) {
-        const qlumpy::WadResult read = qlumpy::ReadWad(Bytes(halfLife + "/" + mod + "/" + file));
+        const wad::WadResult read = wad::ReadWad(Bytes(halfLife + "/" + mod + "/" + file));
         QVERIFY2(read.lumps && read.lumps->size() == 1 && read.lumps->front().miptex,
                  read.error.c_str());
-        const qlumpy::Miptex& tex = *read.lumps->front().miptex;
+        const wad::Miptex& tex = *read.lumps->front().miptex;
         QCOMPARE(tex.width, saved.bitmap->width);
         QCOMPARE(tex.height, saved.bitmap->height);
         QVERIFY(tex.levels[0] == saved.bitmap->pixels);

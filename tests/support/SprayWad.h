@@ -2,7 +2,7 @@
 // tell which WAD spray ended up where.
 #pragma once
 
-#include "tools/qlumpy/Wad.h"
+#include "wad/Wad.h"
 
 #include <string>
 
@@ -10,7 +10,7 @@ namespace testsupport {
 
 inline std::string SprayWadBytes(const std::string& tag, std::uint32_t width = 16,
                                  std::uint32_t height = 16) {
-  qlumpy::Bitmap8 bitmap;
+  wad::Bitmap8 bitmap;
   bitmap.width = width;
   bitmap.height = height;
   bitmap.pixels.resize(static_cast<std::size_t>(width) * height);
@@ -23,7 +23,7 @@ inline std::string SprayWadBytes(const std::string& tag, std::uint32_t width = 1
     bitmap.palette[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i),
                                                    static_cast<std::uint8_t>(255 - i),
                                                    static_cast<std::uint8_t>(i * 7)};
-  const std::vector<std::uint8_t> wad = qlumpy::BuildMiptexWad("ZAVEX", bitmap);
+  const std::vector<std::uint8_t> wad = wad::BuildMiptexWad("ZAVEX", bitmap);
   return std::string(wad.begin(), wad.end());
 }
 

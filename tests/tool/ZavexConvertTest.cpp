@@ -1,8 +1,8 @@
 // zavex-convert as a player runs it: generated pictures in, spray bitmaps and messages out.
 #include "image/BitmapHeader.h"
 #include "support/ScratchFolder.h"
-#include "tools/qlumpy/Bitmap8.h"
-#include "tools/qlumpy/SprayBitmap.h"
+#include "wad/Bitmap8.h"
+#include "wad/SprayBitmap.h"
 
 #include <QImage>
 #include <QProcess>
@@ -49,7 +49,7 @@ std::optional<std::pair<int, int>> SprayFacts(const std::string& bytes) {
   const std::span<const std::uint8_t> span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                            bytes.size());
   const auto facts = image::ReadBitmapHeader(span);
-  const auto loaded = qlumpy::LoadBitmap8(span);
+  const auto loaded = wad::LoadBitmap8(span);
   if (!facts || facts->bitsPerPixel != 8 || !loaded.bitmap) return std::nullopt;
   return std::pair<int, int>(static_cast<int>(loaded.bitmap->width),
                              static_cast<int>(loaded.bitmap->height));

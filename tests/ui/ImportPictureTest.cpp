@@ -3,8 +3,8 @@
 #include "app/ImportPictureDialog.h"
 #include "image/BitmapHeader.h"
 #include "tests/support/TestWindow.h"
-#include "tools/qlumpy/Bitmap8.h"
-#include "tools/qlumpy/SprayBitmap.h"
+#include "wad/Bitmap8.h"
+#include "wad/SprayBitmap.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -122,9 +122,9 @@ private slots:
     const auto facts = image::ReadBitmapHeaderFile(saved);
     QVERIFY(facts);
     QCOMPARE(facts->bitsPerPixel, std::uint16_t(8));
-    const qlumpy::Bitmap8Result loaded = qlumpy::LoadBitmap8(Bytes(saved));
+    const wad::Bitmap8Result loaded = wad::LoadBitmap8(Bytes(saved));
     QVERIFY2(loaded.bitmap, loaded.error.c_str());
-    const qlumpy::Bitmap8& spray = *loaded.bitmap;
+    const wad::Bitmap8& spray = *loaded.bitmap;
     QCOMPARE(spray.width, 112u);
     QCOMPARE(spray.height, 80u);
     // The corners lie outside the disc and the bar: see-through. The disc's centre is red.
@@ -133,7 +133,7 @@ private slots:
     const std::uint8_t centre = spray.pixels[20 * 112 + 56];
     QVERIFY(centre != 255);
     QVERIFY(spray.palette[centre][0] > 150 && spray.palette[centre][1] < 90);
-    QCOMPARE(spray.palette[255], (qlumpy::Rgb{0, 0, 255}));
+    QCOMPARE(spray.palette[255], (wad::Rgb{0, 0, 255}));
   }
 
   void choicesChangeWhatIsShownAndSaved() {

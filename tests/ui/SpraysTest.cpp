@@ -2,8 +2,8 @@
 #include "tests/support/BmpWriter.h"
 #include "tests/support/SprayWad.h"
 #include "tests/support/TestWindow.h"
-#include "tools/qlumpy/SprayBitmap.h"
-#include "tools/qlumpy/Wad.h"
+#include "wad/SprayBitmap.h"
+#include "wad/Wad.h"
 
 #include <QAction>
 #include <QEvent>
@@ -483,10 +483,10 @@ private slots:
         spec.pixels.push_back(x < 8 ? 255u : static_cast<std::uint32_t>(x * 5 + y));
     WriteBmp(*sprays / "tag.bmp", spec);
     const std::string bmp = ReadFile(*sprays / "tag.bmp");
-    const qlumpy::Bitmap8Result loaded =
-        qlumpy::LoadBitmap8(std::vector<std::uint8_t>(bmp.begin(), bmp.end()));
+    const wad::Bitmap8Result loaded =
+        wad::LoadBitmap8(std::vector<std::uint8_t>(bmp.begin(), bmp.end()));
     QVERIFY(loaded.bitmap);
-    const std::vector<std::uint8_t> wad = qlumpy::BuildMiptexWad("ZAVEX", *loaded.bitmap);
+    const std::vector<std::uint8_t> wad = wad::BuildMiptexWad("ZAVEX", *loaded.bitmap);
     sprays->WriteFile("tag.wad", std::string(wad.begin(), wad.end()));
     Start(sprays->Path());
 

@@ -1,10 +1,10 @@
 #include "image/PictureConverter.h"
-#include "tools/qlumpy/SprayBitmap.h"
+#include "wad/SprayBitmap.h"
 
 #include "image/AreaScale.h"
 #include "image/BitmapHeader.h"
 #include "support/ScratchFolder.h"
-#include "tools/qlumpy/Bitmap8.h"
+#include "wad/Bitmap8.h"
 
 #include <QPainter>
 
@@ -169,7 +169,7 @@ TEST(ConvertPictureFile, WritesASprayThatQlumpyReadsPixelForPixel) {
   const std::span<const std::uint8_t> span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                            bytes.size());
   EXPECT_EQ(image::ReadBitmapHeader(span), (image::BitmapFacts{96, 64, 8}));
-  const qlumpy::Bitmap8Result loaded = qlumpy::LoadBitmap8(span);
+  const wad::Bitmap8Result loaded = wad::LoadBitmap8(span);
   ASSERT_TRUE(loaded.bitmap) << loaded.error;
   EXPECT_EQ(loaded.bitmap->pixels, bitmap.indexes);
   EXPECT_EQ(loaded.bitmap->palette[255], image::kTransparentColour);

@@ -69,21 +69,6 @@ TEST(NumberToText, DecimalWithoutSignOrLeadingZeros) {
   EXPECT_EQ(spraybuild::NumberToText(4294967295u), "4294967295");
 }
 
-TEST(IsWadSprayName, OnlyTheLastThreeCharactersCount) {
-  struct Case {
-    std::string_view name;
-    bool wad;
-  };
-  const Case cases[] = {
-      {"X.WAD", true}, {"abc.Wad", true},  {"fowad", true},
-      {"wad", true},   {"red.bmp", false}, {"wad.bmp", false},
-      {"ad", false},   {"", false},        {"/sprays/wad/red.bmp", false},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(spraybuild::IsWadSprayName(c.name), c.wad) << c.name;
-  }
-}
-
 TEST(QlumpyFileName, HostExecutableName) {
 #ifdef _WIN32
   EXPECT_EQ(spraybuild::QlumpyFileName(), "qlumpy.exe");

@@ -1,10 +1,10 @@
-#include "tools/qlumpy/SprayBitmap.h"
+#include "wad/SprayBitmap.h"
 #include "image/SprayBitmap.h"
 
 #include "image/BitmapHeader.h"
 #include "platform/FreeFileName.h"
 #include "support/ScratchFolder.h"
-#include "tools/qlumpy/Bitmap8.h"
+#include "wad/Bitmap8.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +53,7 @@ TEST(EncodeSprayBitmap, ReadsBackThroughTheHeaderReaderAndQlumpy) {
   EXPECT_EQ(Le32(bytes, 10), 1078u); // pixels right after the full palette
   EXPECT_EQ(image::ReadBitmapHeader(Bytes(bytes)), (image::BitmapFacts{112, 96, 8}));
 
-  const qlumpy::Bitmap8Result loaded = qlumpy::LoadBitmap8(Bytes(bytes));
+  const wad::Bitmap8Result loaded = wad::LoadBitmap8(Bytes(bytes));
   ASSERT_TRUE(loaded.bitmap) << loaded.error;
   EXPECT_EQ(loaded.bitmap->width, 112u);
   EXPECT_EQ(loaded.bitmap->height, 96u);

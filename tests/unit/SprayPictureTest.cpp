@@ -3,7 +3,7 @@
 #include "image/SprayPicture.h"
 
 #include "tests/support/BmpWriter.h"
-#include "tools/qlumpy/Wad.h"
+#include "wad/Wad.h"
 
 #include <QTemporaryDir>
 
@@ -223,14 +223,14 @@ std::vector<std::uint8_t> AssembleWad(const std::vector<std::vector<std::uint8_t
 }
 
 // The miptex lump of a WAD that qlumpy's writer made from `bitmap`.
-std::vector<std::uint8_t> MiptexLump(const qlumpy::Bitmap8& bitmap) {
-  const std::vector<std::uint8_t> wad = qlumpy::BuildMiptexWad("ZAVEX", bitmap);
-  const qlumpy::WadResult read = qlumpy::ReadWad(wad);
+std::vector<std::uint8_t> MiptexLump(const wad::Bitmap8& bitmap) {
+  const std::vector<std::uint8_t> wad = wad::BuildMiptexWad("ZAVEX", bitmap);
+  const wad::WadResult read = wad::ReadWad(wad);
   return read.lumps->front().data;
 }
 
-qlumpy::Bitmap8 Texture(std::uint32_t width, std::uint32_t height, std::uint8_t seed) {
-  qlumpy::Bitmap8 bitmap;
+wad::Bitmap8 Texture(std::uint32_t width, std::uint32_t height, std::uint8_t seed) {
+  wad::Bitmap8 bitmap;
   bitmap.width = width;
   bitmap.height = height;
   for (std::uint32_t i = 0; i < width * height; ++i)
@@ -244,13 +244,13 @@ qlumpy::Bitmap8 Texture(std::uint32_t width, std::uint32_t height, std::uint8_t 
 // A WAD spray shows its first texture as the game draws it, checked as a bitmap is; whatever
 // is no WAD3 file with a readable texture is a bad image.
 TEST_F(SprayPictureTest, WadSpraysShowTheirFirstTextureAndDamagedOnesAreBad) {
-  const qlumpy::Bitmap8 first = Texture(32, 16, 3);
-  const qlumpy::Bitmap8 second = Texture(16, 16, 9);
-  std::vector<std::uint8_t> good = qlumpy::BuildMiptexWad("ZAVEX", first);
+  const wad::Bitmap8 first = Texture(32, 16, 3);
+  const wad::Bitmap8 second = Texture(16, 16, 9);
+  std::vector<std::uint8_t> good = wad::BuildMiptexWad("ZAVEX", first);
   Write("good.wad", good);
   Write("two.Wad", AssembleWad({MiptexLump(first), MiptexLump(second)}));
   // 40 x 24: a WAD the game may still take, whatever the rules say; the icons tell.
-  Write("odd.wad", qlumpy::BuildMiptexWad("ZAVEX", Texture(40, 24, 5)));
+  Write("odd.wad", wad::BuildMiptexWad("ZAVEX", Texture(40, 24, 5)));
 
   std::vector<std::uint8_t> badMagic = good;
   badMagic[3] = '2';
@@ -298,7 +298,7 @@ TEST_F(SprayPictureTest, WadSpraysShowTheirFirstTextureAndDamagedOnesAreBad) {
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 32; ++x) {
       const std::uint8_t index = first.pixels[static_cast<std::size_t>(y * 32 + x)];
-      const qlumpy::Rgb rgb = first.palette[index];
+      const wad::Rgb rgb = first.palette[index];
       ASSERT_EQ(shown.picture.pixel(x, y), qRgb(rgb[0], rgb[1], rgb[2])) << x << "," << y;
     }
   // Index 255 is the game's see-through colour: those pixels are counted.

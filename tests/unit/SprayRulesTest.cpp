@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -97,5 +98,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "24 bits per pixel; sprays need 8 (256 colours)"},
         TooltipCase{image::SprayRule::Depth, 16, 16, 1,
                     "1 bit per pixel; sprays need 8 (256 colours)"}));
+
+TEST(IsWadSprayName, OnlyTheLastThreeCharactersCount) {
+  struct Case {
+    std::string_view name;
+    bool wad;
+  };
+  const Case cases[] = {
+      {"X.WAD", true}, {"abc.Wad", true},  {"fowad", true},
+      {"wad", true},   {"red.bmp", false}, {"wad.bmp", false},
+      {"ad", false},   {"", false},        {"/sprays/wad/red.bmp", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(image::IsWadSprayName(c.name), c.wad) << c.name;
+  }
+}
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "tools/qlumpy/Script.h"
 
+#include "platform/AsciiCase.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -8,17 +10,6 @@ namespace {
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
-}
-
-char ToLowerAscii(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (ToLowerAscii(a[i]) != ToLowerAscii(b[i])) return false;
-  return true;
 }
 
 std::string_view TrimBlanks(std::string_view s) {
@@ -93,8 +84,8 @@ private:
     while (nameEnd < line.size() && !IsBlank(line[nameEnd]) && line[nameEnd] != '"')
       ++nameEnd;
     const std::string_view command = line.substr(0, nameEnd);
-    const bool isDest = EqualsIgnoringCase(command, "$DEST");
-    const bool isLoad = EqualsIgnoringCase(command, "$loadbmp");
+    const bool isDest = platform::EqualsIgnoringAsciiCase(command, "$DEST");
+    const bool isLoad = platform::EqualsIgnoringAsciiCase(command, "$loadbmp");
     if (!isDest && !isLoad) return Error("unknown command " + std::string(command));
 
     std::string path;
@@ -132,7 +123,7 @@ private:
 
   bool ParseMiptex(std::string_view line) {
     const std::vector<std::string_view> tokens = SplitOnBlanks(line);
-    if (tokens.size() < 2 || !EqualsIgnoringCase(tokens[1], "miptex"))
+    if (tokens.size() < 2 || !platform::EqualsIgnoringAsciiCase(tokens[1], "miptex"))
       return Error("expected a command or NAME miptex -1 -1 -1 -1");
     if (tokens.size() != 6) return Error("miptex needs exactly four numbers: -1 -1 -1 -1");
     for (std::size_t i = 2; i < tokens.size(); ++i) {

@@ -6,8 +6,8 @@
 // "qlumpy: <reason>" on standard error, status 1, and the destination left as it was.
 
 #include "tools/qlumpy/Script.h"
-#include "tools/qlumpy/SprayBitmap.h"
-#include "tools/qlumpy/Wad.h"
+#include "wad/SprayBitmap.h"
+#include "wad/Wad.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -165,10 +165,10 @@ void Run(const fs::path& scriptPath) {
 
   const std::vector<std::uint8_t> bitmapBytes =
       ReadWholeFile(bitmapPath, kMaxBitmapBytes, "bitmap");
-  qlumpy::Bitmap8Result loaded = qlumpy::LoadBitmap8(bitmapBytes);
+  wad::Bitmap8Result loaded = wad::LoadBitmap8(bitmapBytes);
   if (!loaded.bitmap) throw Failure{Display(bitmapPath) + ": " + loaded.error};
 
-  const std::vector<std::uint8_t> wad = qlumpy::BuildMiptexWad(script.lumpName, *loaded.bitmap);
+  const std::vector<std::uint8_t> wad = wad::BuildMiptexWad(script.lumpName, *loaded.bitmap);
   TemporaryFile temporary(destination);
   temporary.Write(wad);
   temporary.RenameTo(destination);

@@ -1,5 +1,5 @@
 // Runs the built qlumpy program on files in a temporary folder.
-#include "tools/qlumpy/Wad.h"
+#include "wad/Wad.h"
 
 #include "tests/support/BmpWriter.h"
 
@@ -22,6 +22,7 @@
 #endif
 
 namespace qlumpy {
+using namespace wad;
 namespace {
 
 namespace fs = std::filesystem;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-namespace qlumpy {
+namespace wad {
 
 // The caller has checked that the bytes at `at` lie inside `b`.
 inline std::uint16_t Read16(std::span<const std::uint8_t> b, std::size_t at) {
@@ -18,4 +18,4 @@ inline std::uint32_t Read32(std::span<const std::uint8_t> b, std::size_t at) {
          (static_cast<std::uint32_t>(b[at + 3]) << 24);
 }
 
-} // namespace qlumpy
+} // namespace wad

@@ -1,11 +1,11 @@
-#include "tools/qlumpy/Bitmap8.h"
+#include "wad/Bitmap8.h"
 
-#include "tools/qlumpy/LittleEndian.h"
+#include "wad/LittleEndian.h"
 
 #include <algorithm>
 #include <cstddef>
 
-namespace qlumpy {
+namespace wad {
 namespace {
 
 constexpr std::size_t kFileHeaderSize = 14;
@@ -184,4 +184,4 @@ Bitmap8Result DecodeBitmap8(std::span<const std::uint8_t> bytes) {
   return Bitmap8Result{std::move(bitmap), {}};
 }
 
-} // namespace qlumpy
+} // namespace wad

@@ -1,8 +1,8 @@
 // Writes and reads WAD3 files holding miptex lumps (the texture format of decal WADs).
 #pragma once
 
-#include "tools/qlumpy/Bitmap8.h"
-#include "tools/qlumpy/MipLevels.h"
+#include "wad/Bitmap8.h"
+#include "wad/MipLevels.h"
 
 #include <array>
 #include <cstdint>
@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qlumpy {
+namespace wad {
 
 inline constexpr std::uint8_t kLumpTypeMiptex = 0x43;
 
@@ -64,4 +64,4 @@ WadResult ReadWad(std::span<const std::uint8_t> bytes);
 // first such lump's, or "the WAD holds no texture".
 SprayWadResult ReadSprayWad(std::span<const std::uint8_t> bytes);
 
-} // namespace qlumpy
+} // namespace wad

@@ -3,7 +3,7 @@
 #include "platform/Files.h"
 #include "platform/TestHooks.h"
 
-#include "platform/PosixFiles.h"
+#include "platform/posix/PosixFiles.h"
 
 #include <algorithm>
 #include <atomic>

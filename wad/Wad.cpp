@@ -1,13 +1,13 @@
-#include "tools/qlumpy/Wad.h"
+#include "wad/Wad.h"
 
-#include "tools/qlumpy/LittleEndian.h"
+#include "wad/LittleEndian.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <utility>
 
-namespace qlumpy {
+namespace wad {
 namespace {
 
 constexpr std::size_t kHeaderSize = 12;
@@ -243,4 +243,4 @@ SprayWadResult ReadSprayWad(std::span<const std::uint8_t> bytes) {
   return fail(firstError.empty() ? "the WAD holds no texture" : firstError);
 }
 
-} // namespace qlumpy
+} // namespace wad

@@ -2,7 +2,7 @@
 // POSIX calls.
 #include "platform/Files.h"
 
-#include "platform/PosixFiles.h"
+#include "platform/posix/PosixFiles.h"
 
 #include <algorithm>
 #include <atomic>

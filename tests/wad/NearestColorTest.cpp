@@ -1,7 +1,7 @@
 // The fast nearest-colour search and the mip reduction built on it, against the plain search
 // over every palette entry: the same index for every query, ties included.
-#include "tools/qlumpy/NearestColor.h"
-#include "tools/qlumpy/MipLevels.h"
+#include "wad/NearestColor.h"
+#include "wad/MipLevels.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace qlumpy {
+namespace wad {
 namespace {
 
 using Sum = std::array<std::int64_t, 3>;
@@ -220,4 +220,4 @@ TEST(NearestColorTest, ReducesMipLevelsAsTheFullSearchDoes) {
 }
 
 } // namespace
-} // namespace qlumpy
+} // namespace wad

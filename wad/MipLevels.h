@@ -1,13 +1,13 @@
 // Reduces a decal's full-size picture to the smaller mip levels the game draws at a distance.
 #pragma once
 
-#include "tools/qlumpy/Bitmap8.h"
+#include "wad/Bitmap8.h"
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
-namespace qlumpy {
+namespace wad {
 
 inline constexpr std::uint8_t kTransparentIndex = 255; // decals draw this index as see-through
 inline constexpr int kMipLevels = 4;
@@ -21,4 +21,4 @@ std::array<std::vector<std::uint8_t>, kMipLevels - 1> ReduceMipLevels(const Bitm
 // Level `level` (1 to 3) alone; throws std::invalid_argument for another level.
 std::vector<std::uint8_t> ReduceMipLevel(const Bitmap8& bitmap, int level);
 
-} // namespace qlumpy
+} // namespace wad

@@ -1,10 +1,10 @@
-#include "tools/qlumpy/MipLevels.h"
+#include "wad/MipLevels.h"
 
-#include "tools/qlumpy/NearestColor.h"
+#include "wad/NearestColor.h"
 
 #include <stdexcept>
 
-namespace qlumpy {
+namespace wad {
 namespace {
 
 // What a square of level 0 holds: the sums of the colours of its opaque pixels and how many
@@ -75,4 +75,4 @@ std::vector<std::uint8_t> ReduceMipLevel(const Bitmap8& bitmap, int level) {
   return std::move(ReduceMipLevels(bitmap)[static_cast<std::size_t>(level - 1)]);
 }
 
-} // namespace qlumpy
+} // namespace wad

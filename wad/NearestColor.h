@@ -1,13 +1,13 @@
 // Finds the palette entry nearest to the mean colour of a block of pixels, fast for any palette.
 #pragma once
 
-#include "tools/qlumpy/Bitmap8.h"
+#include "wad/Bitmap8.h"
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
-namespace qlumpy {
+namespace wad {
 
 class NearestColor {
 public:
@@ -42,4 +42,4 @@ private:
   std::vector<Node> m_nodes;
 };
 
-} // namespace qlumpy
+} // namespace wad

@@ -1,4 +1,4 @@
-#include "tools/qlumpy/SprayBitmap.h"
+#include "wad/SprayBitmap.h"
 
 #include "tests/support/BmpWriter.h"
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace qlumpy {
+namespace wad {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -82,4 +82,4 @@ TEST(SprayBitmapTest, LoadsDecodedBitmapsOfSpraySizeOnly) {
 }
 
 } // namespace
-} // namespace qlumpy
+} // namespace wad

@@ -1,4 +1,4 @@
-#include "tools/qlumpy/Wad.h"
+#include "wad/Wad.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace qlumpy {
+namespace wad {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -390,4 +390,4 @@ TEST(WadTest, SprayReaderRefusesDamagedFiles) {
 }
 
 } // namespace
-} // namespace qlumpy
+} // namespace wad

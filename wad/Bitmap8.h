@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace qlumpy {
+namespace wad {
 
 using Rgb = std::array<std::uint8_t, 3>; // red, green, blue
 using Palette = std::array<Rgb, 256>;
@@ -38,4 +38,4 @@ inline constexpr std::uint32_t kMaxBitmapSide = 4096;
 // Knows nothing of sprays: the spray rules are in SprayBitmap.h.
 Bitmap8Result DecodeBitmap8(std::span<const std::uint8_t> bytes);
 
-} // namespace qlumpy
+} // namespace wad

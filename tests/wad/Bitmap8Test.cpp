@@ -1,4 +1,4 @@
-#include "tools/qlumpy/Bitmap8.h"
+#include "wad/Bitmap8.h"
 
 #include "tests/support/BmpWriter.h"
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace qlumpy {
+namespace wad {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -356,4 +356,4 @@ TEST(Bitmap8Test, RefusesEveryTruncation) {
 }
 
 } // namespace
-} // namespace qlumpy
+} // namespace wad

@@ -1,8 +1,8 @@
-#include "tools/qlumpy/SprayBitmap.h"
+#include "wad/SprayBitmap.h"
 
 #include <utility>
 
-namespace qlumpy {
+namespace wad {
 
 std::string SpraySizeError(std::uint32_t width, std::uint32_t height) {
   const std::string size = std::to_string(width) + " x " + std::to_string(height);
@@ -24,4 +24,4 @@ Bitmap8Result LoadBitmap8(std::span<const std::uint8_t> bytes) {
   return decoded;
 }
 
-} // namespace qlumpy
+} // namespace wad

@@ -1,13 +1,13 @@
 // The bitmaps qlumpy compiles: decoded 8-bit bitmaps that keep the game's size rules for sprays.
 #pragma once
 
-#include "tools/qlumpy/Bitmap8.h"
+#include "wad/Bitmap8.h"
 
 #include <cstdint>
 #include <span>
 #include <string>
 
-namespace qlumpy {
+namespace wad {
 
 // Sides must be multiples of 16 so that every mip level (down to 1/8) keeps whole pixels
 // and stays a multiple of two, as the game expects of decal textures.
@@ -22,4 +22,4 @@ std::string SpraySizeError(std::uint32_t width, std::uint32_t height);
 // DecodeBitmap8, then the size rules: what this accepts compiles into a WAD the game loads.
 Bitmap8Result LoadBitmap8(std::span<const std::uint8_t> bytes);
 
-} // namespace qlumpy
+} // namespace wad

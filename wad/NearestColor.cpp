@@ -1,9 +1,9 @@
-#include "tools/qlumpy/NearestColor.h"
+#include "wad/NearestColor.h"
 
 #include <algorithm>
 #include <limits>
 
-namespace qlumpy {
+namespace wad {
 namespace {
 
 // Small enough that a leaf is a handful of distance sums, large enough that the tree of a
@@ -108,4 +108,4 @@ std::uint8_t NearestColor::Find(const std::array<std::int64_t, 3>& sum, std::int
   return static_cast<std::uint8_t>(best & 0xFF);
 }
 
-} // namespace qlumpy
+} // namespace wad
