@@ -74,15 +74,31 @@ bool SamePathText(std::string_view a, std::string_view b) {
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
+  const std::optional<FileId> first = IdentifyFile(a);
+  if (!first) return false;
+  const std::optional<FileId> second = IdentifyFile(b);
+  return second && *first == *second;
+}
+
+std::optional<FileId> IdentifyFile(const std::string& path) {
+  if (path.empty()) return std::nullopt;
 #ifdef _WIN32
-  // The port compares GetFileInformationByHandle's volume serial number and file index.
-  std::error_code ec;
-  return std::filesystem::equivalent(ToFsPath(a), ToFsPath(b), ec);
+  // Backup semantics let a folder be opened as well as a file; no access right is asked for.
+  const HANDLE handle = ::CreateFileW(ToFsPath(path).c_str(), 0,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+  BY_HANDLE_FILE_INFORMATION info{};
+  const BOOL ok = ::GetFileInformationByHandle(handle, &info);
+  ::CloseHandle(handle);
+  if (!ok) return std::nullopt;
+  return FileId{info.dwVolumeSerialNumber,
+                (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
 #else
-  struct stat first {};
-  struct stat second {};
-  if (::stat(a.c_str(), &first) != 0 || ::stat(b.c_str(), &second) != 0) return false;
-  return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return FileId{static_cast<std::uint64_t>(status.st_dev),
+                static_cast<std::uint64_t>(status.st_ino)};
 #endif
 }
 
