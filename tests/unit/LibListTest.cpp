@@ -42,7 +42,7 @@ TEST(LibListGame, ReadAsTheEngineReadsIt) {
       {"empty value", "game \"\"\n", ""},
       {"empty text", "", ""},
       {"no line end at the end", "game \"Sven Co-op\"", "Sven Co-op"},
-      {"NUL ends the text", "gamedll x\0game \"Hidden\"\n"s, ""},
+      {"NUL ends the text", "game \"Shown\"\n\0game \"Hidden\"\n"s, "Shown"},
       {"non-UTF-8 bytes kept", "game \"Cruzada Espa\xF1ola\"\n", "Cruzada Espa\xF1ola"},
   };
   for (const Case& c : cases)
