@@ -3,6 +3,7 @@
 
 #include "app/Commands.h"
 #include "app/HelpWindow.h"
+#include "app/ModTableView.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -31,6 +32,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <cerrno>
@@ -49,7 +51,6 @@ bool KeptOnPurpose(const std::string& path) {
   return existing.error == 0 && !existing.writable;
 }
 
-
 } // namespace
 
 MainWindow::MainWindow(widgets::IPrompts& prompts, MainWindowOptions options)
@@ -57,6 +58,8 @@ MainWindow::MainWindow(widgets::IPrompts& prompts, MainWindowOptions options)
       m_hIcon(res::ProgramIcon()) {}
 
 MainWindow::~MainWindow() {
+  // The mod list's view outlives the table it shows, which goes with the window's members.
+  if (m_modTable != nullptr) m_modTable->Detach();
   OnDestroy();
   // The settings are written at every ordinary end of a run, and only here.
   SaveSettings();
@@ -174,9 +177,8 @@ void MainWindow::CreateControls() {
   m_btnRefresh->setEnabled(true);
   place(m_btnRefresh, "", 45, 94, 50, 12, {.x = 1, .y = 2});
 
-  m_lstMods = list("modList", QAbstractItemView::ExtendedSelection, m_modLines, 5, 110, 130, 65,
-                   {.y = 2, .width = 2, .height = 2});
-  m_lstMods->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  m_lstMods = app::CreateModTableView(m_pClient, m_mods, m_modTable);
+  place(m_lstMods, "modList", 5, 110, 130, 65, {.y = 2, .width = 2, .height = 2});
 
   m_ctlProgress = new QProgressBar(m_pClient);
   m_ctlProgress->setTextVisible(false);
@@ -348,6 +350,7 @@ bool MainWindow::OnInitDialog() {
   m_spray.valid = false;
   FillSubfolderBox();
   FillSprayList();
+  m_otherGameMods = FindOtherGameMods();
   BuildModList();
   // A run ended while it installed may have left its new files beside the mods' sprays.
   Installer().DeleteLeftoverReplacements(m_mods.Entries());
@@ -523,11 +526,20 @@ const std::string& MainWindow::ShownFolder::For(const QFont& font, int room,
   return shown;
 }
 
+std::string MainWindow::HomeFolder() const {
+  return m_options.homeFolder ? *m_options.homeFolder : QDir::homePath().toStdString();
+}
+
 std::optional<std::string> MainWindow::FindHalfLife() const {
-  const std::string home =
-      m_options.homeFolder ? *m_options.homeFolder : QDir::homePath().toStdString();
+  const std::string home = HomeFolder();
   if (home.empty()) return std::nullopt;
   return platform::FindHalfLifeFolder(home);
+}
+
+std::vector<platform::OtherGameMod> MainWindow::FindOtherGameMods() const {
+  const std::string home = HomeFolder();
+  if (home.empty()) return {};
+  return platform::OtherGameMods(home);
 }
 
 void MainWindow::OnZoom(int zoom) {

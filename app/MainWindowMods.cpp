@@ -1,12 +1,12 @@
 // The main window's mod list: the table, assigning sprays, the Half-Life folder and retail mods.
 #include "app/MainWindow.h"
 
+#include "app/ModTableView.h"
 #include "app/RetailModDialogs.h"
 #include "mods/RetailModRules.h"
-#include "widgets/LinesModel.h"
 #include "widgets/Prompts.h"
 
-#include <QListView>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -17,17 +17,20 @@ using widgets::MsgIcon;
 void MainWindow::BuildModList() {
   // The old table goes, and every assignment with it. A reset takes the selection away
   // without a notification: the rebuild is the program's own doing.
-  m_mods = mods::ModTable::Build(m_halfLifeFolder, m_retailMods);
-  m_modLines->Reset(m_mods.size(), [this](std::size_t row) {
-    return QString::fromStdString(m_mods.LineText(row));
-  });
+  m_mods = mods::ModTable::Build(m_halfLifeFolder, m_retailMods, m_otherGameMods);
+  m_modTable->Reset();
   UpdateCommandStates();
+}
+
+void MainWindow::ShowInstalledAnew() {
+  m_mods.ForgetInstalled();
+  m_modTable->InstalledChanged();
 }
 
 void MainWindow::RefreshModLines(std::span<const std::size_t> rows) {
   // Line i stays line i: the new text goes in at the same place and is never sorted in, which
   // keeps the line's selection, the current line and the anchor of a later Shift+click.
-  m_modLines->RowsChanged(rows);
+  m_modTable->RowsChanged(rows);
 }
 
 void MainWindow::OnSelchangeModList() {
