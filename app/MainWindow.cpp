@@ -536,6 +536,12 @@ std::optional<std::string> MainWindow::FindHalfLife() const {
   return platform::FindHalfLifeFolder(home);
 }
 
+std::string MainWindow::SteamGamesFolder() const {
+  const std::string home = HomeFolder();
+  if (home.empty()) return {};
+  return platform::SteamGamesFolder(home).value_or(std::string());
+}
+
 std::vector<platform::OtherGameMod> MainWindow::FindOtherGameMods() const {
   const std::string home = HomeFolder();
   if (home.empty()) return {};

@@ -122,6 +122,8 @@ public:
   std::optional<std::string> FindHalfLife() const;
   // The mods of the other Steam games of the engine, looked for in the player's home folder.
   std::vector<platform::OtherGameMod> FindOtherGameMods() const;
+  // Where the pickers of a game's folder open: Steam's games folder, when Steam is here.
+  std::string SteamGamesFolder() const;
   void OnHalfLifeNotInstalled();
   void OnAddRetailMod();
   void OnRemoveRetailMod();

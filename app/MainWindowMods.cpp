@@ -60,12 +60,12 @@ void MainWindow::OnClearSelected() {
 }
 
 void MainWindow::OnChangeHalfLifeFolder() {
-  // The picker opens where Steam keeps Half-Life, when it does; the player may still go
-  // anywhere.
+  // The picker opens where Steam keeps Half-Life, or else its other games, when it does; the
+  // player may still go anywhere, hidden folders included.
   const std::optional<std::string> found = FindHalfLife();
   const std::optional<std::string> picked = m_prompts.PickFolder(
       "Select your Half-Life folder.\nSee the ZAVEX documentation if you need help.",
-      found.value_or(std::string()));
+      found ? *found : SteamGamesFolder(), true);
   // Cancelled, or an item with no file-system path: nothing changes.
   if (!picked || picked->empty()) return;
 
@@ -91,6 +91,7 @@ void MainWindow::OnHalfLifeNotInstalled() {
 
 void MainWindow::OnAddRetailMod() {
   CAddRetailModDlg dlg(m_prompts, this);
+  dlg.SetBrowseStart(SteamGamesFolder());
   // Checked while the dialog is still open, so the player can correct what was typed.
   dlg.SetCheck([&](const std::string& name, const std::string& folder) {
     // Zavex.ini keeps the retail mods as "name,path;" records without escapes: such a name or

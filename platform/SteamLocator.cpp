@@ -167,6 +167,18 @@ std::optional<std::string> FindHalfLifeFolder(const std::string& home) {
   return std::move(candidates.front());
 }
 
+std::optional<std::string> SteamGamesFolder(const std::string& home) {
+  const std::vector<std::string> libraries = SteamLibraryFolders(home);
+  for (const std::string& library : libraries) {
+    const std::optional<std::string> steamapps = FindChildFolderNoCase(library, "steamapps");
+    if (!steamapps) continue;
+    if (std::optional<std::string> common = FindChildFolderNoCase(*steamapps, "common"))
+      return common;
+  }
+  if (libraries.empty()) return std::nullopt;
+  return libraries.front();
+}
+
 namespace {
 
 bool IsSvenCoopDownloads(std::string_view name) {

@@ -56,6 +56,10 @@ std::vector<std::string> HalfLifeFolderCandidates(const std::string& home);
 // The first of HalfLifeFolderCandidates, or nothing when Steam has no Half-Life here.
 std::optional<std::string> FindHalfLifeFolder(const std::string& home);
 
+// Where a folder picker for a game's folder starts: the games folder (steamapps/common) of the
+// first Steam library that has one, else the first library; nothing without Steam.
+std::optional<std::string> SteamGamesFolder(const std::string& home);
+
 // A mod of another Steam game of the engine, found in a library.
 struct OtherGameMod {
   std::string folder; // the mod's folder: the game's folder, a separator and `name`

@@ -124,6 +124,16 @@ TEST_F(SteamTree, InstallFoldersInSearchOrder) {
 TEST_F(SteamTree, NothingInstalled) {
   EXPECT_EQ(platform::SteamLibraryFolders(home), Strings{});
   EXPECT_EQ(platform::FindHalfLifeFolder(home), std::nullopt);
+  EXPECT_EQ(platform::SteamGamesFolder(home), std::nullopt);
+}
+
+TEST_F(SteamTree, GamesFolderOfTheFirstLibraryThatHasOne) {
+  // A Steam folder that has not installed a game yet has no steamapps/common.
+  fs::create_directories(Share() + "/steamapps");
+  EXPECT_EQ(platform::SteamGamesFolder(home), Share());
+  const std::string games = MakeSteamFolder(Library("games"));
+  WriteVdf(Share(), NewLayout({Share(), games}));
+  EXPECT_EQ(platform::SteamGamesFolder(home), games + "/steamapps/common");
 }
 
 TEST_F(SteamTree, HalfLifeInASecondLibrary) {
