@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
+#include <QStyle>
 #include <QTreeView>
 
 #include <algorithm>
@@ -140,15 +141,20 @@ QTreeView* CreateModTableView(QWidget* parent, const mods::ModTable& table, ModT
   model->SetPictureHeight(pictureHeight);
   // Room for a spray twice as wide as high, the usual shape; a wider one keeps its height.
   view->setIconSize(QSize(pictureHeight * 2, pictureHeight));
-  // Widths from the font rather than from the rows: measuring thousands of rows would cost
-  // what the list's quick opening saves.
+  // The columns share the view's width, so no row runs off to the side; the Installed column
+  // keeps room for its picture and its longest word. Widths come from the font rather than
+  // from the rows: measuring thousands of rows would cost what the list's quick opening saves.
   QHeaderView* header = view->header();
-  header->setStretchLastSection(true);
   header->setSectionsMovable(false);
-  const int em = metrics.horizontalAdvance(QLatin1Char('M'));
-  header->resizeSection(ModTableModel::kMod, em * 6);
-  header->resizeSection(ModTableModel::kGame, em * 7);
-  header->resizeSection(ModTableModel::kSpray, em * 6);
+  header->setStretchLastSection(false);
+  for (const int column : {ModTableModel::kMod, ModTableModel::kGame, ModTableModel::kSpray})
+    header->setSectionResizeMode(column, QHeaderView::Stretch);
+  header->setSectionResizeMode(ModTableModel::kInstalled, QHeaderView::Fixed);
+  const int margins =
+      view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) * 2 + 8;
+  header->resizeSection(ModTableModel::kInstalled,
+                        pictureHeight * 2 +
+                            metrics.horizontalAdvance(QStringLiteral("the game's")) + margins);
   return view;
 }
 
