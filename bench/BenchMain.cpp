@@ -193,7 +193,7 @@ std::string CurveNotes(const Runs& runs) {
       {"building the mod list", "BM_BuildModList",
        [](RunRef run, double& n) { return Duration(n = Counter(run, bench::kZavexSeconds)); },
        "linear", 10},
-      {"its floor (scan + folder tests)", "BM_BuildModList",
+      {"its floor (scan, folder tests, liblist.gam reads)", "BM_BuildModList",
        [](RunRef run, double& n) { return Duration(n = Counter(run, bench::kFloorSeconds)); },
        "linear", 10},
       {"start-up, less the empty start-up", "BM_StartUp",
