@@ -178,6 +178,8 @@ void MainWindow::CreateControls() {
   place(m_btnRefresh, "", 45, 94, 50, 12, {.x = 1, .y = 2});
 
   m_lstMods = app::CreateModTableView(m_pClient, m_mods, m_modTable);
+  m_modTable->SetSprayNameOf(
+      [this](const wad::Bitmap8& texture) { return InstalledSprayName(texture); });
   place(m_lstMods, "modList", 5, 110, 130, 65, {.y = 2, .width = 2, .height = 2});
 
   m_ctlProgress = new QProgressBar(m_pClient);

@@ -128,8 +128,18 @@ QVariant ModTableModel::data(const QModelIndex& index, int role) const {
     default: return {};
     }
   }
-  // A cell too narrow for its text shows it whole as its tooltip.
+  // A cell too narrow for its text shows it whole as its tooltip; the installed spray's also
+  // names the spray of the collection it is, when there is one.
   if (role == Qt::ToolTipRole && index.column() != kInstalled) return data(index, Qt::DisplayRole);
+  if (role == Qt::ToolTipRole) {
+    const mods::InstalledSpray& installed = m_table->Installed(row);
+    QString tip = QString::fromUtf8(mods::InstalledWord(installed.state));
+    if (installed.texture && m_sprayNameOf) {
+      const std::string name = m_sprayNameOf(*installed.texture);
+      if (!name.empty()) tip += QStringLiteral(", from ") + widgets::ShownName(name);
+    }
+    return tip;
+  }
   if (role == Qt::DecorationRole && index.column() == kInstalled) {
     const QPixmap picture = InstalledPicture(row);
     if (!picture.isNull()) return picture;
