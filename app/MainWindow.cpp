@@ -20,6 +20,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -49,7 +50,6 @@ bool KeptOnPurpose(const std::string& path) {
   return existing.error == 0 && !existing.writable;
 }
 
-
 } // namespace
 
 MainWindow::MainWindow(widgets::IPrompts& prompts, MainWindowOptions options)
@@ -74,7 +74,7 @@ int MainWindow::DoModal() {
 }
 
 QAction* MainWindow::AddCommand(QMenu& menu, const app::Command& command) {
-  QAction* action = menu.addAction(QString::fromUtf8(command.caption));
+  QAction* action = menu.addAction(QCoreApplication::translate("Commands", command.caption));
   action->setObjectName(QString::fromUtf8(command.name));
   if (*command.shortcut != '\0') {
     action->setShortcut(QKeySequence(QString::fromUtf8(command.shortcut)));
@@ -85,7 +85,8 @@ QAction* MainWindow::AddCommand(QMenu& menu, const app::Command& command) {
 }
 
 QPushButton* MainWindow::AddButton(const app::Command& command) {
-  auto* button = new QPushButton(QString::fromUtf8(command.caption), m_pClient);
+  auto* button =
+      new QPushButton(QCoreApplication::translate("Commands", command.caption), m_pClient);
   button->setObjectName(QString::fromUtf8(command.name));
   // Not auto-default: Qt would make one of them answer Enter from every control.
   button->setAutoDefault(false);
