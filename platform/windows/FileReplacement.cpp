@@ -34,6 +34,8 @@ struct Destination {
 // What the destination's name stands for decides: a link is judged by the file it points to,
 // though it is the link that gets replaced.
 int CheckDestination(const Replacement& r, const std::wstring& host, Destination& d) {
+  // A device name (NUL, CON, a pipe) is no file to replace.
+  if (host.starts_with(LR"(\\.\)")) return EINVAL;
   DWORD own = 0;
   if (const int error = OwnAttributes(host, own)) return error == ENOENT ? 0 : error;
   d.ownReadOnly = (own & FILE_ATTRIBUTE_READONLY) != 0;

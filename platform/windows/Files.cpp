@@ -70,6 +70,9 @@ std::uint64_t SizeOf(const BY_HANDLE_FILE_INFORMATION& info) {
 int OpenRegularForReading(const std::string& path, UniqueHandle& file,
                           BY_HANDLE_FILE_INFORMATION& info) {
   const std::wstring host = HostPath(path);
+  // A device name (NUL, CON, COM1, a pipe) is never opened: the device namespace holds no
+  // regular file.
+  if (host.starts_with(LR"(\\.\)")) return EINVAL;
   DWORD attributes = 0;
   if (const int error = FollowedAttributes(host, attributes)) return error;
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return EISDIR;

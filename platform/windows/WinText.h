@@ -15,6 +15,12 @@
 #endif
 #include <windows.h>
 
+// The layer's own DeleteFile (Files.h) keeps its name here; the host's is called by its full
+// name, DeleteFileW.
+#ifdef DeleteFile
+#undef DeleteFile
+#endif
+
 namespace platform::windows {
 
 // UTF-8 to UTF-16 and back. Bytes that are not UTF-8 become U+FFFD, as the host would show
