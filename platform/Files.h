@@ -115,11 +115,8 @@ struct ReplaceRun {
   std::span<const std::size_t> groupSizes{};
   // Asked before each group is written and before it is renamed; once it returns true, the
   // groups not yet renamed are left as they were (ECANCELED). The groups being renamed at that
-  // moment finish.
+  // moment finish. It is asked from several threads at once.
   std::function<bool()> cancelled{};
-  // Called once per group when it is renamed or given up, from whichever thread did it, one
-  // call at a time.
-  std::function<void()> groupDone{};
 };
 
 // Replaces each destination with its new content, durably, and returns per destination, in

@@ -392,12 +392,6 @@ private:
 
   bool Cancelled() const { return m_run.cancelled && m_run.cancelled(); }
 
-  void GroupDone() {
-    if (!m_run.groupDone) return;
-    const std::lock_guard<std::mutex> lock(m_doneMutex);
-    m_run.groupDone();
-  }
-
   // Removes the temporaries of a group that is not renamed.
   static void DropTemporaries(std::span<Pending*> temporaries) {
     for (Pending* p : temporaries)
@@ -410,7 +404,6 @@ private:
     DropTemporaries(temporaries);
     for (std::size_t i = m_groups[g].begin; i < m_groups[g].end; ++i)
       if (m_results[i] == 0) m_results[i] = ECANCELED;
-    GroupDone();
   }
 
   // The same entry of a folder, whatever name reached it: its folder's identity and its name.
@@ -430,7 +423,7 @@ private:
   }
 
   // Writes, flushes and renames the groups of one batch; returns the groups that failed for
-  // lack of space, their temporaries gone, neither given up nor counted as done.
+  // lack of space, their temporaries gone but their results still to be settled.
   std::vector<std::size_t> RunBatch(CDiskWorkers& workers, std::span<const std::size_t> groups) {
     std::vector<std::size_t> indexes;
     for (const std::size_t g : groups)
@@ -520,7 +513,6 @@ private:
             ::unlink(p->temp.c_str());
           }
         }
-        GroupDone();
       }
     });
     for (const std::size_t g : groups)
@@ -537,7 +529,6 @@ private:
   CUmask m_umask;
   std::map<std::string, std::string> m_folderIds;
   std::set<std::string> m_touchedFolders;
-  std::mutex m_doneMutex;
 };
 
 } // namespace
