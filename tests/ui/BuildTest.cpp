@@ -315,11 +315,10 @@ private slots:
 
     CreateSprays();
 
-    const std::string notCopied =
-        "The WAD spray \"" + lost + "\" could not be copied to dod.\nError#: 2\ndod, ";
-    QCOMPARE(prompts.Texts(), (Lines{"qlumpy could not build the spray:\ncannot read the bitmap",
-                                     notCopied + "pldecal.wad: No such file or directory\n\n" +
-                                         notCopied + "tempdecal.wad: No such file or directory"}));
+    QCOMPARE(prompts.Texts(),
+             (Lines{"qlumpy could not build the spray:\ncannot read the bitmap",
+                    "The WAD spray \"" + lost + "\" could not be copied to dod.\nError#: 2\n" +
+                        lost + ": No such file or directory"}));
     for (const CScriptedPrompts::Shown& shown : prompts.messages) {
       QCOMPARE(shown.caption, std::string("Error"));
       QVERIFY(shown.icon == MsgIcon::Stop);
@@ -349,14 +348,12 @@ private slots:
 
     CreateSprays();
 
-    const std::string lostText =
-        "The WAD spray \"" + lost + "\" could not be copied to valve.\nError#: 2\nvalve, ";
     QCOMPARE(prompts.Texts(),
              Lines{"The WAD spray \"" + good +
                    "\" could not be copied to ricochet.\nError#: 13\nricochet, pldecal.wad: "
-                   "Permission denied\n\n" +
-                   lostText + "pldecal.wad: No such file or directory\n\n" + lostText +
-                   "tempdecal.wad: No such file or directory"});
+                   "Permission denied\n\nThe WAD spray \"" +
+                   lost + "\" could not be copied to valve.\nError#: 2\n" + lost +
+                   ": No such file or directory"});
     QCOMPARE(prompts.messages[0].caption, std::string("Error"));
     QVERIFY(prompts.messages[0].icon == MsgIcon::Stop);
     QCOMPARE(window->Progress()->value(), 0);
