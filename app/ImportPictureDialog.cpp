@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QSlider>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -118,6 +119,13 @@ CImportPictureDlg::CImportPictureDlg(widgets::IPrompts& prompts, QImage picture,
   m_chkBackground->setObjectName(QStringLiteral("transparentBackground"));
   // Only a picture whose four corners agree on a colour has a background to take away.
   m_chkBackground->setEnabled(m_converter.BackgroundColour().has_value());
+  m_sldTolerance = new QSlider(Qt::Horizontal, this);
+  m_sldTolerance->setObjectName(QStringLiteral("tolerance"));
+  m_sldTolerance->setRange(0, image::kMaxTolerance);
+  m_sldTolerance->setValue(image::kDefaultTolerance);
+  m_sldTolerance->setToolTip(
+      QStringLiteral("How far from the corners' colour a pixel may be and still be background"));
+  m_sldTolerance->setEnabled(false);
   m_edtName = new QLineEdit(QString::fromStdString(SprayNameFor(pictureName)), this);
   m_edtName->setObjectName(QStringLiteral("name"));
 
@@ -126,6 +134,7 @@ CImportPictureDlg::CImportPictureDlg(widgets::IPrompts& prompts, QImage picture,
   choices->addRow(QStringLiteral("&Fit:"), m_cboFit);
   choices->addRow(QString(), m_chkDither);
   choices->addRow(QStringLiteral("Transparency:"), m_chkBackground);
+  choices->addRow(QStringLiteral("&Tolerance:"), m_sldTolerance);
   choices->addRow(QStringLiteral("&Name:"), m_edtName);
 
   auto* buttons = new QDialogButtonBox(this);
@@ -154,6 +163,8 @@ CImportPictureDlg::CImportPictureDlg(widgets::IPrompts& prompts, QImage picture,
   connect(m_cboFit, &QComboBox::currentIndexChanged, this, later);
   connect(m_chkDither, &QCheckBox::toggled, this, later);
   connect(m_chkBackground, &QCheckBox::toggled, this, later);
+  connect(m_chkBackground, &QCheckBox::toggled, m_sldTolerance, &QWidget::setEnabled);
+  connect(m_sldTolerance, &QSlider::valueChanged, this, later);
   connect(m_btnSave, &QPushButton::clicked, this, &CImportPictureDlg::OnSave);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   UpdatePreview();
@@ -168,6 +179,7 @@ image::SprayOptions CImportPictureDlg::Options() const {
   options.fit = m_cboFit->currentIndex() == 1 ? image::Fit::Fill : image::Fit::WholePicture;
   options.dither = m_chkDither->isChecked();
   options.transparentBackground = m_chkBackground->isEnabled() && m_chkBackground->isChecked();
+  options.tolerance = m_sldTolerance->value();
   return options;
 }
 

@@ -15,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSlider;
 class QTimer;
 
 namespace widgets {
@@ -58,6 +59,7 @@ private:
   QComboBox* m_cboFit = nullptr;
   QCheckBox* m_chkDither = nullptr;
   QCheckBox* m_chkBackground = nullptr;
+  QSlider* m_sldTolerance = nullptr;
   QLineEdit* m_edtName = nullptr;
   QPushButton* m_btnSave = nullptr;
   QTimer* m_pending = nullptr;

@@ -3,9 +3,11 @@
 
 #include "image/AreaScale.h"
 #include "image/BitmapHeader.h"
+#include "image/PictureDecoder.h"
 #include "support/ScratchFolder.h"
 #include "wad/Bitmap8.h"
 
+#include <QBuffer>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -95,6 +97,71 @@ TEST(PictureConverter, BackgroundColourIsClearedFromTheEdgesInward) {
   // Without the option, nothing opaque is cleared.
   const QImage kept = converter.Prepare({.size = {96, 96}});
   EXPECT_EQ(kept.pixel(2, 2), qRgb(255, 255, 255));
+}
+
+// A dark-red logo on white, drawn smooth as a designer's export is: a thick ring with white
+// inside it, a bar and a slanted stroke. `inner` (in spray pixels) is a point of the white
+// inside the ring.
+QImage DarkRedLogo() {
+  QImage picture(480, 360, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(140, 16, 24), 26));
+  painter.drawEllipse(QPointF(150, 180), 100, 100);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(140, 16, 24));
+  painter.drawRect(QRectF(290.5, 90.3, 40, 180));
+  painter.drawPolygon(QPolygonF({{350, 270}, {380, 270}, {450, 90}, {420, 90}}));
+  return picture;
+}
+
+QImage ThroughJpeg(const QImage& picture, int quality) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  EXPECT_TRUE(picture.save(&buffer, "jpeg", quality));
+  return image::DecodePictureBytes(bytes, "logo.jpg").image;
+}
+
+int Luma(const image::Rgb& c) {
+  return (299 * c[0] + 587 * c[1] + 114 * c[2] + 500) / 1000;
+}
+
+TEST(PictureConverter, ClearedBackgroundLeavesNoLightRingAroundALogo) {
+  const QImage logo = DarkRedLogo();
+  const int logoLuma = Luma({140, 16, 24});
+  struct Case {
+    const char* name;
+    QImage picture;
+  };
+  const Case cases[] = {{"PNG", logo}, {"JPEG at quality 75", ThroughJpeg(logo, 75)}};
+  for (const Case& c : cases) {
+    const PictureConverter converter(c.picture);
+    ASSERT_TRUE(converter.BackgroundColour()) << c.name;
+    const SprayOptions options{.size = {128, 96}, .transparentBackground = true};
+    const std::optional<image::SprayBitmap> spray = converter.Convert(options);
+    ASSERT_TRUE(spray) << c.name;
+    const auto at = [&](int x, int y) { return spray->indexes[y * 128 + x]; };
+    // The outline: opaque pixels beside a see-through one. Lighter than the logo's own colour
+    // (by more than JPEG's noise) is what shows as a ring on a dark wall.
+    int outline = 0, light = 0;
+    for (int y = 1; y + 1 < 96; ++y)
+      for (int x = 1; x + 1 < 128; ++x) {
+        if (at(x, y) == 255) continue;
+        if (at(x - 1, y) != 255 && at(x + 1, y) != 255 && at(x, y - 1) != 255 &&
+            at(x, y + 1) != 255)
+          continue;
+        ++outline;
+        if (Luma(spray->palette[at(x, y)]) > logoLuma + 32) ++light;
+      }
+    ASSERT_GT(outline, 200) << c.name;
+    EXPECT_LT(light * 100, outline) << c.name << ": " << light << " of " << outline;
+    // The white inside the ring touches the logo all round and stays.
+    const std::uint8_t inside = at(40, 48);
+    ASSERT_NE(inside, 255) << c.name;
+    EXPECT_GT(Luma(spray->palette[inside]), 230) << c.name;
+  }
 }
 
 TEST(PictureConverter, CornersThatDisagreeMakeNoBackground) {

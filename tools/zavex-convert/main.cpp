@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: zavex-convert PICTURE... [--to FOLDER] [--size WxH] [--fill] [--no-dither]\n"
-    "                     [--transparent-background]\n"
+    "                     [--transparent-background [--tolerance 0-100]]\n"
     "Writes one 8-bit spray bitmap per picture, beside it or into FOLDER, never over an\n"
     "existing file (\"name (2).bmp\" instead). The size is a legal spray size (sides multiples\n"
     "of 16, fewer than 12288 pixels); without --size each picture gets the largest one that\n"
@@ -116,6 +116,12 @@ int main(int argc, char** argv) {
       args.options.dither = false;
     } else if (arg == "--transparent-background") {
       args.options.transparentBackground = true;
+    } else if (arg == "--tolerance" || arg.rfind("--tolerance=", 0) == 0) {
+      const auto text = value("--tolerance");
+      if (!text || text->empty() || text->size() > 3 ||
+          text->find_first_not_of("0123456789") != std::string::npos || std::stoi(*text) > 100)
+        return UsageError("--tolerance needs a number from 0 to 100");
+      args.options.tolerance = std::stoi(*text);
     } else if (arg == "--to" || arg.rfind("--to=", 0) == 0) {
       const auto folder = value("--to");
       if (!folder || folder->empty()) return UsageError("--to needs a folder");
