@@ -81,8 +81,13 @@ CImportPictureDlg::CImportPictureDlg(widgets::IPrompts& prompts, QImage picture,
                  Qt::WindowCloseButtonHint);
   setModal(true);
 
+  const image::SprayOptions first = image::FirstChoices(m_converter);
   m_sizes = image::LegalSizes(m_converter.Width(), m_converter.Height());
-  const image::SpraySize chosen = image::DefaultSize(m_converter.Width(), m_converter.Height());
+  const image::SpraySize chosen = first.size;
+  // A picture already of a spray's size is offered at that size first.
+  if (const auto own = std::find(m_sizes.begin(), m_sizes.end(), chosen);
+      own != m_sizes.end() && own != m_sizes.begin())
+    std::rotate(m_sizes.begin(), own, own + 1);
 
   // The spray at its real size and at twice its size, side by side.
   m_actualSize = new QLabel(this);
@@ -112,9 +117,14 @@ CImportPictureDlg::CImportPictureDlg(widgets::IPrompts& prompts, QImage picture,
   m_cboFit->setObjectName(QStringLiteral("fit"));
   m_cboFit->addItem(QStringLiteral("Whole picture"));
   m_cboFit->addItem(QStringLiteral("Fill"));
+  m_cboScaling = new QComboBox(this);
+  m_cboScaling->setObjectName(QStringLiteral("scaling"));
+  m_cboScaling->addItem(QStringLiteral("Smooth"));
+  m_cboScaling->addItem(QStringLiteral("Sharp pixels"));
+  m_cboScaling->setCurrentIndex(first.scaling == image::Scaling::SharpPixels ? 1 : 0);
   m_chkDither = new QCheckBox(QStringLiteral("&Dithering"), this);
   m_chkDither->setObjectName(QStringLiteral("dither"));
-  m_chkDither->setChecked(true);
+  m_chkDither->setChecked(first.dither);
   m_chkBackground = new QCheckBox(QStringLiteral("Make the &background transparent"), this);
   m_chkBackground->setObjectName(QStringLiteral("transparentBackground"));
   // Only a picture whose four corners agree on a colour has a background to take away.
@@ -132,6 +142,7 @@ CImportPictureDlg::CImportPictureDlg(widgets::IPrompts& prompts, QImage picture,
   auto* choices = new QFormLayout;
   choices->addRow(QStringLiteral("Si&ze:"), m_cboSize);
   choices->addRow(QStringLiteral("&Fit:"), m_cboFit);
+  choices->addRow(QStringLiteral("S&caling:"), m_cboScaling);
   choices->addRow(QString(), m_chkDither);
   choices->addRow(QStringLiteral("Transparency:"), m_chkBackground);
   choices->addRow(QStringLiteral("&Tolerance:"), m_sldTolerance);
@@ -161,6 +172,7 @@ CImportPictureDlg::CImportPictureDlg(widgets::IPrompts& prompts, QImage picture,
   const auto later = [this] { m_pending->start(); };
   connect(m_cboSize, &QComboBox::currentIndexChanged, this, later);
   connect(m_cboFit, &QComboBox::currentIndexChanged, this, later);
+  connect(m_cboScaling, &QComboBox::currentIndexChanged, this, later);
   connect(m_chkDither, &QCheckBox::toggled, this, later);
   connect(m_chkBackground, &QCheckBox::toggled, this, later);
   connect(m_chkBackground, &QCheckBox::toggled, m_sldTolerance, &QWidget::setEnabled);
@@ -177,6 +189,8 @@ image::SprayOptions CImportPictureDlg::Options() const {
   const int index = m_cboSize->currentIndex();
   if (index >= 0) options.size = m_sizes[static_cast<std::size_t>(index)];
   options.fit = m_cboFit->currentIndex() == 1 ? image::Fit::Fill : image::Fit::WholePicture;
+  options.scaling =
+      m_cboScaling->currentIndex() == 1 ? image::Scaling::SharpPixels : image::Scaling::Smooth;
   options.dither = m_chkDither->isChecked();
   options.transparentBackground = m_chkBackground->isEnabled() && m_chkBackground->isChecked();
   options.tolerance = m_sldTolerance->value();

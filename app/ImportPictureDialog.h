@@ -57,6 +57,7 @@ private:
   QLabel* m_doubleSize = nullptr;
   QComboBox* m_cboSize = nullptr;
   QComboBox* m_cboFit = nullptr;
+  QComboBox* m_cboScaling = nullptr;
   QCheckBox* m_chkDither = nullptr;
   QCheckBox* m_chkBackground = nullptr;
   QSlider* m_sldTolerance = nullptr;

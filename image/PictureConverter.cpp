@@ -220,25 +220,30 @@ PictureTraits ReadTraits(const QImage& picture) {
   traits.colours = static_cast<int>(colours.size());
   if (traits.colours > 256 || width == 0 || height == 0) return traits;
 
-  // Hard edges: nearly every pixel has a neighbour of exactly its colour (flat areas, or pixel
-  // art enlarged in whole blocks), or the picture is a small one of few colours (an icon).
-  std::size_t alike = 0;
-  for (int y = 0; y < height; ++y) {
+  // Hard edges: where colours meet, no pixel blends them. A smooth edge is made of pixels whose
+  // colour lies between their neighbours' on both sides; pixel art has next to none.
+  const auto between = [](std::uint32_t a, std::uint32_t p, std::uint32_t b) {
+    if (a == b || p == a || p == b) return false;
+    for (int shift = 0; shift < 32; shift += 8) {
+      const std::uint32_t ca = (a >> shift) & 0xFF, cp = (p >> shift) & 0xFF,
+                          cb = (b >> shift) & 0xFF;
+      if (cp < std::min(ca, cb) || cp > std::max(ca, cb)) return false;
+    }
+    return true;
+  };
+  std::size_t edges = 0, blends = 0;
+  for (int y = 1; y + 1 < height; ++y) {
+    const auto* above = reinterpret_cast<const std::uint32_t*>(argb.constScanLine(y - 1));
     const auto* line = reinterpret_cast<const std::uint32_t*>(argb.constScanLine(y));
-    const auto* above =
-        y > 0 ? reinterpret_cast<const std::uint32_t*>(argb.constScanLine(y - 1)) : nullptr;
-    const auto* below = y + 1 < height
-                            ? reinterpret_cast<const std::uint32_t*>(argb.constScanLine(y + 1))
-                            : nullptr;
-    for (int x = 0; x < width; ++x) {
+    const auto* below = reinterpret_cast<const std::uint32_t*>(argb.constScanLine(y + 1));
+    for (int x = 1; x + 1 < width; ++x) {
       const std::uint32_t px = line[x];
-      if ((x > 0 && line[x - 1] == px) || (x + 1 < width && line[x + 1] == px) ||
-          (above && above[x] == px) || (below && below[x] == px))
-        ++alike;
+      if (line[x - 1] == px && line[x + 1] == px && above[x] == px && below[x] == px) continue;
+      ++edges;
+      if (between(line[x - 1], px, line[x + 1]) || between(above[x], px, below[x])) ++blends;
     }
   }
-  const std::size_t count = static_cast<std::size_t>(width) * height;
-  traits.hardEdges = alike * 100 >= count * 95 || (count <= 128 * 128 && traits.colours <= 64);
+  traits.hardEdges = blends * 10 <= edges;
   return traits;
 }
 
@@ -397,12 +402,30 @@ SprayBitmap OneColourSpray(const QImage& placed, Rgb colour, bool byAlpha, bool 
   return bitmap;
 }
 
-ConversionResult ConvertPictureFile(const std::string& path, SprayOptions options) {
+SprayOptions FirstChoices(const PictureConverter& converter) {
+  const PictureTraits& traits = converter.Traits();
+  SprayOptions options;
+  const SpraySize own{converter.Width(), converter.Height()};
+  options.size = traits.colours <= 255 && IsLegalSize(own)
+                     ? own
+                     : DefaultSize(converter.Width(), converter.Height());
+  options.scaling =
+      traits.colours <= 256 && traits.hardEdges ? Scaling::SharpPixels : Scaling::Smooth;
+  // Dithering helps only where the colours must be reduced: on flat-colour art it would
+  // sprinkle stray dots along the edges.
+  options.dither = ReadTraits(converter.Prepare(options)).colours > 255;
+  return options;
+}
+
+ConversionResult ConvertPictureFile(const std::string& path, const GivenChoices& given) {
   DecodedPicture decoded = DecodePicture(path);
   if (decoded.image.isNull()) return {.bitmap = std::nullopt, .error = decoded.error};
   const PictureConverter converter(std::move(decoded.image));
-  if (options.size.width <= 0 || options.size.height <= 0)
-    options.size = DefaultSize(converter.Width(), converter.Height());
+  SprayOptions options = given.options;
+  const SprayOptions first = FirstChoices(converter);
+  if (!given.size) options.size = first.size;
+  if (!given.scaling) options.scaling = first.scaling;
+  if (!given.dither) options.dither = first.dither;
   std::optional<SprayBitmap> bitmap = converter.Convert(options);
   if (!bitmap)
     return {.bitmap = std::nullopt,

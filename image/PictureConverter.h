@@ -72,7 +72,7 @@ int ToleranceDistance(int tolerance);
 struct PictureTraits {
   int colours = 0;          // distinct colours of its opaque pixels, counted up to 256 (257: more)
   bool transparent = false; // some pixel is see-through
-  bool hardEdges = false;   // pixel art: few colours and flat areas, no smoothing between them
+  bool hardEdges = false;   // where colours meet, next to no pixel blends them (pixel art)
 };
 PictureTraits ReadTraits(const QImage& picture);
 
@@ -132,13 +132,26 @@ private:
 // exactly (0, 0, 255) for a colour spray.
 SprayBitmap OneColourSpray(const QImage& placed, Rgb colour, bool byAlpha, bool invert);
 
+// The choices a picture gets at first: a picture that is already a legal spray size with at
+// most 255 colours keeps its size (converted losslessly); hard-edged pictures of at most 256
+// colours are scaled in sharp pixels; dithering only where the colours must be reduced.
+SprayOptions FirstChoices(const PictureConverter& converter);
+
 struct ConversionResult {
   std::optional<SprayBitmap> bitmap;
   std::string error; // one line naming the file when there is no bitmap
 };
 
-// Decodes the picture at `path` and converts it; an empty size in `options` takes the
-// picture's DefaultSize.
-ConversionResult ConvertPictureFile(const std::string& path, SprayOptions options);
+// The choices made for a picture before it is seen (on the command line): those not marked
+// given are the picture's FirstChoices.
+struct GivenChoices {
+  SprayOptions options;
+  bool size = false;
+  bool scaling = false;
+  bool dither = false;
+};
+
+// Decodes the picture at `path` and converts it.
+ConversionResult ConvertPictureFile(const std::string& path, const GivenChoices& given);
 
 } // namespace image

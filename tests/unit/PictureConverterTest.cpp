@@ -207,6 +207,103 @@ TEST(PictureConverter, ReducedCopiesGiveWhatAveragingThePictureGives) {
   }
 }
 
+// Pixel art: `colours` flat colours in blocks of `block` pixels, hard edges between them.
+QImage PixelArt(int width, int height, int block, std::vector<QRgb> colours) {
+  QImage picture(width, height, QImage::Format_ARGB32);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      picture.setPixel(x, y, colours[((x / block) * 7 + (y / block) * 3) % colours.size()]);
+  return picture;
+}
+
+QImage Photo(int width, int height) {
+  QImage picture(width, height, QImage::Format_RGB32);
+  std::uint32_t state = 99;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      state = state * 1664525u + 1013904223u;
+      const int noise = static_cast<int>(state >> 28);
+      picture.setPixel(x, y, qRgb((x + noise) % 256, (y * 2 + noise) % 256, (x + y) / 3 % 256));
+    }
+  return picture;
+}
+
+const std::vector<QRgb> kFourColours = {qRgb(20, 20, 20), qRgb(250, 200, 40), qRgb(30, 120, 220),
+                                        qRgba(0, 0, 0, 0)};
+
+TEST(FirstChoices, KeepAPixelArtSprayAsItIsAndDitherOnlyWhereColoursMustGo) {
+  struct Case {
+    const char* name;
+    QImage picture;
+    image::SpraySize size;
+    image::Scaling scaling;
+    bool dither;
+  };
+  const Case cases[] = {
+      {"64 x 64 pixel art",
+       PixelArt(64, 64, 4, kFourColours),
+       {64, 64},
+       image::Scaling::SharpPixels,
+       false},
+      {"a 32 x 32 icon",
+       PixelArt(32, 32, 1, {qRgb(255, 0, 0), qRgb(0, 0, 0), qRgb(9, 9, 9)}),
+       {32, 32},
+       image::Scaling::SharpPixels,
+       false},
+      {"pixel art of no spray size", PixelArt(100, 60, 5, kFourColours),
+       image::DefaultSize(100, 60), image::Scaling::SharpPixels, false},
+      {"a photo", Photo(300, 200), image::DefaultSize(300, 200), image::Scaling::Smooth, true},
+      // Flat colours, smooth edges: fewer than 256 colours once reduced.
+      {"a smooth logo", DarkRedLogo(), image::DefaultSize(480, 360), image::Scaling::Smooth, false},
+  };
+  for (const Case& c : cases) {
+    const SprayOptions first = image::FirstChoices(PictureConverter(c.picture));
+    EXPECT_EQ(first.size, c.size) << c.name;
+    EXPECT_EQ(first.scaling, c.scaling) << c.name;
+    EXPECT_EQ(first.dither, c.dither) << c.name;
+  }
+}
+
+// The colour a spray gives its pixel, or 0 for the see-through index.
+QRgb SprayColour(const image::SprayBitmap& spray, int x, int y) {
+  const std::uint8_t index = spray.indexes[static_cast<std::size_t>(y) * spray.width + x];
+  if (index == image::kTransparentIndex) return 0;
+  const image::Rgb& c = spray.palette[index];
+  return qRgb(c[0], c[1], c[2]);
+}
+
+TEST(PictureConverter, PixelArtOfASpraySizeConvertsLosslessly) {
+  const QImage picture = PixelArt(64, 64, 4, kFourColours);
+  const PictureConverter converter(picture);
+  const std::optional<image::SprayBitmap> spray = converter.Convert(image::FirstChoices(converter));
+  ASSERT_TRUE(spray);
+  ASSERT_EQ(spray->width, 64);
+  ASSERT_EQ(spray->height, 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x)
+      ASSERT_EQ(SprayColour(*spray, x, y), qAlpha(picture.pixel(x, y)) ? picture.pixel(x, y) : 0)
+          << x << ", " << y;
+}
+
+TEST(PictureConverter, SharpPixelsEnlargeInWholeBlocksOfTheSameColours) {
+  const QImage icon =
+      PixelArt(32, 32, 1, {qRgb(255, 0, 0), qRgb(0, 0, 0), qRgb(250, 250, 250), qRgb(0, 90, 0)});
+  const PictureConverter converter(icon);
+  SprayOptions options = image::FirstChoices(converter);
+  ASSERT_EQ(options.scaling, image::Scaling::SharpPixels);
+  options.size = {96, 96};
+  const std::optional<image::SprayBitmap> spray = converter.Convert(options);
+  ASSERT_TRUE(spray);
+  for (int y = 0; y < 96; ++y)
+    for (int x = 0; x < 96; ++x)
+      ASSERT_EQ(SprayColour(*spray, x, y), icon.pixel(x / 3, y / 3)) << x << ", " << y;
+  // Smooth would have blended them: more colours than the icon has.
+  options.scaling = image::Scaling::Smooth;
+  const std::optional<image::SprayBitmap> smooth = converter.Convert(options);
+  ASSERT_TRUE(smooth);
+  EXPECT_NE(SprayColour(*smooth, 1, 2), icon.pixel(0, 0));
+}
+
 TEST(PictureConverter, RefusesSizesThatAreNoSize) {
   const PictureConverter converter(ThreeBands());
   EXPECT_TRUE(converter.Prepare({.size = {0, 16}}).isNull());
