@@ -186,7 +186,7 @@ void MainWindow::CreateControls() {
   place(m_ctlProgress, "progress", 5, 180, 130, 5, {.y = 4, .width = 2});
 
   m_preview.setObjectName(QStringLiteral("preview"));
-  m_preview.Create(m_pClient, units.ToPixels(145, 20, 75, 70));
+  m_preview.setParent(m_pClient);
   area->Place(&m_preview, units.ToPixels(145, 20, 75, 70), {.x = 2, .width = 2, .height = 4});
 
   m_stcInfoLine = label("infoLine", Qt::AlignCenter, 145, 94, 75, 12, {.x = 2, .y = 4, .width = 2});

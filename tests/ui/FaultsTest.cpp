@@ -245,8 +245,8 @@ public:
 
   // The picture of a fresh preview box of the same size showing only `text`.
   QImage PreviewShowing(const std::string& text) const {
-    CPreviewWidget fresh;
-    fresh.Create(dlg->Preview().parentWidget(), dlg->Preview().geometry());
+    CPreviewWidget fresh(dlg->Preview().parentWidget());
+    fresh.setGeometry(dlg->Preview().geometry());
     fresh.ShowText(text);
     return fresh.Surface().copy();
   }
