@@ -14,7 +14,7 @@ inline constexpr Command kImportPicture{"importPicture", "&Import Picture...", "
 inline constexpr Command kCompileToWad{"compileToWad", "&Compile To Wad...", ""};
 inline constexpr Command kSuggestSize{"suggestSize", "&Suggest Size...", ""};
 inline constexpr Command kRestoreGameSpray{"restoreGameSpray", "&Restore Game Spray", ""};
-inline constexpr Command kExit{"exit", "E&xit", ""};
+inline constexpr Command kExit{"exit", "E&xit", "Ctrl+Q"};
 // Locations menu
 inline constexpr Command kChangeSprayFolder{"changeSprayFolder", "Change &Spray Folder: ", ""};
 inline constexpr Command kChangeHalfLifeFolder{"changeHalfLifeFolder",

@@ -49,7 +49,6 @@ bool KeptOnPurpose(const std::string& path) {
   return existing.error == 0 && !existing.writable;
 }
 
-
 } // namespace
 
 MainWindow::MainWindow(widgets::IPrompts& prompts, MainWindowOptions options)
@@ -325,7 +324,7 @@ bool MainWindow::OnInitDialog() {
 
   // 4. The stored settings, with the first-run notice when there are none.
   if (!LoadSettings()) {
-    Message({.text = "Thank you for using ZAVEX!\nBefore the first use, you must setup your paths "
+    Message({.text = "Thank you for using ZAVEX!\nBefore the first use, you must set up your paths "
                      "in the \"Locations\" menu.\nSee the ZAVEX documentation for help.",
              .caption = "No Stored Settings Detected",
              .icon = MsgIcon::Information});
@@ -411,13 +410,13 @@ bool MainWindow::LoadSettings() {
       break;
     }
     case settings::LoadNotice::SprayFolderGone:
-      Message({.text = "The stored spray folder path does not exists. Please set your spray "
+      Message({.text = "The stored spray folder path does not exist. Please set your spray "
                        "folder location.",
                .caption = "Path Not Found",
                .icon = MsgIcon::Exclamation});
       break;
     case settings::LoadNotice::HalfLifeFolderGone:
-      Message({.text = "The stored Half-Life folder path does not exists. Please set your "
+      Message({.text = "The stored Half-Life folder path does not exist. Please set your "
                        "Half-Life folder location.",
                .caption = "Path Not Found",
                .icon = MsgIcon::Exclamation});

@@ -429,7 +429,7 @@ private slots:
     QTest::newRow("folder is a file")
         << "red.wad"
         << "notes.txt/red.wad"
-        << "An unexpected error occured.\nError#: 20" << int(MsgIcon::Stop) << 0;
+        << "An unexpected error occurred.\nError#: 20" << int(MsgIcon::Stop) << 0;
     QTest::newRow("tool fails") << "broken.bmp"
                                 << "out/broken.wad"
                                 << "qlumpy could not build the spray:\ncannot read the bitmap"

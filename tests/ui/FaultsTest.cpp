@@ -67,7 +67,7 @@ std::string NotCopiedText(const std::string& wad, const std::string& mod, const 
          std::generic_category().message(error);
 }
 std::string NotWrittenText(const std::string& mod, const std::string& file, int error) {
-  return "An unexpected error occured after executing \"qlumpy\".\nError#: " +
+  return "An unexpected error occurred after executing \"qlumpy\".\nError#: " +
          std::to_string(error) + "\n" + mod + ", " + file + ": " +
          std::generic_category().message(error);
 }
@@ -298,7 +298,7 @@ std::string StoredFolders(const CPlayerWorld& w) {
 
 const std::string kFirstRun = Said("No Stored Settings Detected", MsgIcon::Information,
                                    "Thank you for using ZAVEX!\nBefore the first use, you must "
-                                   "setup your paths in the \"Locations\" menu.\nSee the ZAVEX "
+                                   "set up your paths in the \"Locations\" menu.\nSee the ZAVEX "
                                    "documentation for help.");
 
 const std::vector<Fault>& Faults() {
@@ -377,7 +377,7 @@ const std::vector<Fault>& Faults() {
                       "qlumpy could not build the spray:\ncannot find the bitmap \"" + w.sprays +
                           "/red.bmp\""),
                  Said("Path Not Found", MsgIcon::Exclamation,
-                      "The stored spray folder path does not exists. Please set your spray "
+                      "The stored spray folder path does not exist. Please set your spray "
                       "folder location.")};
        },
        [](const CPlayerWorld& w) { return SixLines("", w.halfLife); }},
@@ -406,7 +406,7 @@ const std::vector<Fault>& Faults() {
                                NotCopiedText(blue, "valve", "pldecal.wad", ENOTDIR),
                                NotCopiedText(blue, "valve", "tempdecal.wad", ENOTDIR)}),
                  Said("Path Not Found", MsgIcon::Exclamation,
-                      "The stored Half-Life folder path does not exists. Please set your "
+                      "The stored Half-Life folder path does not exist. Please set your "
                       "Half-Life folder location.")};
        },
        [](const CPlayerWorld& w) { return SixLines(w.sprays, ""); }},

@@ -21,7 +21,7 @@ using Lines = std::vector<std::string>;
 namespace {
 
 const std::string kNoSettingsNotice =
-    "Thank you for using ZAVEX!\nBefore the first use, you must setup your paths in the "
+    "Thank you for using ZAVEX!\nBefore the first use, you must set up your paths in the "
     "\"Locations\" menu.\nSee the ZAVEX documentation for help.";
 
 // Zavex.ini as the program writes it at the end of a run.
@@ -159,9 +159,9 @@ private slots:
     program.WriteFile("Zavex.ini", "halflifefolder=/no/such/hl\r\nSprayFolder=/no/such/sprays\r\n");
     Start();
     QCOMPARE(prompts.Texts(),
-             (Lines{"The stored spray folder path does not exists. Please set your spray folder "
+             (Lines{"The stored spray folder path does not exist. Please set your spray folder "
                     "location.",
-                    "The stored Half-Life folder path does not exists. Please set your Half-Life "
+                    "The stored Half-Life folder path does not exist. Please set your Half-Life "
                     "folder location."}));
     for (const auto& shown : prompts.messages) {
       QCOMPARE(shown.caption, std::string("Path Not Found"));
@@ -197,16 +197,23 @@ private slots:
     QCOMPARE(Settings(), Written("", ""));
   }
 
-  void escapeAndTheCloseBoxEndTheRunAndTheSettingsAreWritten() {
-    for (const bool closeBox : {false, true}) {
+  void escapeCtrlQAndTheCloseBoxEndTheRunAndTheSettingsAreWritten() {
+    enum class Way { Escape, CtrlQ, CloseBox };
+    for (const Way way : {Way::Escape, Way::CtrlQ, Way::CloseBox}) {
       Start();
       dlg->show();
-      if (closeBox)
+      // A shortcut reaches only the active window.
+      dlg->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+      if (way == Way::CloseBox)
         QVERIFY(dlg->close());
+      else if (way == Way::CtrlQ)
+        QTest::keyClick(dlg.get(), Qt::Key_Q, Qt::ControlModifier);
       else
         QTest::keyClick(dlg.get(), Qt::Key_Escape);
       QVERIFY(dlg->IsEnded());
-      QVERIFY(!dlg->isVisible());
+      // Exit ends the modal run, which hides the window; this test runs none.
+      if (way != Way::CtrlQ) QVERIFY(!dlg->isVisible());
       dlg.reset();
       QCOMPARE(Settings(), Written("", ""));
       std::filesystem::remove(program / "Zavex.ini");

@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                            .body = "exit 0\n",
                            .perms = fs::perms(0644),
                            .kind = Kind::ToolNotStarted,
-                           .message = "An unexpected error occured while trying to execute "
+                           .message = "An unexpected error occurred while trying to execute "
                                       "\"qlumpy\".\nError#: 13"},
         CompileFailureCase{.name = "FailsWithItsOwnReason",
                            .tool = Tool::Script,
@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                            .tool = Tool::Copying,
                            .destinationFolderExists = false,
                            .kind = Kind::ReplaceFailed,
-                           .message = "An unexpected error occured after executing "
+                           .message = "An unexpected error occurred after executing "
                                       "\"qlumpy\".\nError#: 2\nNo such file or directory"}),
     [](const ::testing::TestParamInfo<CompileFailureCase>& info) { return info.param.name; });
 
@@ -546,9 +546,9 @@ TEST_F(SprayInstallerTest, FailedWritesAreCollectedAndTheRunGoesOn) {
                 good +
                 "\" could not be copied to gearbox.\nError#: 13\ngearbox, tempdecal.wad: "
                 "Permission denied\n\n"
-                "An unexpected error occured after executing \"qlumpy\".\nError#: 2\nRetail Gone, "
+                "An unexpected error occurred after executing \"qlumpy\".\nError#: 2\nRetail Gone, "
                 "pldecal.wad: No such file or directory\n\n"
-                "An unexpected error occured after executing \"qlumpy\".\nError#: 2\nRetail Gone, "
+                "An unexpected error occurred after executing \"qlumpy\".\nError#: 2\nRetail Gone, "
                 "tempdecal.wad: No such file or directory");
   EXPECT_EQ(ReadFile(Destination("cstrike")), kOldSpray);
   EXPECT_EQ(ReadFile(Destination("dod")), kStandInWadHeader + bitmap);
