@@ -522,9 +522,12 @@ const std::string& MainWindow::ShownFolder::For(const QFont& font, int room,
   return shown;
 }
 
+std::string MainWindow::HomeFolder() const {
+  return m_options.homeFolder ? *m_options.homeFolder : QDir::homePath().toStdString();
+}
+
 std::optional<std::string> MainWindow::FindHalfLife() const {
-  const std::string home =
-      m_options.homeFolder ? *m_options.homeFolder : QDir::homePath().toStdString();
+  const std::string home = HomeFolder();
   if (home.empty()) return std::nullopt;
   return platform::FindHalfLifeFolder(home);
 }
