@@ -607,6 +607,27 @@ const std::vector<Fault>& Faults() {
        },
        Nothing, [](const CPlayerWorld&) { return SixLines("", ""); }},
 
+      {"player's own .tmp files in the program folder",
+       [](CPlayerWorld& w) {
+         // Only the leftovers of an interrupted compile go at start-up; the player's look-alikes
+         // in any letter case stay.
+         const std::vector<std::string> leftovers = {"scr2B.tmp", "wad2C.tmp"};
+         w.PlayerDoes([&] {
+           for (const char* name :
+                {"Scrapbook.TMP", "screenshot notes.tmp", "wad list.tmp", "SCR1.tmp", "wad1.TMP"})
+             w.root.WriteFile("Zavex Program/" + std::string(name), "the player's");
+           for (const std::string& name : leftovers)
+             w.root.WriteFile("Zavex Program/" + name, "");
+         });
+         for (const std::string& name : leftovers)
+           w.written.insert("Zavex Program/" + name);
+         w.Start();
+         for (const std::string& name : leftovers)
+           QVERIFY2(!fs::exists(w.program + name), name.c_str());
+         w.Exit();
+       },
+       Nothing, StoredFolders},
+
       {"spaces and non-ASCII letters all the way",
        [](CPlayerWorld& w) {
          const std::string sprays = w.root / "Meine Sprays für Ünï";

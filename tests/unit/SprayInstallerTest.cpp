@@ -644,14 +644,17 @@ TEST_F(SprayInstallerTest, InstallAllOfNothingSucceedsWithoutASingleStep) {
 // --- the start-up clean-up ------------------------------------------------------------------
 
 TEST_F(SprayInstallerTest, CleanUpRemovesOnlyTheCompilesLeftovers) {
-  for (const char* name : {"scr1A.tmp", "WAD2F.TMP", "ScR9.TmP", "notes.tmp", "scr3.txt",
-                           "wadding.wad", "sub/scr9.tmp"})
+  // Only the exact names a compile reserves go; the player's look-alikes stay.
+  for (const char* name :
+       {"scr1A.tmp", "wad2F.tmp", "WAD2F.TMP", "Scrapbook.TMP", "screenshot notes.tmp", "notes.tmp",
+        "scr3.txt", "wadding.wad", "sub/scr9.tmp"})
     WriteFile(std::string("Zavex Program/") + name, "x");
-  MakeFolder("Zavex Program/scrX.tmp");
+  MakeFolder("Zavex Program/scrA.tmp");
 
   Installer().DeleteLeftoverTempFiles();
 
-  EXPECT_EQ(ProgramFiles(), (Names{"notes.tmp", "scr3.txt", "scrX.tmp", "sub", "wadding.wad"}));
+  EXPECT_EQ(ProgramFiles(), (Names{"Scrapbook.TMP", "WAD2F.TMP", "notes.tmp", "scr3.txt",
+                                   "scrA.tmp", "screenshot notes.tmp", "sub", "wadding.wad"}));
   EXPECT_TRUE(fs::exists(program + "sub/scr9.tmp"));
 }
 
