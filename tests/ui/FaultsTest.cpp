@@ -607,6 +607,65 @@ const std::vector<Fault>& Faults() {
        },
        Nothing, [](const CPlayerWorld&) { return SixLines("", ""); }},
 
+      {"RetailModCount that disagrees with the records",
+       [](CPlayerWorld& w) {
+         // 99,999 blank retail mods once; now the damaged-settings path, with a copy of the file.
+         IniText ini;
+         ini.sprayFolder = w.sprays;
+         ini.halfLifeFolder = w.halfLife;
+         ini.retailMods = {{"Retail", w.root / "Retail/pldecal.wad"}};
+         ini.count = "100000";
+         w.PlayerDoes([&] { w.root.WriteFile(kIni, ini.Text()); });
+         w.written = {kIni + ".damaged"};
+         w.Start();
+         QCOMPARE(w.dlg->ModLines(), (std::vector<std::string>{"cstrike", "valve"}));
+         w.Exit();
+         QCOMPARE(ReadFile(w.root / (kIni + ".damaged")), ini.Text());
+       },
+       [](const CPlayerWorld& w) {
+         const std::string path = w.root / kIni;
+         return std::vector<std::string>{Said(
+             "Damaged Settings", MsgIcon::Exclamation,
+             "Line 5 of the settings file\n" + path +
+                 "\nreads \"RetailModCount=100000\", but line 6 holds 1 retail mod.\n\nZavex "
+                 "starts with your folders and without the retail mods. The damaged file is kept "
+                 "as\n" +
+                 path + ".damaged")};
+       },
+       StoredFolders},
+
+      {"a blank retail mod in Zavex.ini",
+       [](CPlayerWorld& w) {
+         // Never listed, so nothing is ever written into the folder Zavex was started from.
+         const std::string started = w.root / "Started Here";
+         IniText ini;
+         ini.sprayFolder = w.sprays;
+         ini.halfLifeFolder = w.halfLife;
+         ini.retailMods = {{"", ""}, {"Bare", "pldecal.wad"}};
+         w.PlayerDoes([&] {
+           fs::create_directory(started);
+           w.root.WriteFile(kIni, ini.Text());
+         });
+         w.written = SprayFilesOf({"Half-Life/cstrike", "Half-Life/valve"});
+         const fs::path before = fs::current_path();
+         fs::current_path(started);
+         w.Start();
+         QCOMPARE(w.dlg->ModLines(), (std::vector<std::string>{"cstrike", "valve"}));
+         w.Assign("blue.wad", {"cstrike", "valve"});
+         w.CreateSprays();
+         w.Exit();
+         fs::current_path(before);
+         QVERIFY(fs::is_empty(started));
+       },
+       [](const CPlayerWorld&) { return std::vector<std::string>{Created()}; },
+       [](const CPlayerWorld& w) {
+         IniText ini;
+         ini.sprayFolder = w.sprays;
+         ini.halfLifeFolder = w.halfLife;
+         ini.retailMods = {{"", ""}, {"Bare", "pldecal.wad"}};
+         return ini.Text();
+       }},
+
       {"player's own .tmp files in the program folder",
        [](CPlayerWorld& w) {
          // Only the leftovers of an interrupted compile go at start-up; the player's look-alikes

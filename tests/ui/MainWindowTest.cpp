@@ -223,33 +223,44 @@ private slots:
   void aDamagedRetailModCountIsToldAndTheRunGoesOn() {
     // A negative count, one past what any player has, or no number: the player is told where,
     // the damaged file is kept beside the new one, and the run starts without the retail mods.
-    for (const char* count : {"-1", "100001", "2000000000", "three"}) {
+    // Each damaged start keeps a copy of its own, and the message names it.
+    const std::string path = program / "Zavex.ini";
+    const char* counts[] = {"-1", "100001", "2000000000", "three"};
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (const char* count : counts) {
       prompts = CScriptedPrompts();
       const std::string stored =
           std::string("RetailModCount=") + count + "\r\nRetailMods=\"A,/a/pldecal.wad;\"\r\n";
       program.WriteFile("Zavex.ini", stored);
+      const std::string copy =
+          path + ".damaged" + (kept.empty() ? "" : "-" + std::to_string(kept.size() + 1));
+      kept.emplace_back(copy, stored);
       Start();
-      const std::string path = program / "Zavex.ini";
       QCOMPARE(prompts.Texts(),
                Lines{"Line 1 of the settings file\n" + path + "\nreads \"RetailModCount=" + count +
                      "\", which is no number of retail mods.\n\nZavex starts with your folders "
                      "and without the retail mods. The damaged file is kept as\n" +
-                     path + ".damaged"});
+                     copy});
       QCOMPARE(prompts.messages[0].caption, std::string("Damaged Settings"));
       QVERIFY(prompts.messages[0].icon == MsgIcon::Exclamation);
       QVERIFY2(!dlg->IsEnded(), count);
       QVERIFY(dlg->RetailMods().empty());
       dlg.reset();
-      QCOMPARE(ReadFile(path + ".damaged"), stored);
       QCOMPARE(Settings(), Written("", ""));
     }
-    // The largest count still taken: the records that are there are read, the rest are empty.
+    for (const auto& [copy, stored] : kept)
+      QCOMPARE(ReadFile(copy), stored);
+    // The largest count still taken, with as many records.
     prompts = CScriptedPrompts();
-    program.WriteFile("Zavex.ini", "RetailModCount=100000\r\nRetailMods=\"A,/a/pldecal.wad;\"\r\n");
+    std::string records;
+    for (int i = 0; i < 100000; ++i)
+      records += "M" + std::to_string(i) + ",/m/" + std::to_string(i) + "/pldecal.wad;";
+    program.WriteFile("Zavex.ini", "RetailModCount=100000\r\nRetailMods=\"" + records + "\"\r\n");
     Start();
     QVERIFY(!dlg->IsEnded());
+    QVERIFY(prompts.messages.empty());
     QCOMPARE(dlg->RetailMods().size(), std::size_t{100000});
-    QCOMPARE(dlg->RetailMods()[0].displayName, std::string("A"));
+    QCOMPARE(dlg->RetailMods()[0].displayName, std::string("M0"));
   }
 
   void settingsFileThatIsAFolderCountsAsAbsentAndStays() {
