@@ -21,7 +21,7 @@ inline constexpr Command kSuggestSize{"suggestSize",
                                       QT_TRANSLATE_NOOP("Commands", "&Suggest Size..."), ""};
 inline constexpr Command kRestoreGameSpray{
     "restoreGameSpray", QT_TRANSLATE_NOOP("Commands", "&Restore Game Spray"), ""};
-inline constexpr Command kExit{"exit", QT_TRANSLATE_NOOP("Commands", "E&xit"), ""};
+inline constexpr Command kExit{"exit", QT_TRANSLATE_NOOP("Commands", "E&xit"), "Ctrl+Q"};
 // Locations menu
 inline constexpr Command kChangeSprayFolder{
     "changeSprayFolder", QT_TRANSLATE_NOOP("Commands", "Change &Spray Folder: "), ""};

@@ -326,7 +326,7 @@ bool MainWindow::OnInitDialog() {
 
   // 4. The stored settings, with the first-run notice when there are none.
   if (!LoadSettings()) {
-    Message({.text = "Thank you for using ZAVEX!\nBefore the first use, you must setup your paths "
+    Message({.text = "Thank you for using ZAVEX!\nBefore the first use, you must set up your paths "
                      "in the \"Locations\" menu.\nSee the ZAVEX documentation for help.",
              .caption = "No Stored Settings Detected",
              .icon = MsgIcon::Information});
@@ -389,6 +389,9 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool MainWindow::LoadSettings() {
+  // Without its own folder the program would read whatever Zavex.ini lies in the folder it was
+  // started from; it starts afresh instead, and SaveSettings writes nothing either.
+  if (m_programFolder.empty()) return false;
   settings::LoadResult loaded = settings::Load(m_programFolder + settings::kSettingsFileName);
   m_collection.SetFolder(std::move(loaded.settings.sprayFolder));
   m_halfLifeFolder = std::move(loaded.settings.halfLifeFolder);
@@ -399,26 +402,20 @@ bool MainWindow::LoadSettings() {
     switch (notice) {
     case settings::LoadNotice::FirstRun: found = false; break;
     case settings::LoadNotice::OutOfMemory: ShowOutOfMemory(); break;
-    case settings::LoadNotice::DamagedCount: {
-      const settings::DamagedLine& damaged = loaded.damaged;
-      std::string text = "Line " + std::to_string(damaged.line) + " of the settings file\n" +
-                         m_programFolder + settings::kSettingsFileName + "\nreads \"" +
-                         damaged.text + "\", which is no number of retail mods.\n\n" +
-                         "Zavex starts with your folders and without the retail mods. ";
-      text += damaged.copyError == 0 ? "The damaged file is kept as\n" + damaged.copy
-                                     : "A copy of the damaged file could not be made: " +
-                                           platform::ErrorText(damaged.copyError);
-      Message({.text = text, .caption = "Damaged Settings", .icon = MsgIcon::Exclamation});
+    case settings::LoadNotice::Damaged:
+      Message({.text = settings::DescribeDamage(loaded.damage,
+                                                m_programFolder + settings::kSettingsFileName),
+               .caption = "Damaged Settings",
+               .icon = MsgIcon::Exclamation});
       break;
-    }
     case settings::LoadNotice::SprayFolderGone:
-      Message({.text = "The stored spray folder path does not exists. Please set your spray "
+      Message({.text = "The stored spray folder path does not exist. Please set your spray "
                        "folder location.",
                .caption = "Path Not Found",
                .icon = MsgIcon::Exclamation});
       break;
     case settings::LoadNotice::HalfLifeFolderGone:
-      Message({.text = "The stored Half-Life folder path does not exists. Please set your "
+      Message({.text = "The stored Half-Life folder path does not exist. Please set your "
                        "Half-Life folder location.",
                .caption = "Path Not Found",
                .icon = MsgIcon::Exclamation});
@@ -524,9 +521,12 @@ const std::string& MainWindow::ShownFolder::For(const QFont& font, int room,
   return shown;
 }
 
+std::string MainWindow::HomeFolder() const {
+  return m_options.homeFolder ? *m_options.homeFolder : QDir::homePath().toStdString();
+}
+
 std::optional<std::string> MainWindow::FindHalfLife() const {
-  const std::string home =
-      m_options.homeFolder ? *m_options.homeFolder : QDir::homePath().toStdString();
+  const std::string home = HomeFolder();
   if (home.empty()) return std::nullopt;
   return platform::FindHalfLifeFolder(home);
 }

@@ -118,6 +118,8 @@ public:
   void OnChangeHalfLifeFolder();
   // A Steam install of Half-Life, looked for in the player's home folder.
   std::optional<std::string> FindHalfLife() const;
+  // The player's home folder: the options' one, else the real one.
+  std::string HomeFolder() const;
   void OnHalfLifeNotInstalled();
   void OnAddRetailMod();
   void OnRemoveRetailMod();

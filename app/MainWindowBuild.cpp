@@ -163,7 +163,7 @@ void MainWindow::OnCompileToWad() {
                .caption = "Error",
                .icon = MsgIcon::Exclamation});
     } else {
-      Message({.text = "An unexpected error occured.\nError#: " +
+      Message({.text = "An unexpected error occurred.\nError#: " +
                        spraybuild::NumberToText(static_cast<std::uint32_t>(error)),
                .caption = "Error",
                .icon = MsgIcon::Stop});

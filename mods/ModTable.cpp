@@ -1,6 +1,7 @@
 // The mod table: one entry per line of the mod list, where its spray goes and what is assigned.
 #include "mods/ModTable.h"
 
+#include "mods/RetailModRules.h"
 #include "platform/FolderListing.h"
 #include "platform/NameOrder.h"
 #include "platform/Paths.h"
@@ -28,8 +29,10 @@ ModTable ModTable::Build(const std::string& halfLifeFolder, std::span<const Reta
     }
   }
   // Retail mods are listed as they are: the player chose them, and a folder on a drive that is
-  // not mounted right now is still theirs.
+  // not mounted right now is still theirs. Only a blank one, or one without a full path, has
+  // nowhere to go.
   for (std::size_t i = 0; i < retailMods.size(); ++i) {
+    if (!IsListableRetailMod(retailMods[i])) continue;
     ModEntry mod;
     mod.name = retailMods[i].displayName;
     mod.destination = retailMods[i].wadPath;

@@ -89,7 +89,7 @@ std::string DescribeFailure(const BuildFailure& failure) {
   case Kind::ToolMissing:
     return "Cannot find " + QuotedToolName() + ".\nMake sure it is in the ZAVEX folder.";
   case Kind::ToolNotStarted:
-    return "An unexpected error occured while trying to execute " + QuotedToolName() +
+    return "An unexpected error occurred while trying to execute " + QuotedToolName() +
            ".\nError#: " + number(failure.error);
   case Kind::ToolTimedOut:
     return QuotedToolName() + " did not finish within " + DescribeLimit(failure.limit) +
@@ -100,7 +100,7 @@ std::string DescribeFailure(const BuildFailure& failure) {
              failure.detail;
     return DescribeToolFailure(failure.run);
   case Kind::ReplaceFailed:
-    return "An unexpected error occured after executing " + QuotedToolName() +
+    return "An unexpected error occurred after executing " + QuotedToolName() +
            ".\nError#: " + number(failure.error) + "\n" + platform::ErrorText(failure.error);
   case Kind::RulesBroken:
     return "The spray\n" + failure.path + "\nno longer meets the spray rules (" + failure.detail +
@@ -143,7 +143,7 @@ std::string DescribeFileFailures(std::span<const FileFailure> failures) {
             : "\nError#: " + NumberToText(static_cast<std::uint32_t>(failure.error));
     switch (failure.kind) {
     case FileFailure::Kind::CompiledWrite:
-      text += "An unexpected error occured after executing " + QuotedToolName() + "." + error;
+      text += "An unexpected error occurred after executing " + QuotedToolName() + "." + error;
       break;
     case FileFailure::Kind::Copy:
       text += "The WAD spray \"" + failure.spray + "\" could not be copied to " + failure.modName +

@@ -55,6 +55,7 @@ class SpraysTest : public QObject {
   std::unique_ptr<CTempFolder> program, sprays, halfLife;
   CScriptedPrompts prompts;
   std::unique_ptr<CTestWindow> win;
+  std::optional<std::string> home; // the player's home folder; none by default
 
   // Starts the window on the stored spray folder (empty: none set) and a Half-Life folder
   // holding the mods cstrike and valve.
@@ -67,6 +68,7 @@ class SpraysTest : public QObject {
     program->WriteFile("Zavex.ini", ini.Text());
     MainWindowOptions options;
     options.programFolder = program->WithSeparator();
+    options.homeFolder = home;
     win = std::make_unique<CTestWindow>(prompts, options);
     win->OnInitDialog();
     win->show();
@@ -283,6 +285,8 @@ private slots:
 
   void noSprayFolderUntilOneIsPicked() {
     MakeCollection();
+    CTempFolder homeFolder;
+    home = homeFolder.Path();
     Start("");
     QCOMPARE(win->FolderLine()->text(), QStringLiteral("<Please set your spray folder>"));
     QVERIFY(win->SubfolderEntries().empty());
@@ -322,6 +326,13 @@ private slots:
     QTest::mouseClick(win->Button("open"), Qt::LeftButton);
     QCOMPARE(prompts.openedFolders, std::vector<std::string>{sprays->Path()});
     QCOMPARE(prompts.messages.size(), std::size_t{1});
+
+    // The picker opens in the home folder while no spray folder is set, then in the spray
+    // folder; never in whatever folder Zavex was started from.
+    change->trigger();
+    QCOMPARE(prompts.folderStarts,
+             (std::vector<std::string>{homeFolder.Path(), homeFolder.Path(), sprays->Path()}));
+    QCOMPARE(win->Collection().Folder(), sprays->Path());
   }
 
   void changingTheSprayFolderKeepsTheAssignments() {

@@ -96,6 +96,17 @@ TEST_F(ModTableTest, FoldersWithAClientLibraryFolderAndEveryRetailModMakeTheTabl
     EXPECT_TRUE(entry.spray.empty() && entry.sprayName.empty()) << entry.name;
 }
 
+TEST_F(ModTableTest, ARetailModWithoutANameOrAFullPathIsNeverListed) {
+  // Such a record comes only from a hand-edited Zavex.ini; installing to it would write into
+  // whatever folder Zavex was started from.
+  const RetailMod retail[] = {{"", "/r/blank/pldecal.wad"},
+                              {"No Path", ""},
+                              {"Bare Name", "pldecal.wad"},
+                              {"Relative", "mods/rel/pldecal.wad"},
+                              {"Good", "/r/good/pldecal.wad"}};
+  EXPECT_EQ(Describe(ModTable::Build("", retail)), Lines{"Good [retail 4] /r/good/pldecal.wad"});
+}
+
 TEST_F(ModTableTest, FolderNameKeepsItsOwnBytes) {
   // A Latin-1 folder name is no UTF-8: a round trip through text would change the bytes and
   // install into a folder that does not exist.

@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                            .body = "exit 0\n",
                            .perms = fs::perms(0644),
                            .kind = Kind::ToolNotStarted,
-                           .message = "An unexpected error occured while trying to execute "
+                           .message = "An unexpected error occurred while trying to execute "
                                       "\"qlumpy\".\nError#: 13"},
         CompileFailureCase{.name = "FailsWithItsOwnReason",
                            .tool = Tool::Script,
@@ -278,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                            .tool = Tool::Copying,
                            .destinationFolderExists = false,
                            .kind = Kind::ReplaceFailed,
-                           .message = "An unexpected error occured after executing "
+                           .message = "An unexpected error occurred after executing "
                                       "\"qlumpy\".\nError#: 2\nNo such file or directory"}),
     [](const ::testing::TestParamInfo<CompileFailureCase>& info) { return info.param.name; });
 
@@ -549,9 +549,9 @@ TEST_F(SprayInstallerTest, FailedWritesAreCollectedAndTheRunGoesOn) {
                 good +
                 "\" could not be copied to gearbox.\nError#: 13\ngearbox, tempdecal.wad: "
                 "Permission denied\n\n"
-                "An unexpected error occured after executing \"qlumpy\".\nError#: 2\nRetail Gone, "
+                "An unexpected error occurred after executing \"qlumpy\".\nError#: 2\nRetail Gone, "
                 "pldecal.wad: No such file or directory\n\n"
-                "An unexpected error occured after executing \"qlumpy\".\nError#: 2\nRetail Gone, "
+                "An unexpected error occurred after executing \"qlumpy\".\nError#: 2\nRetail Gone, "
                 "tempdecal.wad: No such file or directory");
   EXPECT_EQ(ReadFile(Destination("cstrike")), kOldSpray);
   EXPECT_EQ(ReadFile(Destination("dod")), kStandInWadHeader + bitmap);
@@ -946,14 +946,17 @@ TEST_F(SprayInstallerTest, InstallAllOfNothingSucceedsWithoutASingleStep) {
 // --- the start-up clean-up ------------------------------------------------------------------
 
 TEST_F(SprayInstallerTest, CleanUpRemovesOnlyTheCompilesLeftovers) {
-  for (const char* name : {"scr1A.tmp", "WAD2F.TMP", "ScR9.TmP", "notes.tmp", "scr3.txt",
-                           "wadding.wad", "sub/scr9.tmp"})
+  // Only the exact names a compile reserves go; the player's look-alikes stay.
+  for (const char* name :
+       {"scr1A.tmp", "wad2F.tmp", "WAD2F.TMP", "Scrapbook.TMP", "screenshot notes.tmp", "notes.tmp",
+        "scr3.txt", "wadding.wad", "sub/scr9.tmp"})
     WriteFile(std::string("Zavex Program/") + name, "x");
-  MakeFolder("Zavex Program/scrX.tmp");
+  MakeFolder("Zavex Program/scrA.tmp");
 
   Installer().DeleteLeftoverTempFiles();
 
-  EXPECT_EQ(ProgramFiles(), (Names{"notes.tmp", "scr3.txt", "scrX.tmp", "sub", "wadding.wad"}));
+  EXPECT_EQ(ProgramFiles(), (Names{"Scrapbook.TMP", "WAD2F.TMP", "notes.tmp", "scr3.txt",
+                                   "scrA.tmp", "screenshot notes.tmp", "sub", "wadding.wad"}));
   EXPECT_TRUE(fs::exists(program + "sub/scr9.tmp"));
 }
 
