@@ -3,6 +3,7 @@
 
 #include "app/Commands.h"
 #include "app/HelpWindow.h"
+#include "app/ModTableView.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -32,6 +33,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <cerrno>
@@ -57,6 +59,8 @@ MainWindow::MainWindow(widgets::IPrompts& prompts, MainWindowOptions options)
       m_hIcon(res::ProgramIcon()) {}
 
 MainWindow::~MainWindow() {
+  // The mod list's view outlives the table it shows, which goes with the window's members.
+  if (m_modTable != nullptr) m_modTable->Detach();
   OnDestroy();
   // The settings are written at every ordinary end of a run, and only here.
   SaveSettings();
@@ -175,9 +179,8 @@ void MainWindow::CreateControls() {
   m_btnRefresh->setEnabled(true);
   place(m_btnRefresh, "", 45, 94, 50, 12, {.x = 1, .y = 2});
 
-  m_lstMods = list("modList", QAbstractItemView::ExtendedSelection, m_modLines, 5, 110, 130, 65,
-                   {.y = 2, .width = 2, .height = 2});
-  m_lstMods->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  m_lstMods = app::CreateModTableView(m_pClient, m_mods, m_modTable);
+  place(m_lstMods, "modList", 5, 110, 130, 65, {.y = 2, .width = 2, .height = 2});
 
   m_ctlProgress = new QProgressBar(m_pClient);
   m_ctlProgress->setTextVisible(false);
@@ -349,6 +352,7 @@ bool MainWindow::OnInitDialog() {
   m_spray.valid = false;
   FillSubfolderBox();
   FillSprayList();
+  m_otherGameMods = FindOtherGameMods();
   BuildModList();
   // A run ended while it installed may have left its new files beside the mods' sprays.
   Installer().DeleteLeftoverReplacements(m_mods.Entries());
@@ -529,6 +533,18 @@ std::optional<std::string> MainWindow::FindHalfLife() const {
   const std::string home = HomeFolder();
   if (home.empty()) return std::nullopt;
   return platform::FindHalfLifeFolder(home);
+}
+
+std::string MainWindow::SteamGamesFolder() const {
+  const std::string home = HomeFolder();
+  if (home.empty()) return {};
+  return platform::SteamGamesFolder(home).value_or(std::string());
+}
+
+std::vector<platform::OtherGameMod> MainWindow::FindOtherGameMods() const {
+  const std::string home = HomeFolder();
+  if (home.empty()) return {};
+  return platform::OtherGameMods(home);
 }
 
 void MainWindow::OnZoom(int zoom) {
