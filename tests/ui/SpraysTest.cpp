@@ -77,7 +77,7 @@ class SpraysTest : public QObject {
     WriteSpray(*sprays / "a.bmp", 112, 96, 8);
     sprays->WriteFile("B.wad", SprayWadBytes("x"));
     sprays->WriteFile("c.txt", "notes");
-    WriteSpray(*sprays / "d.BMP", 128, 96, 8);
+    WriteSpray(*sprays / "d.BMP", 128, 128, 8);
     sprays->MakeFolder("old.wad");
     sprays->MakeFolder("2004");
     sprays->MakeFolder("Misc");
@@ -255,7 +255,7 @@ private slots:
     QVERIFY(win->SelectSpray("a.bmp"));
     Apply({0, 1});
     QCOMPARE(win->ModLines(), (std::vector<std::string>{"cstrike -- a.bmp", "valve -- a.bmp"}));
-    WriteSpray(*sprays / "Clan/big.bmp", 128, 96, 8);
+    WriteSpray(*sprays / "Clan/big.bmp", 128, 128, 8);
     QVERIFY(win->ChooseSubfolder("Clan"));
     QVERIFY(win->SelectSpray("big.bmp"));
     QCOMPARE(VisibleIcons(), std::set<std::string>{"areaIcon"});
@@ -362,16 +362,17 @@ private slots:
     };
     const Case cases[] = {
         {"all four.bmp",
-         120,
-         110,
+         300,
+         290,
          24,
-         "110* x 120* x 24-bits*",
+         "290* x 300* x 24-bits*",
          {"heightIcon", "widthIcon", "areaIcon", "bitsIcon"},
          false,
          false,
          true},
         {"ok.bmp", 112, 96, 8, "96 x 112 x 8-bits", {}, true, true, false},
-        {"wide.bmp", 128, 96, 8, "96 x 128 x 8-bits", {"areaIcon"}, false, false, true},
+        {"wide.bmp", 128, 128, 8, "128 x 128 x 8-bits", {"areaIcon"}, false, false, true},
+        {"banner.bmp", 272, 16, 8, "16 x 272* x 8-bits", {"widthIcon"}, false, false, true},
         {"four bits.bmp", 64, 64, 4, "64 x 64 x 4-bits*", {"bitsIcon"}, false, true, false},
         {"mono.bmp", 16, 16, 1, "16 x 16 x 1-bit*", {"bitsIcon"}, false, true, false},
         {"narrow.bmp", 127, 96, 8, "96 x 127* x 8-bits", {"widthIcon"}, false, false, true},
@@ -398,7 +399,7 @@ private slots:
   }
 
   void iconsAreShownThenEnabledHeightWidthDepthArea() {
-    WriteSpray(*sprays / "all four.bmp", 120, 110, 24);
+    WriteSpray(*sprays / "all four.bmp", 300, 290, 24);
     Start(sprays->Path());
     CIconEvents watcher;
     for (const char* name : kIconNames)
@@ -591,7 +592,7 @@ private slots:
     Start(deep);
     QVERIFY(win->SelectSpray("photo.bmp"));
     QLabel* info = win->InfoLine();
-    QCOMPARE(info->text(), QStringLiteral("1080* x 1920 x 24-bits*"));
+    QCOMPARE(info->text(), QStringLiteral("1080* x 1920* x 24-bits*"));
     QVERIFY(QFontMetrics(info->font()).horizontalAdvance(info->text()) <=
             info->contentsRect().width());
     QVERIFY(info->toolTip().startsWith(info->text()));
@@ -613,8 +614,9 @@ private slots:
     Start(sprays->Path());
     QVERIFY(win->SelectSpray("photo.bmp"));
     QCOMPARE(win->Preview().Surface(), PreviewShowing("Too large to preview"));
-    QCOMPARE(win->InfoLine()->text(), QStringLiteral("6000 x 8000 x 24-bits*"));
-    QCOMPARE(VisibleIcons(), (std::set<std::string>{"areaIcon", "bitsIcon"}));
+    QCOMPARE(win->InfoLine()->text(), QStringLiteral("6000* x 8000* x 24-bits*"));
+    QCOMPARE(VisibleIcons(),
+             (std::set<std::string>{"heightIcon", "widthIcon", "areaIcon", "bitsIcon"}));
     QVERIFY(!win->Spray().valid);
     QVERIFY(CommandEnabled("suggestSize"));
   }
@@ -638,7 +640,7 @@ private slots:
   void bitmapsThatDoNotLoadAreBadImages() {
     WriteSpray(*sprays / "ok.bmp", 112, 96, 8);
     WriteSpray(*sprays / "gone.bmp", 112, 96, 8);
-    WriteSpray(*sprays / "wide.bmp", 128, 96, 8);
+    WriteSpray(*sprays / "wide.bmp", 128, 128, 8);
     sprays->WriteFile("notes.bmp", "this is text, not a bitmap");
     Start(sprays->Path());
     std::filesystem::remove(*sprays / "gone.bmp");
@@ -682,8 +684,8 @@ private slots:
       const char* name;
       std::string text;
     } cases[] = {
-        {"photo.bmp", "Height: 80\nWidth: 112" + adjust + blue},
-        {"camera.bmp", "Height: 80\nWidth: 112" + adjust +
+        {"photo.bmp", "Height: 96\nWidth: 128" + adjust + blue},
+        {"camera.bmp", "Height: 96\nWidth: 128" + adjust +
                            " You will need to change it to an 8-bit bitmap as well." + blue},
     };
     for (const auto& c : cases) {

@@ -89,7 +89,7 @@ TEST_F(SprayPictureTest, ReadsTheStoredFactsAndThePixelsOfEveryVariant) {
       {"8 bits version 5 header", Bmp(16, 32, 8, 124), true},
       {"24 bits", Bmp(10, 10, 24), false},
       {"32 bits", Bmp(12, 10, 32, 108), false},
-      {"8 bits, too large an area", Bmp(128, 96, 8), false},
+      {"8 bits, too large an area", Bmp(128, 128, 8), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
