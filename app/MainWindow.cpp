@@ -49,7 +49,6 @@ bool KeptOnPurpose(const std::string& path) {
   return existing.error == 0 && !existing.writable;
 }
 
-
 } // namespace
 
 MainWindow::MainWindow(widgets::IPrompts& prompts, MainWindowOptions options)
@@ -215,6 +214,11 @@ void MainWindow::CreateControls() {
     icon.icon->setVisible(false);
     icon.icon->setEnabled(false);
   }
+  m_stcPaletteIcon = label("paletteIcon", Qt::AlignCenter, 140, 108, 11, 10, underPreview);
+  m_stcPaletteIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  m_stcPaletteIcon->setPixmap(res::PaletteWarningPicture());
+  m_stcPaletteIcon->setVisible(false);
+  m_stcPaletteIcon->setEnabled(false);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -457,7 +461,8 @@ void MainWindow::ShowOutOfMemory() {
 }
 
 void MainWindow::HideStatusIcons() {
-  for (QLabel* icon : {m_stcHeightIcon, m_stcWidthIcon, m_stcBitsIcon, m_stcAreaIcon}) {
+  for (QLabel* icon :
+       {m_stcHeightIcon, m_stcWidthIcon, m_stcBitsIcon, m_stcAreaIcon, m_stcPaletteIcon}) {
     icon->setVisible(false);
     icon->setEnabled(false);
   }

@@ -95,8 +95,7 @@ void DrawSprayOverBoard(QImage& surface, const QImage& picture, const QRect& tar
   }
 }
 
-// Whether every palette entry but the see-through one is opaque, as in every spray the program
-// decodes.
+// Whether every palette entry but the see-through one is opaque, as in every colour spray.
 bool OpaqueButLast(const QImage& picture) {
   const QList<QRgb> table = picture.colorTable();
   return std::all_of(table.begin(), table.end() - 1, [](QRgb c) { return qAlpha(c) == 255; });
@@ -206,8 +205,13 @@ bool CPreviewWidget::SetBitmap(QImage image) {
   // is shown as stored, never blended with the box.
   m_bTransparent = image.format() == QImage::Format_Indexed8 && image.colorCount() == 256;
   if (m_bTransparent) {
-    // The caller's picture is ours alone when it was handed over: no copy of the pixels.
-    image.setColor(255, qRgba(0, 0, 0, 0));
+    // A spray's picture comes with the colours the game draws it in (image::GameDrawnColours:
+    // entry 255 see-through, or one colour at the opacity of each index); a bare palette gets
+    // the colour spray's see-through entry 255. The caller's picture is ours alone when it was
+    // handed over: no copy of the pixels.
+    const QList<QRgb> table = image.colorTable();
+    if (std::all_of(table.begin(), table.end(), [](QRgb c) { return qAlpha(c) == 255; }))
+      image.setColor(255, qRgba(0, 0, 0, 0));
     m_bDirectDraw = OpaqueButLast(image);
     m_image = std::move(image);
   } else {
