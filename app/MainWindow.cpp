@@ -219,6 +219,11 @@ void MainWindow::CreateControls() {
     icon.icon->setVisible(false);
     icon.icon->setEnabled(false);
   }
+  m_stcPaletteIcon = label("paletteIcon", Qt::AlignCenter, 140, 108, 11, 10, underPreview);
+  m_stcPaletteIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  m_stcPaletteIcon->setPixmap(res::PaletteWarningPicture());
+  m_stcPaletteIcon->setVisible(false);
+  m_stcPaletteIcon->setEnabled(false);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -459,7 +464,8 @@ void MainWindow::ShowOutOfMemory() {
 }
 
 void MainWindow::HideStatusIcons() {
-  for (QLabel* icon : {m_stcHeightIcon, m_stcWidthIcon, m_stcBitsIcon, m_stcAreaIcon}) {
+  for (QLabel* icon :
+       {m_stcHeightIcon, m_stcWidthIcon, m_stcBitsIcon, m_stcAreaIcon, m_stcPaletteIcon}) {
     icon->setVisible(false);
     icon->setEnabled(false);
   }

@@ -231,6 +231,7 @@ private:
   QLabel* m_stcWidthIcon = nullptr;
   QLabel* m_stcAreaIcon = nullptr;
   QLabel* m_stcBitsIcon = nullptr;
+  QLabel* m_stcPaletteIcon = nullptr; // warns of a colour picture the game draws in one colour
   // The menu entries.
   QAction* m_actImportPicture = nullptr;
   QAction* m_actCompileToWad = nullptr;

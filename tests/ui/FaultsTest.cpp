@@ -341,7 +341,7 @@ const std::vector<Fault>& Faults() {
          w.Select("huge.bmp");
          // Too large to show: only the header is read; its size and the broken rule are told.
          QCOMPARE(w.dlg->Preview().Surface(), w.PreviewShowing("Too large to preview"));
-         QCOMPARE(w.dlg->InfoLine()->text(), QStringLiteral("100000 x 100000 x 8-bits"));
+         QCOMPARE(w.dlg->InfoLine()->text(), QStringLiteral("100000* x 100000* x 8-bits"));
          QVERIFY(w.dlg->Icon("areaIcon")->isVisible());
          QVERIFY(!w.dlg->Spray().valid);
          w.Exit();

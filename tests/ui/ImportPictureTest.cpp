@@ -102,8 +102,8 @@ private slots:
     QVERIFY(prompts.openRequests[0].filters.front().find("*.png") != std::string::npos);
     QVERIFY(prompts.openRequests[0].filters.front().find("*.jpg") != std::string::npos);
     QCOMPARE(prompts.openRequests[0].filters.back(), std::string("All files (*)"));
-    // 4:3: 128 x 96 is 12288 pixels, one too many; 112 x 80 is the largest legal size near it.
-    QCOMPARE(defaultSize, std::string("112 x 80"));
+    // 4:3: 128 x 96 keeps the proportions exactly and its WAD fits the game's limit.
+    QCOMPARE(defaultSize, std::string("128 x 96"));
     QCOMPARE(defaultName, std::string("my logo.bmp"));
     // Two flat colours: nothing to dither.
     QVERIFY(!dithering);
@@ -112,7 +112,7 @@ private slots:
     // The new spray is in the list, selected, checked and valid.
     QCOMPARE(window->SprayLines(), std::vector<std::string>{"my logo.bmp"});
     QVERIFY(window->SprayList()->selectionModel()->isRowSelected(0));
-    QCOMPARE(window->InfoLine()->text(), QStringLiteral("80 x 112 x 8-bits"));
+    QCOMPARE(window->InfoLine()->text(), QStringLiteral("96 x 128 x 8-bits"));
     QVERIFY(window->Spray().valid);
     window->SelectMods({0});
     QVERIFY(window->Button("applyToSelected")->isEnabled());
@@ -126,12 +126,12 @@ private slots:
     const wad::Bitmap8Result loaded = wad::LoadBitmap8(Bytes(saved));
     QVERIFY2(loaded.bitmap, loaded.error.c_str());
     const wad::Bitmap8& spray = *loaded.bitmap;
-    QCOMPARE(spray.width, 112u);
-    QCOMPARE(spray.height, 80u);
+    QCOMPARE(spray.width, 128u);
+    QCOMPARE(spray.height, 96u);
     // The corners lie outside the disc and the bar: see-through. The disc's centre is red.
     QCOMPARE(spray.pixels.front(), std::uint8_t{255});
     QCOMPARE(spray.pixels.back(), std::uint8_t{255});
-    const std::uint8_t centre = spray.pixels[20 * 112 + 56];
+    const std::uint8_t centre = spray.pixels[24 * 128 + 64];
     QVERIFY(centre != 255);
     QVERIFY(spray.palette[centre][0] > 150 && spray.palette[centre][1] < 90);
     QCOMPARE(spray.palette[255], (wad::Rgb{0, 0, 255}));
@@ -199,7 +199,7 @@ private slots:
 
     window->Action("importPicture")->trigger();
 
-    QCOMPARE(shownBefore, QSize(112, 80));
+    QCOMPARE(shownBefore, QSize(128, 96));
     QCOMPARE(shownAfter, QSize(96, 96));
     QCOMPARE(doubleAfter, QSize(192, 192));
     // The name gains its extension; Fill covers the whole spray, cutting the sides off.

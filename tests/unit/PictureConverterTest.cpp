@@ -324,23 +324,23 @@ TEST(ConvertPictureFile, WritesASprayThatQlumpyReadsPixelForPixel) {
   const image::ConversionResult result = image::ConvertPictureFile(folder / "round.png", {});
   ASSERT_TRUE(result.bitmap) << result.error;
   const image::SprayBitmap& bitmap = *result.bitmap;
-  // The largest legal 3:2; 112 x 80 (7:5) would be 7% off.
-  EXPECT_EQ(bitmap.width, 96);
-  EXPECT_EQ(bitmap.height, 64);
+  // The largest legal 3:2.
+  EXPECT_EQ(bitmap.width, 144);
+  EXPECT_EQ(bitmap.height, 96);
 
   ASSERT_EQ(image::WriteSprayBitmap(folder / "round.bmp", bitmap, image::Existing::Keep), 0);
   const std::string bytes = folder.Read("round.bmp");
   const std::span<const std::uint8_t> span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                            bytes.size());
-  EXPECT_EQ(image::ReadBitmapHeader(span), (image::BitmapFacts{96, 64, 8}));
+  EXPECT_EQ(image::ReadBitmapHeader(span), (image::BitmapFacts{144, 96, 8}));
   const wad::Bitmap8Result loaded = wad::LoadBitmap8(span);
   ASSERT_TRUE(loaded.bitmap) << loaded.error;
   EXPECT_EQ(loaded.bitmap->pixels, bitmap.indexes);
   EXPECT_EQ(loaded.bitmap->palette[255], image::kTransparentColour);
   // The disc is opaque, the corners are not.
-  EXPECT_NE(loaded.bitmap->pixels[32 * 96 + 48], 255);
+  EXPECT_NE(loaded.bitmap->pixels[48 * 144 + 72], 255);
   EXPECT_EQ(loaded.bitmap->pixels[0], 255);
-  EXPECT_EQ(loaded.bitmap->pixels[96 * 64 - 1], 255);
+  EXPECT_EQ(loaded.bitmap->pixels[144 * 96 - 1], 255);
 }
 
 TEST(ConvertPictureFile, GivesTheDecodersMessage) {

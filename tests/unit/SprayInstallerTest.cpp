@@ -606,7 +606,7 @@ TEST_F(SprayInstallerTest, ABitmapThatNoLongerMeetsTheRulesIsNotCompiled) {
   ASSERT_TRUE(report.stoppedBy);
   EXPECT_EQ(spraybuild::DescribeFailure(*report.stoppedBy),
             "The spray\n" + bitmap +
-                "\nno longer meets the spray rules (4096 x 4096 x 8-bits) and was not "
+                "\nno longer meets the spray rules (4096* x 4096* x 8-bits) and was not "
                 "installed.\nSelect it again to see what changed.");
   EXPECT_EQ(ToolRuns(), 0);
   EXPECT_EQ(ReadFile(Destination("cstrike")), kOldSpray);

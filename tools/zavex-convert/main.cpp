@@ -23,9 +23,9 @@ constexpr const char* kUsage =
     "                     [--transparent-background [--tolerance 0-100]]\n"
     "Writes one 8-bit spray bitmap per picture, beside it or into FOLDER, never over an\n"
     "existing file (\"name (2).bmp\" instead). The size is a legal spray size (sides multiples\n"
-    "of 16, fewer than 12288 pixels); without --size each picture gets the largest one that\n"
-    "keeps its proportions. --fill covers the whole spray and cuts off what sticks out, instead\n"
-    "of fitting the whole picture in with see-through borders.\n";
+    "of 16 up to 256, at most 14336 pixels); without --size each picture gets the largest\n"
+    "one that keeps its proportions. --fill covers the whole spray and cuts off what sticks\n"
+    "out, instead of fitting the whole picture in with see-through borders.\n";
 
 struct Arguments {
   std::vector<std::string> pictures;
@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
       if (!size) return UsageError("--size needs WIDTHxHEIGHT, for example 112x96");
       if (!image::IsLegalSize(*size))
         return UsageError(*text + " is no spray size: both sides must be multiples of 16 and "
-                                  "width x height below 12288");
+                                  "16 to 256, width x height at most 14336");
       args.given.options.size = *size;
       args.given.size = true;
     } else if (arg == "--") {
