@@ -887,7 +887,7 @@ TEST(DescribeFileFailures, SaysWhatTheFileIs) {
   EXPECT_EQ(spraybuild::DescribeFileFailures(failures),
             "The WAD spray \"/s/a.wad\" could not be copied to cstrike.\ncstrike, pldecal.wad is "
             "not a regular file\n\n"
-            "An unexpected error occured after executing \"qlumpy\".\ndod, tempdecal.wad is not a "
+            "An unexpected error occurred after executing \"qlumpy\".\ndod, tempdecal.wad is not a "
             "regular file\n\n"
             "The game's own spray could not be restored for valve.\nvalve, pldecal.wad is a link; "
             "Zavex replaces links but never writes through them\n\n"
