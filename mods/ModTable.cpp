@@ -7,10 +7,21 @@
 #include "platform/Paths.h"
 
 #include <algorithm>
+#include <deque>
+#include <map>
+#include <tuple>
+#include <utility>
 
 namespace mods {
 
 ModTable ModTable::Build(const std::string& halfLifeFolder, std::span<const RetailMod> retailMods) {
+  ModTable table(halfLifeFolder, {retailMods.begin(), retailMods.end()});
+  table.m_entries = List(halfLifeFolder, retailMods);
+  return table;
+}
+
+std::vector<ModEntry> ModTable::List(const std::string& halfLifeFolder,
+                                     std::span<const RetailMod> retailMods) {
   std::vector<ModEntry> listed;
   if (!halfLifeFolder.empty()) {
     // Only direct subfolders count, and only those with a client library folder: that is what
@@ -45,11 +56,57 @@ ModTable ModTable::Build(const std::string& halfLifeFolder, std::span<const Reta
   names.reserve(listed.size());
   for (const ModEntry& entry : listed)
     names.push_back(entry.name);
-  ModTable table;
-  table.m_entries.reserve(listed.size());
+  std::vector<ModEntry> entries;
+  entries.reserve(listed.size());
   for (const std::size_t i : platform::SortedOrder(names))
-    table.m_entries.push_back(std::move(listed[i]));
-  return table;
+    entries.push_back(std::move(listed[i]));
+  return entries;
+}
+
+ModTable::ModTable(std::string halfLifeFolder, std::vector<RetailMod> retailMods)
+    : m_halfLifeFolder(std::move(halfLifeFolder)), m_retailMods(std::move(retailMods)) {}
+
+void ModTable::Rescan() {
+  Relist(false);
+}
+
+void ModTable::SetHalfLifeFolder(std::string folder) {
+  m_halfLifeFolder = std::move(folder);
+  Relist(false);
+}
+
+void ModTable::AddRetailMod(RetailMod mod) {
+  m_retailMods.push_back(std::move(mod));
+  Relist(true);
+}
+
+void ModTable::RemoveRetailMod(std::size_t index) {
+  if (index >= m_retailMods.size()) return;
+  m_retailMods.erase(m_retailMods.begin() + static_cast<std::ptrdiff_t>(index));
+  Relist(true);
+}
+
+void ModTable::Relist(bool keep) {
+  // Only the assigned lines are remembered, by where they install and what they are called: two
+  // retail mods of one folder (a hand-edited file) or a retail mod in a Half-Life mod's folder
+  // are other lines. Lines alike in all of it cannot be told apart and take theirs in order.
+  using Key = std::tuple<ModOrigin, std::string, std::string>;
+  std::map<Key, std::deque<const ModEntry*>> assigned;
+  const std::vector<ModEntry> old = std::move(m_entries);
+  if (keep) {
+    for (const ModEntry& entry : old)
+      if (!entry.spray.empty())
+        assigned[{entry.origin, entry.name, entry.destination}].push_back(&entry);
+  }
+  m_entries = List(m_halfLifeFolder, m_retailMods);
+  if (assigned.empty()) return;
+  for (ModEntry& entry : m_entries) {
+    const auto found = assigned.find({entry.origin, entry.name, entry.destination});
+    if (found == assigned.end() || found->second.empty()) continue;
+    entry.spray = found->second.front()->spray;
+    entry.sprayName = found->second.front()->sprayName;
+    found->second.pop_front();
+  }
 }
 
 std::string ModTable::LineText(std::size_t row) const {

@@ -13,13 +13,33 @@ namespace mods {
 class ModTable {
 public:
   ModTable() = default;
+  // Holds the Half-Life folder and the retail mods the lines are made of; no line is listed
+  // until Rescan.
+  ModTable(std::string halfLifeFolder, std::vector<RetailMod> retailMods);
 
-  // Every subfolder of `halfLifeFolder` that holds a client library folder (cl_dlls), then every
-  // retail mod, in list order (names sorted without regard to letter case; among equal names the
-  // Half-Life mods first, then the retail mods in their stored order). An empty Half-Life folder
-  // lists the retail mods alone. Each entry's destination follows its origin: a Half-Life mod's
-  // pldecal.wad lies in its folder, a retail mod's where the player put it.
+  // A table of `halfLifeFolder` and `retailMods`, listed at once: every subfolder of
+  // `halfLifeFolder` that holds a client library folder (cl_dlls), then every listable retail
+  // mod (IsListableRetailMod), in list order (names sorted without regard to letter case; among
+  // equal names the Half-Life mods first, then the retail mods in their stored order). An empty
+  // Half-Life folder lists the retail mods alone. Each entry's destination follows its origin: a
+  // Half-Life mod's pldecal.wad lies in its folder, a retail mod's where the player put it.
   static ModTable Build(const std::string& halfLifeFolder, std::span<const RetailMod> retailMods);
+
+  // What the lines are made of. The table owns them, as the spray collection owns its folder.
+  const std::string& HalfLifeFolder() const { return m_halfLifeFolder; }
+  const std::vector<RetailMod>& RetailMods() const { return m_retailMods; }
+
+  // Lists the lines afresh from the Half-Life folder and the retail mods: a mod installed
+  // since shows up, and every assignment is forgotten.
+  void Rescan();
+  // A new Half-Life folder (empty: none), rescanned at once; picking the same one again is how
+  // a player picks up a mod installed since. Every assignment is forgotten.
+  void SetHalfLifeFolder(std::string folder);
+  // Adds a retail mod after the others, or removes the one at `index` of RetailMods(), and
+  // rescans. The lines that remain keep their assignments: a line of the same origin, name
+  // and destination as before gets the spray it had.
+  void AddRetailMod(RetailMod mod);
+  void RemoveRetailMod(std::size_t index);
 
   std::size_t size() const { return m_entries.size(); }
   bool empty() const { return m_entries.empty(); }
@@ -51,6 +71,14 @@ public:
   static bool IsOwnSprayFile(const std::string& sprayPath, const ModEntry& entry);
 
 private:
+  // The lines of `halfLifeFolder` and `retailMods`, in list order, nothing assigned.
+  static std::vector<ModEntry> List(const std::string& halfLifeFolder,
+                                    std::span<const RetailMod> retailMods);
+  // Rescans, and gives each new line the assignment its destination had, when `keep`.
+  void Relist(bool keep);
+
+  std::string m_halfLifeFolder;
+  std::vector<RetailMod> m_retailMods;
   std::vector<ModEntry> m_entries;
 };
 
