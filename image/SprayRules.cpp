@@ -1,6 +1,7 @@
 // The four rules a bitmap must meet to become a spray, and the info line that reports them.
 #include "image/SprayRules.h"
 
+#include "image/SizeText.h"
 #include "platform/AsciiCase.h"
 
 namespace image {
@@ -48,7 +49,7 @@ std::string RuleTooltip(SprayRule rule, std::int32_t width, std::int32_t height,
     return "Height " + std::to_string(height) + " is not a multiple of " + grid;
   case SprayRule::Width: return "Width " + std::to_string(width) + " is not a multiple of " + grid;
   case SprayRule::Area:
-    return std::to_string(width) + " x " + std::to_string(height) + " = " +
+    return SizeText(width, height) + " = " +
            std::to_string(static_cast<std::int64_t>(width) * height) +
            " pixels; the game takes fewer than " + std::to_string(kSprayAreaLimit);
   case SprayRule::Depth:

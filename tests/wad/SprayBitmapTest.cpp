@@ -26,17 +26,23 @@ TEST(SprayBitmapTest, SizesFollowTheGridAndTheAreaLimit) {
       {752, 16, ""}, // 12032 pixels, the widest banner a spray can be
       {16, 752, ""}, // and the tallest
       {96, 112, ""}, // 10752
-      {128, 96, "the bitmap is 128 x 96 = 12288 pixels; a spray must have fewer than 12288"},
-      {768, 16, "the bitmap is 768 x 16 = 12288 pixels; a spray must have fewer than 12288"},
-      {112, 112, "the bitmap is 112 x 112 = 12544 pixels; a spray must have fewer than 12288"},
+      {128, 96,
+       "the bitmap is 128 wide x 96 high = 12288 pixels; a spray must have fewer than 12288"},
+      {768, 16,
+       "the bitmap is 768 wide x 16 high = 12288 pixels; a spray must have fewer than 12288"},
+      {112, 112,
+       "the bitmap is 112 wide x 112 high = 12544 pixels; a spray must have fewer than 12288"},
       {4096, 4096,
-       "the bitmap is 4096 x 4096 = 16777216 pixels; a spray must have fewer than 12288"},
-      {100, 96, "the bitmap is 100 x 96; width and height must be non-zero multiples of 16"},
-      {96, 100, "the bitmap is 96 x 100; width and height must be non-zero multiples of 16"},
-      {8, 8, "the bitmap is 8 x 8; width and height must be non-zero multiples of 16"},
-      {0, 16, "the bitmap is 0 x 16; width and height must be non-zero multiples of 16"},
+       "the bitmap is 4096 wide x 4096 high = 16777216 pixels; a spray must have fewer than 12288"},
+      {100, 96,
+       "the bitmap is 100 wide x 96 high; width and height must be non-zero multiples of 16"},
+      {96, 100,
+       "the bitmap is 96 wide x 100 high; width and height must be non-zero multiples of 16"},
+      {8, 8, "the bitmap is 8 wide x 8 high; width and height must be non-zero multiples of 16"},
+      {0, 16, "the bitmap is 0 wide x 16 high; width and height must be non-zero multiples of 16"},
       // Both rules broken: the grid is named, since fixing the area alone would not do.
-      {200, 100, "the bitmap is 200 x 100; width and height must be non-zero multiples of 16"},
+      {200, 100,
+       "the bitmap is 200 wide x 100 high; width and height must be non-zero multiples of 16"},
   };
   for (const SizeCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
@@ -68,12 +74,12 @@ TEST(SprayBitmapTest, LoadsDecodedBitmapsOfSpraySizeOnly) {
   const Bitmap8Result refused = LoadBitmap8(large);
   EXPECT_FALSE(refused.bitmap);
   EXPECT_EQ(refused.error,
-            "the bitmap is 128 x 96 = 12288 pixels; a spray must have fewer than 12288");
+            "the bitmap is 128 wide x 96 high = 12288 pixels; a spray must have fewer than 12288");
 
   const Bytes odd = testsupport::MakeBmp(Picture(7, 3));
   ASSERT_TRUE(DecodeBitmap8(odd).bitmap);
   EXPECT_EQ(LoadBitmap8(odd).error,
-            "the bitmap is 7 x 3; width and height must be non-zero multiples of 16");
+            "the bitmap is 7 wide x 3 high; width and height must be non-zero multiples of 16");
 
   Bytes cut = spray;
   cut.resize(cut.size() - 112);

@@ -226,7 +226,8 @@ TEST_F(ToolTest, RefusesWithOneLineAndLeavesTheDestinationAlone) {
        },
        [](auto& w) {
          return "qlumpy: " + Quoted(w / "spray.bmp") +
-                ": the bitmap is 128 x 96 = 12288 pixels; a spray must have fewer than 12288";
+                ": the bitmap is 128 wide x 96 high = 12288 pixels; a spray must have fewer than "
+                "12288";
        }},
       {"bitmap ending after its first row",
        [&](auto& w, auto& old) {
