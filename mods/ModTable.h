@@ -74,7 +74,8 @@ private:
   // The lines of `halfLifeFolder` and `retailMods`, in list order, nothing assigned.
   static std::vector<ModEntry> List(const std::string& halfLifeFolder,
                                     std::span<const RetailMod> retailMods);
-  // Rescans, and gives each new line the assignment its destination had, when `keep`.
+  // Rescans; with `keep`, each new line takes the assignment of the old line of its origin,
+  // name and destination.
   void Relist(bool keep);
 
   std::string m_halfLifeFolder;
