@@ -339,7 +339,7 @@ bool MainWindow::OnInitDialog() {
              .caption = "No Stored Settings Detected",
              .icon = MsgIcon::Information});
     // A player who starts from Steam's own Half-Life need not hunt for its folder.
-    if (m_halfLifeFolder.empty() && !m_bEnded) {
+    if (m_mods.HalfLifeFolder().empty() && !m_bEnded) {
       if (const std::optional<std::string> found = FindHalfLife()) {
         const MsgAnswer answer =
             Message({.text = "Zavex found Half-Life in:\n" + *found + "\n\nUse this folder?",
@@ -347,7 +347,7 @@ bool MainWindow::OnInitDialog() {
                      .icon = MsgIcon::Question,
                      .buttons = widgets::MsgButtons::YesNo,
                      .defaultAnswer = MsgAnswer::Yes});
-        if (answer == MsgAnswer::Yes) m_halfLifeFolder = *found;
+        if (answer == MsgAnswer::Yes) m_mods.SetHalfLifeFolder(*found);
       }
     }
   }
@@ -357,7 +357,7 @@ bool MainWindow::OnInitDialog() {
   m_spray.valid = false;
   FillSubfolderBox();
   FillSprayList();
-  m_otherGameMods = FindOtherGameMods();
+  m_mods.SetOtherGameMods(FindOtherGameMods());
   BuildModList();
   // A run ended while it installed may have left its new files beside the mods' sprays.
   Installer().DeleteLeftoverReplacements(m_mods.Entries());
@@ -403,8 +403,8 @@ bool MainWindow::LoadSettings() {
   if (m_programFolder.empty()) return false;
   settings::LoadResult loaded = settings::Load(m_programFolder + settings::kSettingsFileName);
   m_collection.SetFolder(std::move(loaded.settings.sprayFolder));
-  m_halfLifeFolder = std::move(loaded.settings.halfLifeFolder);
-  m_retailMods = std::move(loaded.settings.retailMods);
+  m_mods = mods::ModTable(std::move(loaded.settings.halfLifeFolder),
+                          std::move(loaded.settings.retailMods));
   m_bKeepStoredSettings = loaded.keepFile;
   bool found = true;
   for (const settings::LoadNotice notice : loaded.notices) {
@@ -438,8 +438,8 @@ bool MainWindow::SaveSettings() {
   if (m_bKeepStoredSettings || m_programFolder.empty()) return true;
   const std::string path = m_programFolder + settings::kSettingsFileName;
   const int error = settings::Save(path, {.sprayFolder = m_collection.Folder(),
-                                          .halfLifeFolder = m_halfLifeFolder,
-                                          .retailMods = m_retailMods});
+                                          .halfLifeFolder = m_mods.HalfLifeFolder(),
+                                          .retailMods = m_mods.RetailMods()});
   // A read-only settings file is the player's way of keeping the settings as they are; any
   // other failure loses this run's changes, and the player must hear of it and why.
   if (error != 0 && !KeptOnPurpose(path)) {
@@ -486,12 +486,13 @@ void MainWindow::UpdateCommandStates() {
     return known.For(menuFont, room, folder);
   };
   m_actChangeSprayFolder->setToolTip(QString::fromStdString(m_collection.Folder()));
-  m_actChangeHalfLifeFolder->setToolTip(QString::fromStdString(m_halfLifeFolder));
+  const std::string& halfLifeFolder = m_mods.HalfLifeFolder();
+  m_actChangeHalfLifeFolder->setToolTip(QString::fromStdString(halfLifeFolder));
   m_states = app::Compute({.sprayFolder = m_collection.Folder(),
-                           .halfLifeFolder = m_halfLifeFolder,
+                           .halfLifeFolder = halfLifeFolder,
                            .sprayFolderShown = shown(m_sprayFolderShown, m_collection.Folder()),
-                           .halfLifeFolderShown = shown(m_halfLifeFolderShown, m_halfLifeFolder),
-                           .hasRetailMods = !m_retailMods.empty(),
+                           .halfLifeFolderShown = shown(m_halfLifeFolderShown, halfLifeFolder),
+                           .hasRetailMods = !m_mods.RetailMods().empty(),
                            .spraySelected = m_lstSprays->selectionModel()->hasSelection(),
                            .sprayValid = m_spray.valid,
                            .sizeValid = m_spray.sizeValid,

@@ -85,11 +85,9 @@ public:
   // What the window holds, for reading.
   const collection::SprayCollection& Collection() const { return m_collection; }
   const mods::ModTable& Mods() const { return m_mods; }
-  const std::vector<mods::RetailMod>& RetailMods() const { return m_retailMods; }
-  const std::string& HalfLifeFolder() const { return m_halfLifeFolder; }
-  const std::string& ProgramFolder() const { return m_programFolder; }
+  const std::vector<mods::RetailMod>& RetailMods() const { return m_mods.RetailMods(); }
+  const std::string& HalfLifeFolder() const { return m_mods.HalfLifeFolder(); }
   const SelectedSpray& Spray() const { return m_spray; }
-  const app::CommandStates& States() const { return m_states; }
   CPreviewWidget& Preview() { return m_preview; }
   CHelpWindow* HelpWindow() const { return m_pHelpWindow.get(); }
   QMenuBar* MenuBar() const { return m_pMenuBar; }
@@ -179,6 +177,8 @@ private:
   void ShowInstalledAnew();
   // The player's home folder, where Steam is looked for; empty for none.
   std::string HomeFolder() const;
+  // The mod list shows the table's lines afresh.
+  void ShowModLines();
 
   // A folder as the Locations menu shows it: empty when it fits, else with its middle left out.
   struct ShownFolder {
@@ -193,10 +193,7 @@ private:
 
   // The models.
   collection::SprayCollection m_collection;
-  std::string m_halfLifeFolder;
-  std::vector<mods::RetailMod> m_retailMods;
-  std::vector<platform::OtherGameMod> m_otherGameMods; // found through Steam at start-up
-  mods::ModTable m_mods;
+  mods::ModTable m_mods; // with the Half-Life folder, the retail mods and the other games
   SelectedSpray m_spray;
   app::CommandStates m_states;
   std::string m_programFolder;

@@ -21,8 +21,10 @@ bool IsKnownInfoHeaderSize(std::uint32_t size) {
   return size == 40 || size == 52 || size == 56 || size == 108 || size == 124;
 }
 
+// The sides named, as everywhere the player reads a size but the info line, which gives the
+// height first.
 std::string SizeText(std::int64_t width, std::int64_t height) {
-  return std::to_string(width) + " x " + std::to_string(height);
+  return std::to_string(width) + " wide x " + std::to_string(height) + " high";
 }
 
 // Decodes RLE8 into `pixels`, which is laid out as stored (bottom row first).
