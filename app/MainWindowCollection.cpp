@@ -81,8 +81,11 @@ void MainWindow::OnOpen() {
 }
 
 void MainWindow::OnChangeSprayFolder() {
+  // The picker opens where the sprays are now, or at home: the folder Zavex was started from
+  // is seldom where a player keeps pictures.
   const std::optional<std::string> picked =
-      m_prompts.PickFolder("Select your spray folder.\nSee the ZAVEX documentation for help.");
+      m_prompts.PickFolder("Select your spray folder.\nSee the ZAVEX documentation for help.",
+                           m_collection.HasFolder() ? m_collection.Folder() : HomeFolder());
   // Cancelled, or an item with no file-system path: nothing changes.
   if (!picked || picked->empty()) return;
 

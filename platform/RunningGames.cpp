@@ -12,8 +12,18 @@ std::string EngineGameOfProgram(std::string_view programName) {
   return {};
 }
 
-std::vector<std::string> RunningEngineGames() {
-  return RunningEngineGamesIn("/proc");
+std::vector<std::string> EngineGamesOfPrograms(const std::vector<std::string>& programNames) {
+  bool halfLife = false;
+  bool svenCoop = false;
+  for (const std::string& name : programNames) {
+    const std::string game = EngineGameOfProgram(name);
+    halfLife = halfLife || game == "Half-Life";
+    svenCoop = svenCoop || game == "Sven Co-op";
+  }
+  std::vector<std::string> games;
+  if (halfLife) games.emplace_back("Half-Life");
+  if (svenCoop) games.emplace_back("Sven Co-op");
+  return games;
 }
 
 } // namespace platform

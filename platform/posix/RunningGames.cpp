@@ -1,7 +1,6 @@
 // This user's processes, read from the process table's folder.
 #include "platform/RunningGames.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -42,11 +41,11 @@ std::string FileNameOf(const std::string& path) {
 } // namespace
 
 std::vector<std::string> RunningEngineGamesIn(const std::string& processes) {
-  bool halfLife = false;
-  bool svenCoop = false;
+  if (processes.empty()) return {};
   DIR* folder = opendir(processes.c_str());
   if (!folder) return {};
   const uid_t user = getuid();
+  std::vector<std::string> programs;
   while (const dirent* entry = readdir(folder)) {
     if (!AllDigits(entry->d_name)) continue;
     const std::string process = processes + "/" + entry->d_name;
@@ -55,19 +54,19 @@ std::vector<std::string> RunningEngineGamesIn(const std::string& processes) {
     // The name the kernel keeps is at most 15 bytes, ending in a line end.
     std::string name = ReadSmallFile(process + "/comm", 64);
     if (!name.empty() && name.back() == '\n') name.pop_back();
-    std::string game = EngineGameOfProgram(name);
-    if (game.empty()) {
-      const std::string arguments = ReadSmallFile(process + "/cmdline", 4096);
-      game = EngineGameOfProgram(FileNameOf(arguments.substr(0, arguments.find('\0'))));
+    if (!EngineGameOfProgram(name).empty()) {
+      programs.push_back(std::move(name));
+      continue;
     }
-    halfLife = halfLife || game == "Half-Life";
-    svenCoop = svenCoop || game == "Sven Co-op";
+    const std::string arguments = ReadSmallFile(process + "/cmdline", 4096);
+    programs.push_back(FileNameOf(arguments.substr(0, arguments.find('\0'))));
   }
   closedir(folder);
-  std::vector<std::string> games;
-  if (halfLife) games.emplace_back("Half-Life");
-  if (svenCoop) games.emplace_back("Sven Co-op");
-  return games;
+  return EngineGamesOfPrograms(programs);
+}
+
+std::vector<std::string> RunningEngineGames() {
+  return RunningEngineGamesIn("/proc");
 }
 
 } // namespace platform

@@ -105,7 +105,8 @@ private slots:
     // 4:3: 128 x 96 keeps the proportions exactly and its WAD fits the game's limit.
     QCOMPARE(defaultSize, std::string("128 x 96"));
     QCOMPARE(defaultName, std::string("my logo.bmp"));
-    QVERIFY(dithering);
+    // Two flat colours: nothing to dither.
+    QVERIFY(!dithering);
     QVERIFY(prompts.messages.empty());
 
     // The new spray is in the list, selected, checked and valid.
@@ -134,6 +135,47 @@ private slots:
     QVERIFY(centre != 255);
     QVERIFY(spray.palette[centre][0] > 150 && spray.palette[centre][1] < 90);
     QCOMPARE(spray.palette[255], (wad::Rgb{0, 0, 255}));
+  }
+
+  void pixelArtOfASpraySizeIsSavedPixelForPixel() {
+    QImage art(64, 64, QImage::Format_ARGB32);
+    const QRgb colours[] = {qRgb(20, 20, 20), qRgb(250, 200, 40), qRgb(30, 120, 220), 0};
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x)
+        art.setPixel(x, y, colours[(x / 8 + y / 4) % 4]);
+    QVERIFY(art.save(QString::fromStdString(picture)));
+    Start();
+    prompts.openFiles.push_back({picture});
+    QString size, scaling;
+    bool dithering = true;
+    prompts.dialogs.push_back([&](QDialog& dialog) {
+      auto* sizes = dialog.findChild<QComboBox*>(QStringLiteral("size"));
+      size = sizes->itemText(0) + " / " + sizes->currentText();
+      scaling = dialog.findChild<QComboBox*>(QStringLiteral("scaling"))->currentText();
+      dithering = dialog.findChild<QCheckBox*>(QStringLiteral("dither"))->isChecked();
+      return ChooseAndSave(dialog);
+    });
+    window->Action("importPicture")->trigger();
+
+    QCOMPARE(size, QStringLiteral("64 x 64 / 64 x 64"));
+    QCOMPARE(scaling, QStringLiteral("Sharp pixels"));
+    QVERIFY(!dithering);
+    const wad::Bitmap8Result loaded = wad::LoadBitmap8(Bytes(sprays + "/my logo.bmp"));
+    QVERIFY2(loaded.bitmap, loaded.error.c_str());
+    QCOMPARE(loaded.bitmap->width, 64u);
+    QCOMPARE(loaded.bitmap->height, 64u);
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) {
+        const std::uint8_t index = loaded.bitmap->pixels[static_cast<std::size_t>(y) * 64 + x];
+        const QRgb want = art.pixel(x, y);
+        if (qAlpha(want) == 0) {
+          QCOMPARE(index, std::uint8_t{255});
+          continue;
+        }
+        QVERIFY(index != 255);
+        const wad::Rgb& got = loaded.bitmap->palette[index];
+        QCOMPARE(qRgb(got[0], got[1], got[2]), want);
+      }
   }
 
   void choicesChangeWhatIsShownAndSaved() {

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -55,6 +56,7 @@ class SpraysTest : public QObject {
   std::unique_ptr<CTempFolder> program, sprays, halfLife;
   CScriptedPrompts prompts;
   std::unique_ptr<CTestWindow> win;
+  std::optional<std::string> home; // the player's home folder; none by default
 
   // Starts the window on the stored spray folder (empty: none set) and a Half-Life folder
   // holding the mods cstrike and valve.
@@ -67,6 +69,7 @@ class SpraysTest : public QObject {
     program->WriteFile("Zavex.ini", ini.Text());
     MainWindowOptions options;
     options.programFolder = program->WithSeparator();
+    options.homeFolder = home;
     win = std::make_unique<CTestWindow>(prompts, options);
     win->OnInitDialog();
     win->show();
@@ -90,9 +93,9 @@ class SpraysTest : public QObject {
 
   // The picture of a fresh preview box of the same size showing only `text` (blank if empty).
   QImage PreviewShowing(const std::string& text) {
-    CPreviewWidget fresh;
-    fresh.Create(win->Preview().parentWidget(), win->Preview().geometry());
-    if (!text.empty()) fresh.ShowText(text);
+    CPreviewWidget fresh(win->Preview().parentWidget());
+    fresh.setGeometry(win->Preview().geometry());
+    fresh.ShowText(text);
     return fresh.Surface().copy();
   }
 
@@ -283,6 +286,8 @@ private slots:
 
   void noSprayFolderUntilOneIsPicked() {
     MakeCollection();
+    CTempFolder homeFolder;
+    home = homeFolder.Path();
     Start("");
     QCOMPARE(win->FolderLine()->text(), QStringLiteral("<Please set your spray folder>"));
     QVERIFY(win->SubfolderEntries().empty());
@@ -322,6 +327,13 @@ private slots:
     QTest::mouseClick(win->Button("open"), Qt::LeftButton);
     QCOMPARE(prompts.openedFolders, std::vector<std::string>{sprays->Path()});
     QCOMPARE(prompts.messages.size(), std::size_t{1});
+
+    // The picker opens in the home folder while no spray folder is set, then in the spray
+    // folder; never in whatever folder Zavex was started from.
+    change->trigger();
+    QCOMPARE(prompts.folderStarts,
+             (std::vector<std::string>{homeFolder.Path(), homeFolder.Path(), sprays->Path()}));
+    QCOMPARE(win->Collection().Folder(), sprays->Path());
   }
 
   void changingTheSprayFolderKeepsTheAssignments() {
@@ -589,7 +601,7 @@ private slots:
     Start(sprays->Path());
     QVERIFY(win->SelectSpray("a.bmp"));
     const QImage actual = win->Preview().Surface().copy();
-    QVERIFY(win->Preview().HorizontalBar()->isHidden());
+    QVERIFY(!win->Preview().horizontalScrollBar()->isVisible());
     QVERIFY(!win->Action("zoomOut")->isEnabled());
 
     win->Action("zoom2")->trigger();
@@ -604,8 +616,8 @@ private slots:
     }
     // 224 pixels are wider than the box, 112 were not: a horizontal bar over the zoomed width.
     QVERIFY(win->Preview().DrawableRect().width() < 224);
-    QVERIFY(!win->Preview().HorizontalBar()->isHidden());
-    QCOMPARE(win->Preview().HorizontalBar()->maximum(),
+    QVERIFY(win->Preview().horizontalScrollBar()->isVisible());
+    QCOMPARE(win->Preview().horizontalScrollBar()->maximum(),
              224 - win->Preview().DrawableRect().width());
 
     QVERIFY(win->SelectSpray("b.bmp"));
@@ -618,12 +630,13 @@ private slots:
     QVERIFY(!win->Action("zoomIn")->isEnabled());
     win->Action("zoom1")->trigger();
     QCOMPARE(win->Preview().ShownWidth(), 48);
-    QVERIFY(win->Preview().HorizontalBar()->isHidden());
+    QVERIFY(!win->Preview().horizontalScrollBar()->isVisible());
 
     // Ctrl and the wheel over the picture.
-    QWheelEvent wheel(QPointF(5, 5), win->Preview().mapToGlobal(QPointF(5, 5)), QPoint(),
-                      QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(&win->Preview(), &wheel);
+    QWidget* picture = win->Preview().viewport();
+    QWheelEvent wheel(QPointF(5, 5), picture->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(picture, &wheel);
     QCOMPARE(win->Preview().Zoom(), 2);
     QVERIFY(win->Action("zoomOut")->isEnabled());
   }
@@ -651,8 +664,8 @@ private slots:
     QCOMPARE(win->Button("createSprays")->size(), button);
     // The picture now fits the larger box: no bars, drawn on the larger surface.
     QCOMPARE(win->Preview().Surface().size(), win->Preview().contentsRect().size());
-    QVERIFY(win->Preview().HorizontalBar()->isHidden());
-    QVERIFY(win->Preview().VerticalBar()->isHidden());
+    QVERIFY(!win->Preview().horizontalScrollBar()->isVisible());
+    QVERIFY(!win->Preview().verticalScrollBar()->isVisible());
   }
 
   // Every digit of the info line stays readable, and a long folder path loses its middle on the

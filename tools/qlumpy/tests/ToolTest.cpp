@@ -76,6 +76,11 @@ protected:
       command += " \"" + a + "\"";
     command += " >\"" + out.string() + "\" 2>\"" + err.string() + "\"\"";
     const int status = std::system(command.c_str());
+    // The tool's stderr is a text stream, which ends its lines with CR LF on Windows.
+    std::string said = ReadText(err);
+    for (std::size_t at = said.find("\r\n"); at != std::string::npos; at = said.find("\r\n", at))
+      said.erase(at, 1);
+    return Result{status, ReadText(out), said};
 #else
     const auto quote = [](const std::string& s) {
       std::string q = "'";
