@@ -52,6 +52,9 @@ struct MainWindowOptions {
   std::chrono::milliseconds toolTimeLimit = spraybuild::kToolTimeLimit;
   // The player's home folder, where the Steam folders are looked for; by default the real one.
   std::optional<std::string> homeFolder{};
+  // The host's process table, where running games are looked for (platform::RunningEngineGamesIn);
+  // by default the real one.
+  std::optional<std::string> processTable{};
 };
 
 // The spray selected in the list, as last examined.
@@ -108,6 +111,8 @@ public:
   // Spray checks and suggested size
   void OnSelchangeSprayList();
   bool CheckSprayBitmap(const image::SprayPicture& picture);
+  // The games of the engine running now, whose spray changes only when they start again.
+  std::vector<std::string> RunningGames() const;
   void OnSuggestSize();
 
   // Mods and assignments
