@@ -21,6 +21,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -77,7 +78,7 @@ int MainWindow::DoModal() {
 }
 
 QAction* MainWindow::AddCommand(QMenu& menu, const app::Command& command) {
-  QAction* action = menu.addAction(QString::fromUtf8(command.caption));
+  QAction* action = menu.addAction(QCoreApplication::translate("Commands", command.caption));
   action->setObjectName(QString::fromUtf8(command.name));
   if (*command.shortcut != '\0') {
     action->setShortcut(QKeySequence(QString::fromUtf8(command.shortcut)));
@@ -88,7 +89,8 @@ QAction* MainWindow::AddCommand(QMenu& menu, const app::Command& command) {
 }
 
 QPushButton* MainWindow::AddButton(const app::Command& command) {
-  auto* button = new QPushButton(QString::fromUtf8(command.caption), m_pClient);
+  auto* button =
+      new QPushButton(QCoreApplication::translate("Commands", command.caption), m_pClient);
   button->setObjectName(QString::fromUtf8(command.name));
   // Not auto-default: Qt would make one of them answer Enter from every control.
   button->setAutoDefault(false);
@@ -189,7 +191,7 @@ void MainWindow::CreateControls() {
   place(m_ctlProgress, "progress", 5, 180, 130, 5, {.y = 4, .width = 2});
 
   m_preview.setObjectName(QStringLiteral("preview"));
-  m_preview.Create(m_pClient, units.ToPixels(145, 20, 75, 70));
+  m_preview.setParent(m_pClient);
   area->Place(&m_preview, units.ToPixels(145, 20, 75, 70), {.x = 2, .width = 2, .height = 4});
 
   m_stcInfoLine = label("infoLine", Qt::AlignCenter, 145, 94, 75, 12, {.x = 2, .y = 4, .width = 2});
@@ -219,6 +221,11 @@ void MainWindow::CreateControls() {
     icon.icon->setVisible(false);
     icon.icon->setEnabled(false);
   }
+  m_stcPaletteIcon = label("paletteIcon", Qt::AlignCenter, 140, 108, 11, 10, underPreview);
+  m_stcPaletteIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  m_stcPaletteIcon->setPixmap(res::PaletteWarningPicture());
+  m_stcPaletteIcon->setVisible(false);
+  m_stcPaletteIcon->setEnabled(false);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -329,12 +336,12 @@ bool MainWindow::OnInitDialog() {
 
   // 4. The stored settings, with the first-run notice when there are none.
   if (!LoadSettings()) {
-    Message({.text = "Thank you for using ZAVEX!\nBefore the first use, you must setup your paths "
+    Message({.text = "Thank you for using ZAVEX!\nBefore the first use, you must set up your paths "
                      "in the \"Locations\" menu.\nSee the ZAVEX documentation for help.",
              .caption = "No Stored Settings Detected",
              .icon = MsgIcon::Information});
     // A player who starts from Steam's own Half-Life need not hunt for its folder.
-    if (m_halfLifeFolder.empty() && !m_bEnded) {
+    if (m_mods.HalfLifeFolder().empty() && !m_bEnded) {
       if (const std::optional<std::string> found = FindHalfLife()) {
         const MsgAnswer answer =
             Message({.text = "Zavex found Half-Life in:\n" + *found + "\n\nUse this folder?",
@@ -342,7 +349,7 @@ bool MainWindow::OnInitDialog() {
                      .icon = MsgIcon::Question,
                      .buttons = widgets::MsgButtons::YesNo,
                      .defaultAnswer = MsgAnswer::Yes});
-        if (answer == MsgAnswer::Yes) m_halfLifeFolder = *found;
+        if (answer == MsgAnswer::Yes) m_mods.SetHalfLifeFolder(*found);
       }
     }
   }
@@ -352,7 +359,7 @@ bool MainWindow::OnInitDialog() {
   m_spray.valid = false;
   FillSubfolderBox();
   FillSprayList();
-  m_otherGameMods = FindOtherGameMods();
+  m_mods.SetOtherGameMods(FindOtherGameMods());
   BuildModList();
   // A run ended while it installed may have left its new files beside the mods' sprays.
   Installer().DeleteLeftoverReplacements(m_mods.Entries());
@@ -393,36 +400,33 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool MainWindow::LoadSettings() {
+  // Without its own folder the program would read whatever Zavex.ini lies in the folder it was
+  // started from; it starts afresh instead, and SaveSettings writes nothing either.
+  if (m_programFolder.empty()) return false;
   settings::LoadResult loaded = settings::Load(m_programFolder + settings::kSettingsFileName);
   m_collection.SetFolder(std::move(loaded.settings.sprayFolder));
-  m_halfLifeFolder = std::move(loaded.settings.halfLifeFolder);
-  m_retailMods = std::move(loaded.settings.retailMods);
+  m_mods = mods::ModTable(std::move(loaded.settings.halfLifeFolder),
+                          std::move(loaded.settings.retailMods));
   m_bKeepStoredSettings = loaded.keepFile;
   bool found = true;
   for (const settings::LoadNotice notice : loaded.notices) {
     switch (notice) {
     case settings::LoadNotice::FirstRun: found = false; break;
     case settings::LoadNotice::OutOfMemory: ShowOutOfMemory(); break;
-    case settings::LoadNotice::DamagedCount: {
-      const settings::DamagedLine& damaged = loaded.damaged;
-      std::string text = "Line " + std::to_string(damaged.line) + " of the settings file\n" +
-                         m_programFolder + settings::kSettingsFileName + "\nreads \"" +
-                         damaged.text + "\", which is no number of retail mods.\n\n" +
-                         "Zavex starts with your folders and without the retail mods. ";
-      text += damaged.copyError == 0 ? "The damaged file is kept as\n" + damaged.copy
-                                     : "A copy of the damaged file could not be made: " +
-                                           platform::ErrorText(damaged.copyError);
-      Message({.text = text, .caption = "Damaged Settings", .icon = MsgIcon::Exclamation});
+    case settings::LoadNotice::Damaged:
+      Message({.text = settings::DescribeDamage(loaded.damage,
+                                                m_programFolder + settings::kSettingsFileName),
+               .caption = "Damaged Settings",
+               .icon = MsgIcon::Exclamation});
       break;
-    }
     case settings::LoadNotice::SprayFolderGone:
-      Message({.text = "The stored spray folder path does not exists. Please set your spray "
+      Message({.text = "The stored spray folder path does not exist. Please set your spray "
                        "folder location.",
                .caption = "Path Not Found",
                .icon = MsgIcon::Exclamation});
       break;
     case settings::LoadNotice::HalfLifeFolderGone:
-      Message({.text = "The stored Half-Life folder path does not exists. Please set your "
+      Message({.text = "The stored Half-Life folder path does not exist. Please set your "
                        "Half-Life folder location.",
                .caption = "Path Not Found",
                .icon = MsgIcon::Exclamation});
@@ -436,8 +440,8 @@ bool MainWindow::SaveSettings() {
   if (m_bKeepStoredSettings || m_programFolder.empty()) return true;
   const std::string path = m_programFolder + settings::kSettingsFileName;
   const int error = settings::Save(path, {.sprayFolder = m_collection.Folder(),
-                                          .halfLifeFolder = m_halfLifeFolder,
-                                          .retailMods = m_retailMods});
+                                          .halfLifeFolder = m_mods.HalfLifeFolder(),
+                                          .retailMods = m_mods.RetailMods()});
   // A read-only settings file is the player's way of keeping the settings as they are; any
   // other failure loses this run's changes, and the player must hear of it and why.
   if (error != 0 && !KeptOnPurpose(path)) {
@@ -462,7 +466,8 @@ void MainWindow::ShowOutOfMemory() {
 }
 
 void MainWindow::HideStatusIcons() {
-  for (QLabel* icon : {m_stcHeightIcon, m_stcWidthIcon, m_stcBitsIcon, m_stcAreaIcon}) {
+  for (QLabel* icon :
+       {m_stcHeightIcon, m_stcWidthIcon, m_stcBitsIcon, m_stcAreaIcon, m_stcPaletteIcon}) {
     icon->setVisible(false);
     icon->setEnabled(false);
   }
@@ -483,12 +488,13 @@ void MainWindow::UpdateCommandStates() {
     return known.For(menuFont, room, folder);
   };
   m_actChangeSprayFolder->setToolTip(QString::fromStdString(m_collection.Folder()));
-  m_actChangeHalfLifeFolder->setToolTip(QString::fromStdString(m_halfLifeFolder));
+  const std::string& halfLifeFolder = m_mods.HalfLifeFolder();
+  m_actChangeHalfLifeFolder->setToolTip(QString::fromStdString(halfLifeFolder));
   m_states = app::Compute({.sprayFolder = m_collection.Folder(),
-                           .halfLifeFolder = m_halfLifeFolder,
+                           .halfLifeFolder = halfLifeFolder,
                            .sprayFolderShown = shown(m_sprayFolderShown, m_collection.Folder()),
-                           .halfLifeFolderShown = shown(m_halfLifeFolderShown, m_halfLifeFolder),
-                           .hasRetailMods = !m_retailMods.empty(),
+                           .halfLifeFolderShown = shown(m_halfLifeFolderShown, halfLifeFolder),
+                           .hasRetailMods = !m_mods.RetailMods().empty(),
                            .spraySelected = m_lstSprays->selectionModel()->hasSelection(),
                            .sprayValid = m_spray.valid,
                            .sizeValid = m_spray.sizeValid,

@@ -52,6 +52,9 @@ struct MainWindowOptions {
   std::chrono::milliseconds toolTimeLimit = spraybuild::kToolTimeLimit;
   // The player's home folder, where the Steam folders are looked for; by default the real one.
   std::optional<std::string> homeFolder{};
+  // The host's process table, where running games are looked for (platform::RunningEngineGamesIn);
+  // by default the real one.
+  std::optional<std::string> processTable{};
 };
 
 // The spray selected in the list, as last examined.
@@ -85,11 +88,9 @@ public:
   // What the window holds, for reading.
   const collection::SprayCollection& Collection() const { return m_collection; }
   const mods::ModTable& Mods() const { return m_mods; }
-  const std::vector<mods::RetailMod>& RetailMods() const { return m_retailMods; }
-  const std::string& HalfLifeFolder() const { return m_halfLifeFolder; }
-  const std::string& ProgramFolder() const { return m_programFolder; }
+  const std::vector<mods::RetailMod>& RetailMods() const { return m_mods.RetailMods(); }
+  const std::string& HalfLifeFolder() const { return m_mods.HalfLifeFolder(); }
   const SelectedSpray& Spray() const { return m_spray; }
-  const app::CommandStates& States() const { return m_states; }
   CPreviewWidget& Preview() { return m_preview; }
   CHelpWindow* HelpWindow() const { return m_pHelpWindow.get(); }
   QMenuBar* MenuBar() const { return m_pMenuBar; }
@@ -110,6 +111,8 @@ public:
   // Spray checks and suggested size
   void OnSelchangeSprayList();
   bool CheckSprayBitmap(const image::SprayPicture& picture);
+  // The games of the engine running now, whose spray changes only when they start again.
+  std::vector<std::string> RunningGames() const;
   void OnSuggestSize();
 
   // Mods and assignments
@@ -181,6 +184,8 @@ private:
   std::string InstalledSprayName(const wad::Bitmap8& texture) const;
   // The player's home folder, where Steam is looked for; empty for none.
   std::string HomeFolder() const;
+  // The mod list shows the table's lines afresh.
+  void ShowModLines();
 
   // A folder as the Locations menu shows it: empty when it fits, else with its middle left out.
   struct ShownFolder {
@@ -195,10 +200,7 @@ private:
 
   // The models.
   collection::SprayCollection m_collection;
-  std::string m_halfLifeFolder;
-  std::vector<mods::RetailMod> m_retailMods;
-  std::vector<platform::OtherGameMod> m_otherGameMods; // found through Steam at start-up
-  mods::ModTable m_mods;
+  mods::ModTable m_mods; // with the Half-Life folder, the retail mods and the other games
   SelectedSpray m_spray;
   app::CommandStates m_states;
   std::string m_programFolder;
@@ -233,6 +235,7 @@ private:
   QLabel* m_stcWidthIcon = nullptr;
   QLabel* m_stcAreaIcon = nullptr;
   QLabel* m_stcBitsIcon = nullptr;
+  QLabel* m_stcPaletteIcon = nullptr; // warns of a colour picture the game draws in one colour
   // The menu entries.
   QAction* m_actImportPicture = nullptr;
   QAction* m_actCompileToWad = nullptr;

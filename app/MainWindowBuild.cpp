@@ -8,7 +8,9 @@
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "platform/RunningGames.h"
 #include "spraybuild/QlumpyScript.h"
+#include "spraybuild/RunningGameNote.h"
 #include "widgets/Prompts.h"
 
 #include <QCoreApplication>
@@ -111,11 +113,19 @@ void MainWindow::OnCreateSprays() {
     return;
   }
   if (report.failures.empty()) {
-    Message({.text = "Spray(s) created!", .caption = "Success", .icon = MsgIcon::Information});
+    // A game that runs read its spray when it started: say so, or the player thinks it failed.
+    Message({.text = "Spray(s) created!" + spraybuild::RunningGameLines(RunningGames()),
+             .caption = "Success",
+             .icon = MsgIcon::Information});
   } else {
     reportFailures();
   }
   m_ctlProgress->setValue(0);
+}
+
+std::vector<std::string> MainWindow::RunningGames() const {
+  return m_options.processTable ? platform::RunningEngineGamesIn(*m_options.processTable)
+                                : platform::RunningEngineGames();
 }
 
 void MainWindow::OnRestoreGameSpray() {
@@ -165,7 +175,7 @@ void MainWindow::OnCompileToWad() {
                .caption = "Error",
                .icon = MsgIcon::Exclamation});
     } else {
-      Message({.text = "An unexpected error occured.\nError#: " +
+      Message({.text = "An unexpected error occurred.\nError#: " +
                        spraybuild::NumberToText(static_cast<std::uint32_t>(error)),
                .caption = "Error",
                .icon = MsgIcon::Stop});

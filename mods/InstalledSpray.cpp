@@ -4,6 +4,7 @@
 #include "image/BitmapHeader.h"
 #include "image/SprayRules.h"
 #include "platform/Files.h"
+#include "wad/GameSpray.h"
 #include "wad/Wad.h"
 
 #include <cerrno>
@@ -11,9 +12,7 @@
 namespace mods {
 
 std::string GameSprayProblem(std::span<const std::uint8_t> bytes) {
-  // The full reader checks every count, offset and size of the file against its bytes.
-  if (bytes.size() > kMaxGameSprayBytes) return "the file is larger than the game reads";
-  return wad::ReadWad(bytes).error;
+  return wad::CheckGameSpray(bytes);
 }
 
 InstalledSpray ReadInstalledSpray(const std::string& tempdecalPath) {

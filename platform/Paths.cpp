@@ -1,43 +1,10 @@
-// Path operations on the host.
+// Path operations that need nothing of the host: the folder part, joining, comparing text.
+// The ones that ask the host are in posix/Paths.cpp and windows/Paths.cpp.
 #include "platform/Paths.h"
 
 #include "platform/AsciiCase.h"
-#include "platform/Files.h"
-
-#include <filesystem>
-#include <system_error>
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace platform {
-
-std::string GetProgramFolder() {
-  std::error_code ec;
-#ifdef _WIN32
-  // GetModuleFileNameW truncates silently, so grow the buffer until the whole path fits.
-  std::wstring buffer(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD n = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-    if (n == 0) return {};
-    if (n < buffer.size()) {
-      buffer.resize(n);
-      break;
-    }
-    buffer.resize(buffer.size() * 2);
-  }
-  const std::filesystem::path exe(buffer);
-#else
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return {};
-#endif
-  const auto u8 = exe.u8string();
-  return GetFolderOfPath(std::string(u8.begin(), u8.end()));
-}
 
 std::string GetFolderOfPath(std::string_view path) {
   std::string drive;
@@ -50,18 +17,13 @@ std::string GetFolderOfPath(std::string_view path) {
   return drive + std::string(path.substr(0, last + 1));
 }
 
-bool PathExists(const std::string& path, bool bFolder) {
-  if (path.empty()) return false;
-#ifndef _WIN32
-  // One stat, with no path object built around it: the mod list asks this of every folder.
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) return false;
-  return S_ISDIR(status.st_mode) ? bFolder : !bFolder;
+bool IsAbsolutePath(std::string_view path) {
+#ifdef _WIN32
+  const auto separator = [](char c) { return c == '\\' || c == '/'; };
+  if (path.size() >= 3 && path[1] == ':' && separator(path[2])) return true;
+  return path.size() >= 2 && separator(path[0]) && separator(path[1]);
 #else
-  std::error_code ec;
-  const auto status = std::filesystem::status(ToFsPath(path), ec);
-  if (ec || !std::filesystem::exists(status)) return false;
-  return std::filesystem::is_directory(status) ? bFolder : !bFolder;
+  return !path.empty() && path.front() == '/';
 #endif
 }
 
@@ -77,35 +39,6 @@ bool SamePathText(std::string_view a, std::string_view b) {
   return EqualsIgnoringAsciiCase(a, b);
 #else
   return a == b;
-#endif
-}
-
-bool SameFile(const std::string& a, const std::string& b) {
-  const std::optional<FileId> first = IdentifyFile(a);
-  if (!first) return false;
-  const std::optional<FileId> second = IdentifyFile(b);
-  return second && *first == *second;
-}
-
-std::optional<FileId> IdentifyFile(const std::string& path) {
-  if (path.empty()) return std::nullopt;
-#ifdef _WIN32
-  // Backup semantics let a folder be opened as well as a file; no access right is asked for.
-  const HANDLE handle = ::CreateFileW(ToFsPath(path).c_str(), 0,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
-  BY_HANDLE_FILE_INFORMATION info{};
-  const BOOL ok = ::GetFileInformationByHandle(handle, &info);
-  ::CloseHandle(handle);
-  if (!ok) return std::nullopt;
-  return FileId{info.dwVolumeSerialNumber,
-                (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
-#else
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
-  return FileId{static_cast<std::uint64_t>(status.st_dev),
-                static_cast<std::uint64_t>(status.st_ino)};
 #endif
 }
 

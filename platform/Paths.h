@@ -27,6 +27,11 @@ std::string GetProgramFolder();
 // holds no separator. The drive is the first two characters when the second is a colon.
 std::string GetFolderOfPath(std::string_view path);
 
+// Whether `path` stands on its own: it starts at the root ("/..."; on Windows a drive's root,
+// "E:\..." or "E:/...", or a share, "\\server\..."). Any other path would be resolved against
+// the working folder, which is wherever the program happened to be started from.
+bool IsAbsolutePath(std::string_view path);
+
 // With bFolder true: whether `path` names an existing folder. With bFolder false: whether it
 // names an existing entry that is not a folder. The path is taken as it is, with no wildcard.
 bool PathExists(const std::string& path, bool bFolder);

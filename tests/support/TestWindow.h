@@ -46,12 +46,14 @@ inline std::vector<std::string> LinesOf(const QAbstractItemView& view, int role 
 
 class CTestWindow : public MainWindow {
 public:
-  // Without a home folder of its own, a test window looks for Steam nowhere: the machine's own
-  // Half-Life must not change what a test sees.
+  // Without a home folder of its own, a test window looks for Steam nowhere, and without a
+  // process table for running games: the machine's own Half-Life, or another test's stand-in
+  // game, must not change what a test sees.
   explicit CTestWindow(widgets::IPrompts& prompts, MainWindowOptions options = {})
       : MainWindow(prompts, WithoutRealHome(std::move(options))) {}
   static MainWindowOptions WithoutRealHome(MainWindowOptions options) {
     if (!options.homeFolder) options.homeFolder = std::string();
+    if (!options.processTable) options.processTable = std::string();
     return options;
   }
 

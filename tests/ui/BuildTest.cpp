@@ -5,6 +5,7 @@
 #include "platform/TestHooks.h"
 #include "tests/support/BmpWriter.h"
 #include "tests/support/SprayWad.h"
+#include "tests/support/StandInGame.h"
 #include "tests/support/StandInTool.h"
 #include "tests/support/TestWindow.h"
 
@@ -46,6 +47,7 @@ class BuildTest : public QObject {
   std::string program; // with a space in its name, ending with the separator
   std::string records; // where the stand-in tool notes what it was given
   std::string sprays;
+  std::optional<std::string> processes; // the window's process table; none: no game runs
   std::string halfLife;
   CScriptedPrompts prompts;
   std::unique_ptr<CTestWindow> window;
@@ -79,8 +81,10 @@ class BuildTest : public QObject {
     ini.sprayFolder = sprays;
     ini.halfLifeFolder = halfLife;
     root->WriteFile("Zavex Program/Zavex.ini", ini.Text());
-    window = std::make_unique<CTestWindow>(
-        prompts, MainWindowOptions{.programFolder = program, .toolTimeLimit = toolTimeLimit});
+    window =
+        std::make_unique<CTestWindow>(prompts, MainWindowOptions{.programFolder = program,
+                                                                 .toolTimeLimit = toolTimeLimit,
+                                                                 .processTable = processes});
     window->OnInitDialog();
     window->show();
     QVERIFY2(prompts.messages.empty(),
@@ -117,6 +121,7 @@ private slots:
     }
     WriteCopyingTool(Tool(), records);
     prompts = CScriptedPrompts();
+    processes.reset();
   }
   void cleanup() {
     // The hooks may capture a test's locals, and the window still saves its settings when it
@@ -315,11 +320,10 @@ private slots:
 
     CreateSprays();
 
-    const std::string notCopied =
-        "The WAD spray \"" + lost + "\" could not be copied to dod.\nError#: 2\ndod, ";
-    QCOMPARE(prompts.Texts(), (Lines{"qlumpy could not build the spray:\ncannot read the bitmap",
-                                     notCopied + "pldecal.wad: No such file or directory\n\n" +
-                                         notCopied + "tempdecal.wad: No such file or directory"}));
+    QCOMPARE(prompts.Texts(),
+             (Lines{"qlumpy could not build the spray:\ncannot read the bitmap",
+                    "The WAD spray \"" + lost + "\" could not be copied to dod.\nError#: 2\n" +
+                        lost + ": No such file or directory"}));
     for (const CScriptedPrompts::Shown& shown : prompts.messages) {
       QCOMPARE(shown.caption, std::string("Error"));
       QVERIFY(shown.icon == MsgIcon::Stop);
@@ -349,14 +353,12 @@ private slots:
 
     CreateSprays();
 
-    const std::string lostText =
-        "The WAD spray \"" + lost + "\" could not be copied to valve.\nError#: 2\nvalve, ";
     QCOMPARE(prompts.Texts(),
              Lines{"The WAD spray \"" + good +
                    "\" could not be copied to ricochet.\nError#: 13\nricochet, pldecal.wad: "
-                   "Permission denied\n\n" +
-                   lostText + "pldecal.wad: No such file or directory\n\n" + lostText +
-                   "tempdecal.wad: No such file or directory"});
+                   "Permission denied\n\nThe WAD spray \"" +
+                   lost + "\" could not be copied to valve.\nError#: 2\n" + lost +
+                   ": No such file or directory"});
     QCOMPARE(prompts.messages[0].caption, std::string("Error"));
     QVERIFY(prompts.messages[0].icon == MsgIcon::Stop);
     QCOMPARE(window->Progress()->value(), 0);
@@ -429,7 +431,7 @@ private slots:
     QTest::newRow("folder is a file")
         << "red.wad"
         << "notes.txt/red.wad"
-        << "An unexpected error occured.\nError#: 20" << int(MsgIcon::Stop) << 0;
+        << "An unexpected error occurred.\nError#: 20" << int(MsgIcon::Stop) << 0;
     QTest::newRow("tool fails") << "broken.bmp"
                                 << "out/broken.wad"
                                 << "qlumpy could not build the spray:\ncannot read the bitmap"
@@ -472,8 +474,29 @@ private slots:
 
   // What an interrupted compile left in the program folder, and an interrupted install beside
   // the mods' spray files, goes at the next start; the player's own files stay.
+  // A game of the engine that runs read the old spray when it started: the success tells the
+  // player to restart it. A stand-in under Half-Life's program name is such a game while it
+  // runs; the window reads a process table that holds it alone.
+  void aRunningGameIsToldToRestart() {
+    Bitmap("red.bmp");
+    processes = root->MakeFolder("processes");
+    Start();
+    ApplyTo("red.bmp", {0});
+    CreateSprays();
+    QCOMPARE(prompts.Texts(), Lines{"Spray(s) created!"});
+
+    CStandInGame game(root->MakeFolder("game"), "hl_linux");
+    QVERIFY(game.Started());
+    const std::string pid = std::to_string(game.Pid());
+    fs::create_directory_symlink("/proc/" + pid, *processes + "/" + pid);
+    prompts.messages.clear();
+    CreateSprays();
+    QCOMPARE(prompts.Texts(), Lines{"Spray(s) created!\nHalf-Life is running: it shows the new "
+                                    "spray after you restart it."});
+  }
+
   void startUpDeletesTheLeftoversOfAnInterruptedRun() {
-    for (const char* name : {"scr1A.tmp", "WAD2F.TMP", "notes.tmp"})
+    for (const char* name : {"scr1A.tmp", "wad2F.tmp", "WAD2F.TMP", "notes.tmp"})
       root->WriteFile(std::string("Zavex Program/") + name, "x");
     for (const char* name : {"pldecal.wad.1A.tmp", "tempdecal.wad.FF.tmp", "pldecal.wad.tmp",
                              "pldecal.wad.01.tmp", "other.wad.1A.tmp", "notes.tmp"})
@@ -482,7 +505,7 @@ private slots:
 
     Start();
 
-    QCOMPARE(ProgramFiles(), (Lines{"Zavex.ini", "notes.tmp", "qlumpy"}));
+    QCOMPARE(ProgramFiles(), (Lines{"WAD2F.TMP", "Zavex.ini", "notes.tmp", "qlumpy"}));
     Lines valve;
     for (const auto& entry : fs::directory_iterator(halfLife + "/valve"))
       valve.push_back(entry.path().filename().string());

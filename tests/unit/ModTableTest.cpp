@@ -101,6 +101,17 @@ TEST_F(ModTableTest, FoldersWithAClientLibraryFolderAndEveryRetailModMakeTheTabl
     EXPECT_TRUE(entry.spray.empty() && entry.sprayName.empty()) << entry.name;
 }
 
+TEST_F(ModTableTest, ARetailModWithoutANameOrAFullPathIsNeverListed) {
+  // Such a record comes only from a hand-edited Zavex.ini; installing to it would write into
+  // whatever folder Zavex was started from.
+  const RetailMod retail[] = {{"", "/r/blank/pldecal.wad"},
+                              {"No Path", ""},
+                              {"Bare Name", "pldecal.wad"},
+                              {"Relative", "mods/rel/pldecal.wad"},
+                              {"Good", "/r/good/pldecal.wad"}};
+  EXPECT_EQ(Describe(ModTable::Build("", retail)), Lines{"Good [retail 4] /r/good/pldecal.wad"});
+}
+
 TEST_F(ModTableTest, FolderNameKeepsItsOwnBytes) {
   // A Latin-1 folder name is no UTF-8: a round trip through text would change the bytes and
   // install into a folder that does not exist.
@@ -402,6 +413,40 @@ TEST_F(ModTableAssignments, AModsOwnSprayFileThroughALinkIsNotAssignedToIt) {
     EXPECT_EQ(result.changed, Rows{0}) << file;
     EXPECT_TRUE(result.skippedSameFile) << file;
   }
+}
+
+TEST_F(ModTableAssignments, RetailModChangesKeepTheOtherLinesAndRescansForgetThem) {
+  // What the lines are made of is the table's own, and goes with every change.
+  table = ModTable(halfLife, retail);
+  table.Rescan();
+  ASSERT_EQ(LineTexts(table), (Lines{"cstrike", "Retail One", "valve"}));
+  table.Apply(Rows{1, 2}, "/sprays/red.bmp", "red.bmp");
+  table.AddRetailMod({"A First", "/r/a/pldecal.wad"});
+  EXPECT_EQ(LineTexts(table),
+            (Lines{"A First", "cstrike", "Retail One -- red.bmp", "valve -- red.bmp"}));
+  EXPECT_EQ(table.RetailMods().size(), 2u);
+
+  // A retail mod in a Half-Life mod's own folder is a line of its own: it neither takes nor
+  // gives the Half-Life line's spray.
+  table.Apply(Rows{0}, "/sprays/blue.wad", "blue.wad");
+  table.AddRetailMod({"valve", Destination("valve")});
+  EXPECT_EQ(Describe(table)[4], "valve [retail 2] HL/valve/pldecal.wad");
+  EXPECT_EQ(LineTexts(table), (Lines{"A First -- blue.wad", "cstrike", "Retail One -- red.bmp",
+                                     "valve -- red.bmp", "valve"}));
+
+  table.RemoveRetailMod(0);
+  EXPECT_EQ(LineTexts(table),
+            (Lines{"A First -- blue.wad", "cstrike", "valve -- red.bmp", "valve"}));
+  table.RemoveRetailMod(5); // no such record: nothing changes
+  EXPECT_EQ(table.RetailMods().size(), 2u);
+
+  // A rescan, or another Half-Life folder, starts with nothing assigned.
+  table.Rescan();
+  EXPECT_FALSE(table.AnyAssigned());
+  table.Apply(Rows{0}, "/sprays/blue.wad", "blue.wad");
+  table.SetHalfLifeFolder("");
+  EXPECT_EQ(table.HalfLifeFolder(), "");
+  EXPECT_EQ(LineTexts(table), (Lines{"A First", "valve"}));
 }
 
 TEST(SameSprayFile, NamesAreComparedAsBytes) {
