@@ -39,5 +39,7 @@ inline constexpr Command kRefresh{"refresh", "&Refresh", ""};
 inline constexpr Command kApplyToSelected{"applyToSelected", "&Apply to Selected", ""};
 inline constexpr Command kClearSelected{"clearSelected", "&Clear Selected", ""};
 inline constexpr Command kCreateSprays{"createSprays", "Create &Sprays", ""};
+// In Create Sprays' place while it runs.
+inline constexpr Command kCancelCreateSprays{"cancelCreateSprays", "Cancel", ""};
 
 } // namespace app

@@ -49,7 +49,6 @@ bool KeptOnPurpose(const std::string& path) {
   return existing.error == 0 && !existing.writable;
 }
 
-
 } // namespace
 
 MainWindow::MainWindow(widgets::IPrompts& prompts, MainWindowOptions options)
@@ -57,6 +56,12 @@ MainWindow::MainWindow(widgets::IPrompts& prompts, MainWindowOptions options)
       m_hIcon(res::ProgramIcon()) {}
 
 MainWindow::~MainWindow() {
+  // A run still going on is stopped before its next renames, and waited for: it must not write
+  // into the mods after the window, and the program, are gone.
+  if (m_bInstalling) {
+    m_cancelInstall->store(true);
+    m_installWatcher.waitForFinished();
+  }
   OnDestroy();
   // The settings are written at every ordinary end of a run, and only here.
   SaveSettings();
@@ -198,6 +203,10 @@ void MainWindow::CreateControls() {
   place(m_btnClearSelected, "", 150, 140, 65, 15, underPreview);
   m_btnCreateSprays = AddButton(app::kCreateSprays);
   place(m_btnCreateSprays, "", 150, 160, 65, 25, underPreview);
+  // Cancel stands where Create Sprays stands, shown only while a run goes on.
+  m_btnCancelCreateSprays = AddButton(app::kCancelCreateSprays);
+  m_btnCancelCreateSprays->setVisible(false);
+  place(m_btnCancelCreateSprays, "", 150, 160, 65, 25, underPreview);
 
   const struct {
     QLabel*& icon;
@@ -279,6 +288,12 @@ void MainWindow::ConnectCommands() {
   connect(m_btnApplyToSelected, &QPushButton::clicked, this, &MainWindow::OnApplyToSelected);
   connect(m_btnClearSelected, &QPushButton::clicked, this, &MainWindow::OnClearSelected);
   connect(m_btnCreateSprays, &QPushButton::clicked, this, &MainWindow::OnCreateSprays);
+  connect(m_btnCancelCreateSprays, &QPushButton::clicked, this, &MainWindow::OnCancelCreateSprays);
+  // The worker's progress and its end arrive queued, on this thread.
+  connect(&m_installWatcher, &QFutureWatcherBase::progressValueChanged, m_ctlProgress,
+          &QProgressBar::setValue);
+  connect(&m_installWatcher, &QFutureWatcherBase::finished, this,
+          &MainWindow::OnCreateSpraysFinished);
 
   connect(m_actImportPicture, &QAction::triggered, this, &MainWindow::OnImportPicture);
   connect(m_actCompileToWad, &QAction::triggered, this, &MainWindow::OnCompileToWad);
@@ -362,7 +377,12 @@ void MainWindow::EndDialog(int nResult) {
 }
 
 void MainWindow::done(int nResult) {
-  // Every way out of the window (Esc, the close box, Exit) ends the modal run the same way.
+  // Every way out of the window (Esc, the close box, Exit) ends the modal run the same way; a
+  // Create Sprays run is cancelled first, and what it did is told.
+  if (m_bInstalling) {
+    OnCancelCreateSprays();
+    WaitForCreateSprays();
+  }
   m_bEnded = true;
   m_nEndResult = nResult;
   QDialog::done(nResult);
@@ -491,8 +511,20 @@ void MainWindow::UpdateCommandStates() {
                            .selectedAssigned = m_mods.AnyAssigned(rows),
                            .anyAssigned = m_mods.AnyAssigned(),
                            .zoom = m_preview.Zoom(),
-                           .maxZoom = CPreviewWidget::kMaxZoom});
+                           .maxZoom = CPreviewWidget::kMaxZoom,
+                           .installing = m_bInstalling});
   m_btnOpen->setEnabled(m_states.open);
+  m_btnRefresh->setEnabled(m_states.refresh);
+  m_actChangeSprayFolder->setEnabled(m_states.changeFolders);
+  m_actChangeHalfLifeFolder->setEnabled(m_states.changeFolders);
+  m_actAddRetailMod->setEnabled(m_states.addRetailMod);
+  // Cancel takes Create Sprays' place, and the focus with it when Create Sprays had it.
+  const bool focusOnCreate = m_btnCreateSprays->hasFocus() || m_btnCancelCreateSprays->hasFocus();
+  m_btnCreateSprays->setVisible(!m_states.cancelCreateSprays);
+  m_btnCancelCreateSprays->setVisible(m_states.cancelCreateSprays);
+  m_btnCancelCreateSprays->setEnabled(m_states.cancelCreateSprays);
+  if (focusOnCreate)
+    (m_states.cancelCreateSprays ? m_btnCancelCreateSprays : m_btnCreateSprays)->setFocus();
   m_btnApplyToSelected->setEnabled(m_states.applyToSelected);
   m_btnClearSelected->setEnabled(m_states.clearSelected);
   m_btnCreateSprays->setEnabled(m_states.createSprays);

@@ -150,6 +150,7 @@ void RunCreateSprays(benchmark::State& state, int distinctSprays) {
       [&] {
         prompts.messages.clear();
         dlg->Button("createSprays")->click();
+        dlg->WaitForCreateSprays(); // the run goes on on its worker
         allCreated = allCreated && prompts.Texts() == std::vector<std::string>{"Spray(s) created!"};
       },
       [&] {

@@ -100,6 +100,7 @@ class BuildTest : public QObject {
   void CreateSprays() {
     QVERIFY(window->Button("createSprays")->isEnabled());
     QTest::mouseClick(window->Button("createSprays"), Qt::LeftButton);
+    QVERIFY(window->WaitForCreateSpraysToEnd());
   }
 
 private slots:
@@ -266,7 +267,8 @@ private slots:
       progressAtSummary = window->Progress()->value();
       maximumAtSummary = window->Progress()->maximum();
     };
-    // The bar moves one step for each line, those without a spray too.
+    // The bar counts one step for each line, those without a spray too: it only rises, reaches
+    // the end, and is emptied once the outcome was told.
     std::vector<int> steps;
     const QMetaObject::Connection recording =
         QObject::connect(window->Progress(), &QProgressBar::valueChanged,
@@ -275,7 +277,11 @@ private slots:
     CreateSprays();
     QObject::disconnect(recording);
 
-    QCOMPARE(steps, (std::vector<int>{1, 2, 3, 4, 0}));
+    QVERIFY(steps.size() >= 2);
+    QVERIFY(std::is_sorted(steps.begin(), steps.end() - 1));
+    QCOMPARE(steps.front() > 0, true);
+    QCOMPARE(*(steps.end() - 2), 4);
+    QCOMPARE(steps.back(), 0);
     QCOMPARE(prompts.Texts(), Lines{"Spray(s) created!"});
     QCOMPARE(prompts.messages[0].caption, std::string("Success"));
     QVERIFY(prompts.messages[0].icon == MsgIcon::Information);

@@ -240,6 +240,7 @@ public:
   void CreateSprays() {
     QVERIFY(dlg->Button("createSprays")->isEnabled());
     dlg->Button("createSprays")->click();
+    QVERIFY(dlg->WaitForCreateSpraysToEnd());
     QCOMPARE(dlg->Progress()->value(), 0);
   }
 
