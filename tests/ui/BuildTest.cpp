@@ -10,11 +10,16 @@
 
 #include "platform/Files.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <memory>
 
 using namespace testsupport;
@@ -74,7 +79,8 @@ class BuildTest : public QObject {
   }
 
   // The window started on the fixture's settings, as the player starts it.
-  void Start(std::chrono::milliseconds toolTimeLimit = spraybuild::kToolTimeLimit) {
+  void Start(std::chrono::milliseconds toolTimeLimit = spraybuild::kToolTimeLimit,
+             std::size_t modLines = std::size(kMods)) {
     IniText ini;
     ini.sprayFolder = sprays;
     ini.halfLifeFolder = halfLife;
@@ -85,7 +91,11 @@ class BuildTest : public QObject {
     window->show();
     QVERIFY2(prompts.messages.empty(),
              prompts.messages.empty() ? "" : prompts.messages[0].text.c_str());
-    QCOMPARE(window->ModLines(), Lines(std::begin(kMods), std::end(kMods)));
+    if (modLines == std::size(kMods)) {
+      QCOMPARE(window->ModLines(), Lines(std::begin(kMods), std::end(kMods)));
+    } else {
+      QCOMPARE(window->ModLines().size(), modLines);
+    }
   }
 
   // Selects the spray and the mod lines at `rows`, then presses Apply to Selected.
@@ -385,6 +395,142 @@ private slots:
     QCOMPARE(ReadFile(Destination("cstrike")), kOldSpray);
     QCOMPARE(window->Progress()->value(), 0);
     QCOMPARE(ProgramFiles(), (Lines{"Zavex.ini", "qlumpy"}));
+  }
+
+  // The window of a Half-Life folder with `count` more mods, "mod000" on, each with its old
+  // spray, every line assigned `sprayFor(line)`.
+  void StartWithManyMods(int count, const std::function<std::string(int)>& sprayFor) {
+    for (int i = 0; i < count; ++i) {
+      char name[16];
+      std::snprintf(name, sizeof name, "mod%03d", i);
+      root->MakeFolder(std::string("hl/") + name + "/cl_dlls");
+      root->WriteFile(std::string("hl/") + name + "/pldecal.wad", kOldSpray);
+    }
+    Start(spraybuild::kToolTimeLimit, 4 + count);
+    const int lines = static_cast<int>(window->ModLines().size());
+    for (int line = 0; line < lines; ++line) {
+      const std::string spray = sprayFor(line);
+      QVERIFY2(window->SelectSpray(spray), spray.c_str());
+      QItemSelectionModel* selection = window->ModList()->selectionModel();
+      selection->select(window->ModList()->model()->index(line, 0),
+                        QItemSelectionModel::ClearAndSelect);
+      QTest::mouseClick(window->Button("applyToSelected"), Qt::LeftButton);
+    }
+  }
+  // Every mod folder of the fixture, by the name the mod list shows.
+  Lines ModFolders() const {
+    Lines names;
+    for (const auto& entry : fs::directory_iterator(halfLife))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  // While qlumpy works (here a stand-in that takes its time), the window answers: it paints
+  // when asked, the bar moves, and Cancel stands in Create Sprays' place with every command
+  // that would change the mods waiting; afterwards all is as before.
+  void createSpraysKeepsTheWindowAnsweringWhileItRuns() {
+    WriteCopyingTool(Tool(), records, "sleep 0.3\n");
+    for (int b = 0; b < 6; ++b)
+      Bitmap("spray" + std::to_string(b) + ".bmp");
+    StartWithManyMods(300, [](int line) { return "spray" + std::to_string(line % 6) + ".bmp"; });
+    struct PaintCounter : QObject {
+      int paints = 0;
+      bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+      }
+    } counter;
+    window->InfoLine()->installEventFilter(&counter);
+    std::vector<int> valuesWhileRunning;
+    const QMetaObject::Connection recording =
+        QObject::connect(window->Progress(), &QProgressBar::valueChanged, [&](int value) {
+          if (window->IsCreatingSprays()) valuesWhileRunning.push_back(value);
+        });
+
+    QTest::mouseClick(window->Button("createSprays"), Qt::LeftButton);
+
+    QVERIFY(window->IsCreatingSprays());
+    QVERIFY(window->Button("cancelCreateSprays")->isVisible());
+    QVERIFY(window->Button("cancelCreateSprays")->isEnabled());
+    QVERIFY(!window->Button("createSprays")->isVisible());
+    QVERIFY(!window->Button("refresh")->isEnabled());
+    QVERIFY(!window->Button("applyToSelected")->isEnabled());
+    QVERIFY(!window->Action("restoreGameSpray")->isEnabled());
+    QVERIFY(!window->Action("changeHalfLifeFolder")->isEnabled());
+    int asked = 0, answered = 0;
+    while (window->IsCreatingSprays() && asked < 5) {
+      const int before = counter.paints;
+      ++asked;
+      window->InfoLine()->update();
+      QElapsedTimer waited;
+      waited.start();
+      while (counter.paints == before && waited.elapsed() < 250)
+        QTest::qWait(5);
+      if (counter.paints > before) ++answered;
+      QTest::qWait(50);
+    }
+    QVERIFY(window->IsCreatingSprays()); // all of that while the run went on
+    QCOMPARE(answered, asked);
+    QVERIFY(window->WaitForCreateSpraysToEnd());
+    QObject::disconnect(recording);
+
+    QCOMPARE(prompts.Texts(), Lines{"Spray(s) created!"});
+    QVERIFY(std::any_of(valuesWhileRunning.begin(), valuesWhileRunning.end(),
+                        [](int value) { return value > 0 && value < 304; }));
+    QVERIFY(std::is_sorted(valuesWhileRunning.begin(), valuesWhileRunning.end()));
+    QCOMPARE(StandInRuns(records), 6);
+    QVERIFY(window->Button("createSprays")->isVisible());
+    QVERIFY(!window->Button("cancelCreateSprays")->isVisible());
+    QVERIFY(window->Button("refresh")->isEnabled());
+    for (const std::string& mod : ModFolders())
+      QVERIFY2(ReadFile(halfLife + "/" + mod + "/tempdecal.wad").starts_with(kStandInWadHeader),
+               mod.c_str());
+  }
+
+  // Cancel in the middle of the renames: the mods renamed by then have both new files, every
+  // other mod both of its old ones, and the player hears how many got the spray.
+  void cancelInTheMiddleLeavesEveryModAllOldOrAllNew() {
+    const std::string spray = WadSpray("ready.wad", "ready");
+    StartWithManyMods(300, [](int) { return std::string("ready.wad"); });
+    for (const std::string& mod : ModFolders())
+      root->WriteFile("hl/" + mod + "/tempdecal.wad", "the game's logo");
+    QPushButton* cancel = window->Button("cancelCreateSprays");
+    // The 100th rename waits until the player's Cancel has been handled by the window.
+    std::promise<void> pressed;
+    std::future<void> pressedSeen = pressed.get_future();
+    const QMetaObject::Connection afterCancel =
+        QObject::connect(cancel, &QPushButton::clicked, [&] { pressed.set_value(); });
+    std::atomic<int> renames{0};
+    platform::SetFileCallObserverForTests([&](platform::FileCall call, const std::string&) {
+      if (call != platform::FileCall::Rename || ++renames != 100) return;
+      QMetaObject::invokeMethod(
+          cancel, [cancel] { QTest::mouseClick(cancel, Qt::LeftButton); }, Qt::QueuedConnection);
+      pressedSeen.wait_for(std::chrono::seconds(20));
+    });
+
+    QTest::mouseClick(window->Button("createSprays"), Qt::LeftButton);
+    QVERIFY(window->WaitForCreateSpraysToEnd());
+    platform::SetFileCallObserverForTests({});
+    QObject::disconnect(afterCancel);
+
+    int installed = 0;
+    for (const std::string& mod : ModFolders()) {
+      const std::string pldecal = ReadFile(halfLife + "/" + mod + "/pldecal.wad");
+      const std::string tempdecal = ReadFile(halfLife + "/" + mod + "/tempdecal.wad");
+      const bool isNew = pldecal == SprayWadBytes("ready");
+      QCOMPARE(tempdecal, isNew ? SprayWadBytes("ready") : std::string("the game's logo"));
+      if (!isNew) QCOMPARE(pldecal, kOldSpray);
+      installed += isNew ? 1 : 0;
+      for (const auto& entry : fs::directory_iterator(halfLife + "/" + mod))
+        QVERIFY2(entry.path().extension() != ".tmp", entry.path().c_str());
+    }
+    QVERIFY2(installed >= 50 && installed < 250, std::to_string(installed).c_str());
+    QCOMPARE(prompts.Texts(),
+             Lines{"Create Sprays was cancelled. " + std::to_string(installed) +
+                   " mods have the new spray; every other mod keeps its old spray files."});
+    QCOMPARE(window->Progress()->value(), 0);
+    QVERIFY(window->Button("createSprays")->isEnabled());
   }
 
   void compileToWadIsOfferedForAValidSprayAndProposesItsName() {
