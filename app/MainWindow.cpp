@@ -403,6 +403,13 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  // While sprays are installed Esc is Cancel: a player pressing it means to stop the run, not
+  // to lose the window.
+  if (event->key() == Qt::Key_Escape && m_bInstalling) {
+    OnCancelCreateSprays();
+    event->accept();
+    return;
+  }
   // Esc ends the run like the close box (QDialog's own handling).
   QDialog::keyPressEvent(event);
 }

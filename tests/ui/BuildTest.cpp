@@ -533,6 +533,40 @@ private slots:
     QVERIFY(window->Button("createSprays")->isEnabled());
   }
 
+  // During a run Esc is Cancel and leaves the window; the close box cancels the run, waits for
+  // it and tells its outcome before the window goes. A cancel between compiles installs
+  // nothing.
+  void escCancelsARunAndClosingTheWindowCancelsItFirst() {
+    WriteCopyingTool(Tool(), records, "sleep 0.3\n");
+    for (const char* mod : kMods)
+      Bitmap(std::string(mod) + ".bmp");
+    Start();
+    for (int row = 0; row < 4; ++row)
+      ApplyTo(std::string(kMods[row]) + ".bmp", {row});
+    const std::string cancelled = "Create Sprays was cancelled. 0 mods have the new spray; every "
+                                  "other mod keeps its old spray files.";
+
+    QTest::mouseClick(window->Button("createSprays"), Qt::LeftButton);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QVERIFY(window->WaitForCreateSpraysToEnd());
+    QVERIFY(!window->IsEnded());
+    QCOMPARE(prompts.Texts(), Lines{cancelled});
+    QVERIFY(StandInRuns(records) < 4);
+
+    QTest::mouseClick(window->Button("createSprays"), Qt::LeftButton);
+    QVERIFY(window->IsCreatingSprays());
+    window->close();
+
+    QVERIFY(window->IsEnded());
+    QVERIFY(!window->IsCreatingSprays());
+    QCOMPARE(prompts.Texts(), (Lines{cancelled, cancelled}));
+    for (const char* mod : kMods) {
+      QCOMPARE(ReadFile(Destination(mod)), kOldSpray);
+      QVERIFY(!fs::exists(halfLife + "/" + mod + "/tempdecal.wad"));
+    }
+    QCOMPARE(ProgramFiles(), (Lines{"Zavex.ini", "qlumpy"}));
+  }
+
   void compileToWadIsOfferedForAValidSprayAndProposesItsName() {
     Bitmap("logo.bmp");
     Bitmap("deep.bmp", 24);
