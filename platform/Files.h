@@ -63,6 +63,11 @@ struct TempFile {
 // upper-case hexadecimal digits without leading zeros.
 TempFile ReserveTempFile(const std::string& folder, std::string_view prefix);
 
+// Whether `name` (a bare file name) has exactly the form ReserveTempFile gives a name with
+// `prefix`: the prefix as it is, 1 to 8 upper-case hexadecimal digits without a leading zero,
+// and ".tmp", letter case counting throughout. A player's "Scrapbook.TMP" never has it.
+bool IsReservedTempName(std::string_view name, std::string_view prefix);
+
 // The same, trying `firstNumber` first and counting up from there (0 is never used).
 // ReserveTempFile picks a first number that changes from call to call; this form lets a caller
 // make the names collide on purpose.

@@ -8,6 +8,7 @@
 #include "platform/FolderListing.h"
 #include "platform/Paths.h"
 #include "spraybuild/QlumpyScript.h"
+#include "wad/GameSpray.h"
 #include "wad/Wad.h"
 
 #include <cerrno>
@@ -89,7 +90,7 @@ std::string DescribeFailure(const BuildFailure& failure) {
   case Kind::ToolMissing:
     return "Cannot find " + QuotedToolName() + ".\nMake sure it is in the ZAVEX folder.";
   case Kind::ToolNotStarted:
-    return "An unexpected error occured while trying to execute " + QuotedToolName() +
+    return "An unexpected error occurred while trying to execute " + QuotedToolName() +
            ".\nError#: " + number(failure.error);
   case Kind::ToolTimedOut:
     return QuotedToolName() + " did not finish within " + DescribeLimit(failure.limit) +
@@ -100,7 +101,7 @@ std::string DescribeFailure(const BuildFailure& failure) {
              failure.detail;
     return DescribeToolFailure(failure.run);
   case Kind::ReplaceFailed:
-    return "An unexpected error occured after executing " + QuotedToolName() +
+    return "An unexpected error occurred after executing " + QuotedToolName() +
            ".\nError#: " + number(failure.error) + "\n" + platform::ErrorText(failure.error);
   case Kind::RulesBroken:
     return "The spray\n" + failure.path + "\nno longer meets the spray rules (" + failure.detail +
@@ -143,7 +144,7 @@ std::string DescribeFileFailures(std::span<const FileFailure> failures) {
             : "\nError#: " + NumberToText(static_cast<std::uint32_t>(failure.error));
     switch (failure.kind) {
     case FileFailure::Kind::CompiledWrite:
-      text += "An unexpected error occured after executing " + QuotedToolName() + "." + error;
+      text += "An unexpected error occurred after executing " + QuotedToolName() + "." + error;
       break;
     case FileFailure::Kind::Copy:
       text += "The WAD spray \"" + failure.spray + "\" could not be copied to " + failure.modName +
@@ -302,12 +303,10 @@ std::span<const std::uint8_t> AsBytes(const std::string& bytes) {
   return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
 }
 
-// Why the bytes of a WAD spray are not a spray the game loads; empty when they are one. This
-// is the full reader's check: every count, offset and size inside the file, and a texture that
-// decodes.
+// Why the bytes of a WAD spray are not a spray the game loads; empty when they are one: the
+// engine's own check, so that what is installed is what the game will show.
 std::string WadSprayFault(std::span<const std::uint8_t> bytes) {
-  const wad::SprayWadResult read = wad::ReadSprayWad(bytes);
-  return read.texture ? std::string() : read.error;
+  return wad::CheckGameSpray(bytes);
 }
 
 // A WAD spray as it stands now: read once, bounded by what the game takes.

@@ -612,7 +612,7 @@ private slots:
     QTest::newRow("folder is a file")
         << "red.wad"
         << "notes.txt/red.wad"
-        << "An unexpected error occured.\nError#: 20" << int(MsgIcon::Stop) << 0;
+        << "An unexpected error occurred.\nError#: 20" << int(MsgIcon::Stop) << 0;
     QTest::newRow("tool fails") << "broken.bmp"
                                 << "out/broken.wad"
                                 << "qlumpy could not build the spray:\ncannot read the bitmap"
@@ -656,7 +656,7 @@ private slots:
   // What an interrupted compile left in the program folder, and an interrupted install beside
   // the mods' spray files, goes at the next start; the player's own files stay.
   void startUpDeletesTheLeftoversOfAnInterruptedRun() {
-    for (const char* name : {"scr1A.tmp", "WAD2F.TMP", "notes.tmp"})
+    for (const char* name : {"scr1A.tmp", "wad2F.tmp", "WAD2F.TMP", "notes.tmp"})
       root->WriteFile(std::string("Zavex Program/") + name, "x");
     for (const char* name : {"pldecal.wad.1A.tmp", "tempdecal.wad.FF.tmp", "pldecal.wad.tmp",
                              "pldecal.wad.01.tmp", "other.wad.1A.tmp", "notes.tmp"})
@@ -665,7 +665,7 @@ private slots:
 
     Start();
 
-    QCOMPARE(ProgramFiles(), (Lines{"Zavex.ini", "notes.tmp", "qlumpy"}));
+    QCOMPARE(ProgramFiles(), (Lines{"WAD2F.TMP", "Zavex.ini", "notes.tmp", "qlumpy"}));
     Lines valve;
     for (const auto& entry : fs::directory_iterator(halfLife + "/valve"))
       valve.push_back(entry.path().filename().string());

@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                            .body = "exit 0\n",
                            .perms = fs::perms(0644),
                            .kind = Kind::ToolNotStarted,
-                           .message = "An unexpected error occured while trying to execute "
+                           .message = "An unexpected error occurred while trying to execute "
                                       "\"qlumpy\".\nError#: 13"},
         CompileFailureCase{.name = "FailsWithItsOwnReason",
                            .tool = Tool::Script,
@@ -278,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                            .tool = Tool::Copying,
                            .destinationFolderExists = false,
                            .kind = Kind::ReplaceFailed,
-                           .message = "An unexpected error occured after executing "
+                           .message = "An unexpected error occurred after executing "
                                       "\"qlumpy\".\nError#: 2\nNo such file or directory"}),
     [](const ::testing::TestParamInfo<CompileFailureCase>& info) { return info.param.name; });
 
@@ -550,9 +550,9 @@ TEST_F(SprayInstallerTest, FailedWritesAreCollectedAndTheRunGoesOn) {
                 good +
                 "\" could not be copied to gearbox.\nError#: 13\ngearbox, tempdecal.wad: "
                 "Permission denied\n\n"
-                "An unexpected error occured after executing \"qlumpy\".\nError#: 2\nRetail Gone, "
+                "An unexpected error occurred after executing \"qlumpy\".\nError#: 2\nRetail Gone, "
                 "pldecal.wad: No such file or directory\n\n"
-                "An unexpected error occured after executing \"qlumpy\".\nError#: 2\nRetail Gone, "
+                "An unexpected error occurred after executing \"qlumpy\".\nError#: 2\nRetail Gone, "
                 "tempdecal.wad: No such file or directory");
   EXPECT_EQ(ReadFile(Destination("cstrike")), kOldSpray);
   EXPECT_EQ(ReadFile(Destination("dod")), kStandInWadHeader + bitmap);
@@ -607,7 +607,7 @@ TEST_F(SprayInstallerTest, ABitmapThatNoLongerMeetsTheRulesIsNotCompiled) {
   ASSERT_TRUE(report.stoppedBy);
   EXPECT_EQ(spraybuild::DescribeFailure(*report.stoppedBy),
             "The spray\n" + bitmap +
-                "\nno longer meets the spray rules (4096 x 4096 x 8-bits) and was not "
+                "\nno longer meets the spray rules (4096* x 4096* x 8-bits) and was not "
                 "installed.\nSelect it again to see what changed.");
   EXPECT_EQ(ToolRuns(), 0);
   EXPECT_EQ(ReadFile(Destination("cstrike")), kOldSpray);
@@ -888,7 +888,7 @@ TEST(DescribeFileFailures, SaysWhatTheFileIs) {
   EXPECT_EQ(spraybuild::DescribeFileFailures(failures),
             "The WAD spray \"/s/a.wad\" could not be copied to cstrike.\ncstrike, pldecal.wad is "
             "not a regular file\n\n"
-            "An unexpected error occured after executing \"qlumpy\".\ndod, tempdecal.wad is not a "
+            "An unexpected error occurred after executing \"qlumpy\".\ndod, tempdecal.wad is not a "
             "regular file\n\n"
             "The game's own spray could not be restored for valve.\nvalve, pldecal.wad is a link; "
             "Zavex replaces links but never writes through them\n\n"
@@ -947,14 +947,17 @@ TEST_F(SprayInstallerTest, InstallAllOfNothingSucceedsWithoutASingleStep) {
 // --- the start-up clean-up ------------------------------------------------------------------
 
 TEST_F(SprayInstallerTest, CleanUpRemovesOnlyTheCompilesLeftovers) {
-  for (const char* name : {"scr1A.tmp", "WAD2F.TMP", "ScR9.TmP", "notes.tmp", "scr3.txt",
-                           "wadding.wad", "sub/scr9.tmp"})
+  // Only the exact names a compile reserves go; the player's look-alikes stay.
+  for (const char* name :
+       {"scr1A.tmp", "wad2F.tmp", "WAD2F.TMP", "Scrapbook.TMP", "screenshot notes.tmp", "notes.tmp",
+        "scr3.txt", "wadding.wad", "sub/scr9.tmp"})
     WriteFile(std::string("Zavex Program/") + name, "x");
-  MakeFolder("Zavex Program/scrX.tmp");
+  MakeFolder("Zavex Program/scrA.tmp");
 
   Installer().DeleteLeftoverTempFiles();
 
-  EXPECT_EQ(ProgramFiles(), (Names{"notes.tmp", "scr3.txt", "scrX.tmp", "sub", "wadding.wad"}));
+  EXPECT_EQ(ProgramFiles(), (Names{"Scrapbook.TMP", "WAD2F.TMP", "notes.tmp", "scr3.txt",
+                                   "scrA.tmp", "screenshot notes.tmp", "sub", "wadding.wad"}));
   EXPECT_TRUE(fs::exists(program + "sub/scr9.tmp"));
 }
 
