@@ -59,6 +59,12 @@ MainWindow::MainWindow(widgets::IPrompts& prompts, MainWindowOptions options)
       m_hIcon(res::ProgramIcon()) {}
 
 MainWindow::~MainWindow() {
+  // A run still going on is stopped before its next renames, and waited for: it must not write
+  // into the mods after the window, and the program, are gone.
+  if (m_bInstalling) {
+    m_cancelInstall->store(true);
+    m_installWatcher.waitForFinished();
+  }
   // The mod list's view outlives the table it shows, which goes with the window's members.
   if (m_modTable != nullptr) m_modTable->Detach();
   OnDestroy();
@@ -202,6 +208,10 @@ void MainWindow::CreateControls() {
   place(m_btnClearSelected, "", 150, 140, 65, 15, underPreview);
   m_btnCreateSprays = AddButton(app::kCreateSprays);
   place(m_btnCreateSprays, "", 150, 160, 65, 25, underPreview);
+  // Cancel stands where Create Sprays stands, shown only while a run goes on.
+  m_btnCancelCreateSprays = AddButton(app::kCancelCreateSprays);
+  m_btnCancelCreateSprays->setVisible(false);
+  place(m_btnCancelCreateSprays, "", 150, 160, 65, 25, underPreview);
 
   const struct {
     QLabel*& icon;
@@ -288,6 +298,12 @@ void MainWindow::ConnectCommands() {
   connect(m_btnApplyToSelected, &QPushButton::clicked, this, &MainWindow::OnApplyToSelected);
   connect(m_btnClearSelected, &QPushButton::clicked, this, &MainWindow::OnClearSelected);
   connect(m_btnCreateSprays, &QPushButton::clicked, this, &MainWindow::OnCreateSprays);
+  connect(m_btnCancelCreateSprays, &QPushButton::clicked, this, &MainWindow::OnCancelCreateSprays);
+  // The worker's progress and its end arrive queued, on this thread.
+  connect(&m_installWatcher, &QFutureWatcherBase::progressValueChanged, m_ctlProgress,
+          &QProgressBar::setValue);
+  connect(&m_installWatcher, &QFutureWatcherBase::finished, this,
+          &MainWindow::OnCreateSpraysFinished);
 
   connect(m_actImportPicture, &QAction::triggered, this, &MainWindow::OnImportPicture);
   connect(m_actCompileToWad, &QAction::triggered, this, &MainWindow::OnCompileToWad);
@@ -372,7 +388,12 @@ void MainWindow::EndDialog(int nResult) {
 }
 
 void MainWindow::done(int nResult) {
-  // Every way out of the window (Esc, the close box, Exit) ends the modal run the same way.
+  // Every way out of the window (Esc, the close box, Exit) ends the modal run the same way; a
+  // Create Sprays run is cancelled first, and what it did is told.
+  if (m_bInstalling) {
+    OnCancelCreateSprays();
+    WaitForCreateSprays();
+  }
   m_bEnded = true;
   m_nEndResult = nResult;
   QDialog::done(nResult);
@@ -390,6 +411,13 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled()) {
       button->click();
     }
+    event->accept();
+    return;
+  }
+  // While sprays are installed Esc is Cancel: a player pressing it means to stop the run, not
+  // to lose the window.
+  if (event->key() == Qt::Key_Escape && m_bInstalling) {
+    OnCancelCreateSprays();
     event->accept();
     return;
   }
@@ -500,8 +528,20 @@ void MainWindow::UpdateCommandStates() {
                            .selectedAssigned = m_mods.AnyAssigned(rows),
                            .anyAssigned = m_mods.AnyAssigned(),
                            .zoom = m_preview.Zoom(),
-                           .maxZoom = CPreviewWidget::kMaxZoom});
+                           .maxZoom = CPreviewWidget::kMaxZoom,
+                           .installing = m_bInstalling});
   m_btnOpen->setEnabled(m_states.open);
+  m_btnRefresh->setEnabled(m_states.refresh);
+  m_actChangeSprayFolder->setEnabled(m_states.changeFolders);
+  m_actChangeHalfLifeFolder->setEnabled(m_states.changeFolders);
+  m_actAddRetailMod->setEnabled(m_states.addRetailMod);
+  // Cancel takes Create Sprays' place, and the focus with it when Create Sprays had it.
+  const bool focusOnCreate = m_btnCreateSprays->hasFocus() || m_btnCancelCreateSprays->hasFocus();
+  m_btnCreateSprays->setVisible(!m_states.cancelCreateSprays);
+  m_btnCancelCreateSprays->setVisible(m_states.cancelCreateSprays);
+  m_btnCancelCreateSprays->setEnabled(m_states.cancelCreateSprays);
+  if (focusOnCreate)
+    (m_states.cancelCreateSprays ? m_btnCancelCreateSprays : m_btnCreateSprays)->setFocus();
   m_btnApplyToSelected->setEnabled(m_states.applyToSelected);
   m_btnClearSelected->setEnabled(m_states.clearSelected);
   m_btnCreateSprays->setEnabled(m_states.createSprays);
