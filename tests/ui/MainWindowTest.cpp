@@ -4,6 +4,7 @@
 #include "tests/support/TestWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -359,6 +360,33 @@ private slots:
     QVERIFY(!dlg->SprayList()->geometry().intersects(dlg->ModList()->geometry()));
     QCOMPARE(dlg->windowTitle(), QStringLiteral("Zavex"));
     QVERIFY(!dlg->windowIcon().isNull());
+  }
+
+  // Tab goes from the subfolder box to the spray list, Refresh, the mod list and the buttons,
+  // passing over what is disabled; the folder line, the preview and the icons take no stop.
+  void tabGoesThroughTheControlsInOrder() {
+    CTempFolder sprays;
+    program.WriteFile("Zavex.ini", Written(sprays.Path(), ""));
+    Start();
+    std::vector<QString> chain;
+    for (QWidget* w = dlg->nextInFocusChain(); w != dlg.get(); w = w->nextInFocusChain())
+      if ((w->focusPolicy() & Qt::TabFocus) && dlg->isAncestorOf(w))
+        chain.push_back(w->objectName());
+    QCOMPARE(chain, (std::vector<QString>{"open", "subfolderBox", "sprayList", "refresh", "modList",
+                                          "applyToSelected", "clearSelected", "createSprays"}));
+
+    dlg->show();
+    dlg->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+    dlg->SubfolderBox()->setFocus();
+    std::vector<QString> visited;
+    for (int i = 0; i < 5; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      visited.push_back(QApplication::focusWidget()->objectName());
+    }
+    // No spray and no mod is selected: the three buttons are disabled, and Tab goes round.
+    QCOMPARE(visited,
+             (std::vector<QString>{"sprayList", "refresh", "modList", "open", "subfolderBox"}));
   }
 
   void aboutBoxAndHelp() {
