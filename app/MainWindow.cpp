@@ -128,11 +128,10 @@ void MainWindow::CreateControls() {
 
   m_pClient = new QWidget(this);
   m_pClient->setObjectName(QStringLiteral("client"));
-  auto label = [&](const char* name, QWidget* made = nullptr) {
-    auto* l = made ? static_cast<QLabel*>(made) : new QLabel(m_pClient);
-    l->setObjectName(QString::fromUtf8(name));
-    l->setTextFormat(Qt::PlainText); // ampersands and angle brackets show as they are
-    return l;
+  auto label = [](auto* made, const char* name) {
+    made->setObjectName(QString::fromUtf8(name));
+    made->setTextFormat(Qt::PlainText); // ampersands and angle brackets show as they are
+    return made;
   };
   auto list = [&](const char* name, QAbstractItemView::SelectionMode mode,
                   widgets::LinesModel*& lines, int characters, int rows) {
@@ -156,8 +155,7 @@ void MainWindow::CreateControls() {
 
   // A long folder path loses its middle on the line and shows whole as the tooltip, so the
   // line takes the room the row has rather than asking for the path's width.
-  m_stcFolderLine =
-      static_cast<widgets::ElidedLabel*>(label("folderLine", new widgets::ElidedLabel(m_pClient)));
+  m_stcFolderLine = label(new widgets::ElidedLabel(m_pClient), "folderLine");
   m_stcFolderLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   m_stcFolderLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
@@ -192,7 +190,7 @@ void MainWindow::CreateControls() {
 
   // The info line fits its text to its width with a smaller font where it must (SetFittedText),
   // so it takes the width of the preview's column rather than widening it.
-  m_stcInfoLine = label("infoLine");
+  m_stcInfoLine = label(new QLabel(m_pClient), "infoLine");
   m_stcInfoLine->setAlignment(Qt::AlignCenter);
   m_stcInfoLine->setFrameStyle(QFrame::Box | QFrame::Plain);
   m_stcInfoLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -214,7 +212,7 @@ void MainWindow::CreateControls() {
   auto* iconRow = new QHBoxLayout;
   iconRow->addStretch();
   for (const auto& icon : icons) {
-    icon.icon = label(icon.name);
+    icon.icon = label(new QLabel(m_pClient), icon.name);
     icon.icon->setAlignment(Qt::AlignCenter);
     icon.icon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     icon.icon->setPixmap(res::StatusIconPicture(icon.rule));

@@ -351,13 +351,19 @@ private slots:
     Start();
     dlg->show();
     const QRect client = dlg->Button("open")->parentWidget()->rect();
+    std::vector<std::pair<const char*, QRect>> placed;
     for (const char* name :
          {"open", "folderLine", "subfolderBox", "sprayList", "refresh", "modList", "progress",
-          "preview", "infoLine", "applyToSelected", "clearSelected", "createSprays"}) {
-      const QWidget* control = dlg->Find<QWidget>(name);
-      QVERIFY2(client.contains(control->geometry()), name);
+          "preview", "infoLine", "heightIcon", "widthIcon", "areaIcon", "bitsIcon",
+          "applyToSelected", "clearSelected", "createSprays"}) {
+      const QRect area = dlg->Find<QWidget>(name)->geometry();
+      QVERIFY2(!area.isEmpty() && client.contains(area), name);
+      for (const auto& [other, otherArea] : placed)
+        QVERIFY2(!area.intersects(otherArea),
+                 qPrintable(QStringLiteral("%1 overlaps %2")
+                                .arg(QString::fromUtf8(name), QString::fromUtf8(other))));
+      placed.emplace_back(name, area);
     }
-    QVERIFY(!dlg->SprayList()->geometry().intersects(dlg->ModList()->geometry()));
     QCOMPARE(dlg->windowTitle(), QStringLiteral("Zavex"));
     QVERIFY(!dlg->windowIcon().isNull());
   }
