@@ -3,6 +3,7 @@
 
 #include "app/Commands.h"
 #include "app/HelpWindow.h"
+#include "app/ModTableView.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -18,11 +19,13 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
@@ -31,6 +34,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <cerrno>
@@ -49,25 +53,16 @@ bool KeptOnPurpose(const std::string& path) {
   return existing.error == 0 && !existing.writable;
 }
 
-// A list that asks for room for a number of lines of a number of characters of its font, so
-// that it keeps its share of the window at any font size; a larger window gives it more.
-class SizedListView final : public QListView {
-public:
-  SizedListView(QWidget* parent, int characters, int lines)
-      : QListView(parent), m_characters(characters), m_lines(lines) {}
-
-  QSize sizeHint() const override {
-    const QFontMetrics metrics(font());
-    const int frame = 2 * frameWidth();
-    return {m_characters * metrics.averageCharWidth() + frame,
-            m_lines * metrics.lineSpacing() + frame};
-  }
-  QSize minimumSizeHint() const override { return sizeHint(); }
-
-private:
-  int m_characters;
-  int m_lines;
-};
+// Gives a list room for a number of lines of a number of characters of its font, so that it
+// keeps its share of the window at any font size; a larger window gives it more. The list's own
+// size hint is Qt's fixed one, whatever the font.
+void GiveRoomFor(QAbstractScrollArea& list, int characters, int lines, int header = 0) {
+  const QFontMetrics metrics(list.font());
+  const int frame = 2 * list.frameWidth();
+  list.setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  list.setMinimumSize(characters * metrics.averageCharWidth() + frame,
+                      header + lines * metrics.lineSpacing() + frame);
+}
 
 } // namespace
 
@@ -76,6 +71,8 @@ MainWindow::MainWindow(widgets::IPrompts& prompts, MainWindowOptions options)
       m_hIcon(res::ProgramIcon()) {}
 
 MainWindow::~MainWindow() {
+  // The mod list's view outlives the table it shows, which goes with the window's members.
+  if (m_modTable != nullptr) m_modTable->Detach();
   OnDestroy();
   // The settings are written at every ordinary end of a run, and only here.
   SaveSettings();
@@ -93,7 +90,7 @@ int MainWindow::DoModal() {
 }
 
 QAction* MainWindow::AddCommand(QMenu& menu, const app::Command& command) {
-  QAction* action = menu.addAction(QString::fromUtf8(command.caption));
+  QAction* action = menu.addAction(QCoreApplication::translate("Commands", command.caption));
   action->setObjectName(QString::fromUtf8(command.name));
   if (*command.shortcut != '\0') {
     action->setShortcut(QKeySequence(QString::fromUtf8(command.shortcut)));
@@ -104,7 +101,8 @@ QAction* MainWindow::AddCommand(QMenu& menu, const app::Command& command) {
 }
 
 QPushButton* MainWindow::AddButton(const app::Command& command) {
-  auto* button = new QPushButton(QString::fromUtf8(command.caption), m_pClient);
+  auto* button =
+      new QPushButton(QCoreApplication::translate("Commands", command.caption), m_pClient);
   button->setObjectName(QString::fromUtf8(command.name));
   // Not auto-default: Qt would make one of them answer Enter from every control.
   button->setAutoDefault(false);
@@ -135,8 +133,9 @@ void MainWindow::CreateControls() {
   };
   auto list = [&](const char* name, QAbstractItemView::SelectionMode mode,
                   widgets::LinesModel*& lines, int characters, int rows) {
-    auto* view = new SizedListView(m_pClient, characters, rows);
+    auto* view = new QListView(m_pClient);
     view->setObjectName(QString::fromUtf8(name));
+    GiveRoomFor(*view, characters, rows);
     lines = new widgets::LinesModel(view);
     view->setModel(lines);
     view->setSelectionMode(mode);
@@ -174,8 +173,9 @@ void MainWindow::CreateControls() {
   m_btnRefresh = AddButton(app::kRefresh);
   m_btnRefresh->setEnabled(true);
 
-  m_lstMods = list("modList", QAbstractItemView::ExtendedSelection, m_modLines, 37, 8);
-  m_lstMods->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  m_lstMods = app::CreateModTableView(m_pClient, m_mods, m_modTable);
+  m_lstMods->setObjectName(QStringLiteral("modList"));
+  GiveRoomFor(*m_lstMods, 37, 7, m_lstMods->header()->sizeHint().height());
 
   m_ctlProgress = new QProgressBar(m_pClient);
   m_ctlProgress->setObjectName(QStringLiteral("progress"));
@@ -201,21 +201,23 @@ void MainWindow::CreateControls() {
   // The run that does the work stands out as the largest button.
   m_btnCreateSprays->setMinimumHeight(m_btnCreateSprays->sizeHint().height() * 5 / 3);
 
+  // The colour-picture warning first, then one icon per broken rule.
   const struct {
     QLabel*& icon;
     const char* name;
-    image::SprayRule rule;
-  } icons[] = {{m_stcHeightIcon, "heightIcon", image::SprayRule::Height},
-               {m_stcWidthIcon, "widthIcon", image::SprayRule::Width},
-               {m_stcAreaIcon, "areaIcon", image::SprayRule::Area},
-               {m_stcBitsIcon, "bitsIcon", image::SprayRule::Depth}};
+    QPixmap picture;
+  } icons[] = {{m_stcPaletteIcon, "paletteIcon", res::PaletteWarningPicture()},
+               {m_stcHeightIcon, "heightIcon", res::StatusIconPicture(image::SprayRule::Height)},
+               {m_stcWidthIcon, "widthIcon", res::StatusIconPicture(image::SprayRule::Width)},
+               {m_stcAreaIcon, "areaIcon", res::StatusIconPicture(image::SprayRule::Area)},
+               {m_stcBitsIcon, "bitsIcon", res::StatusIconPicture(image::SprayRule::Depth)}};
   auto* iconRow = new QHBoxLayout;
   iconRow->addStretch();
   for (const auto& icon : icons) {
     icon.icon = label(new QLabel(m_pClient), icon.name);
     icon.icon->setAlignment(Qt::AlignCenter);
     icon.icon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    icon.icon->setPixmap(res::StatusIconPicture(icon.rule));
+    icon.icon->setPixmap(icon.picture);
     // A hidden icon keeps its room: the buttons below do not jump when a rule breaks.
     QSizePolicy policy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     policy.setRetainSizeWhenHidden(true);
@@ -374,7 +376,7 @@ bool MainWindow::OnInitDialog() {
 
   // 4. The stored settings, with the first-run notice when there are none.
   if (!LoadSettings()) {
-    Message({.text = "Thank you for using ZAVEX!\nBefore the first use, you must setup your paths "
+    Message({.text = "Thank you for using ZAVEX!\nBefore the first use, you must set up your paths "
                      "in the \"Locations\" menu.\nSee the ZAVEX documentation for help.",
              .caption = "No Stored Settings Detected",
              .icon = MsgIcon::Information});
@@ -397,6 +399,7 @@ bool MainWindow::OnInitDialog() {
   m_spray.valid = false;
   FillSubfolderBox();
   FillSprayList();
+  m_otherGameMods = FindOtherGameMods();
   BuildModList();
   // A run ended while it installed may have left its new files beside the mods' sprays.
   Installer().DeleteLeftoverReplacements(m_mods.Entries());
@@ -437,6 +440,9 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool MainWindow::LoadSettings() {
+  // Without its own folder the program would read whatever Zavex.ini lies in the folder it was
+  // started from; it starts afresh instead, and SaveSettings writes nothing either.
+  if (m_programFolder.empty()) return false;
   settings::LoadResult loaded = settings::Load(m_programFolder + settings::kSettingsFileName);
   m_collection.SetFolder(std::move(loaded.settings.sprayFolder));
   m_halfLifeFolder = std::move(loaded.settings.halfLifeFolder);
@@ -447,26 +453,20 @@ bool MainWindow::LoadSettings() {
     switch (notice) {
     case settings::LoadNotice::FirstRun: found = false; break;
     case settings::LoadNotice::OutOfMemory: ShowOutOfMemory(); break;
-    case settings::LoadNotice::DamagedCount: {
-      const settings::DamagedLine& damaged = loaded.damaged;
-      std::string text = "Line " + std::to_string(damaged.line) + " of the settings file\n" +
-                         m_programFolder + settings::kSettingsFileName + "\nreads \"" +
-                         damaged.text + "\", which is no number of retail mods.\n\n" +
-                         "Zavex starts with your folders and without the retail mods. ";
-      text += damaged.copyError == 0 ? "The damaged file is kept as\n" + damaged.copy
-                                     : "A copy of the damaged file could not be made: " +
-                                           platform::ErrorText(damaged.copyError);
-      Message({.text = text, .caption = "Damaged Settings", .icon = MsgIcon::Exclamation});
+    case settings::LoadNotice::Damaged:
+      Message({.text = settings::DescribeDamage(loaded.damage,
+                                                m_programFolder + settings::kSettingsFileName),
+               .caption = "Damaged Settings",
+               .icon = MsgIcon::Exclamation});
       break;
-    }
     case settings::LoadNotice::SprayFolderGone:
-      Message({.text = "The stored spray folder path does not exists. Please set your spray "
+      Message({.text = "The stored spray folder path does not exist. Please set your spray "
                        "folder location.",
                .caption = "Path Not Found",
                .icon = MsgIcon::Exclamation});
       break;
     case settings::LoadNotice::HalfLifeFolderGone:
-      Message({.text = "The stored Half-Life folder path does not exists. Please set your "
+      Message({.text = "The stored Half-Life folder path does not exist. Please set your "
                        "Half-Life folder location.",
                .caption = "Path Not Found",
                .icon = MsgIcon::Exclamation});
@@ -506,7 +506,8 @@ void MainWindow::ShowOutOfMemory() {
 }
 
 void MainWindow::HideStatusIcons() {
-  for (QLabel* icon : {m_stcHeightIcon, m_stcWidthIcon, m_stcBitsIcon, m_stcAreaIcon}) {
+  for (QLabel* icon :
+       {m_stcHeightIcon, m_stcWidthIcon, m_stcBitsIcon, m_stcAreaIcon, m_stcPaletteIcon}) {
     icon->setVisible(false);
     icon->setEnabled(false);
   }
@@ -572,11 +573,26 @@ const std::string& MainWindow::ShownFolder::For(const QFont& font, int room,
   return shown;
 }
 
+std::string MainWindow::HomeFolder() const {
+  return m_options.homeFolder ? *m_options.homeFolder : QDir::homePath().toStdString();
+}
+
 std::optional<std::string> MainWindow::FindHalfLife() const {
-  const std::string home =
-      m_options.homeFolder ? *m_options.homeFolder : QDir::homePath().toStdString();
+  const std::string home = HomeFolder();
   if (home.empty()) return std::nullopt;
   return platform::FindHalfLifeFolder(home);
+}
+
+std::string MainWindow::SteamGamesFolder() const {
+  const std::string home = HomeFolder();
+  if (home.empty()) return {};
+  return platform::SteamGamesFolder(home).value_or(std::string());
+}
+
+std::vector<platform::OtherGameMod> MainWindow::FindOtherGameMods() const {
+  const std::string home = HomeFolder();
+  if (home.empty()) return {};
+  return platform::OtherGameMods(home);
 }
 
 void MainWindow::OnZoom(int zoom) {

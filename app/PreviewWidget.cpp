@@ -81,8 +81,7 @@ void DrawSprayOverBoard(QImage& surface, const QImage& picture, const QRect& tar
   }
 }
 
-// Whether every palette entry but the see-through one is opaque, as in every spray the program
-// decodes.
+// Whether every palette entry but the see-through one is opaque, as in every colour spray.
 bool OpaqueButLast(const QImage& picture) {
   const QList<QRgb> table = picture.colorTable();
   return std::all_of(table.begin(), table.end() - 1, [](QRgb c) { return qAlpha(c) == 255; });
@@ -116,9 +115,14 @@ QSize CPreviewWidget::sizeHint() const {
 }
 
 QList<QRgb> CPreviewWidget::SprayColours(const QImage& spray) {
+  // A spray's picture comes with the colours the game draws it in (image::GameDrawnColours:
+  // entry 255 see-through, or one colour at the opacity of each index); a bare palette gets
+  // the colour spray's see-through entry 255.
   QList<QRgb> colours = spray.colorTable();
+  const bool bare =
+      std::all_of(colours.begin(), colours.end(), [](QRgb c) { return qAlpha(c) == 255; });
   colours.resize(256, qRgb(0, 0, 0));
-  colours[255] = qRgba(0, 0, 0, 0);
+  if (bare) colours[255] = qRgba(0, 0, 0, 0);
   return colours;
 }
 

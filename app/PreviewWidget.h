@@ -41,8 +41,9 @@ public:
   std::int32_t ShownWidth() const { return m_nImageWidth * m_nZoom; }
   std::int32_t ShownHeight() const { return m_nImageHeight * m_nZoom; }
 
-  // The colours a 256-colour spray is drawn with: its palette, with entry 255 see-through, as
-  // the game draws the wall through it. Every way of showing a spray's colours goes here.
+  // The colours a 256-colour spray is drawn with: the colours the game draws it in when the
+  // picture carries them, else its palette with entry 255 see-through, as the game draws the
+  // wall through it. Every way of showing a spray's colours goes here.
   static QList<QRgb> SprayColours(const QImage& spray);
 
   // The part of the surface the viewport shows (the area inside the frame less the bars),
