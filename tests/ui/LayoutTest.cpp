@@ -1,12 +1,15 @@
-// The windows' layouts at the font the test runs with: no caption of the main window, the
-// retail mod dialogs or the About box is cut. Run again with a font of 150 %
-// (LayoutTestAt150PercentFont), and in any language the program is shown in.
+// The windows' layouts at the font and in the language the test runs with: no caption of the
+// main window, the retail mod dialogs or the About box is cut. CTest runs it at the ordinary
+// font in English, with a font of 150 % (LayoutTestAt150PercentFont) and in each language that
+// ships (LayoutTest_ru, ...).
+#include "app/Translations.h"
 #include "tests/support/BmpWriter.h"
 #include "tests/support/CutTexts.h"
 #include "tests/support/TestWindow.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QScreen>
 #include <QTest>
 
@@ -53,6 +56,10 @@ class LayoutTest : public QObject {
   }
 
 private slots:
+  void initTestCase() {
+    app::InstallTranslations(*QCoreApplication::instance(),
+                             QStringLiteral(ZAVEX_TRANSLATIONS_FOLDER));
+  }
   void cleanup() { win.reset(); }
 
   // The font asked for is the one in use: a run meant for a larger font that got the ordinary
@@ -102,6 +109,11 @@ private slots:
 
   void mainWindowShowsEveryCaptionWhole() {
     Start();
+    // A run in another language shows that language: one that fell back to English would
+    // check the English captions again.
+    const bool english = QLocale::system().language() == QLocale::English ||
+                         QLocale::system().language() == QLocale::C;
+    QCOMPARE(win->Button("createSprays")->text() == QStringLiteral("Create &Sprays"), english);
     QCOMPARE(CutTexts(*win), Lines{});
     // A spray that breaks every rule: the longest info line, all four icons.
     QVERIFY(win->SelectSpray("wrong.bmp"));
