@@ -168,14 +168,14 @@ void MainWindow::CreateControls() {
   m_cboSubfolder->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   m_cboSubfolder->setMinimumContentsLength(12);
 
-  m_lstSprays = list("sprayList", QAbstractItemView::SingleSelection, m_sprayLines, 37, 6);
+  m_lstSprays = list("sprayList", QAbstractItemView::SingleSelection, m_sprayLines, 40, 6);
 
   m_btnRefresh = AddButton(app::kRefresh);
   m_btnRefresh->setEnabled(true);
 
   m_lstMods = app::CreateModTableView(m_pClient, m_mods, m_modTable);
   m_lstMods->setObjectName(QStringLiteral("modList"));
-  GiveRoomFor(*m_lstMods, 37, 7, m_lstMods->header()->sizeHint().height());
+  GiveRoomFor(*m_lstMods, 40, 7, m_lstMods->header()->sizeHint().height());
 
   m_ctlProgress = new QProgressBar(m_pClient);
   m_ctlProgress->setObjectName(QStringLiteral("progress"));
