@@ -222,7 +222,7 @@ private:
   QIcon m_hIcon;
 
   // The controls, in tab order.
-  QWidget* m_pClient = nullptr; // the client area, laid out in dialog units
+  QWidget* m_pClient = nullptr; // the client area: the folder row over the two columns
   QMenuBar* m_pMenuBar = nullptr;
   QPushButton* m_btnOpen = nullptr;
   widgets::ElidedLabel* m_stcFolderLine = nullptr;
