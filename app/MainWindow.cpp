@@ -38,6 +38,8 @@
 #include <QVBoxLayout>
 
 #include <cerrno>
+#include <system_error>
+#include <thread>
 
 using widgets::MessageRequest;
 using widgets::MsgAnswer;
@@ -414,12 +416,24 @@ bool MainWindow::OnInitDialog() {
   // 5. The folder line, the collection and the mods.
   ShowSprayFolder();
   m_spray.valid = false;
-  FillSubfolderBox();
-  FillSprayList();
   m_mods.SetOtherGameMods(FindOtherGameMods());
   BuildModList();
-  // A run ended while it installed may have left its new files beside the mods' sprays.
-  Installer().DeleteLeftoverReplacements(m_mods.Entries());
+  {
+    // A run ended while it installed may have left its new files beside the mods' sprays.
+    // Looking for them reads every mod's folder, thousands for some players: that goes on
+    // beside the reading of the spray folder and is over before the window takes a command.
+    const auto cleanUp = [installer = Installer(), entries = m_mods.Entries()] {
+      installer.DeleteLeftoverReplacements(entries);
+    };
+    std::jthread helper;
+    try {
+      helper = std::jthread([&cleanUp] { cleanUp(); });
+    } catch (const std::system_error&) {
+      cleanUp(); // no thread to be had: one after the other, as before
+    }
+    FillSubfolderBox();
+    FillSprayList();
+  }
   UpdateCommandStates();
   return true;
 }
