@@ -11,8 +11,10 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QFutureWatcher>
 #include <QIcon>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -131,8 +133,13 @@ public:
   void OnAddRetailMod();
   void OnRemoveRetailMod();
 
-  // Installing sprays
+  // Installing sprays. Create Sprays runs on a worker: the window goes on answering, the bar
+  // follows the run, and Cancel stops it before the next mod's files are renamed.
   void OnCreateSprays();
+  void OnCancelCreateSprays();
+  bool IsCreatingSprays() const { return m_bInstalling; }
+  // Waits for a run of Create Sprays to end and tells its outcome; returns at once without one.
+  void WaitForCreateSprays();
   void OnCompileToWad();
   // Any picture made into a spray of the collection: chosen in the open dialog, or dropped on
   // the window. Each one gets the Import Picture dialog; the last one saved is selected.
@@ -175,6 +182,8 @@ private:
   // A WAD spray or a file that does not load: the facts and icons of the bitmap before it go.
   void ForgetExaminedBitmap();
   void ShowBuildFailure(const spraybuild::BuildFailure& failure);
+  // The end of a Create Sprays run: the command states back, the outcome told once.
+  void OnCreateSpraysFinished();
   spraybuild::SprayInstaller Installer() const;
   std::vector<std::size_t> SelectedModRows() const;
   void RefreshModLines(std::span<const std::size_t> rows);
@@ -215,7 +224,7 @@ private:
   QIcon m_hIcon;
 
   // The controls, in tab order.
-  QWidget* m_pClient = nullptr; // the client area, laid out in dialog units
+  QWidget* m_pClient = nullptr; // the client area: the folder row over the two columns
   QMenuBar* m_pMenuBar = nullptr;
   QPushButton* m_btnOpen = nullptr;
   widgets::ElidedLabel* m_stcFolderLine = nullptr;
@@ -231,6 +240,7 @@ private:
   QPushButton* m_btnApplyToSelected = nullptr;
   QPushButton* m_btnClearSelected = nullptr;
   QPushButton* m_btnCreateSprays = nullptr;
+  QPushButton* m_btnCancelCreateSprays = nullptr;
   QLabel* m_stcHeightIcon = nullptr;
   QLabel* m_stcWidthIcon = nullptr;
   QLabel* m_stcAreaIcon = nullptr;
@@ -253,4 +263,10 @@ private:
   QAction* m_actHelpContents = nullptr;
   QAction* m_actAbout = nullptr;
   std::unique_ptr<CHelpWindow> m_pHelpWindow;
+
+  // The Create Sprays run on its worker: its outcome, and the flag Cancel sets, which the worker
+  // shares so that it outlives neither.
+  bool m_bInstalling = false;
+  QFutureWatcher<spraybuild::InstallReport> m_installWatcher;
+  std::shared_ptr<std::atomic<bool>> m_cancelInstall;
 };
