@@ -38,6 +38,8 @@
 #include <QVBoxLayout>
 
 #include <cerrno>
+#include <system_error>
+#include <thread>
 
 using widgets::MessageRequest;
 using widgets::MsgAnswer;
@@ -71,6 +73,12 @@ MainWindow::MainWindow(widgets::IPrompts& prompts, MainWindowOptions options)
       m_hIcon(res::ProgramIcon()) {}
 
 MainWindow::~MainWindow() {
+  // A run still going on is stopped before its next renames, and waited for: it must not write
+  // into the mods after the window, and the program, are gone.
+  if (m_bInstalling) {
+    m_cancelInstall->store(true);
+    m_installWatcher.waitForFinished();
+  }
   // The mod list's view outlives the table it shows, which goes with the window's members.
   if (m_modTable != nullptr) m_modTable->Detach();
   OnDestroy();
@@ -200,6 +208,10 @@ void MainWindow::CreateControls() {
   m_btnCreateSprays = AddButton(app::kCreateSprays);
   // The run that does the work stands out as the largest button.
   m_btnCreateSprays->setMinimumHeight(m_btnCreateSprays->sizeHint().height() * 5 / 3);
+  // Cancel stands where Create Sprays stands, shown only while a run goes on.
+  m_btnCancelCreateSprays = AddButton(app::kCancelCreateSprays);
+  m_btnCancelCreateSprays->setVisible(false);
+  m_btnCancelCreateSprays->setMinimumHeight(m_btnCreateSprays->minimumHeight());
 
   // The colour-picture warning first, then one icon per broken rule.
   const struct {
@@ -247,6 +259,7 @@ void MainWindow::CreateControls() {
   buttons->addWidget(m_btnApplyToSelected);
   buttons->addWidget(m_btnClearSelected);
   buttons->addWidget(m_btnCreateSprays);
+  buttons->addWidget(m_btnCancelCreateSprays);
   auto* buttonRow = new QHBoxLayout;
   buttonRow->addStretch();
   buttonRow->addLayout(buttons);
@@ -328,6 +341,12 @@ void MainWindow::ConnectCommands() {
   connect(m_btnApplyToSelected, &QPushButton::clicked, this, &MainWindow::OnApplyToSelected);
   connect(m_btnClearSelected, &QPushButton::clicked, this, &MainWindow::OnClearSelected);
   connect(m_btnCreateSprays, &QPushButton::clicked, this, &MainWindow::OnCreateSprays);
+  connect(m_btnCancelCreateSprays, &QPushButton::clicked, this, &MainWindow::OnCancelCreateSprays);
+  // The worker's progress and its end arrive queued, on this thread.
+  connect(&m_installWatcher, &QFutureWatcherBase::progressValueChanged, m_ctlProgress,
+          &QProgressBar::setValue);
+  connect(&m_installWatcher, &QFutureWatcherBase::finished, this,
+          &MainWindow::OnCreateSpraysFinished);
 
   connect(m_actImportPicture, &QAction::triggered, this, &MainWindow::OnImportPicture);
   connect(m_actCompileToWad, &QAction::triggered, this, &MainWindow::OnCompileToWad);
@@ -381,7 +400,7 @@ bool MainWindow::OnInitDialog() {
              .caption = "No Stored Settings Detected",
              .icon = MsgIcon::Information});
     // A player who starts from Steam's own Half-Life need not hunt for its folder.
-    if (m_halfLifeFolder.empty() && !m_bEnded) {
+    if (m_mods.HalfLifeFolder().empty() && !m_bEnded) {
       if (const std::optional<std::string> found = FindHalfLife()) {
         const MsgAnswer answer =
             Message({.text = "Zavex found Half-Life in:\n" + *found + "\n\nUse this folder?",
@@ -389,7 +408,7 @@ bool MainWindow::OnInitDialog() {
                      .icon = MsgIcon::Question,
                      .buttons = widgets::MsgButtons::YesNo,
                      .defaultAnswer = MsgAnswer::Yes});
-        if (answer == MsgAnswer::Yes) m_halfLifeFolder = *found;
+        if (answer == MsgAnswer::Yes) m_mods.SetHalfLifeFolder(*found);
       }
     }
   }
@@ -397,12 +416,24 @@ bool MainWindow::OnInitDialog() {
   // 5. The folder line, the collection and the mods.
   ShowSprayFolder();
   m_spray.valid = false;
-  FillSubfolderBox();
-  FillSprayList();
-  m_otherGameMods = FindOtherGameMods();
+  m_mods.SetOtherGameMods(FindOtherGameMods());
   BuildModList();
-  // A run ended while it installed may have left its new files beside the mods' sprays.
-  Installer().DeleteLeftoverReplacements(m_mods.Entries());
+  {
+    // A run ended while it installed may have left its new files beside the mods' sprays.
+    // Looking for them reads every mod's folder, thousands for some players: that goes on
+    // beside the reading of the spray folder and is over before the window takes a command.
+    const auto cleanUp = [installer = Installer(), entries = m_mods.Entries()] {
+      installer.DeleteLeftoverReplacements(entries);
+    };
+    std::jthread helper;
+    try {
+      helper = std::jthread([&cleanUp] { cleanUp(); });
+    } catch (const std::system_error&) {
+      cleanUp(); // no thread to be had: one after the other, as before
+    }
+    FillSubfolderBox();
+    FillSprayList();
+  }
   UpdateCommandStates();
   return true;
 }
@@ -414,7 +445,12 @@ void MainWindow::EndDialog(int nResult) {
 }
 
 void MainWindow::done(int nResult) {
-  // Every way out of the window (Esc, the close box, Exit) ends the modal run the same way.
+  // Every way out of the window (Esc, the close box, Exit) ends the modal run the same way; a
+  // Create Sprays run is cancelled first, and what it did is told.
+  if (m_bInstalling) {
+    OnCancelCreateSprays();
+    WaitForCreateSprays();
+  }
   m_bEnded = true;
   m_nEndResult = nResult;
   QDialog::done(nResult);
@@ -435,6 +471,13 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  // While sprays are installed Esc is Cancel: a player pressing it means to stop the run, not
+  // to lose the window.
+  if (event->key() == Qt::Key_Escape && m_bInstalling) {
+    OnCancelCreateSprays();
+    event->accept();
+    return;
+  }
   // Esc ends the run like the close box (QDialog's own handling).
   QDialog::keyPressEvent(event);
 }
@@ -445,8 +488,8 @@ bool MainWindow::LoadSettings() {
   if (m_programFolder.empty()) return false;
   settings::LoadResult loaded = settings::Load(m_programFolder + settings::kSettingsFileName);
   m_collection.SetFolder(std::move(loaded.settings.sprayFolder));
-  m_halfLifeFolder = std::move(loaded.settings.halfLifeFolder);
-  m_retailMods = std::move(loaded.settings.retailMods);
+  m_mods = mods::ModTable(std::move(loaded.settings.halfLifeFolder),
+                          std::move(loaded.settings.retailMods));
   m_bKeepStoredSettings = loaded.keepFile;
   bool found = true;
   for (const settings::LoadNotice notice : loaded.notices) {
@@ -480,8 +523,8 @@ bool MainWindow::SaveSettings() {
   if (m_bKeepStoredSettings || m_programFolder.empty()) return true;
   const std::string path = m_programFolder + settings::kSettingsFileName;
   const int error = settings::Save(path, {.sprayFolder = m_collection.Folder(),
-                                          .halfLifeFolder = m_halfLifeFolder,
-                                          .retailMods = m_retailMods});
+                                          .halfLifeFolder = m_mods.HalfLifeFolder(),
+                                          .retailMods = m_mods.RetailMods()});
   // A read-only settings file is the player's way of keeping the settings as they are; any
   // other failure loses this run's changes, and the player must hear of it and why.
   if (error != 0 && !KeptOnPurpose(path)) {
@@ -528,12 +571,13 @@ void MainWindow::UpdateCommandStates() {
     return known.For(menuFont, room, folder);
   };
   m_actChangeSprayFolder->setToolTip(QString::fromStdString(m_collection.Folder()));
-  m_actChangeHalfLifeFolder->setToolTip(QString::fromStdString(m_halfLifeFolder));
+  const std::string& halfLifeFolder = m_mods.HalfLifeFolder();
+  m_actChangeHalfLifeFolder->setToolTip(QString::fromStdString(halfLifeFolder));
   m_states = app::Compute({.sprayFolder = m_collection.Folder(),
-                           .halfLifeFolder = m_halfLifeFolder,
+                           .halfLifeFolder = halfLifeFolder,
                            .sprayFolderShown = shown(m_sprayFolderShown, m_collection.Folder()),
-                           .halfLifeFolderShown = shown(m_halfLifeFolderShown, m_halfLifeFolder),
-                           .hasRetailMods = !m_retailMods.empty(),
+                           .halfLifeFolderShown = shown(m_halfLifeFolderShown, halfLifeFolder),
+                           .hasRetailMods = !m_mods.RetailMods().empty(),
                            .spraySelected = m_lstSprays->selectionModel()->hasSelection(),
                            .sprayValid = m_spray.valid,
                            .sizeValid = m_spray.sizeValid,
@@ -541,8 +585,20 @@ void MainWindow::UpdateCommandStates() {
                            .selectedAssigned = m_mods.AnyAssigned(rows),
                            .anyAssigned = m_mods.AnyAssigned(),
                            .zoom = m_preview.Zoom(),
-                           .maxZoom = CPreviewWidget::kMaxZoom});
+                           .maxZoom = CPreviewWidget::kMaxZoom,
+                           .installing = m_bInstalling});
   m_btnOpen->setEnabled(m_states.open);
+  m_btnRefresh->setEnabled(m_states.refresh);
+  m_actChangeSprayFolder->setEnabled(m_states.changeFolders);
+  m_actChangeHalfLifeFolder->setEnabled(m_states.changeFolders);
+  m_actAddRetailMod->setEnabled(m_states.addRetailMod);
+  // Cancel takes Create Sprays' place, and the focus with it when Create Sprays had it.
+  const bool focusOnCreate = m_btnCreateSprays->hasFocus() || m_btnCancelCreateSprays->hasFocus();
+  m_btnCreateSprays->setVisible(!m_states.cancelCreateSprays);
+  m_btnCancelCreateSprays->setVisible(m_states.cancelCreateSprays);
+  m_btnCancelCreateSprays->setEnabled(m_states.cancelCreateSprays);
+  if (focusOnCreate)
+    (m_states.cancelCreateSprays ? m_btnCancelCreateSprays : m_btnCreateSprays)->setFocus();
   m_btnApplyToSelected->setEnabled(m_states.applyToSelected);
   m_btnClearSelected->setEnabled(m_states.clearSelected);
   m_btnCreateSprays->setEnabled(m_states.createSprays);

@@ -11,8 +11,10 @@
 #include "platform/ReplacementNames.h"
 #include "platform/windows/WinFiles.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 
@@ -69,7 +71,9 @@ int CopyFrom(HANDLE in, HANDLE out) {
 }
 
 // Writes the new content into the reserved temporary and flushes it.
-int Fill(const std::wstring& temp, const Replacement& r, HANDLE source) {
+int Fill(const std::string& tempPath, const std::wstring& temp, const Replacement& r,
+         HANDLE source) {
+  NoteCall(FileCall::Open, tempPath);
   UniqueHandle out(::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
                                  FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
   if (!out.Valid()) return LastErrno();
@@ -78,7 +82,10 @@ int Fill(const std::wstring& temp, const Replacement& r, HANDLE source) {
     error = WriteAll(out.Get(), bytes->data(), bytes->size());
   else
     error = CopyFrom(source, out.Get());
-  if (error == 0 && !::FlushFileBuffers(out.Get())) error = LastErrno();
+  if (error == 0) {
+    NoteCall(FileCall::Flush, tempPath);
+    if (!::FlushFileBuffers(out.Get())) error = LastErrno();
+  }
   const int closeError = out.Close();
   return error != 0 ? error : closeError;
 }
@@ -123,8 +130,23 @@ bool MoveOver(const std::wstring& from, const std::wstring& to, DWORD& error) {
   }
 }
 
-int ReplaceOne(const Replacement& r) {
-  if (WriteRefused(r.destination)) return EACCES;
+// A replacement written and flushed, waiting for its move; or, with no temporary, the
+// destination already rewritten in place.
+struct Prepared {
+  std::wstring host;
+  std::wstring tempHost; // empty: rewritten in place
+  Destination d;
+};
+
+void DropTemporary(const Prepared& p) {
+  if (p.tempHost.empty()) return;
+  (void)SetReadOnly(p.tempHost, false);
+  ::DeleteFileW(p.tempHost.c_str());
+}
+
+// Everything up to the move: checks, the temporary, its content on the disk.
+int Prepare(const Replacement& r, Prepared& p) {
+  if (const int error = WriteError(r.destination)) return error;
 
   UniqueHandle source;
   if (const auto* file = std::get_if<SourceFile>(&r.content)) {
@@ -132,37 +154,46 @@ int ReplaceOne(const Replacement& r) {
     if (const int error = OpenRegularForReading(file->path, source, info)) return error;
   }
 
-  const std::wstring host = HostPath(r.destination);
-  Destination d;
-  if (const int error = CheckDestination(r, host, d)) return error;
+  p.host = HostPath(r.destination);
+  if (const int error = CheckDestination(r, p.host, p.d)) return error;
 
   const std::string folder = FolderOf(r.destination);
   const TempFile temp = ReserveTempFile(
       folder, ReplacementPrefix(std::string_view(r.destination).substr(folder.size())));
   if (temp.error != 0) {
-    if (r.options.inPlaceWhenNoTemporary && d.exists)
-      return RewriteInPlace(r, host, d, source.Get(), temp.error);
+    if (r.options.inPlaceWhenNoTemporary && p.d.exists)
+      return RewriteInPlace(r, p.host, p.d, source.Get(), temp.error);
     return temp.error;
   }
-  const std::wstring tempHost = HostPath(temp.path);
+  p.tempHost = HostPath(temp.path);
   const auto dropTemp = [&](int error) {
-    (void)SetReadOnly(tempHost, false);
-    ::DeleteFileW(tempHost.c_str());
+    DropTemporary(p);
+    p.tempHost.clear();
     return error;
   };
-
-  if (const int error = Fill(tempHost, r, source.Get())) return dropTemp(error);
+  if (const int error = Fill(temp.path, p.tempHost, r, source.Get())) return dropTemp(error);
   // Replacing a file should not make it writable when it was not.
-  if (r.options.makeReadOnly || d.readOnly) {
-    if (const int error = SetReadOnly(tempHost, true)) return dropTemp(error);
+  if (r.options.makeReadOnly || p.d.readOnly) {
+    if (const int error = SetReadOnly(p.tempHost, true)) return dropTemp(error);
   }
-  if (d.ownReadOnly) {
-    if (const int error = SetReadOnly(host, false)) return dropTemp(error);
+  return 0;
+}
+
+// Moves a prepared temporary over its destination.
+int Commit(const Replacement& r, const Prepared& p) {
+  if (p.tempHost.empty()) return 0;
+  if (p.d.ownReadOnly) {
+    if (const int error = SetReadOnly(p.host, false)) {
+      DropTemporary(p);
+      return error;
+    }
   }
+  NoteCall(FileCall::Rename, r.destination);
   DWORD moveError = 0;
-  if (!MoveOver(tempHost, host, moveError)) {
-    if (d.ownReadOnly) (void)SetReadOnly(host, true);
-    return dropTemp(ErrnoFromWin32(moveError));
+  if (!MoveOver(p.tempHost, p.host, moveError)) {
+    if (p.d.ownReadOnly) (void)SetReadOnly(p.host, true);
+    DropTemporary(p);
+    return ErrnoFromWin32(moveError);
   }
   return 0;
 }
@@ -173,13 +204,42 @@ bool IsReplacementTempName(std::string_view name, std::string_view destinationNa
   return IsReplacementTempNameFor(name, destinationName);
 }
 
-std::vector<int> ReplaceFiles(std::span<const Replacement> replacements) {
-  // One after the other, in the order given, so that of two replacements of one file the last
-  // one stays. Each move is on the disk when it returns; there is no folder flush to share.
-  std::vector<int> results;
-  results.reserve(replacements.size());
-  for (const Replacement& r : replacements)
-    results.push_back(ReplaceOne(r));
+std::vector<int> ReplaceFiles(std::span<const Replacement> replacements, const ReplaceRun& run) {
+  // One group after the other, in the order given, so that of two replacements of one file the
+  // last one stays, and only one group's temporaries take room on the disk at a time: on a disk
+  // that fills up, each group that fits still gets in. Each move is on the disk when it
+  // returns; there is no folder flush to share.
+  std::vector<int> results(replacements.size(), 0);
+  std::size_t begin = 0;
+  std::size_t group = 0;
+  bool cancelled = false;
+  while (begin < replacements.size()) {
+    const std::size_t size = group < run.groupSizes.size() ? run.groupSizes[group] : 1;
+    const std::size_t end = std::min(replacements.size(), begin + std::max<std::size_t>(size, 1));
+    ++group;
+    cancelled = cancelled || (run.cancelled && run.cancelled());
+    std::vector<Prepared> prepared(end - begin);
+    bool complete = !cancelled;
+    for (std::size_t i = begin; complete && i < end; ++i) {
+      results[i] = Prepare(replacements[i], prepared[i - begin]);
+      complete = results[i] == 0;
+    }
+    if (complete && run.cancelled && run.cancelled()) {
+      cancelled = true;
+      complete = false;
+    }
+    for (std::size_t i = begin; i < end; ++i) {
+      if (complete) {
+        results[i] = Commit(replacements[i], prepared[i - begin]);
+        continue;
+      }
+      // The group is left as it was: what was written for it goes, and a member with no error
+      // of its own reports ECANCELED.
+      DropTemporary(prepared[i - begin]);
+      if (results[i] == 0) results[i] = ECANCELED;
+    }
+    begin = end;
+  }
   return results;
 }
 

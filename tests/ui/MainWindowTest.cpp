@@ -387,14 +387,15 @@ private slots:
   }
 
   // Tab goes from the subfolder box to the spray list, Refresh, the mod list and the buttons,
-  // passing over what is disabled; the folder line, the preview and the icons take no stop.
+  // passing over what is disabled or hidden (Cancel, until a run starts); the folder line, the
+  // preview and the icons take no stop.
   void tabGoesThroughTheControlsInOrder() {
     CTempFolder sprays;
     program.WriteFile("Zavex.ini", Written(sprays.Path(), ""));
     Start();
     std::vector<QString> chain;
     for (QWidget* w = dlg->nextInFocusChain(); w != dlg.get(); w = w->nextInFocusChain())
-      if ((w->focusPolicy() & Qt::TabFocus) && dlg->isAncestorOf(w))
+      if ((w->focusPolicy() & Qt::TabFocus) && dlg->isAncestorOf(w) && !w->isHidden())
         chain.push_back(w->objectName());
     QCOMPARE(chain, (std::vector<QString>{"open", "subfolderBox", "sprayList", "refresh", "modList",
                                           "applyToSelected", "clearSelected", "createSprays"}));

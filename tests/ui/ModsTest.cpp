@@ -419,15 +419,15 @@ private slots:
     QCOMPARE(dlg->ModLines(), (Lines{"Again", "Red", "valve -- red.bmp"})); // not even rebuilt
 
     // Another letter case is another folder to a case-sensitive file system; the new mod is
-    // listed and, like every rebuild, the assignments are gone.
+    // listed, and the other lines keep their sprays.
     const std::string otherCase = games->Path() + "/mods/red";
     QueueAdd(otherCase, "Other");
     Trigger("addRetailMod");
     QCOMPARE(prompts.messages.size(), std::size_t(1));
     QCOMPARE(dlg->RetailMods().size(), std::size_t{3});
     QCOMPARE(dlg->RetailMods()[2].wadPath, otherCase + "/pldecal.wad");
-    QCOMPARE(dlg->ModLines(), (Lines{"Again", "Other", "Red", "valve"}));
-    QVERIFY(!Enabled("createSprays"));
+    QCOMPARE(dlg->ModLines(), (Lines{"Again", "Other", "Red", "valve -- red.bmp"}));
+    QVERIFY(Enabled("createSprays"));
   }
 
   void rootFolderKeepsItsSeparator() {
@@ -619,14 +619,29 @@ private slots:
     QVERIFY(!dlg->Action("removeRetailMod")->isEnabled());
   }
 
-  void removingAfterAssignmentsRebuilds() {
+  void addingAndRemovingKeepTheOtherAssignmentsAndRefreshForgetsThem() {
+    // Each line keeps the spray of its destination, wherever the new list puts it; two retail
+    // mods of one folder (a hand-edited file) stay apart by their names.
     MakeHalfLife({"valve"});
-    Start(Settings(halfLife, {{"Red", "/r/pldecal.wad"}}));
-    QVERIFY(Assign("red.bmp", {0, 1}));
-    QVERIFY(Enabled("createSprays"));
-    QueueRemove(0);
+    const std::string red = games->MakeFolder("Mods/Red");
+    Start(Settings(halfLife, {{"Red", red + "/pldecal.wad"}, {"Twin", red + "/pldecal.wad"}}));
+    QCOMPARE(dlg->ModLines(), (Lines{"Red", "Twin", "valve"}));
+    QVERIFY(Assign("red.bmp", {0, 2}));
+    QVERIFY(dlg->ChooseSubfolder("team"));
+    QVERIFY(Assign("blue.wad", {1}));
+    QueueAdd(games->MakeFolder("Mods/Alpha"), "Alpha");
+    Trigger("addRetailMod");
+    QCOMPARE(dlg->ModLines(),
+             (Lines{"Alpha", "Red -- red.bmp", "Twin -- blue.wad", "valve -- red.bmp"}));
+    QCOMPARE(dlg->Mods()[2].spray, sprays + "/team/blue.wad");
+
+    QueueRemove(1); // Red, the second of the box's sorted names
     Trigger("removeRetailMod");
-    QCOMPARE(dlg->ModLines(), Lines{"valve"});
+    QCOMPARE(dlg->ModLines(), (Lines{"Alpha", "Twin -- blue.wad", "valve -- red.bmp"}));
+    QVERIFY(Enabled("createSprays"));
+
+    Click("refresh");
+    QCOMPARE(dlg->ModLines(), (Lines{"Alpha", "Twin", "valve"}));
     QVERIFY(!Enabled("createSprays"));
   }
 

@@ -195,6 +195,31 @@ TEST_F(WindowsFilesTest, OfTwoReplacementsOfOneFileTheLastStays) {
   EXPECT_EQ(Names(root_).size(), 1u);
 }
 
+// A mod's two files are one group: when one of them cannot be written, neither is replaced;
+// a cancel leaves the groups not yet moved as they were.
+TEST_F(WindowsFilesTest, AGroupGoesInWholeOrNotAtAllAndACancelStopsBetweenGroups) {
+  Write(In("a.wad"), "old a");
+  MakeFolder(In("b.wad")); // a folder where a file should be
+  Write(In("c.wad"), "old c");
+  Write(In("d.wad"), "old d");
+  const Replacement batch[] = {{.destination = In("a.wad"), .content = std::string_view("new")},
+                               {.destination = In("b.wad"), .content = std::string_view("new")},
+                               {.destination = In("c.wad"), .content = std::string_view("new")},
+                               {.destination = In("d.wad"), .content = std::string_view("new")}};
+  const std::size_t pairs[] = {2, 2};
+  EXPECT_EQ(ReplaceFiles(batch, {.groupSizes = pairs}),
+            (std::vector<int>{ECANCELED, EISDIR, 0, 0}));
+  EXPECT_EQ(Read(In("a.wad")), "old a");
+  EXPECT_EQ(Read(In("c.wad")), "new");
+
+  int asked = 0;
+  const std::span<const Replacement> lastTwo(batch + 2, 2);
+  const std::size_t ones[] = {1, 1};
+  EXPECT_EQ(ReplaceFiles(lastTwo, {.groupSizes = ones, .cancelled = [&] { return ++asked > 2; }}),
+            (std::vector<int>{0, ECANCELED}));
+  EXPECT_EQ(Names(root_), (std::vector<std::string>{"a.wad", "b.wad", "c.wad", "d.wad"}));
+}
+
 TEST_F(WindowsFilesTest, WithoutATemporaryASmallFileIsRewrittenInPlaceWhenAsked) {
   const std::string settings = In("Zavex.ini");
   Write(settings, "old settings, longer than the new");
