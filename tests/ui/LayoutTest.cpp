@@ -1,7 +1,7 @@
 // The windows' layouts at the font and in the language the test runs with: no caption of the
 // main window, the retail mod dialogs or the About box is cut. CTest runs it at the ordinary
-// font in English, with a font of 150 % (LayoutTestAt150PercentFont) and in each language that
-// ships (LayoutTest_ru, ...).
+// font in English, with fonts of 150 % and 200 % (LayoutTestAt150PercentFont, ...) and in each
+// language that ships (LayoutTest_ru, ...).
 #include "app/Translations.h"
 #include "tests/support/BmpWriter.h"
 #include "tests/support/CutTexts.h"
