@@ -182,6 +182,8 @@ void MainWindow::CreateControls() {
   m_btnRefresh->setEnabled(true);
 
   m_lstMods = app::CreateModTableView(m_pClient, m_mods, m_modTable);
+  m_modTable->SetSprayNameOf(
+      [this](const wad::Bitmap8& texture) { return InstalledSprayName(texture); });
   m_lstMods->setObjectName(QStringLiteral("modList"));
   GiveRoomFor(*m_lstMods, 40, 7, m_lstMods->header()->sizeHint().height());
 

@@ -189,6 +189,8 @@ private:
   void RefreshModLines(std::span<const std::size_t> rows);
   // The mods' spray files changed: the installed column is read again for the rows in view.
   void ShowInstalledAnew();
+  // The name of the listed spray that shows `texture`; empty when none does.
+  std::string InstalledSprayName(const wad::Bitmap8& texture) const;
   // The player's home folder, where Steam is looked for; empty for none.
   std::string HomeFolder() const;
   // The mod list shows the table's lines afresh.

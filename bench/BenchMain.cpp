@@ -33,7 +33,9 @@ struct Goal {
 };
 
 constexpr const char* kSprayFloor = "directory scan + case-insensitive sort of the names";
-constexpr const char* kModFloor = "directory scan + one folder test per entry";
+constexpr const char* kModFloor =
+    "directory scan + one folder test per entry + one liblist.gam read per mod";
+constexpr const char* kGamesFloor = "the mod list's floor + one tempdecal.wad read per row shown";
 constexpr const char* kStartUpFloor = "empty start-up + the two listing floors";
 constexpr const char* kSelectFloor =
     "loading the file with QImageReader + drawing it once with QPainter at its size into a "
@@ -47,6 +49,12 @@ const Goal kGoals[] = {
     {"BM_BuildModList/1", "building the mod list, 1x", "", kModFloor, GoalKind::Ratio, 2.0},
     {"BM_BuildModList/3", "building the mod list, 3x", "", kModFloor, GoalKind::Ratio, 2.0},
     {"BM_BuildModList/10", "building the mod list, 10x", "", kModFloor, GoalKind::Ratio, 2.0},
+    {"BM_BuildModListWithGames/1", "the mod list with game names and installed sprays, 1x", "",
+     kGamesFloor, GoalKind::Ratio, 2.0},
+    {"BM_BuildModListWithGames/3", "the mod list with game names and installed sprays, 3x", "",
+     kGamesFloor, GoalKind::Ratio, 2.0},
+    {"BM_BuildModListWithGames/10", "the mod list with game names and installed sprays, 10x", "",
+     kGamesFloor, GoalKind::Ratio, 2.0},
     {"BM_SelectBitmap/112/96", "selecting a bitmap, until the preview is painted", "", kSelectFloor,
      GoalKind::Ratio, 1.5},
     {"BM_SelectBitmap/1120/960", "selecting a large bitmap, until the preview is painted", "",
@@ -204,7 +212,7 @@ std::string CurveNotes(const Runs& runs) {
       {"building the mod list", "BM_BuildModList",
        [](RunRef run, double& n) { return Duration(n = Counter(run, bench::kZavexSeconds)); },
        "linear", 10},
-      {"its floor (scan + folder tests)", "BM_BuildModList",
+      {"its floor (scan, folder tests, liblist.gam reads)", "BM_BuildModList",
        [](RunRef run, double& n) { return Duration(n = Counter(run, bench::kFloorSeconds)); },
        "linear", 10},
       {"start-up, less the empty start-up", "BM_StartUp",
