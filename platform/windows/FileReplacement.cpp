@@ -123,6 +123,19 @@ bool MoveOver(const std::wstring& from, const std::wstring& to, DWORD& error) {
   }
 }
 
+// The host refuses a move over a file that another program has open with "access denied",
+// also when that program shares the file. Whether that is what happened is asked with an
+// exclusive open, which any other opener refuses, so that the player reads "busy" for a file
+// in use and "permission denied" only for a file the folder's rights protect.
+int MoveError(DWORD error, const std::wstring& destination) {
+  if (error != ERROR_ACCESS_DENIED) return ErrnoFromWin32(error);
+  const UniqueHandle alone(::CreateFileW(destination.c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
+                                         FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS,
+                                         nullptr));
+  if (!alone.Valid() && ::GetLastError() == ERROR_SHARING_VIOLATION) return EBUSY;
+  return EACCES;
+}
+
 int ReplaceOne(const Replacement& r) {
   if (WriteRefused(r.destination)) return EACCES;
 
@@ -161,8 +174,9 @@ int ReplaceOne(const Replacement& r) {
   }
   DWORD moveError = 0;
   if (!MoveOver(tempHost, host, moveError)) {
+    const int error = MoveError(moveError, host);
     if (d.ownReadOnly) (void)SetReadOnly(host, true);
-    return dropTemp(ErrnoFromWin32(moveError));
+    return dropTemp(error);
   }
   return 0;
 }

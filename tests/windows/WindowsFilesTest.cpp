@@ -72,12 +72,23 @@ TEST_F(WindowsFilesTest, AFileHeldOpenWithoutSharingTheDeleteIsKeptWholeAndFreed
     const int replaced = WriteFileReplacing(wad, "new");
     const int deleted = DeleteFile(wad);
     ::CloseHandle(held);
-    EXPECT_TRUE(replaced == EBUSY || replaced == EACCES) << replaced;
-    EXPECT_TRUE(deleted == EBUSY || deleted == EACCES) << deleted;
+    EXPECT_EQ(replaced, EBUSY);
+    EXPECT_EQ(deleted, EBUSY);
   }
   EXPECT_EQ(Read(wad), "in use");
   EXPECT_EQ(Names(root_), std::vector<std::string>{"pldecal.wad"}); // the temporary went
   EXPECT_EQ(WriteFileReplacing(wad, "new"), 0);
+  EXPECT_EQ(Read(wad), "new");
+
+  // Unlike POSIX, Windows moves nothing over a file that is open at all, even to a program
+  // that shares it for deletion: that, too, is "busy" and leaves the file whole.
+  const HANDLE sharing = ::CreateFileW(Long(wad).c_str(), GENERIC_READ,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                       nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(sharing, INVALID_HANDLE_VALUE);
+  const int replacedWhileShared = WriteFileReplacing(wad, "newer");
+  ::CloseHandle(sharing);
+  EXPECT_EQ(replacedWhileShared, EBUSY);
   EXPECT_EQ(Read(wad), "new");
 
   // The layer's own reads share everything, so a program that holds the file open for writing
