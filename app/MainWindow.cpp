@@ -3,6 +3,7 @@
 
 #include "app/Commands.h"
 #include "app/HelpWindow.h"
+#include "app/ModTableView.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -20,6 +21,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -31,6 +33,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <cerrno>
@@ -49,7 +52,6 @@ bool KeptOnPurpose(const std::string& path) {
   return existing.error == 0 && !existing.writable;
 }
 
-
 } // namespace
 
 MainWindow::MainWindow(widgets::IPrompts& prompts, MainWindowOptions options)
@@ -57,6 +59,8 @@ MainWindow::MainWindow(widgets::IPrompts& prompts, MainWindowOptions options)
       m_hIcon(res::ProgramIcon()) {}
 
 MainWindow::~MainWindow() {
+  // The mod list's view outlives the table it shows, which goes with the window's members.
+  if (m_modTable != nullptr) m_modTable->Detach();
   OnDestroy();
   // The settings are written at every ordinary end of a run, and only here.
   SaveSettings();
@@ -74,7 +78,7 @@ int MainWindow::DoModal() {
 }
 
 QAction* MainWindow::AddCommand(QMenu& menu, const app::Command& command) {
-  QAction* action = menu.addAction(QString::fromUtf8(command.caption));
+  QAction* action = menu.addAction(QCoreApplication::translate("Commands", command.caption));
   action->setObjectName(QString::fromUtf8(command.name));
   if (*command.shortcut != '\0') {
     action->setShortcut(QKeySequence(QString::fromUtf8(command.shortcut)));
@@ -85,7 +89,8 @@ QAction* MainWindow::AddCommand(QMenu& menu, const app::Command& command) {
 }
 
 QPushButton* MainWindow::AddButton(const app::Command& command) {
-  auto* button = new QPushButton(QString::fromUtf8(command.caption), m_pClient);
+  auto* button =
+      new QPushButton(QCoreApplication::translate("Commands", command.caption), m_pClient);
   button->setObjectName(QString::fromUtf8(command.name));
   // Not auto-default: Qt would make one of them answer Enter from every control.
   button->setAutoDefault(false);
@@ -174,9 +179,8 @@ void MainWindow::CreateControls() {
   m_btnRefresh->setEnabled(true);
   place(m_btnRefresh, "", 45, 94, 50, 12, {.x = 1, .y = 2});
 
-  m_lstMods = list("modList", QAbstractItemView::ExtendedSelection, m_modLines, 5, 110, 130, 65,
-                   {.y = 2, .width = 2, .height = 2});
-  m_lstMods->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  m_lstMods = app::CreateModTableView(m_pClient, m_mods, m_modTable);
+  place(m_lstMods, "modList", 5, 110, 130, 65, {.y = 2, .width = 2, .height = 2});
 
   m_ctlProgress = new QProgressBar(m_pClient);
   m_ctlProgress->setTextVisible(false);
@@ -185,7 +189,7 @@ void MainWindow::CreateControls() {
   place(m_ctlProgress, "progress", 5, 180, 130, 5, {.y = 4, .width = 2});
 
   m_preview.setObjectName(QStringLiteral("preview"));
-  m_preview.Create(m_pClient, units.ToPixels(145, 20, 75, 70));
+  m_preview.setParent(m_pClient);
   area->Place(&m_preview, units.ToPixels(145, 20, 75, 70), {.x = 2, .width = 2, .height = 4});
 
   m_stcInfoLine = label("infoLine", Qt::AlignCenter, 145, 94, 75, 12, {.x = 2, .y = 4, .width = 2});
@@ -215,6 +219,11 @@ void MainWindow::CreateControls() {
     icon.icon->setVisible(false);
     icon.icon->setEnabled(false);
   }
+  m_stcPaletteIcon = label("paletteIcon", Qt::AlignCenter, 140, 108, 11, 10, underPreview);
+  m_stcPaletteIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  m_stcPaletteIcon->setPixmap(res::PaletteWarningPicture());
+  m_stcPaletteIcon->setVisible(false);
+  m_stcPaletteIcon->setEnabled(false);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -325,7 +334,7 @@ bool MainWindow::OnInitDialog() {
 
   // 4. The stored settings, with the first-run notice when there are none.
   if (!LoadSettings()) {
-    Message({.text = "Thank you for using ZAVEX!\nBefore the first use, you must setup your paths "
+    Message({.text = "Thank you for using ZAVEX!\nBefore the first use, you must set up your paths "
                      "in the \"Locations\" menu.\nSee the ZAVEX documentation for help.",
              .caption = "No Stored Settings Detected",
              .icon = MsgIcon::Information});
@@ -348,6 +357,7 @@ bool MainWindow::OnInitDialog() {
   m_spray.valid = false;
   FillSubfolderBox();
   FillSprayList();
+  m_otherGameMods = FindOtherGameMods();
   BuildModList();
   // A run ended while it installed may have left its new files beside the mods' sprays.
   Installer().DeleteLeftoverReplacements(m_mods.Entries());
@@ -388,6 +398,9 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool MainWindow::LoadSettings() {
+  // Without its own folder the program would read whatever Zavex.ini lies in the folder it was
+  // started from; it starts afresh instead, and SaveSettings writes nothing either.
+  if (m_programFolder.empty()) return false;
   settings::LoadResult loaded = settings::Load(m_programFolder + settings::kSettingsFileName);
   m_collection.SetFolder(std::move(loaded.settings.sprayFolder));
   m_halfLifeFolder = std::move(loaded.settings.halfLifeFolder);
@@ -398,26 +411,20 @@ bool MainWindow::LoadSettings() {
     switch (notice) {
     case settings::LoadNotice::FirstRun: found = false; break;
     case settings::LoadNotice::OutOfMemory: ShowOutOfMemory(); break;
-    case settings::LoadNotice::DamagedCount: {
-      const settings::DamagedLine& damaged = loaded.damaged;
-      std::string text = "Line " + std::to_string(damaged.line) + " of the settings file\n" +
-                         m_programFolder + settings::kSettingsFileName + "\nreads \"" +
-                         damaged.text + "\", which is no number of retail mods.\n\n" +
-                         "Zavex starts with your folders and without the retail mods. ";
-      text += damaged.copyError == 0 ? "The damaged file is kept as\n" + damaged.copy
-                                     : "A copy of the damaged file could not be made: " +
-                                           platform::ErrorText(damaged.copyError);
-      Message({.text = text, .caption = "Damaged Settings", .icon = MsgIcon::Exclamation});
+    case settings::LoadNotice::Damaged:
+      Message({.text = settings::DescribeDamage(loaded.damage,
+                                                m_programFolder + settings::kSettingsFileName),
+               .caption = "Damaged Settings",
+               .icon = MsgIcon::Exclamation});
       break;
-    }
     case settings::LoadNotice::SprayFolderGone:
-      Message({.text = "The stored spray folder path does not exists. Please set your spray "
+      Message({.text = "The stored spray folder path does not exist. Please set your spray "
                        "folder location.",
                .caption = "Path Not Found",
                .icon = MsgIcon::Exclamation});
       break;
     case settings::LoadNotice::HalfLifeFolderGone:
-      Message({.text = "The stored Half-Life folder path does not exists. Please set your "
+      Message({.text = "The stored Half-Life folder path does not exist. Please set your "
                        "Half-Life folder location.",
                .caption = "Path Not Found",
                .icon = MsgIcon::Exclamation});
@@ -457,7 +464,8 @@ void MainWindow::ShowOutOfMemory() {
 }
 
 void MainWindow::HideStatusIcons() {
-  for (QLabel* icon : {m_stcHeightIcon, m_stcWidthIcon, m_stcBitsIcon, m_stcAreaIcon}) {
+  for (QLabel* icon :
+       {m_stcHeightIcon, m_stcWidthIcon, m_stcBitsIcon, m_stcAreaIcon, m_stcPaletteIcon}) {
     icon->setVisible(false);
     icon->setEnabled(false);
   }
@@ -523,11 +531,26 @@ const std::string& MainWindow::ShownFolder::For(const QFont& font, int room,
   return shown;
 }
 
+std::string MainWindow::HomeFolder() const {
+  return m_options.homeFolder ? *m_options.homeFolder : QDir::homePath().toStdString();
+}
+
 std::optional<std::string> MainWindow::FindHalfLife() const {
-  const std::string home =
-      m_options.homeFolder ? *m_options.homeFolder : QDir::homePath().toStdString();
+  const std::string home = HomeFolder();
   if (home.empty()) return std::nullopt;
   return platform::FindHalfLifeFolder(home);
+}
+
+std::string MainWindow::SteamGamesFolder() const {
+  const std::string home = HomeFolder();
+  if (home.empty()) return {};
+  return platform::SteamGamesFolder(home).value_or(std::string());
+}
+
+std::vector<platform::OtherGameMod> MainWindow::FindOtherGameMods() const {
+  const std::string home = HomeFolder();
+  if (home.empty()) return {};
+  return platform::OtherGameMods(home);
 }
 
 void MainWindow::OnZoom(int zoom) {

@@ -24,6 +24,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QListView;
+class QTreeView;
 class QMenu;
 class QMenuBar;
 class QProgressBar;
@@ -32,6 +33,7 @@ class CHelpWindow;
 
 namespace app {
 struct Command;
+class ModTableModel;
 } // namespace app
 
 namespace widgets {
@@ -118,6 +120,10 @@ public:
   void OnChangeHalfLifeFolder();
   // A Steam install of Half-Life, looked for in the player's home folder.
   std::optional<std::string> FindHalfLife() const;
+  // The mods of the other Steam games of the engine, looked for in the player's home folder.
+  std::vector<platform::OtherGameMod> FindOtherGameMods() const;
+  // Where the pickers of a game's folder open: Steam's games folder, when Steam is here.
+  std::string SteamGamesFolder() const;
   void OnHalfLifeNotInstalled();
   void OnAddRetailMod();
   void OnRemoveRetailMod();
@@ -169,6 +175,10 @@ private:
   spraybuild::SprayInstaller Installer() const;
   std::vector<std::size_t> SelectedModRows() const;
   void RefreshModLines(std::span<const std::size_t> rows);
+  // The mods' spray files changed: the installed column is read again for the rows in view.
+  void ShowInstalledAnew();
+  // The player's home folder, where Steam is looked for; empty for none.
+  std::string HomeFolder() const;
 
   // A folder as the Locations menu shows it: empty when it fits, else with its middle left out.
   struct ShownFolder {
@@ -185,6 +195,7 @@ private:
   collection::SprayCollection m_collection;
   std::string m_halfLifeFolder;
   std::vector<mods::RetailMod> m_retailMods;
+  std::vector<platform::OtherGameMod> m_otherGameMods; // found through Steam at start-up
   mods::ModTable m_mods;
   SelectedSpray m_spray;
   app::CommandStates m_states;
@@ -208,8 +219,8 @@ private:
   QListView* m_lstSprays = nullptr;
   widgets::LinesModel* m_sprayLines = nullptr;
   QPushButton* m_btnRefresh = nullptr;
-  QListView* m_lstMods = nullptr;
-  widgets::LinesModel* m_modLines = nullptr;
+  QTreeView* m_lstMods = nullptr;
+  app::ModTableModel* m_modTable = nullptr;
   QProgressBar* m_ctlProgress = nullptr;
   CPreviewWidget m_preview;
   QLabel* m_stcInfoLine = nullptr;
@@ -220,6 +231,7 @@ private:
   QLabel* m_stcWidthIcon = nullptr;
   QLabel* m_stcAreaIcon = nullptr;
   QLabel* m_stcBitsIcon = nullptr;
+  QLabel* m_stcPaletteIcon = nullptr; // warns of a colour picture the game draws in one colour
   // The menu entries.
   QAction* m_actImportPicture = nullptr;
   QAction* m_actCompileToWad = nullptr;

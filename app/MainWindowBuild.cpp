@@ -95,6 +95,7 @@ void MainWindow::OnCreateSprays() {
       }
     });
   }
+  ShowInstalledAnew();
 
   // Files that could not be written do not stop the run (the other mods are still installed)
   // but the player hears of every one of them, once, and no success is claimed.
@@ -133,6 +134,7 @@ void MainWindow::OnRestoreGameSpray() {
   for (const std::size_t row : rows)
     selected.push_back(m_mods[row]);
   const std::vector<spraybuild::FileFailure> failures = Installer().RestoreGameSpray(selected);
+  ShowInstalledAnew();
   if (!failures.empty()) {
     Message({.text = spraybuild::DescribeFileFailures(failures),
              .caption = "Error",
@@ -163,7 +165,7 @@ void MainWindow::OnCompileToWad() {
                .caption = "Error",
                .icon = MsgIcon::Exclamation});
     } else {
-      Message({.text = "An unexpected error occured.\nError#: " +
+      Message({.text = "An unexpected error occurred.\nError#: " +
                        spraybuild::NumberToText(static_cast<std::uint32_t>(error)),
                .caption = "Error",
                .icon = MsgIcon::Stop});

@@ -1,12 +1,12 @@
 // The main window's mod list: the table, assigning sprays, the Half-Life folder and retail mods.
 #include "app/MainWindow.h"
 
+#include "app/ModTableView.h"
 #include "app/RetailModDialogs.h"
 #include "mods/RetailModRules.h"
-#include "widgets/LinesModel.h"
 #include "widgets/Prompts.h"
 
-#include <QListView>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -17,17 +17,20 @@ using widgets::MsgIcon;
 void MainWindow::BuildModList() {
   // The old table goes, and every assignment with it. A reset takes the selection away
   // without a notification: the rebuild is the program's own doing.
-  m_mods = mods::ModTable::Build(m_halfLifeFolder, m_retailMods);
-  m_modLines->Reset(m_mods.size(), [this](std::size_t row) {
-    return QString::fromStdString(m_mods.LineText(row));
-  });
+  m_mods = mods::ModTable::Build(m_halfLifeFolder, m_retailMods, m_otherGameMods);
+  m_modTable->Reset();
   UpdateCommandStates();
+}
+
+void MainWindow::ShowInstalledAnew() {
+  m_mods.ForgetInstalled();
+  m_modTable->InstalledChanged();
 }
 
 void MainWindow::RefreshModLines(std::span<const std::size_t> rows) {
   // Line i stays line i: the new text goes in at the same place and is never sorted in, which
   // keeps the line's selection, the current line and the anchor of a later Shift+click.
-  m_modLines->RowsChanged(rows);
+  m_modTable->RowsChanged(rows);
 }
 
 void MainWindow::OnSelchangeModList() {
@@ -57,12 +60,12 @@ void MainWindow::OnClearSelected() {
 }
 
 void MainWindow::OnChangeHalfLifeFolder() {
-  // The picker opens where Steam keeps Half-Life, when it does; the player may still go
-  // anywhere.
+  // The picker opens where Steam keeps Half-Life, or else its other games, when it does; the
+  // player may still go anywhere, hidden folders included.
   const std::optional<std::string> found = FindHalfLife();
   const std::optional<std::string> picked = m_prompts.PickFolder(
       "Select your Half-Life folder.\nSee the ZAVEX documentation if you need help.",
-      found.value_or(std::string()));
+      found ? *found : SteamGamesFolder(), true);
   // Cancelled, or an item with no file-system path: nothing changes.
   if (!picked || picked->empty()) return;
 
@@ -88,6 +91,7 @@ void MainWindow::OnHalfLifeNotInstalled() {
 
 void MainWindow::OnAddRetailMod() {
   CAddRetailModDlg dlg(m_prompts, this);
+  dlg.SetBrowseStart(SteamGamesFolder());
   // Checked while the dialog is still open, so the player can correct what was typed.
   dlg.SetCheck([&](const std::string& name, const std::string& folder) {
     // Zavex.ini keeps the retail mods as "name,path;" records without escapes: such a name or

@@ -124,7 +124,8 @@ bool CAddRetailModDlg::OnInitDialog() {
 void CAddRetailModDlg::OnBrowse() {
   const std::optional<std::string> picked =
       m_prompts.PickFolder("Select location of retail mod's \"pldecal.wad\".\nSee the ZAVEX "
-                           "documentation if you need help.");
+                           "documentation if you need help.",
+                           m_browseStart, true);
   // Cancelled, or an item with no file-system path: the dialog stays as it was.
   if (!picked || picked->empty()) return;
 

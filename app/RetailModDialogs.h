@@ -44,6 +44,8 @@ public:
     m_check = std::move(check);
   }
   void OnCancelButton();
+  // Where Browse... opens: the folder Steam keeps its games in, when there is one.
+  void SetBrowseStart(std::string folder) { m_browseStart = std::move(folder); }
 
   // What the command reads once the dialog has ended.
   std::string m_strName; // the name box's text
@@ -54,6 +56,7 @@ public:
 private:
   widgets::IPrompts& m_prompts;
   std::function<bool(const std::string&, const std::string&)> m_check;
+  std::string m_browseStart;
   QLabel* m_stcPath = nullptr;
   QLineEdit* m_edtName = nullptr;
   QPushButton* m_btnBrowse = nullptr;

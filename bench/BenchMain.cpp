@@ -35,28 +35,40 @@ struct Goal {
 constexpr const char* kSprayFloor = "directory scan + case-insensitive sort of the names";
 constexpr const char* kModFloor = "directory scan + one folder test per entry";
 constexpr const char* kStartUpFloor = "empty start-up + the two listing floors";
+constexpr const char* kSelectFloor =
+    "loading the file with QImageReader + drawing it once with QPainter at its size into a "
+    "surface of the preview's size";
+constexpr const char* kDurableFloor = "write every file, one syncfs, rename every file, one syncfs";
 
 const Goal kGoals[] = {
-    {"BM_FillSprayList/1", "filling the spray list, 1x", "", kSprayFloor, GoalKind::Ratio, 3.0},
-    {"BM_FillSprayList/3", "filling the spray list, 3x", "", kSprayFloor, GoalKind::Ratio, 3.0},
-    {"BM_FillSprayList/10", "filling the spray list, 10x", "", kSprayFloor, GoalKind::Ratio, 3.0},
-    {"BM_BuildModList/1", "building the mod list, 1x", "", kModFloor, GoalKind::Ratio, 3.0},
-    {"BM_BuildModList/3", "building the mod list, 3x", "", kModFloor, GoalKind::Ratio, 3.0},
-    {"BM_BuildModList/10", "building the mod list, 10x", "", kModFloor, GoalKind::Ratio, 3.0},
-    {"BM_SelectBitmap/112/96", "selecting a bitmap", "", "loading the file with QImageReader",
-     GoalKind::Ratio, 2.0},
-    {"BM_SelectBitmap/1120/960", "selecting a large bitmap", "",
-     "loading the file with QImageReader", GoalKind::Ratio, 2.0},
+    {"BM_FillSprayList/1", "filling the spray list, 1x", "", kSprayFloor, GoalKind::Ratio, 1.5},
+    {"BM_FillSprayList/3", "filling the spray list, 3x", "", kSprayFloor, GoalKind::Ratio, 1.5},
+    {"BM_FillSprayList/10", "filling the spray list, 10x", "", kSprayFloor, GoalKind::Ratio, 1.5},
+    {"BM_BuildModList/1", "building the mod list, 1x", "", kModFloor, GoalKind::Ratio, 2.0},
+    {"BM_BuildModList/3", "building the mod list, 3x", "", kModFloor, GoalKind::Ratio, 2.0},
+    {"BM_BuildModList/10", "building the mod list, 10x", "", kModFloor, GoalKind::Ratio, 2.0},
+    {"BM_SelectBitmap/112/96", "selecting a bitmap, until the preview is painted", "", kSelectFloor,
+     GoalKind::Ratio, 1.5},
+    {"BM_SelectBitmap/1120/960", "selecting a large bitmap, until the preview is painted", "",
+     kSelectFloor, GoalKind::Ratio, 1.5},
     {"BM_QlumpyProcess", "qlumpy compiling a bitmap (whole process)",
      "112 x 96, 8-bit, 255 colours of clouds, a gradient and noise (a typical spray)",
-     "starting and waiting for /bin/true", GoalKind::Ratio, 3.0},
-    {"BM_CreateSpraysOneIntoAll", "Create Sprays, one bitmap into 32 mods", "",
-     "1 qlumpy run + 64 plain copies", GoalKind::Ratio, 1.5},
+     "starting and waiting for /bin/true", GoalKind::Ratio, 2.0},
+    {"BM_CreateSpraysOneIntoAll/32", "Create Sprays, one bitmap into 32 mods", "",
+     "1 qlumpy run + 64 files: write every file, one syncfs, rename every file, one syncfs",
+     GoalKind::Ratio, 1.2},
+    {"BM_CreateSpraysOneIntoAll/300", "Create Sprays, one bitmap into 300 mods", "",
+     "1 qlumpy run + 600 files: write every file, one syncfs, rename every file, one syncfs",
+     GoalKind::Ratio, 1.2},
+    {"BM_CreateSpraysOneIntoAll/3000", "Create Sprays, one bitmap into 3,000 mods", "",
+     "1 qlumpy run + 6,000 files: write every file, one syncfs, rename every file, one syncfs",
+     GoalKind::Ratio, 1.2},
     {"BM_CreateSprays", "Create Sprays, 32 mods, 16 bitmaps and 16 WADs", "",
-     "16 qlumpy runs + 64 plain copies", GoalKind::Ratio, 2.0},
-    {"BM_StartUp/1", "start-up to the shown window, 1x", "", kStartUpFloor, GoalKind::Ratio, 2.0},
-    {"BM_StartUp/3", "start-up to the shown window, 3x", "", kStartUpFloor, GoalKind::Ratio, 2.0},
-    {"BM_StartUp/10", "start-up to the shown window, 10x", "", kStartUpFloor, GoalKind::Ratio, 2.0},
+     "16 qlumpy runs + 64 files: write every file, one syncfs, rename every file, one syncfs",
+     GoalKind::Ratio, 2.0},
+    {"BM_StartUp/1", "start-up to the shown window, 1x", "", kStartUpFloor, GoalKind::Ratio, 1.3},
+    {"BM_StartUp/3", "start-up to the shown window, 3x", "", kStartUpFloor, GoalKind::Ratio, 1.3},
+    {"BM_StartUp/10", "start-up to the shown window, 10x", "", kStartUpFloor, GoalKind::Ratio, 1.3},
     {"BM_StartUp/1", "peak memory of that start-up, 1x", "", "the empty start-up",
      GoalKind::ExtraMiB, 15.0},
     {"BM_StartUp/3", "peak memory of that start-up, 3x", "", "the empty start-up",
@@ -108,7 +120,7 @@ double Counter(const benchmark::BenchmarkReporter::Run& run, const char* name) {
 }
 
 struct Row {
-  std::string what, fixture, floor, zavex, floorValue, ratio, goal, holds;
+  std::string what, fixture, floor, zavex, floorValue, ratio, quartiles, goal, holds;
 };
 
 const benchmark::BenchmarkReporter::Run* Find(const Runs& runs, const std::string& key) {
@@ -123,29 +135,34 @@ std::vector<Row> MakeRows(const Runs& runs, bool& allHold) {
     const auto found = runs.find(goal.benchmark);
     if (found == runs.end()) continue; // filtered out of this run
     const auto& run = found->second;
-    Row row{goal.what,  run.report_label.empty() ? goal.fixture : run.report_label,
-            goal.floor, "",
-            "",         "",
-            "",         ""};
+    Row row;
+    row.what = goal.what;
+    row.fixture = run.report_label.empty() ? goal.fixture : run.report_label;
+    row.floor = goal.floor;
     bool holds = false;
     if (run.error_occurred) {
       row.zavex = row.floorValue = row.ratio = "error";
       row.holds = "no: " + run.error_message;
     } else if (goal.kind == GoalKind::Ratio) {
+      // The goal is judged on the median of the paired ratios; the quartiles show how far the
+      // pairs spread on this machine.
       const double ratio = Counter(run, bench::kRatio);
       row.zavex = Duration(Counter(run, bench::kZavexSeconds));
       row.floorValue = Duration(Counter(run, bench::kFloorSeconds));
       row.ratio = Fixed(ratio, "%.2fx");
+      row.quartiles = Fixed(Counter(run, bench::kRatioLow), "%.2fx") + " - " +
+                      Fixed(Counter(run, bench::kRatioHigh), "%.2fx");
       row.goal = "at most " + Fixed(goal.limit, "%.1fx");
       holds = ratio <= goal.limit;
     } else {
-      const double zavex = Counter(run, bench::kZavexMiB);
-      const double floor = Counter(run, bench::kFloorMiB);
-      row.zavex = Fixed(zavex, "%.1f MiB");
-      row.floorValue = Fixed(floor, "%.1f MiB");
-      row.ratio = Fixed(zavex - floor, "%+.1f MiB");
+      const double extra = Counter(run, bench::kExtraMiB);
+      row.zavex = Fixed(Counter(run, bench::kZavexMiB), "%.1f MiB");
+      row.floorValue = Fixed(Counter(run, bench::kFloorMiB), "%.1f MiB");
+      row.ratio = Fixed(extra, "%+.1f MiB");
+      row.quartiles = Fixed(Counter(run, bench::kExtraMiBLow), "%+.1f") + " - " +
+                      Fixed(Counter(run, bench::kExtraMiBHigh), "%+.1f MiB");
       row.goal = "at most +" + Fixed(goal.limit, "%.0f MiB");
-      holds = zavex - floor <= goal.limit;
+      holds = extra <= goal.limit;
     }
     if (row.holds.empty()) row.holds = holds ? "yes" : "no";
     allHold = allHold && holds;
@@ -156,12 +173,13 @@ std::vector<Row> MakeRows(const Runs& runs, bool& allHold) {
 
 std::string MarkdownTable(const std::vector<Row>& rows) {
   std::ostringstream out;
-  out << "| what | fixture | Zavex | floor (measured beside it) | floor time | ratio | goal | "
-         "holds |\n"
-      << "|---|---|---|---|---|---|---|---|\n";
+  out << "| what | fixture | Zavex | floor (measured beside it) | floor time | ratio (median of "
+         "pairs) | its quartiles | goal | holds |\n"
+      << "|---|---|---|---|---|---|---|---|---|\n";
   for (const Row& r : rows)
     out << "| " << r.what << " | " << r.fixture << " | " << r.zavex << " | " << r.floor << " | "
-        << r.floorValue << " | " << r.ratio << " | " << r.goal << " | " << r.holds << " |\n";
+        << r.floorValue << " | " << r.ratio << " | " << r.quartiles << " | " << r.goal << " | "
+        << r.holds << " |\n";
   return out.str();
 }
 
@@ -195,7 +213,7 @@ std::string CurveNotes(const Runs& runs) {
        "n log n (the spray list)", 12.5},
       {"peak memory, less the empty start-up's", "BM_StartUp",
        [](RunRef run, double& n) {
-         n = Counter(run, bench::kZavexMiB) - Counter(run, bench::kFloorMiB);
+         n = Counter(run, bench::kExtraMiB);
          return Fixed(n, "%+.1f MiB");
        },
        "linear", 10},
@@ -276,34 +294,31 @@ std::string StartUpNotes(const Runs& runs) {
   return out.str();
 }
 
-// What the durable writes cost in the Create Sprays runs, for the notes under the table.
+// How Create Sprays grows with the mods it installs, for the notes under the table.
 std::string CreateSpraysNotes(const Runs& runs) {
   std::ostringstream rows;
-  for (const char* name : {"BM_CreateSpraysOneIntoAll", "BM_CreateSprays"}) {
-    const auto* run = Find(runs, name);
+  for (const int mods : {32, 300, 3000}) {
+    const auto* run = Find(runs, "BM_CreateSpraysOneIntoAll/" + std::to_string(mods));
     if (run == nullptr) continue;
     const double zavex = Counter(*run, bench::kZavexSeconds);
     const double floor = Counter(*run, bench::kFloorSeconds);
-    const double safe = Counter(*run, "safe_writes_s");
-    const double plain = Counter(*run, "plain_writes_s");
-    const char* what = std::strcmp(name, "BM_CreateSprays") == 0 ? "16 bitmaps and 16 WADs"
-                                                                 : "one bitmap into 32 mods";
-    rows << "| " << what << " | " << Duration(safe) << " | " << Duration(plain) << " | "
-         << Duration(zavex - (safe - plain)) << " | "
-         << Fixed(floor > 0 ? (zavex - (safe - plain)) / floor : 0, "%.2fx") << " | "
-         << Duration(Counter(*run, "tool_run_s")) << " |\n";
+    const double tool = Counter(*run, "tool_run_s");
+    rows << "| " << bench::Count(mods) << " | " << Duration(zavex) << " | " << Duration(floor)
+         << " | " << Duration(tool) << " | " << Duration((zavex - tool) / mods) << " | "
+         << Duration((floor - tool) / mods) << " | " << Fixed(Counter(*run, bench::kRatio), "%.2fx")
+         << " |\n";
   }
   if (rows.str().empty()) return {};
   std::ostringstream out;
-  out << "Create Sprays writes two files into each of the 32 mods, pldecal.wad and "
-         "tempdecal.wad, each through a temporary beside it: all 64 are written first, "
-         "flushed to the disk together, renamed over the old files, and each folder is flushed "
-         "once, so that no failure, kill or crash leaves a mod with an empty or half-written "
-         "spray. The floor copies the same 64 files plainly. The same 64 writes, timed aside "
-         "in the same run:\n\n"
-      << "| run | 64 durable writes | 64 plain copies | Create Sprays less the difference | "
-         "that over the floor | one qlumpy run in the floor |\n"
-      << "|---|---|---|---|---|---|\n"
+  out << "Create Sprays writes two files into each mod, pldecal.wad and tempdecal.wad, each "
+         "through a temporary beside it, so that no failure, kill or crash leaves a mod with an "
+         "empty or half-written spray. Its floor does the same durable work at the least: the "
+         "one qlumpy run, then every file written (read-only from the start), one syncfs, every "
+         "file renamed over the old one, one syncfs, on up to 16 threads. One bitmap into more "
+         "and more mods (medians; the time per mod leaves out the tool's run):\n\n"
+      << "| mods | Create Sprays | floor | one qlumpy run in the floor | Create Sprays per mod | "
+         "floor per mod | ratio (median of pairs) |\n"
+      << "|---|---|---|---|---|---|---|\n"
       << rows.str();
   return out.str();
 }

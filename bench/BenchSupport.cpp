@@ -227,13 +227,31 @@ ChildRun RunBare(const std::vector<std::string>& argv, bool captureOutput) {
 }
 
 double Median(std::vector<double> values) {
+  return Quantile(std::move(values), 0.5);
+}
+
+double Quantile(std::vector<double> values, double fraction) {
   if (values.empty()) return 0;
-  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-  std::nth_element(values.begin(), middle, values.end());
-  if (values.size() % 2 == 1) return *middle;
-  const double upper = *middle;
-  const double lower = *std::max_element(values.begin(), middle);
-  return (lower + upper) / 2;
+  std::sort(values.begin(), values.end());
+  const double at = fraction * static_cast<double>(values.size() - 1);
+  const auto below = static_cast<std::size_t>(at);
+  if (below + 1 >= values.size()) return values.back();
+  const double part = at - static_cast<double>(below);
+  return values[below] + part * (values[below + 1] - values[below]);
+}
+
+void ReportPairs(benchmark::State& state, const std::vector<double>& zavex,
+                 const std::vector<double>& floor) {
+  std::vector<double> ratios;
+  for (std::size_t i = 0; i < zavex.size() && i < floor.size(); ++i)
+    if (floor[i] > 0) ratios.push_back(zavex[i] / floor[i]);
+  // Medians: a single stall of the machine (a page-cache flush, another process) should not
+  // decide whether a goal holds.
+  state.counters[kZavexSeconds] = Median(zavex);
+  state.counters[kFloorSeconds] = Median(floor);
+  state.counters[kRatio] = Median(ratios);
+  state.counters[kRatioLow] = Quantile(ratios, 0.25);
+  state.counters[kRatioHigh] = Quantile(ratios, 0.75);
 }
 
 void CPairedTimes::Add(double zavexSeconds, double floorSeconds) {
@@ -242,13 +260,7 @@ void CPairedTimes::Add(double zavexSeconds, double floorSeconds) {
 }
 
 void CPairedTimes::Report(benchmark::State& state) const {
-  // Medians: a single stall of the machine (a page-cache flush, another process) should not
-  // decide whether a goal holds.
-  const double z = Median(m_zavex);
-  const double f = Median(m_floor);
-  state.counters[kZavexSeconds] = z;
-  state.counters[kFloorSeconds] = f;
-  state.counters[kRatio] = f > 0 ? z / f : 0;
+  ReportPairs(state, m_zavex, m_floor);
 }
 
 } // namespace bench

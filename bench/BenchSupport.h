@@ -90,7 +90,8 @@ public:
   }
 
   void Add(double zavexSeconds, double floorSeconds);
-  // Sets the counters the results table reads: the medians and their ratio.
+  // Sets the counters the results table reads: the median times, and the median and quartiles
+  // of the ratios of the pairs.
   void Report(benchmark::State& state) const;
 
 private:
@@ -100,12 +101,29 @@ private:
 
 double Median(std::vector<double> values);
 
+// The value below which a `fraction` of `values` lie (0.25, 0.5, 0.75), interpolated between
+// the two nearest when it falls between them.
+double Quantile(std::vector<double> values, double fraction);
+
+// Sets the counters of a row from its pairs: the median of each side's samples, and the median
+// and quartiles of the ratio within each pair. A pair is taken at one moment of the machine, so
+// its ratio is what a busy machine leaves of the comparison; the medians of the two sides alone
+// could come from different moments.
+void ReportPairs(benchmark::State& state, const std::vector<double>& zavex,
+                 const std::vector<double>& floor);
+
 // The counter names shared by the benchmarks and the results table.
 inline constexpr const char* kZavexSeconds = "zavex_s";
 inline constexpr const char* kFloorSeconds = "floor_s";
-inline constexpr const char* kRatio = "ratio";
+inline constexpr const char* kRatio = "ratio"; // the median of the paired ratios
+inline constexpr const char* kRatioLow = "ratio_q1";
+inline constexpr const char* kRatioHigh = "ratio_q3";
 inline constexpr const char* kZavexMiB = "zavex_MiB";
 inline constexpr const char* kFloorMiB = "floor_MiB";
+// The median and quartiles of the paired differences of the peaks.
+inline constexpr const char* kExtraMiB = "extra_MiB";
+inline constexpr const char* kExtraMiBLow = "extra_MiB_q1";
+inline constexpr const char* kExtraMiBHigh = "extra_MiB_q3";
 
 // The private argument that makes this binary a start-up child instead of a benchmark run.
 inline constexpr const char* kStartupChildArg = "--zavex-startup-child";

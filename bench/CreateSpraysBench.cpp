@@ -1,31 +1,40 @@
-// Create Sprays on 32 mods, as players use it: one spray into every mod, and a different spray
-// for each; each beside the tool runs and plain copies that the same files need at the least.
+// Create Sprays as players use it: one spray into every mod of 32, 300 and 3,000, and a different
+// spray for each of 32 mods; each beside the least that installing the same files durably needs.
 #include "bench/BenchSupport.h"
+#include "bench/Collections.h"
 #include "bench/NoisySpray.h"
 #include "bench/ShownWindow.h"
 
-#include "platform/Files.h"
 #include "spraybuild/QlumpyScript.h"
 #include "spraybuild/SprayInstaller.h"
 #include "tests/support/TestWindow.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using testsupport::CScriptedPrompts;
 using testsupport::CTempFolder;
-using testsupport::CTestWindow;
 
 namespace {
 
-constexpr int kMods = 32;
 constexpr int kSprayWidth = 112;
 constexpr int kSprayHeight = 96;
+// The threads the floor may use: as many as the program's durable writes use at the most.
+constexpr unsigned kFloorThreads = 16;
 
 // One mod's assignment and what the floor does for it.
 struct ModSpray {
@@ -35,9 +44,64 @@ struct ModSpray {
   bool bitmap = false;
 };
 
-// Runs Create Sprays on 32 mods. With `distinctSprays` 1 every mod gets the same bitmap;
+// Runs work(i) for every i below `count` on up to kFloorThreads threads, the caller's among them.
+void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work) {
+  std::atomic<std::size_t> next{0};
+  const auto take = [&] {
+    for (std::size_t i = next++; i < count; i = next++)
+      work(i);
+  };
+  std::vector<std::thread> helpers;
+  const std::size_t threads = std::min<std::size_t>(count, kFloorThreads);
+  for (std::size_t t = 1; t < threads; ++t)
+    helpers.emplace_back(take);
+  take();
+  for (std::thread& helper : helpers)
+    helper.join();
+}
+
+// The least a durable install of these files can do: every new file written beside its
+// destination, already read-only, one flush of the whole file system, every file renamed over
+// its destination, one more flush for the renames. No check, no second open, no per-file flush.
+// Returns 0 or the first error number.
+struct FloorFile {
+  std::string temp;
+  std::string destination;
+  const std::string* bytes = nullptr;
+};
+int DurableFloor(const std::vector<FloorFile>& files, int fileSystem) {
+  std::atomic<int> failure{0};
+  const auto fail = [&](int error) {
+    int none = 0;
+    failure.compare_exchange_strong(none, error);
+  };
+  ParallelFor(files.size(), [&](std::size_t i) {
+    const FloorFile& f = files[i];
+    const int fd = ::open(f.temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0444);
+    if (fd < 0) return fail(errno);
+    std::size_t done = 0;
+    while (done < f.bytes->size()) {
+      const ssize_t n = ::write(fd, f.bytes->data() + done, f.bytes->size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        fail(n < 0 ? errno : EIO);
+        break;
+      }
+      done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+  });
+  if (::syncfs(fileSystem) != 0) fail(errno);
+  ParallelFor(files.size(), [&](std::size_t i) {
+    if (::rename(files[i].temp.c_str(), files[i].destination.c_str()) != 0) fail(errno);
+  });
+  if (::syncfs(fileSystem) != 0) fail(errno);
+  return failure;
+}
+
+// Runs Create Sprays on `modCount` mods. With `distinctSprays` 1 every mod gets the same bitmap;
 // otherwise mod i gets spray i, a bitmap for even i and a ready-made WAD for odd i.
-void RunCreateSprays(benchmark::State& state, int distinctSprays) {
+void RunCreateSprays(benchmark::State& state, int modCount, int distinctSprays) {
   CTempFolder root;
   const std::string program = root.MakeFolder("program") + "/";
   const std::string tool = program + spraybuild::QlumpyFileName();
@@ -62,12 +126,11 @@ void RunCreateSprays(benchmark::State& state, int distinctSprays) {
   std::vector<ModSpray> plan;
   std::string sharedWad;
   if (distinctSprays == 1) sharedWad = addBitmap(0);
-  for (int i = 0; i < kMods; ++i) {
+  for (int i = 0; i < modCount; ++i) {
     ModSpray mod;
     mod.mod = "mod" + std::to_string(i);
     root.MakeFolder("Half-Life/" + mod.mod + "/cl_dlls");
-    root.MakeFolder("floor/" + mod.mod);
-    root.MakeFolder("replaced/" + mod.mod);
+    root.MakeFolder("floor/Half-Life/" + mod.mod);
     if (distinctSprays == 1) {
       mod.spray = "spray0.bmp";
       mod.wad = sharedWad;
@@ -104,19 +167,31 @@ void RunCreateSprays(benchmark::State& state, int distinctSprays) {
     }
   }
 
-  // The player's way to a full mod table: each spray selected, then its mod, then Apply.
+  // The player's way to a full mod table: a spray selected, then its mods, then Apply.
   CScriptedPrompts prompts;
   auto dlg = bench::StartWindow(prompts, program);
-  for (const ModSpray& mod : plan) {
-    const std::vector<mods::ModEntry>& entries = dlg->Mods().Entries();
-    const auto row = std::find_if(entries.begin(), entries.end(), [&](const mods::ModEntry& entry) {
-      return entry.name == mod.mod;
-    });
-    if (row == entries.end() || !dlg->SelectSpray(mod.spray) || !dlg->Spray().valid) {
-      state.SkipWithError(("cannot assign " + mod.spray + " to " + mod.mod).c_str());
+  std::map<std::string, int> rowOf;
+  for (std::size_t row = 0; row < dlg->Mods().Entries().size(); ++row)
+    rowOf[dlg->Mods().Entries()[row].name] = static_cast<int>(row);
+  QItemSelectionModel* modSelection = dlg->ModList()->selectionModel();
+  for (std::size_t i = 0; i < plan.size();) {
+    // The mods that share this spray are selected together, as a player would.
+    const ModSpray& mod = plan[i];
+    if (!dlg->SelectSpray(mod.spray) || !dlg->Spray().valid) {
+      state.SkipWithError(("cannot select " + mod.spray).c_str());
       return;
     }
-    dlg->SelectMods({static_cast<int>(row - entries.begin())});
+    QItemSelection mods;
+    for (; i < plan.size() && plan[i].spray == mod.spray; ++i) {
+      const auto row = rowOf.find(plan[i].mod);
+      if (row == rowOf.end()) {
+        state.SkipWithError((plan[i].mod + " is not listed").c_str());
+        return;
+      }
+      const QModelIndex index = dlg->ModList()->model()->index(row->second, 0);
+      mods.select(index, index);
+    }
+    modSelection->select(mods, QItemSelectionModel::ClearAndSelect);
     dlg->Button("applyToSelected")->click();
   }
   for (const mods::ModEntry& entry : dlg->Mods().Entries()) {
@@ -126,30 +201,33 @@ void RunCreateSprays(benchmark::State& state, int distinctSprays) {
     }
   }
 
-  // Both files of every mod: the plain copies of the floor, and the same 64 writes through the
-  // program's durable replacement, timed aside in the same run.
-  const std::vector<std::string> fileNames = {spraybuild::kOriginalSprayFile,
-                                              spraybuild::kSteamSprayFile};
-  const auto plainCopies = [&](const std::string& under) {
-    for (const ModSpray& mod : plan)
-      for (const std::string& file : fileNames)
-        bench::CopyBare(mod.wad, under + "/" + mod.mod + "/" + file);
-  };
-  std::vector<platform::Replacement> replacements;
+  // The floor installs both files of every mod into a Half-Life folder of its own beside the
+  // program's, so that each side finds the files of its own last run to replace.
+  std::map<std::string, std::string> wadBytes;
   for (const ModSpray& mod : plan)
-    for (const std::string& file : fileNames)
-      replacements.push_back({.destination = root.Path() + "/replaced/" + mod.mod + "/" + file,
-                              .content = platform::SourceFile{mod.wad},
-                              .options = {.replaceReadOnly = true, .makeReadOnly = true}});
+    wadBytes.emplace(mod.wad, std::string());
+  std::vector<FloorFile> floorFiles;
+  for (const ModSpray& mod : plan) {
+    for (const char* file : {spraybuild::kOriginalSprayFile, spraybuild::kSteamSprayFile}) {
+      const std::string destination = floorFolder + "/Half-Life/" + mod.mod + "/" + file;
+      floorFiles.push_back({destination + ".floor.tmp", destination, &wadBytes[mod.wad]});
+    }
+  }
+  const int fileSystem = ::open(root.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 
-  bool allCreated = true;
-  std::vector<double> safeWrites, plainWrites, toolRuns;
+  bool allCreated = fileSystem >= 0;
+  std::vector<double> toolRuns;
   bench::CPairedTimes times;
   times.Run(
       state,
       [&] {
         prompts.messages.clear();
         dlg->Button("createSprays")->click();
+        // Until the run has told the player how it went, however it runs.
+        QElapsedTimer waited;
+        waited.start();
+        while (prompts.messages.empty() && waited.elapsed() < 600000)
+          QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         allCreated = allCreated && prompts.Texts() == std::vector<std::string>{"Spray(s) created!"};
       },
       [&] {
@@ -157,45 +235,56 @@ void RunCreateSprays(benchmark::State& state, int distinctSprays) {
           for (const std::string& script : floorScripts)
             allCreated = allCreated && bench::RunBare({tool, script}).exitStatus == 0;
         }));
-        plainCopies(floorFolder);
-      },
-      [&] {
-        safeWrites.push_back(bench::Seconds([&] {
-          for (const int error : platform::ReplaceFiles(replacements))
-            allCreated = allCreated && error == 0;
-        }));
-        plainWrites.push_back(bench::Seconds([&] { plainCopies(root.Path() + "/replaced"); }));
+        // What the tool wrote is what the floor installs; reading it is the floor's own work.
+        for (auto& [path, bytes] : wadBytes)
+          bytes = testsupport::ReadFile(path);
+        allCreated = allCreated && DurableFloor(floorFiles, fileSystem) == 0;
       });
+  if (fileSystem >= 0) ::close(fileSystem);
   if (!allCreated) state.SkipWithError("a spray was not created");
   for (const ModSpray& mod : plan) {
-    const std::string installed =
-        testsupport::ReadFile(halfLife + "/" + mod.mod + "/tempdecal.wad");
-    if (installed.empty() || installed != testsupport::ReadFile(mod.wad)) {
-      state.SkipWithError(("the WAD in " + mod.mod + " is not the tool's").c_str());
-      break;
+    const std::string expected = testsupport::ReadFile(mod.wad);
+    for (const std::string& under : {halfLife, floorFolder + "/Half-Life"}) {
+      if (expected.empty() ||
+          testsupport::ReadFile(under + "/" + mod.mod + "/tempdecal.wad") != expected) {
+        state.SkipWithError(("the WAD in " + under + "/" + mod.mod + " is not the tool's").c_str());
+        return;
+      }
     }
   }
-  state.counters["safe_writes_s"] = bench::Median(safeWrites);
-  state.counters["plain_writes_s"] = bench::Median(plainWrites);
   // One run of the tool on such a spray, as the floor timed it.
   state.counters["tool_run_s"] = bench::Median(toolRuns) / static_cast<double>(floorScripts.size());
+  state.counters["mods"] = modCount;
 }
 
 void BM_CreateSpraysOneIntoAll(benchmark::State& state) {
-  state.SetLabel("32 mods, one " + std::to_string(kSprayWidth) + " x " +
+  const auto mods = static_cast<int>(state.range(0));
+  state.SetLabel(bench::Count(mods) + " mods, one " + std::to_string(kSprayWidth) + " x " +
                  std::to_string(kSprayHeight) + " bitmap (" + bench::kNoisySprayFixture + ")");
-  RunCreateSprays(state, 1);
+  RunCreateSprays(state, mods, 1);
 }
 BENCHMARK(BM_CreateSpraysOneIntoAll)
+    ->Arg(32)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(30);
+BENCHMARK(BM_CreateSpraysOneIntoAll)
+    ->Arg(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(16);
+BENCHMARK(BM_CreateSpraysOneIntoAll)
+    ->Arg(3000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(8);
 
 void BM_CreateSprays(benchmark::State& state) {
-  state.SetLabel("32 mods: 16 bitmaps of " + std::to_string(kSprayWidth) + " x " +
-                 std::to_string(kSprayHeight) + " (" + bench::kNoisySprayFixture +
+  constexpr int kMods = 32;
+  state.SetLabel(std::to_string(kMods) + " mods: 16 bitmaps of " + std::to_string(kSprayWidth) +
+                 " x " + std::to_string(kSprayHeight) + " (" + bench::kNoisySprayFixture +
                  ") and 16 WADs the tool made of such pictures");
-  RunCreateSprays(state, kMods);
+  RunCreateSprays(state, kMods, kMods);
 }
 BENCHMARK(BM_CreateSprays)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 

@@ -153,12 +153,16 @@ void BM_StartUp(benchmark::State& state) {
     emptyInside.push_back(emptyRun.insideSeconds);
   }
   if (!floorsRight) state.SkipWithError("a floor did not list the whole collection");
-  const double zavex = bench::Median(fullSeconds);
-  const double floor =
-      bench::Median(emptySeconds) + bench::Median(sprayFloor) + bench::Median(modFloor);
-  state.counters[bench::kZavexSeconds] = zavex;
-  state.counters[bench::kFloorSeconds] = floor;
-  state.counters[bench::kRatio] = floor > 0 ? zavex / floor : 0;
+  // Each start-up's floor is the empty start-up beside it and the two listings taken with it.
+  std::vector<double> floors, extraPeak;
+  for (std::size_t i = 0; i < fullSeconds.size(); ++i) {
+    floors.push_back(emptySeconds[i] + sprayFloor[i] + modFloor[i]);
+    extraPeak.push_back(fullPeak[i] - emptyPeak[i]);
+  }
+  bench::ReportPairs(state, fullSeconds, floors);
+  state.counters[bench::kExtraMiB] = bench::Median(extraPeak);
+  state.counters[bench::kExtraMiBLow] = bench::Quantile(extraPeak, 0.25);
+  state.counters[bench::kExtraMiBHigh] = bench::Quantile(extraPeak, 0.75);
   state.counters["empty_s"] = bench::Median(emptySeconds);
   state.counters["spray_floor_s"] = bench::Median(sprayFloor);
   state.counters["mod_floor_s"] = bench::Median(modFloor);

@@ -12,6 +12,10 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QLabel>
+#include <QPainter>
+
+#include <algorithm>
 
 #include <string>
 
@@ -94,13 +98,42 @@ BENCHMARK(BM_BuildModList)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecon
 BENCHMARK(BM_BuildModList)->Arg(3)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK(BM_BuildModList)->Arg(10)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 
+// Counts the paint events of a widget and of every widget inside it, whichever of them draws
+// the picture.
+class CPaintCounter : public QObject {
+public:
+  void Watch(QWidget& widget) {
+    widget.installEventFilter(this);
+    for (QWidget* child : widget.findChildren<QWidget*>())
+      child->installEventFilter(this);
+  }
+  int Count() const { return m_count; }
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++m_count;
+    return false;
+  }
+
+private:
+  int m_count = 0;
+};
+
+// Selecting a bitmap, as the player sees it: from the selection change until the preview and
+// the info line are painted anew. Two sprays of the same size take turns, so each selection
+// shows a new picture.
 void BM_SelectBitmap(benchmark::State& state) {
   const auto width = static_cast<int>(state.range(0));
   const auto height = static_cast<int>(state.range(1));
   CTempFolder root;
   const std::string sprays = root.MakeFolder("sprays");
-  const std::string bitmap = sprays + "/spray.bmp";
-  bench::WriteNoisySpray(bitmap, width, height, 7);
+  const std::string names[2] = {"first.bmp", "second.bmp"};
+  QString paths[2];
+  for (int i = 0; i < 2; ++i) {
+    const std::string path = sprays + "/" + names[i];
+    bench::WriteNoisySpray(path, width, height, 7 + static_cast<unsigned>(i));
+    paths[i] = QString::fromStdString(path);
+  }
   const std::string program = root.MakeFolder("program") + "/";
   bench::WriteSettings(program, sprays, "", 0, "");
   state.SetLabel(std::to_string(width) + " x " + std::to_string(height) + ", " +
@@ -108,24 +141,57 @@ void BM_SelectBitmap(benchmark::State& state) {
 
   CScriptedPrompts prompts;
   const auto dlg = StartWindow(prompts, program);
-  if (!dlg->SelectSpray("spray.bmp")) {
-    state.SkipWithError("the bitmap is not listed");
-    return;
+  QModelIndex rows[2];
+  const std::vector<std::string> lines = dlg->SprayLines();
+  for (int i = 0; i < 2; ++i) {
+    const auto line = std::find(lines.begin(), lines.end(), names[i]);
+    if (line == lines.end()) {
+      state.SkipWithError("the bitmaps are not listed");
+      return;
+    }
+    rows[i] = dlg->SprayList()->model()->index(static_cast<int>(line - lines.begin()), 0);
   }
-  const QString qtPath = QString::fromStdString(bitmap);
+  QWidget& preview = dlg->Preview();
+  QLabel& info = *dlg->InfoLine();
+  CPaintCounter previewPaints, infoPaints;
+  previewPaints.Watch(preview);
+  infoPaints.Watch(info);
+  // The floor draws into a surface of the preview's size, as the screen would show it.
+  QImage surface(preview.contentsRect().size() * preview.devicePixelRatioF(), QImage::Format_RGB32);
+  surface.fill(Qt::white);
+  dlg->SprayList()->setCurrentIndex(rows[1]);
+  QCoreApplication::processEvents();
 
+  int shown = 1; // the second is selected: the first run selects the first
+  int unpainted = 0;
   bench::CPairedTimes times;
   times.Run(
-      state, [&] { dlg->OnSelchangeSprayList(); },
+      state,
       [&] {
-        QImageReader reader(qtPath);
+        const int previewBefore = previewPaints.Count();
+        const int infoBefore = infoPaints.Count();
+        dlg->SprayList()->setCurrentIndex(rows[shown ^= 1]);
+        // The window's next frame, painted now instead of at the display's next refresh: the
+        // repaint of the info line paints everything the change left to draw with it (the
+        // list's two lines, the preview, the icons). The line itself is painted even where its
+        // text stays, as for two sprays of one size: a frame that holds it costs no less.
+        info.repaint();
+        QCoreApplication::processEvents();
+        if (previewPaints.Count() == previewBefore || infoPaints.Count() == infoBefore) ++unpainted;
+      },
+      [&] {
+        QImageReader reader(paths[shown]);
         const QImage image = reader.read();
-        benchmark::DoNotOptimize(image.constBits());
+        QPainter painter(&surface);
+        painter.drawImage(0, 0, image);
+        painter.end();
+        benchmark::DoNotOptimize(surface.constBits());
       });
-  const std::string info = dlg->InfoLine()->text().toStdString();
-  if (info.find(std::to_string(height) + " x " + std::to_string(width)) == std::string::npos ||
-      dlg->Preview().GetImageWidth() != width)
-    state.SkipWithError(("the bitmap was not shown: " + info).c_str());
+  const std::string infoText = info.text().toStdString();
+  if (infoText.find(std::to_string(height) + " x " + std::to_string(width)) == std::string::npos)
+    state.SkipWithError(("the bitmap was not shown: " + infoText).c_str());
+  else if (unpainted > 0)
+    state.SkipWithError("a selection was not painted");
 }
 BENCHMARK(BM_SelectBitmap)
     ->Args({112, 96})

@@ -6,7 +6,8 @@ set(ZAVEX_PLATFORM_SOURCES
   platform/FolderListing.cpp
   platform/KeyValues.cpp
   platform/SteamLocator.cpp
-  platform/FreeFileName.cpp)
+  platform/FreeFileName.cpp
+  platform/TempNames.cpp)
 set(ZAVEX_PLATFORM_HOST_LIBS)
 if(WIN32)
   list(APPEND ZAVEX_PLATFORM_SOURCES

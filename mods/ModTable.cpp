@@ -1,6 +1,8 @@
 // The mod table: one entry per line of the mod list, where its spray goes and what is assigned.
 #include "mods/ModTable.h"
 
+#include "mods/LibList.h"
+#include "mods/RetailModRules.h"
 #include "platform/FolderListing.h"
 #include "platform/NameOrder.h"
 #include "platform/Paths.h"
@@ -9,7 +11,8 @@
 
 namespace mods {
 
-ModTable ModTable::Build(const std::string& halfLifeFolder, std::span<const RetailMod> retailMods) {
+ModTable ModTable::Build(const std::string& halfLifeFolder, std::span<const RetailMod> retailMods,
+                         std::span<const platform::OtherGameMod> otherGameMods) {
   std::vector<ModEntry> listed;
   if (!halfLifeFolder.empty()) {
     // Only direct subfolders count, and only those with a client library folder: that is what
@@ -24,12 +27,40 @@ ModTable ModTable::Build(const std::string& halfLifeFolder, std::span<const Reta
       mod.name = entry.name;
       mod.destination = platform::JoinPath(modFolder, "pldecal.wad");
       mod.origin = ModOrigin::HalfLife;
+      mod.game = ReadLibListGame(modFolder);
       listed.push_back(std::move(mod));
     }
   }
+  // A player may have set another game's folder as the Half-Life folder: a mod of it that the
+  // scan above listed is listed once. Its folder is looked up once, and a game's mods share it.
+  const std::optional<platform::FileId> halfLifeId = halfLifeFolder.empty() || otherGameMods.empty()
+                                                         ? std::nullopt
+                                                         : platform::IdentifyFile(halfLifeFolder);
+  const std::size_t scanned = listed.size();
+  std::string lastGame;
+  bool lastIsHalfLife = false;
+  for (const platform::OtherGameMod& other : otherGameMods) {
+    const std::string game = platform::GetFolderOfPath(other.folder);
+    if (game != lastGame) {
+      lastGame = game;
+      lastIsHalfLife = halfLifeId && platform::IdentifyFile(game) == halfLifeId;
+    }
+    if (lastIsHalfLife &&
+        std::any_of(listed.begin(), listed.begin() + static_cast<std::ptrdiff_t>(scanned),
+                    [&](const ModEntry& mod) { return mod.name == other.name; }))
+      continue;
+    ModEntry mod;
+    mod.name = other.name;
+    mod.destination = platform::JoinPath(other.folder, "pldecal.wad");
+    mod.origin = ModOrigin::OtherGame;
+    mod.game = ReadLibListGame(other.folder);
+    listed.push_back(std::move(mod));
+  }
   // Retail mods are listed as they are: the player chose them, and a folder on a drive that is
-  // not mounted right now is still theirs.
+  // not mounted right now is still theirs. Only a blank one, or one without a full path, has
+  // nowhere to go.
   for (std::size_t i = 0; i < retailMods.size(); ++i) {
+    if (!IsListableRetailMod(retailMods[i])) continue;
     ModEntry mod;
     mod.name = retailMods[i].displayName;
     mod.destination = retailMods[i].wadPath;
@@ -46,7 +77,27 @@ ModTable ModTable::Build(const std::string& halfLifeFolder, std::span<const Reta
   table.m_entries.reserve(listed.size());
   for (const std::size_t i : platform::SortedOrder(names))
     table.m_entries.push_back(std::move(listed[i]));
+  table.m_installed.resize(table.m_entries.size());
   return table;
+}
+
+const InstalledSpray& ModTable::Installed(std::size_t row) const {
+  std::optional<InstalledSpray>& known = m_installed.at(row);
+  if (!known) known = ReadInstalledSpray(TempDecalPath(m_entries.at(row)));
+  return *known;
+}
+
+bool ModTable::InstalledRead(std::size_t row) const {
+  return m_installed.at(row).has_value();
+}
+
+void ModTable::ForgetInstalled() {
+  for (std::optional<InstalledSpray>& known : m_installed)
+    known.reset();
+}
+
+std::string ModTable::TempDecalPath(const ModEntry& entry) {
+  return platform::GetFolderOfPath(entry.destination) + "tempdecal.wad";
 }
 
 std::string ModTable::LineText(std::size_t row) const {
@@ -62,9 +113,8 @@ bool ModTable::SameSprayFile(const std::string& a, const std::string& b) {
 }
 
 bool ModTable::IsOwnSprayFile(const std::string& sprayPath, const ModEntry& entry) {
-  const std::string folder = platform::GetFolderOfPath(entry.destination);
   return SameSprayFile(sprayPath, entry.destination) ||
-         SameSprayFile(sprayPath, folder + "tempdecal.wad");
+         SameSprayFile(sprayPath, TempDecalPath(entry));
 }
 
 ModTable::ApplyResult ModTable::Apply(std::span<const std::size_t> rows,

@@ -1,9 +1,12 @@
 // The mod table: one entry per line of the mod list, where its spray goes and what is assigned.
 #pragma once
 
+#include "mods/InstalledSpray.h"
 #include "mods/ModTypes.h"
+#include "platform/SteamLocator.h"
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,12 +17,16 @@ class ModTable {
 public:
   ModTable() = default;
 
-  // Every subfolder of `halfLifeFolder` that holds a client library folder (cl_dlls), then every
-  // retail mod, in list order (names sorted without regard to letter case; among equal names the
-  // Half-Life mods first, then the retail mods in their stored order). An empty Half-Life folder
-  // lists the retail mods alone. Each entry's destination follows its origin: a Half-Life mod's
-  // pldecal.wad lies in its folder, a retail mod's where the player put it.
-  static ModTable Build(const std::string& halfLifeFolder, std::span<const RetailMod> retailMods);
+  // Every subfolder of `halfLifeFolder` that holds a client library folder (cl_dlls), then the
+  // mods of the other games of the engine, then every retail mod, in list order (names sorted
+  // without regard to letter case; among equal names the Half-Life mods first, then the other
+  // games' in the order given, then the retail mods in their stored order). An empty Half-Life
+  // folder lists the others alone; another game's mods are left out when `halfLifeFolder` is
+  // that game's own folder, which lists them already. Each entry's destination follows its
+  // origin: a mod folder's pldecal.wad lies in it, a retail mod's where the player put it. The
+  // game name of every mod folder is read from its liblist.gam.
+  static ModTable Build(const std::string& halfLifeFolder, std::span<const RetailMod> retailMods,
+                        std::span<const platform::OtherGameMod> otherGameMods = {});
 
   std::size_t size() const { return m_entries.size(); }
   bool empty() const { return m_entries.empty(); }
@@ -40,6 +47,18 @@ public:
   // Takes the assignments off `rows`.
   void Clear(std::span<const std::size_t> rows);
 
+  // What the row's mod has installed now, read from its tempdecal.wad the first time a row
+  // is asked about and kept until ForgetInstalled: a list of thousands of mods reads only
+  // those its view shows.
+  const InstalledSpray& Installed(std::size_t row) const;
+  // Whether the row's installed spray has been read since the table was built or last told
+  // to forget.
+  bool InstalledRead(std::size_t row) const;
+  // Every row's installed spray is read anew when next asked: the files have changed.
+  void ForgetInstalled();
+  // The tempdecal.wad beside the entry's pldecal.wad, the file the game reads today.
+  static std::string TempDecalPath(const ModEntry& entry);
+
   bool AnyAssigned() const;
   bool AnyAssigned(std::span<const std::size_t> rows) const;
 
@@ -52,6 +71,8 @@ public:
 
 private:
   std::vector<ModEntry> m_entries;
+  // A cache filled as rows are shown, hence mutable: reading a row does not change the table.
+  mutable std::vector<std::optional<InstalledSpray>> m_installed;
 };
 
 } // namespace mods

@@ -17,6 +17,16 @@ std::string GetFolderOfPath(std::string_view path) {
   return drive + std::string(path.substr(0, last + 1));
 }
 
+bool IsAbsolutePath(std::string_view path) {
+#ifdef _WIN32
+  const auto separator = [](char c) { return c == '\\' || c == '/'; };
+  if (path.size() >= 3 && path[1] == ':' && separator(path[2])) return true;
+  return path.size() >= 2 && separator(path[0]) && separator(path[1]);
+#else
+  return !path.empty() && path.front() == '/';
+#endif
+}
+
 std::string JoinPath(std::string_view folder, std::string_view name) {
   std::string joined(folder);
   joined += kPathSeparator;

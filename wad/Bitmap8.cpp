@@ -161,6 +161,7 @@ Bitmap8Result DecodeBitmap8(std::span<const std::uint8_t> bytes) {
     const std::size_t at = paletteStart + i * entrySize;
     bitmap.palette[i] = {bytes[at + 2], bytes[at + 1], bytes[at]}; // stored blue, green, red
   }
+  if (paletteCount < 256) bitmap.palette[255] = {0, 0, 255};
 
   std::vector<std::uint8_t> stored(w * h, 0); // rows in file order
   if (compression == kCompressionNone) {

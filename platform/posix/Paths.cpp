@@ -28,10 +28,17 @@ bool PathExists(const std::string& path, bool bFolder) {
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
-  struct stat first {};
-  struct stat second {};
-  if (::stat(a.c_str(), &first) != 0 || ::stat(b.c_str(), &second) != 0) return false;
-  return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+  const std::optional<FileId> first = IdentifyFile(a);
+  if (!first) return false;
+  const std::optional<FileId> second = IdentifyFile(b);
+  return second && *first == *second;
+}
+
+std::optional<FileId> IdentifyFile(const std::string& path) {
+  struct stat status {};
+  if (path.empty() || ::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return FileId{static_cast<std::uint64_t>(status.st_dev),
+                static_cast<std::uint64_t>(status.st_ino)};
 }
 
 bool NameTaken(const std::string& path) {

@@ -37,16 +37,20 @@ bool PathExists(const std::string& path, bool bFolder) {
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
-  const UniqueHandle first = OpenToAsk(HostPath(a));
-  const UniqueHandle second = OpenToAsk(HostPath(b));
-  if (!first.Valid() || !second.Valid()) return false;
-  BY_HANDLE_FILE_INFORMATION one{};
-  BY_HANDLE_FILE_INFORMATION two{};
-  if (!::GetFileInformationByHandle(first.Get(), &one) ||
-      !::GetFileInformationByHandle(second.Get(), &two))
-    return false;
-  return one.dwVolumeSerialNumber == two.dwVolumeSerialNumber &&
-         one.nFileIndexHigh == two.nFileIndexHigh && one.nFileIndexLow == two.nFileIndexLow;
+  const std::optional<FileId> first = IdentifyFile(a);
+  if (!first) return false;
+  const std::optional<FileId> second = IdentifyFile(b);
+  return second && *first == *second;
+}
+
+std::optional<FileId> IdentifyFile(const std::string& path) {
+  if (path.empty()) return std::nullopt;
+  const UniqueHandle handle = OpenToAsk(HostPath(path));
+  if (!handle.Valid()) return std::nullopt;
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!::GetFileInformationByHandle(handle.Get(), &info)) return std::nullopt;
+  return FileId{info.dwVolumeSerialNumber,
+                (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
 }
 
 bool NameTaken(const std::string& path) {

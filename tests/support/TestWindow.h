@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include <filesystem>
 #include <fstream>
@@ -35,11 +36,11 @@ template <> inline char* toString(const std::vector<std::string>& lines) {
 namespace testsupport {
 
 // The texts of a list view's lines, as shown.
-inline std::vector<std::string> LinesOf(const QAbstractItemView& view) {
+inline std::vector<std::string> LinesOf(const QAbstractItemView& view, int role = Qt::DisplayRole) {
   std::vector<std::string> lines;
   const QAbstractItemModel* model = view.model();
   for (int i = 0; i < model->rowCount(); ++i)
-    lines.push_back(model->index(i, 0).data().toString().toStdString());
+    lines.push_back(model->index(i, 0).data(role).toString().toStdString());
   return lines;
 }
 
@@ -60,7 +61,7 @@ public:
     return control;
   }
   QListView* SprayList() const { return Find<QListView>("sprayList"); }
-  QListView* ModList() const { return Find<QListView>("modList"); }
+  QTreeView* ModList() const { return Find<QTreeView>("modList"); }
   QComboBox* SubfolderBox() const { return Find<QComboBox>("subfolderBox"); }
   QLabel* InfoLine() const { return Find<QLabel>("infoLine"); }
   QLabel* FolderLine() const { return Find<QLabel>("folderLine"); }
@@ -69,7 +70,8 @@ public:
   QAction* Action(const char* name) const { return Find<QAction>(name); }
   QLabel* Icon(const char* name) const { return Find<QLabel>(name); }
 
-  std::vector<std::string> ModLines() const { return LinesOf(*ModList()); }
+  // Each mod row as one line, "mod -- spray": the row's accessible text.
+  std::vector<std::string> ModLines() const { return LinesOf(*ModList(), Qt::AccessibleTextRole); }
   std::vector<std::string> SprayLines() const { return LinesOf(*SprayList()); }
   std::vector<std::string> SubfolderEntries() const {
     std::vector<std::string> entries;

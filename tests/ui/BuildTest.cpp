@@ -315,11 +315,10 @@ private slots:
 
     CreateSprays();
 
-    const std::string notCopied =
-        "The WAD spray \"" + lost + "\" could not be copied to dod.\nError#: 2\ndod, ";
-    QCOMPARE(prompts.Texts(), (Lines{"qlumpy could not build the spray:\ncannot read the bitmap",
-                                     notCopied + "pldecal.wad: No such file or directory\n\n" +
-                                         notCopied + "tempdecal.wad: No such file or directory"}));
+    QCOMPARE(prompts.Texts(),
+             (Lines{"qlumpy could not build the spray:\ncannot read the bitmap",
+                    "The WAD spray \"" + lost + "\" could not be copied to dod.\nError#: 2\n" +
+                        lost + ": No such file or directory"}));
     for (const CScriptedPrompts::Shown& shown : prompts.messages) {
       QCOMPARE(shown.caption, std::string("Error"));
       QVERIFY(shown.icon == MsgIcon::Stop);
@@ -349,14 +348,12 @@ private slots:
 
     CreateSprays();
 
-    const std::string lostText =
-        "The WAD spray \"" + lost + "\" could not be copied to valve.\nError#: 2\nvalve, ";
     QCOMPARE(prompts.Texts(),
              Lines{"The WAD spray \"" + good +
                    "\" could not be copied to ricochet.\nError#: 13\nricochet, pldecal.wad: "
-                   "Permission denied\n\n" +
-                   lostText + "pldecal.wad: No such file or directory\n\n" + lostText +
-                   "tempdecal.wad: No such file or directory"});
+                   "Permission denied\n\nThe WAD spray \"" +
+                   lost + "\" could not be copied to valve.\nError#: 2\n" + lost +
+                   ": No such file or directory"});
     QCOMPARE(prompts.messages[0].caption, std::string("Error"));
     QVERIFY(prompts.messages[0].icon == MsgIcon::Stop);
     QCOMPARE(window->Progress()->value(), 0);
@@ -429,7 +426,7 @@ private slots:
     QTest::newRow("folder is a file")
         << "red.wad"
         << "notes.txt/red.wad"
-        << "An unexpected error occured.\nError#: 20" << int(MsgIcon::Stop) << 0;
+        << "An unexpected error occurred.\nError#: 20" << int(MsgIcon::Stop) << 0;
     QTest::newRow("tool fails") << "broken.bmp"
                                 << "out/broken.wad"
                                 << "qlumpy could not build the spray:\ncannot read the bitmap"
@@ -473,7 +470,7 @@ private slots:
   // What an interrupted compile left in the program folder, and an interrupted install beside
   // the mods' spray files, goes at the next start; the player's own files stay.
   void startUpDeletesTheLeftoversOfAnInterruptedRun() {
-    for (const char* name : {"scr1A.tmp", "WAD2F.TMP", "notes.tmp"})
+    for (const char* name : {"scr1A.tmp", "wad2F.tmp", "WAD2F.TMP", "notes.tmp"})
       root->WriteFile(std::string("Zavex Program/") + name, "x");
     for (const char* name : {"pldecal.wad.1A.tmp", "tempdecal.wad.FF.tmp", "pldecal.wad.tmp",
                              "pldecal.wad.01.tmp", "other.wad.1A.tmp", "notes.tmp"})
@@ -482,7 +479,7 @@ private slots:
 
     Start();
 
-    QCOMPARE(ProgramFiles(), (Lines{"Zavex.ini", "notes.tmp", "qlumpy"}));
+    QCOMPARE(ProgramFiles(), (Lines{"WAD2F.TMP", "Zavex.ini", "notes.tmp", "qlumpy"}));
     Lines valve;
     for (const auto& entry : fs::directory_iterator(halfLife + "/valve"))
       valve.push_back(entry.path().filename().string());

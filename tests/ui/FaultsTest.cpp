@@ -67,7 +67,7 @@ std::string NotCopiedText(const std::string& wad, const std::string& mod, const 
          std::generic_category().message(error);
 }
 std::string NotWrittenText(const std::string& mod, const std::string& file, int error) {
-  return "An unexpected error occured after executing \"qlumpy\".\nError#: " +
+  return "An unexpected error occurred after executing \"qlumpy\".\nError#: " +
          std::to_string(error) + "\n" + mod + ", " + file + ": " +
          std::generic_category().message(error);
 }
@@ -245,8 +245,8 @@ public:
 
   // The picture of a fresh preview box of the same size showing only `text`.
   QImage PreviewShowing(const std::string& text) const {
-    CPreviewWidget fresh;
-    fresh.Create(dlg->Preview().parentWidget(), dlg->Preview().geometry());
+    CPreviewWidget fresh(dlg->Preview().parentWidget());
+    fresh.setGeometry(dlg->Preview().geometry());
     fresh.ShowText(text);
     return fresh.Surface().copy();
   }
@@ -298,7 +298,7 @@ std::string StoredFolders(const CPlayerWorld& w) {
 
 const std::string kFirstRun = Said("No Stored Settings Detected", MsgIcon::Information,
                                    "Thank you for using ZAVEX!\nBefore the first use, you must "
-                                   "setup your paths in the \"Locations\" menu.\nSee the ZAVEX "
+                                   "set up your paths in the \"Locations\" menu.\nSee the ZAVEX "
                                    "documentation for help.");
 
 const std::vector<Fault>& Faults() {
@@ -341,7 +341,7 @@ const std::vector<Fault>& Faults() {
          w.Select("huge.bmp");
          // Too large to show: only the header is read; its size and the broken rule are told.
          QCOMPARE(w.dlg->Preview().Surface(), w.PreviewShowing("Too large to preview"));
-         QCOMPARE(w.dlg->InfoLine()->text(), QStringLiteral("100000 x 100000 x 8-bits"));
+         QCOMPARE(w.dlg->InfoLine()->text(), QStringLiteral("100000* x 100000* x 8-bits"));
          QVERIFY(w.dlg->Icon("areaIcon")->isVisible());
          QVERIFY(!w.dlg->Spray().valid);
          w.Exit();
@@ -377,7 +377,7 @@ const std::vector<Fault>& Faults() {
                       "qlumpy could not build the spray:\ncannot find the bitmap \"" + w.sprays +
                           "/red.bmp\""),
                  Said("Path Not Found", MsgIcon::Exclamation,
-                      "The stored spray folder path does not exists. Please set your spray "
+                      "The stored spray folder path does not exist. Please set your spray "
                       "folder location.")};
        },
        [](const CPlayerWorld& w) { return SixLines("", w.halfLife); }},
@@ -406,7 +406,7 @@ const std::vector<Fault>& Faults() {
                                NotCopiedText(blue, "valve", "pldecal.wad", ENOTDIR),
                                NotCopiedText(blue, "valve", "tempdecal.wad", ENOTDIR)}),
                  Said("Path Not Found", MsgIcon::Exclamation,
-                      "The stored Half-Life folder path does not exists. Please set your "
+                      "The stored Half-Life folder path does not exist. Please set your "
                       "Half-Life folder location.")};
        },
        [](const CPlayerWorld& w) { return SixLines(w.sprays, ""); }},
@@ -606,6 +606,86 @@ const std::vector<Fault>& Faults() {
          w.Exit();
        },
        Nothing, [](const CPlayerWorld&) { return SixLines("", ""); }},
+
+      {"RetailModCount that disagrees with the records",
+       [](CPlayerWorld& w) {
+         // 99,999 blank retail mods once; now the damaged-settings path, with a copy of the file.
+         IniText ini;
+         ini.sprayFolder = w.sprays;
+         ini.halfLifeFolder = w.halfLife;
+         ini.retailMods = {{"Retail", w.root / "Retail/pldecal.wad"}};
+         ini.count = "100000";
+         w.PlayerDoes([&] { w.root.WriteFile(kIni, ini.Text()); });
+         w.written = {kIni + ".damaged"};
+         w.Start();
+         QCOMPARE(w.dlg->ModLines(), (std::vector<std::string>{"cstrike", "valve"}));
+         w.Exit();
+         QCOMPARE(ReadFile(w.root / (kIni + ".damaged")), ini.Text());
+       },
+       [](const CPlayerWorld& w) {
+         const std::string path = w.root / kIni;
+         return std::vector<std::string>{Said(
+             "Damaged Settings", MsgIcon::Exclamation,
+             "Line 5 of the settings file\n" + path +
+                 "\nreads \"RetailModCount=100000\", but line 6 holds 1 retail mod.\n\nZavex "
+                 "starts with your folders and without the retail mods. The damaged file is kept "
+                 "as\n" +
+                 path + ".damaged")};
+       },
+       StoredFolders},
+
+      {"a blank retail mod in Zavex.ini",
+       [](CPlayerWorld& w) {
+         // Never listed, so nothing is ever written into the folder Zavex was started from.
+         const std::string started = w.root / "Started Here";
+         IniText ini;
+         ini.sprayFolder = w.sprays;
+         ini.halfLifeFolder = w.halfLife;
+         ini.retailMods = {{"", ""}, {"Bare", "pldecal.wad"}};
+         w.PlayerDoes([&] {
+           fs::create_directory(started);
+           w.root.WriteFile(kIni, ini.Text());
+         });
+         w.written = SprayFilesOf({"Half-Life/cstrike", "Half-Life/valve"});
+         const fs::path before = fs::current_path();
+         fs::current_path(started);
+         w.Start();
+         QCOMPARE(w.dlg->ModLines(), (std::vector<std::string>{"cstrike", "valve"}));
+         w.Assign("blue.wad", {"cstrike", "valve"});
+         w.CreateSprays();
+         w.Exit();
+         fs::current_path(before);
+         QVERIFY(fs::is_empty(started));
+       },
+       [](const CPlayerWorld&) { return std::vector<std::string>{Created()}; },
+       [](const CPlayerWorld& w) {
+         IniText ini;
+         ini.sprayFolder = w.sprays;
+         ini.halfLifeFolder = w.halfLife;
+         ini.retailMods = {{"", ""}, {"Bare", "pldecal.wad"}};
+         return ini.Text();
+       }},
+
+      {"player's own .tmp files in the program folder",
+       [](CPlayerWorld& w) {
+         // Only the leftovers of an interrupted compile go at start-up; the player's look-alikes
+         // in any letter case stay.
+         const std::vector<std::string> leftovers = {"scr2B.tmp", "wad2C.tmp"};
+         w.PlayerDoes([&] {
+           for (const char* name :
+                {"Scrapbook.TMP", "screenshot notes.tmp", "wad list.tmp", "SCR1.tmp", "wad1.TMP"})
+             w.root.WriteFile("Zavex Program/" + std::string(name), "the player's");
+           for (const std::string& name : leftovers)
+             w.root.WriteFile("Zavex Program/" + name, "");
+         });
+         for (const std::string& name : leftovers)
+           w.written.insert("Zavex Program/" + name);
+         w.Start();
+         for (const std::string& name : leftovers)
+           QVERIFY2(!fs::exists(w.program + name), name.c_str());
+         w.Exit();
+       },
+       Nothing, StoredFolders},
 
       {"spaces and non-ASCII letters all the way",
        [](CPlayerWorld& w) {

@@ -54,7 +54,9 @@ void ExpectSameAsSpec(const Bitmap8Result& r, const testsupport::BmpSpec& spec) 
       ASSERT_EQ(b.pixels[y * b.width + x], testsupport::PixelAt(spec, x, y)) << x << "," << y;
   const auto palette = spec.palette.empty() ? testsupport::DefaultPalette(8) : spec.palette;
   for (std::size_t i = 0; i < 256; ++i) {
-    const Rgb expected = i < palette.size() ? palette[i] : Rgb{0, 0, 0};
+    // A palette of fewer than 256 colours ends in the game's see-through blue.
+    const Rgb missing = i == 255 ? Rgb{0, 0, 255} : Rgb{0, 0, 0};
+    const Rgb expected = i < palette.size() ? palette[i] : missing;
     EXPECT_EQ(b.palette[i], expected) << "palette entry " << i;
   }
 }

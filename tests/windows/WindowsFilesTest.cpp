@@ -206,6 +206,38 @@ TEST_F(WindowsFilesTest, OfTwoReplacementsOfOneFileTheLastStays) {
   EXPECT_EQ(Names(root_).size(), 1u);
 }
 
+// A mod's two spray files go in together or not at all; a cancel leaves the groups not yet in
+// as they were; a group that found the disk full gets one more try after the others went in.
+TEST_F(WindowsFilesTest, AGroupGoesInWholeOrNotAtAll) {
+  MakeFolder(In("a folder"));
+  Write(In("pldecal.wad"), "old");
+  const std::string_view bytes = "new";
+  const Replacement pair[] = {{.destination = In("pldecal.wad"), .content = bytes},
+                              {.destination = In("a folder"), .content = bytes},
+                              {.destination = In("tempdecal.wad"), .content = bytes}};
+  const std::size_t sizes[] = {2, 1};
+  EXPECT_EQ(ReplaceFiles(pair, {.groupSizes = sizes}), (std::vector<int>{ECANCELED, EISDIR, 0}));
+  EXPECT_EQ(Read(In("pldecal.wad")), "old");
+  EXPECT_EQ(Read(In("tempdecal.wad")), "new");
+
+  int asked = 0;
+  const std::vector<int> cancelled =
+      ReplaceFiles(pair, {.groupSizes = sizes, .cancelled = [&] { return ++asked > 1; }});
+  EXPECT_EQ(cancelled, (std::vector<int>{ECANCELED, EISDIR, ECANCELED}));
+
+  // The disk is full for the first write only.
+  int full = 1;
+  SetWriteErrorForTests(
+      [&](const std::string& path) { return path.ends_with(".tmp") && full-- > 0 ? ENOSPC : 0; });
+  const Replacement two[] = {{.destination = In("pldecal.wad"), .content = bytes},
+                             {.destination = In("other.wad"), .content = bytes}};
+  const std::vector<int> results = ReplaceFiles(two);
+  SetWriteErrorForTests({});
+  EXPECT_EQ(results, (std::vector<int>{0, 0}));
+  EXPECT_EQ(Read(In("pldecal.wad")), "new");
+  EXPECT_EQ(Names(root_).size(), 4u); // no temporary left
+}
+
 TEST_F(WindowsFilesTest, WithoutATemporaryASmallFileIsRewrittenInPlaceWhenAsked) {
   const std::string settings = In("Zavex.ini");
   Write(settings, "old settings, longer than the new");

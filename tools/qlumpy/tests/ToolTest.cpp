@@ -225,13 +225,22 @@ TEST_F(ToolTest, RefusesWithOneLineAndLeavesTheDestinationAlone) {
          return "qlumpy: " + Quoted(w / "spray.bmp") +
                 ": the bitmap is 24-bit; sprays must be 8-bit";
        }},
-      {"bitmap of 12288 pixels",
+      {"bitmap of 16384 pixels",
        [&](auto& w, auto& old) {
-         return args(zavexScript(w, old, bitmap(w, testsupport::Bmp(128, 96, 8))));
+         return args(zavexScript(w, old, bitmap(w, testsupport::Bmp(128, 128, 8))));
        },
        [](auto& w) {
          return "qlumpy: " + Quoted(w / "spray.bmp") +
-                ": the bitmap is 128 x 96 = 12288 pixels; a spray must have fewer than 12288";
+                ": the bitmap is 128 x 128 = 16384 pixels; the game takes at most 14336 (a spray "
+                "file of at most 20 KB)";
+       }},
+      {"bitmap wider than 256",
+       [&](auto& w, auto& old) {
+         return args(zavexScript(w, old, bitmap(w, testsupport::Bmp(272, 16, 8))));
+       },
+       [](auto& w) {
+         return "qlumpy: " + Quoted(w / "spray.bmp") +
+                ": the bitmap is 272 x 16; the game loads no side above 256";
        }},
       {"bitmap ending after its first row",
        [&](auto& w, auto& old) {
