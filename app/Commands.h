@@ -53,5 +53,8 @@ inline constexpr Command kClearSelected{"clearSelected",
                                         QT_TRANSLATE_NOOP("Commands", "&Clear Selected"), ""};
 inline constexpr Command kCreateSprays{"createSprays",
                                        QT_TRANSLATE_NOOP("Commands", "Create &Sprays"), ""};
+// In Create Sprays' place while it runs.
+inline constexpr Command kCancelCreateSprays{"cancelCreateSprays",
+                                             QT_TRANSLATE_NOOP("Commands", "Cancel"), ""};
 
 } // namespace app

@@ -15,9 +15,14 @@ using widgets::MsgButtons;
 using widgets::MsgIcon;
 
 void MainWindow::BuildModList() {
-  // The old table goes, and every assignment with it. A reset takes the selection away
-  // without a notification: the rebuild is the program's own doing.
-  m_mods = mods::ModTable::Build(m_halfLifeFolder, m_retailMods, m_otherGameMods);
+  // A rescan: every assignment goes with the old lines.
+  m_mods.Rescan();
+  ShowModLines();
+}
+
+void MainWindow::ShowModLines() {
+  // A reset takes the selection away without a notification: the new lines are the program's
+  // own doing.
   m_modTable->Reset();
   UpdateCommandStates();
 }
@@ -71,8 +76,8 @@ void MainWindow::OnChangeHalfLifeFolder() {
 
   // The folder is taken as given, and picking the same one again rescans it: that is how a
   // player picks up a mod installed since the last scan.
-  m_halfLifeFolder = *picked;
-  BuildModList();
+  m_mods.SetHalfLifeFolder(*picked);
+  ShowModLines();
 }
 
 void MainWindow::OnHalfLifeNotInstalled() {
@@ -85,8 +90,8 @@ void MainWindow::OnHalfLifeNotInstalled() {
                .defaultAnswer = MsgAnswer::No});
   if (answer != MsgAnswer::Yes) return;
 
-  m_halfLifeFolder.clear();
-  BuildModList();
+  m_mods.SetHalfLifeFolder({});
+  ShowModLines();
 }
 
 void MainWindow::OnAddRetailMod() {
@@ -128,25 +133,27 @@ void MainWindow::OnAddRetailMod() {
   const std::string folder = dlg.m_strPath;
 
   // One folder holds one pldecal.wad, so two retail mods there would overwrite each other.
-  if (const auto duplicate = mods::FindRetailModWithFolder(m_retailMods, folder)) {
+  const std::vector<mods::RetailMod>& retailMods = m_mods.RetailMods();
+  if (const auto duplicate = mods::FindRetailModWithFolder(retailMods, folder)) {
     Message({.text = "The path:\n\"" + folder + "\"\nhas already been added as \"" +
-                     m_retailMods[*duplicate].displayName + "\"",
+                     retailMods[*duplicate].displayName + "\"",
              .caption = "Duplicate Retail Mod",
              .icon = MsgIcon::Exclamation});
     return;
   }
 
-  m_retailMods.push_back({name, mods::MakeRetailWadPath(folder)});
-  BuildModList();
+  // The other lines keep their sprays: adding a mod is no reason to assign them again.
+  m_mods.AddRetailMod({name, mods::MakeRetailWadPath(folder)});
+  ShowModLines();
 }
 
 void MainWindow::OnRemoveRetailMod() {
   CRemoveRetailModDlg dlg(m_prompts, this);
-  dlg.SetRetailMods(m_retailMods);
+  dlg.SetRetailMods(m_mods.RetailMods());
   if (dlg.DoModal() != QDialog::Accepted) return;
   const std::optional<std::size_t> chosen = dlg.Chosen();
-  if (!chosen || *chosen >= m_retailMods.size()) return;
+  if (!chosen || *chosen >= m_mods.RetailMods().size()) return;
 
-  m_retailMods.erase(m_retailMods.begin() + static_cast<std::ptrdiff_t>(*chosen));
-  BuildModList();
+  m_mods.RemoveRetailMod(*chosen);
+  ShowModLines();
 }

@@ -182,8 +182,14 @@ void CPreviewWidget::SetBars(bool horizontal, bool vertical) {
   // The bars are shown exactly when the fitting needs them: left to decide by itself, a bar
   // would come and go an event later, and a picture that fits only without both bars could
   // keep them.
-  setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-  setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  // Each change lays the area out again at once; most pictures need the bars the last one had.
+  const Qt::ScrollBarPolicy horizontalPolicy =
+      horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+  const Qt::ScrollBarPolicy verticalPolicy =
+      vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+  if (horizontalScrollBarPolicy() != horizontalPolicy)
+    setHorizontalScrollBarPolicy(horizontalPolicy);
+  if (verticalScrollBarPolicy() != verticalPolicy) setVerticalScrollBarPolicy(verticalPolicy);
   m_bFitting = false;
 }
 

@@ -52,7 +52,8 @@ const Goal kGoals[] = {
     {"BM_SelectBitmap/1120/960", "selecting a large bitmap, until the preview is painted", "",
      kSelectFloor, GoalKind::Ratio, 1.5},
     {"BM_QlumpyProcess", "qlumpy compiling a bitmap (whole process)",
-     "112 x 96, 8-bit, 255 colours of clouds, a gradient and noise (a typical spray)",
+     "112 x 96, 8-bit, 255 colours of clouds, a gradient and noise (a typical spray), into the "
+     "empty file the program reserves for it",
      "starting and waiting for /bin/true", GoalKind::Ratio, 2.0},
     {"BM_CreateSpraysOneIntoAll/32", "Create Sprays, one bitmap into 32 mods", "",
      "1 qlumpy run + 64 files: write every file, one syncfs, rename every file, one syncfs",

@@ -7,7 +7,8 @@ set(ZAVEX_PLATFORM_SOURCES
   platform/KeyValues.cpp
   platform/SteamLocator.cpp
   platform/FreeFileName.cpp
-  platform/TempNames.cpp)
+  platform/TempNames.cpp
+  platform/RunningGames.cpp)
 set(ZAVEX_PLATFORM_HOST_LIBS)
 if(WIN32)
   list(APPEND ZAVEX_PLATFORM_SOURCES
@@ -19,7 +20,8 @@ if(WIN32)
     platform/windows/FolderListing.cpp
     platform/windows/Files.cpp
     platform/windows/FileReplacement.cpp
-    platform/windows/Process.cpp)
+    platform/windows/Process.cpp
+    platform/windows/RunningGames.cpp)
   # RegGetValueW lives in advapi32; the rest is kernel32.
   set(ZAVEX_PLATFORM_HOST_LIBS advapi32)
 else()
@@ -28,5 +30,6 @@ else()
     platform/posix/FolderListing.cpp
     platform/posix/Files.cpp
     platform/posix/FileReplacement.cpp
-    platform/posix/Process.cpp)
+    platform/posix/Process.cpp
+    platform/posix/RunningGames.cpp)
 endif()

@@ -1,6 +1,7 @@
 // The four rules a bitmap must meet to become a spray, and the info line that reports them.
 #include "image/SprayRules.h"
 
+#include "image/SizeText.h"
 #include "platform/AsciiCase.h"
 
 namespace image {
@@ -65,8 +66,8 @@ std::string RuleTooltip(SprayRule rule, std::int32_t width, std::int32_t height,
   case SprayRule::Height: return SideTooltip("Height", height, "tallest");
   case SprayRule::Width: return SideTooltip("Width", width, "widest");
   case SprayRule::Area:
-    return std::to_string(width) + " wide x " + std::to_string(height) +
-           " high = " + std::to_string(static_cast<std::int64_t>(width) * height) +
+    return SizeText(width, height) + " = " +
+           std::to_string(static_cast<std::int64_t>(width) * height) +
            " pixels; the game takes at most " + std::to_string(kSprayMaxPixels) +
            " (a spray file of at most 20 KB)";
   case SprayRule::Depth:

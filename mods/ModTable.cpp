@@ -8,11 +8,25 @@
 #include "platform/Paths.h"
 
 #include <algorithm>
+#include <deque>
+#include <map>
+#include <tuple>
+#include <utility>
 
 namespace mods {
 
 ModTable ModTable::Build(const std::string& halfLifeFolder, std::span<const RetailMod> retailMods,
                          std::span<const platform::OtherGameMod> otherGameMods) {
+  ModTable table(halfLifeFolder, {retailMods.begin(), retailMods.end()},
+                 {otherGameMods.begin(), otherGameMods.end()});
+  table.m_entries = List(halfLifeFolder, retailMods, otherGameMods);
+  table.m_installed.resize(table.m_entries.size());
+  return table;
+}
+
+std::vector<ModEntry> ModTable::List(const std::string& halfLifeFolder,
+                                     std::span<const RetailMod> retailMods,
+                                     std::span<const platform::OtherGameMod> otherGameMods) {
   std::vector<ModEntry> listed;
   if (!halfLifeFolder.empty()) {
     // Only direct subfolders count, and only those with a client library folder: that is what
@@ -73,12 +87,61 @@ ModTable ModTable::Build(const std::string& halfLifeFolder, std::span<const Reta
   names.reserve(listed.size());
   for (const ModEntry& entry : listed)
     names.push_back(entry.name);
-  ModTable table;
-  table.m_entries.reserve(listed.size());
+  std::vector<ModEntry> entries;
+  entries.reserve(listed.size());
   for (const std::size_t i : platform::SortedOrder(names))
-    table.m_entries.push_back(std::move(listed[i]));
-  table.m_installed.resize(table.m_entries.size());
-  return table;
+    entries.push_back(std::move(listed[i]));
+  return entries;
+}
+
+ModTable::ModTable(std::string halfLifeFolder, std::vector<RetailMod> retailMods,
+                   std::vector<platform::OtherGameMod> otherGameMods)
+    : m_halfLifeFolder(std::move(halfLifeFolder)), m_retailMods(std::move(retailMods)),
+      m_otherGameMods(std::move(otherGameMods)) {}
+
+void ModTable::Rescan() {
+  Relist(false);
+}
+
+void ModTable::SetHalfLifeFolder(std::string folder) {
+  m_halfLifeFolder = std::move(folder);
+  Relist(false);
+}
+
+void ModTable::AddRetailMod(RetailMod mod) {
+  m_retailMods.push_back(std::move(mod));
+  Relist(true);
+}
+
+void ModTable::RemoveRetailMod(std::size_t index) {
+  if (index >= m_retailMods.size()) return;
+  m_retailMods.erase(m_retailMods.begin() + static_cast<std::ptrdiff_t>(index));
+  Relist(true);
+}
+
+void ModTable::Relist(bool keep) {
+  // Only the assigned lines are remembered, by where they install and what they are called: two
+  // retail mods of one folder (a hand-edited file) or a retail mod in a Half-Life mod's folder
+  // are other lines. Lines alike in all of it cannot be told apart and take theirs in order.
+  using Key = std::tuple<ModOrigin, std::string, std::string>;
+  std::map<Key, std::deque<const ModEntry*>> assigned;
+  const std::vector<ModEntry> old = std::move(m_entries);
+  if (keep) {
+    for (const ModEntry& entry : old)
+      if (!entry.spray.empty())
+        assigned[{entry.origin, entry.name, entry.destination}].push_back(&entry);
+  }
+  m_entries = List(m_halfLifeFolder, m_retailMods, m_otherGameMods);
+  // What each mod has installed is read anew for the new lines, when they are shown.
+  m_installed.assign(m_entries.size(), std::nullopt);
+  if (assigned.empty()) return;
+  for (ModEntry& entry : m_entries) {
+    const auto found = assigned.find({entry.origin, entry.name, entry.destination});
+    if (found == assigned.end() || found->second.empty()) continue;
+    entry.spray = found->second.front()->spray;
+    entry.sprayName = found->second.front()->sprayName;
+    found->second.pop_front();
+  }
 }
 
 const InstalledSpray& ModTable::Installed(std::size_t row) const {

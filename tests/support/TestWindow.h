@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListView>
 #include <QMenuBar>
@@ -46,12 +47,14 @@ inline std::vector<std::string> LinesOf(const QAbstractItemView& view, int role 
 
 class CTestWindow : public MainWindow {
 public:
-  // Without a home folder of its own, a test window looks for Steam nowhere: the machine's own
-  // Half-Life must not change what a test sees.
+  // Without a home folder of its own, a test window looks for Steam nowhere, and without a
+  // process table for running games: the machine's own Half-Life, or another test's stand-in
+  // game, must not change what a test sees.
   explicit CTestWindow(widgets::IPrompts& prompts, MainWindowOptions options = {})
       : MainWindow(prompts, WithoutRealHome(std::move(options))) {}
   static MainWindowOptions WithoutRealHome(MainWindowOptions options) {
     if (!options.homeFolder) options.homeFolder = std::string();
+    if (!options.processTable) options.processTable = std::string();
     return options;
   }
 
@@ -106,6 +109,15 @@ public:
       return true;
     }
     return false;
+  }
+  // Lets the window's event loop run until a Create Sprays run has ended and told its outcome,
+  // as it would for the player; false when it goes on past `limitMs`.
+  bool WaitForCreateSpraysToEnd(int limitMs = 60000) {
+    QElapsedTimer waited;
+    waited.start();
+    while (IsCreatingSprays() && waited.elapsed() < limitMs)
+      QTest::qWait(5);
+    return !IsCreatingSprays();
   }
   // Takes the selection off the spray list as a Ctrl+click on the selected line would.
   void UnselectSpray() { SprayList()->selectionModel()->clearSelection(); }

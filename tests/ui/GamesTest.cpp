@@ -141,6 +141,7 @@ private slots:
     QCOMPARE(Column(2), (Lines{"tag.wad", "", "tag.wad", ""}));
 
     dlg->Button("createSprays")->click();
+    QVERIFY(dlg->WaitForCreateSpraysToEnd());
     QCOMPARE(prompts.Texts().back(), std::string("Spray(s) created!"));
     QCOMPARE(Column(3), (Lines{"locked", "none", "locked", "none"}));
     QVERIFY(fs::exists(svenCoop + "/svencoop/tempdecal.wad"));

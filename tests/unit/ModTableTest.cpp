@@ -373,6 +373,40 @@ TEST_F(ModTableAssignments, AModsOwnSprayFileThroughALinkIsNotAssignedToIt) {
   }
 }
 
+TEST_F(ModTableAssignments, RetailModChangesKeepTheOtherLinesAndRescansForgetThem) {
+  // What the lines are made of is the table's own, and goes with every change.
+  table = ModTable(halfLife, retail);
+  table.Rescan();
+  ASSERT_EQ(LineTexts(table), (Lines{"cstrike", "Retail One", "valve"}));
+  table.Apply(Rows{1, 2}, "/sprays/red.bmp", "red.bmp");
+  table.AddRetailMod({"A First", "/r/a/pldecal.wad"});
+  EXPECT_EQ(LineTexts(table),
+            (Lines{"A First", "cstrike", "Retail One -- red.bmp", "valve -- red.bmp"}));
+  EXPECT_EQ(table.RetailMods().size(), 2u);
+
+  // A retail mod in a Half-Life mod's own folder is a line of its own: it neither takes nor
+  // gives the Half-Life line's spray.
+  table.Apply(Rows{0}, "/sprays/blue.wad", "blue.wad");
+  table.AddRetailMod({"valve", Destination("valve")});
+  EXPECT_EQ(Describe(table)[4], "valve [retail 2] HL/valve/pldecal.wad");
+  EXPECT_EQ(LineTexts(table), (Lines{"A First -- blue.wad", "cstrike", "Retail One -- red.bmp",
+                                     "valve -- red.bmp", "valve"}));
+
+  table.RemoveRetailMod(0);
+  EXPECT_EQ(LineTexts(table),
+            (Lines{"A First -- blue.wad", "cstrike", "valve -- red.bmp", "valve"}));
+  table.RemoveRetailMod(5); // no such record: nothing changes
+  EXPECT_EQ(table.RetailMods().size(), 2u);
+
+  // A rescan, or another Half-Life folder, starts with nothing assigned.
+  table.Rescan();
+  EXPECT_FALSE(table.AnyAssigned());
+  table.Apply(Rows{0}, "/sprays/blue.wad", "blue.wad");
+  table.SetHalfLifeFolder("");
+  EXPECT_EQ(table.HalfLifeFolder(), "");
+  EXPECT_EQ(LineTexts(table), (Lines{"A First", "valve"}));
+}
+
 TEST(SameSprayFile, NamesAreComparedAsBytes) {
   // Paths that name no file: only their bytes can make them one.
   const struct {

@@ -38,18 +38,18 @@ TEST(SprayBitmapTest, SizesFollowTheGridTheSideAndTheAreaLimit) {
     std::uint32_t height;
     std::string error;
   } refused[] = {
-      {128, 128, "the bitmap is 128 x 128 = 16384" + tooMany},
-      {240, 64, "the bitmap is 240 x 64 = 15360" + tooMany},
-      {4096, 4096, "the bitmap is 4096 x 4096; the game loads no side above 256"},
-      {272, 16, "the bitmap is 272 x 16; the game loads no side above 256"},
-      {752, 16, "the bitmap is 752 x 16; the game loads no side above 256"},
-      {16, 272, "the bitmap is 16 x 272; the game loads no side above 256"},
-      {100, 96, "the bitmap is 100 x 96" + grid},
-      {96, 100, "the bitmap is 96 x 100" + grid},
-      {8, 8, "the bitmap is 8 x 8" + grid},
-      {0, 16, "the bitmap is 0 x 16" + grid},
+      {128, 128, "the bitmap is 128 wide x 128 high = 16384" + tooMany},
+      {240, 64, "the bitmap is 240 wide x 64 high = 15360" + tooMany},
+      {4096, 4096, "the bitmap is 4096 wide x 4096 high; the game loads no side above 256"},
+      {272, 16, "the bitmap is 272 wide x 16 high; the game loads no side above 256"},
+      {752, 16, "the bitmap is 752 wide x 16 high; the game loads no side above 256"},
+      {16, 272, "the bitmap is 16 wide x 272 high; the game loads no side above 256"},
+      {100, 96, "the bitmap is 100 wide x 96 high" + grid},
+      {96, 100, "the bitmap is 96 wide x 100 high" + grid},
+      {8, 8, "the bitmap is 8 wide x 8 high" + grid},
+      {0, 16, "the bitmap is 0 wide x 16 high" + grid},
       // Both rules broken: the grid is named, since fixing the area alone would not do.
-      {200, 100, "the bitmap is 200 x 100" + grid},
+      {200, 100, "the bitmap is 200 wide x 100 high" + grid},
   };
   for (const auto& c : refused) {
     SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
@@ -81,13 +81,13 @@ TEST(SprayBitmapTest, LoadsDecodedBitmapsOfSpraySizeOnly) {
   const Bitmap8Result refused = LoadBitmap8(large);
   EXPECT_FALSE(refused.bitmap);
   EXPECT_EQ(refused.error,
-            "the bitmap is 128 x 128 = 16384 pixels; the game takes at most 14336 (a spray file of "
+            "the bitmap is 128 wide x 128 high = 16384 pixels; the game takes at most 14336 (a spray file of "
             "at most 20 KB)");
 
   const Bytes odd = testsupport::MakeBmp(Picture(7, 3));
   ASSERT_TRUE(DecodeBitmap8(odd).bitmap);
   EXPECT_EQ(LoadBitmap8(odd).error,
-            "the bitmap is 7 x 3; width and height must be non-zero multiples of 16");
+            "the bitmap is 7 wide x 3 high; width and height must be non-zero multiples of 16");
 
   Bytes cut = spray;
   cut.resize(cut.size() - 112);

@@ -206,36 +206,47 @@ TEST_F(WindowsFilesTest, OfTwoReplacementsOfOneFileTheLastStays) {
   EXPECT_EQ(Names(root_).size(), 1u);
 }
 
-// A mod's two spray files go in together or not at all; a cancel leaves the groups not yet in
-// as they were; a group that found the disk full gets one more try after the others went in.
-TEST_F(WindowsFilesTest, AGroupGoesInWholeOrNotAtAll) {
-  MakeFolder(In("a folder"));
-  Write(In("pldecal.wad"), "old");
-  const std::string_view bytes = "new";
-  const Replacement pair[] = {{.destination = In("pldecal.wad"), .content = bytes},
-                              {.destination = In("a folder"), .content = bytes},
-                              {.destination = In("tempdecal.wad"), .content = bytes}};
-  const std::size_t sizes[] = {2, 1};
-  EXPECT_EQ(ReplaceFiles(pair, {.groupSizes = sizes}), (std::vector<int>{ECANCELED, EISDIR, 0}));
-  EXPECT_EQ(Read(In("pldecal.wad")), "old");
-  EXPECT_EQ(Read(In("tempdecal.wad")), "new");
+// A mod's two files are one group: when one of them cannot be written, neither is replaced;
+// a cancel leaves the groups not yet moved as they were.
+TEST_F(WindowsFilesTest, AGroupGoesInWholeOrNotAtAllAndACancelStopsBetweenGroups) {
+  Write(In("a.wad"), "old a");
+  MakeFolder(In("b.wad")); // a folder where a file should be
+  Write(In("c.wad"), "old c");
+  Write(In("d.wad"), "old d");
+  const Replacement batch[] = {{.destination = In("a.wad"), .content = std::string_view("new")},
+                               {.destination = In("b.wad"), .content = std::string_view("new")},
+                               {.destination = In("c.wad"), .content = std::string_view("new")},
+                               {.destination = In("d.wad"), .content = std::string_view("new")}};
+  const std::size_t pairs[] = {2, 2};
+  EXPECT_EQ(ReplaceFiles(batch, {.groupSizes = pairs}),
+            (std::vector<int>{ECANCELED, EISDIR, 0, 0}));
+  EXPECT_EQ(Read(In("a.wad")), "old a");
+  EXPECT_EQ(Read(In("c.wad")), "new");
 
   int asked = 0;
-  const std::vector<int> cancelled =
-      ReplaceFiles(pair, {.groupSizes = sizes, .cancelled = [&] { return ++asked > 1; }});
-  EXPECT_EQ(cancelled, (std::vector<int>{ECANCELED, EISDIR, ECANCELED}));
+  const std::span<const Replacement> lastTwo(batch + 2, 2);
+  const std::size_t ones[] = {1, 1};
+  EXPECT_EQ(ReplaceFiles(lastTwo, {.groupSizes = ones, .cancelled = [&] { return ++asked > 2; }}),
+            (std::vector<int>{0, ECANCELED}));
+  EXPECT_EQ(Names(root_), (std::vector<std::string>{"a.wad", "b.wad", "c.wad", "d.wad"}));
+}
 
-  // The disk is full for the first write only.
+// A group that found the disk full gets one more try after the others went in, which freed the
+// space of the files they replaced.
+TEST_F(WindowsFilesTest, AGroupThatFoundTheDiskFullIsTriedAgainAfterTheOthers) {
+  Write(In("pldecal.wad"), "old");
+  // The disk is full for the first temporary only.
   int full = 1;
   SetWriteErrorForTests(
       [&](const std::string& path) { return path.ends_with(".tmp") && full-- > 0 ? ENOSPC : 0; });
+  const std::string_view bytes = "new";
   const Replacement two[] = {{.destination = In("pldecal.wad"), .content = bytes},
                              {.destination = In("other.wad"), .content = bytes}};
   const std::vector<int> results = ReplaceFiles(two);
   SetWriteErrorForTests({});
   EXPECT_EQ(results, (std::vector<int>{0, 0}));
   EXPECT_EQ(Read(In("pldecal.wad")), "new");
-  EXPECT_EQ(Names(root_).size(), 4u); // no temporary left
+  EXPECT_EQ(Names(root_).size(), 2u); // no temporary left
 }
 
 TEST_F(WindowsFilesTest, WithoutATemporaryASmallFileIsRewrittenInPlaceWhenAsked) {

@@ -231,7 +231,7 @@ TEST_F(ToolTest, RefusesWithOneLineAndLeavesTheDestinationAlone) {
        },
        [](auto& w) {
          return "qlumpy: " + Quoted(w / "spray.bmp") +
-                ": the bitmap is 128 x 128 = 16384 pixels; the game takes at most 14336 (a spray "
+                ": the bitmap is 128 wide x 128 high = 16384 pixels; the game takes at most 14336 (a spray "
                 "file of at most 20 KB)";
        }},
       {"bitmap wider than 256",
@@ -240,7 +240,7 @@ TEST_F(ToolTest, RefusesWithOneLineAndLeavesTheDestinationAlone) {
        },
        [](auto& w) {
          return "qlumpy: " + Quoted(w / "spray.bmp") +
-                ": the bitmap is 272 x 16; the game loads no side above 256";
+                ": the bitmap is 272 wide x 16 high; the game loads no side above 256";
        }},
       {"bitmap ending after its first row",
        [&](auto& w, auto& old) {
