@@ -14,13 +14,17 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cerrno>
@@ -92,9 +96,9 @@ CImportPictureDlg::CImportPictureDlg(widgets::IPrompts& prompts, QImage picture,
   // The spray at its real size and at twice its size, side by side.
   m_actualSize = new QLabel(this);
   m_actualSize->setObjectName(QStringLiteral("actualSize"));
-  m_doubleSize = new QLabel(this);
+  m_doubleSize = new CSprayFrameLabel(this);
   m_doubleSize->setObjectName(QStringLiteral("doubleSize"));
-  for (QLabel* shown : {m_actualSize, m_doubleSize}) {
+  for (QLabel* shown : {m_actualSize, static_cast<QLabel*>(m_doubleSize)}) {
     shown->setAlignment(Qt::AlignCenter);
     shown->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   }
@@ -117,6 +121,28 @@ CImportPictureDlg::CImportPictureDlg(widgets::IPrompts& prompts, QImage picture,
   m_cboFit->setObjectName(QStringLiteral("fit"));
   m_cboFit->addItem(QStringLiteral("Whole picture"));
   m_cboFit->addItem(QStringLiteral("Fill"));
+  // Once the picture is moved or zoomed in the larger preview.
+  m_cboFit->addItem(QStringLiteral("Custom"));
+
+  auto* turnRight = new QPushButton(QStringLiteral("Turn right"), this);
+  turnRight->setObjectName(QStringLiteral("turnRight"));
+  turnRight->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
+  turnRight->setToolTip(QStringLiteral("Turn the picture a quarter right (Ctrl+R)"));
+  auto* turnLeft = new QPushButton(QStringLiteral("Turn left"), this);
+  turnLeft->setObjectName(QStringLiteral("turnLeft"));
+  turnLeft->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+R")));
+  turnLeft->setToolTip(QStringLiteral("Turn the picture a quarter left (Ctrl+Shift+R)"));
+  auto* mirror = new QPushButton(QStringLiteral("Mirror"), this);
+  mirror->setObjectName(QStringLiteral("mirror"));
+  mirror->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
+  mirror->setToolTip(QStringLiteral("Mirror the picture left to right (Ctrl+M)"));
+  for (QPushButton* button : {turnRight, turnLeft, mirror})
+    button->setAutoDefault(false);
+  auto* turns = new QHBoxLayout;
+  turns->addWidget(turnRight);
+  turns->addWidget(turnLeft);
+  turns->addWidget(mirror);
+  turns->addStretch(1);
   m_cboScaling = new QComboBox(this);
   m_cboScaling->setObjectName(QStringLiteral("scaling"));
   m_cboScaling->addItem(QStringLiteral("Smooth"));
@@ -142,6 +168,7 @@ CImportPictureDlg::CImportPictureDlg(widgets::IPrompts& prompts, QImage picture,
   auto* choices = new QFormLayout;
   choices->addRow(QStringLiteral("Si&ze:"), m_cboSize);
   choices->addRow(QStringLiteral("&Fit:"), m_cboFit);
+  choices->addRow(QString(), turns);
   choices->addRow(QStringLiteral("S&caling:"), m_cboScaling);
   choices->addRow(QString(), m_chkDither);
   choices->addRow(QStringLiteral("Transparency:"), m_chkBackground);
@@ -170,8 +197,19 @@ CImportPictureDlg::CImportPictureDlg(widgets::IPrompts& prompts, QImage picture,
   m_pending->setInterval(0);
   connect(m_pending, &QTimer::timeout, this, &CImportPictureDlg::UpdatePreview);
   const auto later = [this] { m_pending->start(); };
-  connect(m_cboSize, &QComboBox::currentIndexChanged, this, later);
-  connect(m_cboFit, &QComboBox::currentIndexChanged, this, later);
+  connect(m_cboSize, &QComboBox::currentIndexChanged, this, &CImportPictureDlg::OnSizeChosen);
+  connect(m_cboFit, &QComboBox::currentIndexChanged, this, &CImportPictureDlg::OnFitChosen);
+  connect(m_doubleSize, &CSprayFrameLabel::Moved, this, [this](double dx, double dy) {
+    m_frame.MoveBy(dx, dy);
+    FrameChanged();
+  });
+  connect(m_doubleSize, &CSprayFrameLabel::Zoomed, this, [this](double steps, QPointF at) {
+    m_frame.Zoom(steps, at);
+    FrameChanged();
+  });
+  connect(turnRight, &QPushButton::clicked, this, [this] { OnTurn(90); });
+  connect(turnLeft, &QPushButton::clicked, this, [this] { OnTurn(-90); });
+  connect(mirror, &QPushButton::clicked, this, &CImportPictureDlg::OnMirror);
   connect(m_cboScaling, &QComboBox::currentIndexChanged, this, later);
   connect(m_chkDither, &QCheckBox::toggled, this, later);
   connect(m_chkBackground, &QCheckBox::toggled, this, later);
@@ -179,7 +217,110 @@ CImportPictureDlg::CImportPictureDlg(widgets::IPrompts& prompts, QImage picture,
   connect(m_sldTolerance, &QSlider::valueChanged, this, later);
   connect(m_btnSave, &QPushButton::clicked, this, &CImportPictureDlg::OnSave);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  OnFitChosen(m_cboFit->currentIndex());
   UpdatePreview();
+}
+
+QSizeF CImportPictureDlg::TurnedSize() const {
+  return m_rotation % 180 == 0 ? QSizeF(m_converter.Width(), m_converter.Height())
+                               : QSizeF(m_converter.Height(), m_converter.Width());
+}
+
+void CImportPictureDlg::OnFitChosen(int index) {
+  // Whole picture and Fill start the frame anew; Custom keeps it where it is.
+  if (index != 2) m_frame.Reset(TurnedSize(), Options().size, index == 1);
+  m_pending->start();
+}
+
+void CImportPictureDlg::OnSizeChosen() {
+  if (m_cboFit->currentIndex() == 2)
+    m_frame.SetSpray(Options().size);
+  else
+    m_frame.Reset(TurnedSize(), Options().size, m_cboFit->currentIndex() == 1);
+  m_pending->start();
+}
+
+void CImportPictureDlg::FrameChanged() {
+  if (m_cboFit->currentIndex() != 2) {
+    const QSignalBlocker quiet(m_cboFit);
+    m_cboFit->setCurrentIndex(2);
+  }
+  m_pending->start();
+}
+
+void CImportPictureDlg::OnTurn(int degrees) {
+  // The turn is of the picture as shown: mirrored, a turn to the right is one to the left of
+  // the picture before its mirror.
+  m_rotation = ((m_rotation + (m_mirror ? -degrees : degrees)) % 360 + 360) % 360;
+  // A chosen part does not survive the turn: the whole picture is shown again.
+  if (m_cboFit->currentIndex() == 2) {
+    const QSignalBlocker quiet(m_cboFit);
+    m_cboFit->setCurrentIndex(0);
+  }
+  OnFitChosen(m_cboFit->currentIndex());
+}
+
+void CImportPictureDlg::OnMirror() {
+  m_mirror = !m_mirror;
+  // Mirrored, the chosen part is the same part seen in the mirror.
+  m_frame.Mirror();
+  m_pending->start();
+}
+
+CSprayFrameLabel::CSprayFrameLabel(QWidget* parent) : QLabel(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  setCursor(Qt::OpenHandCursor);
+  setToolTip(QStringLiteral("Drag to move the picture, the wheel or + and - to zoom it, the "
+                            "arrow keys to move it by one spray pixel"));
+}
+
+QPointF CSprayFrameLabel::SprayPoint(QPointF at) const {
+  const QSize shown = pixmap().size();
+  const QPointF origin((width() - shown.width()) / 2.0, (height() - shown.height()) / 2.0);
+  return (at - origin) / m_pixelSize;
+}
+
+void CSprayFrameLabel::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QLabel::mousePressEvent(event);
+  setFocus(Qt::MouseFocusReason);
+  m_dragging = true;
+  m_last = event->position();
+  setCursor(Qt::ClosedHandCursor);
+}
+
+void CSprayFrameLabel::mouseMoveEvent(QMouseEvent* event) {
+  if (!m_dragging) return QLabel::mouseMoveEvent(event);
+  const QPointF delta = (event->position() - m_last) / m_pixelSize;
+  m_last = event->position();
+  if (!delta.isNull()) emit Moved(delta.x(), delta.y());
+}
+
+void CSprayFrameLabel::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !m_dragging) return QLabel::mouseReleaseEvent(event);
+  m_dragging = false;
+  setCursor(Qt::OpenHandCursor);
+}
+
+void CSprayFrameLabel::wheelEvent(QWheelEvent* event) {
+  const double steps = event->angleDelta().y() / 120.0;
+  if (steps == 0) return QLabel::wheelEvent(event);
+  emit Zoomed(steps, SprayPoint(event->position()));
+  event->accept();
+}
+
+void CSprayFrameLabel::keyPressEvent(QKeyEvent* event) {
+  const QPointF middle = SprayPoint(QPointF(width() / 2.0, height() / 2.0));
+  switch (event->key()) {
+  case Qt::Key_Left: emit Moved(-1, 0); break;
+  case Qt::Key_Right: emit Moved(1, 0); break;
+  case Qt::Key_Up: emit Moved(0, -1); break;
+  case Qt::Key_Down: emit Moved(0, 1); break;
+  case Qt::Key_Plus:
+  case Qt::Key_Equal: emit Zoomed(1, middle); break;
+  case Qt::Key_Minus: emit Zoomed(-1, middle); break;
+  default: return QLabel::keyPressEvent(event);
+  }
+  event->accept();
 }
 
 CImportPictureDlg::~CImportPictureDlg() = default;
@@ -188,7 +329,13 @@ image::SprayOptions CImportPictureDlg::Options() const {
   image::SprayOptions options;
   const int index = m_cboSize->currentIndex();
   if (index >= 0) options.size = m_sizes[static_cast<std::size_t>(index)];
-  options.fit = m_cboFit->currentIndex() == 1 ? image::Fit::Fill : image::Fit::WholePicture;
+  const int fit = m_cboFit->currentIndex();
+  options.fit = fit == 1   ? image::Fit::Fill
+                : fit == 2 ? image::Fit::Custom
+                           : image::Fit::WholePicture;
+  if (fit == 2) options.crop = m_frame.Part();
+  options.rotation = m_rotation;
+  options.mirror = m_mirror;
   options.scaling =
       m_cboScaling->currentIndex() == 1 ? image::Scaling::SharpPixels : image::Scaling::Smooth;
   options.dither = m_chkDither->isChecked();

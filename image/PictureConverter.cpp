@@ -302,7 +302,7 @@ QRectF PictureConverter::SourceRect(const SprayOptions& options) const {
   const int w = options.size.width, h = options.size.height;
   const QSize turned = TurnedSize(options);
   QRectF part(0, 0, turned.width(), turned.height());
-  if (options.fit == Fit::Custom && !options.crop.isEmpty()) part = options.crop;
+  if (!options.crop.isEmpty()) part = options.crop;
   if (w <= 0 || h <= 0 || part.isEmpty()) return {};
   const double pw = part.width(), ph = part.height();
   const double scale =
@@ -402,13 +402,20 @@ SprayBitmap OneColourSpray(const QImage& placed, Rgb colour, bool byAlpha, bool 
   return bitmap;
 }
 
-SprayOptions FirstChoices(const PictureConverter& converter) {
+SprayOptions FirstChoices(const PictureConverter& converter, const SprayOptions& shape) {
   const PictureTraits& traits = converter.Traits();
   SprayOptions options;
-  const SpraySize own{converter.Width(), converter.Height()};
-  options.size = traits.colours <= 255 && IsLegalSize(own)
-                     ? own
-                     : DefaultSize(converter.Width(), converter.Height());
+  options.rotation = shape.rotation;
+  options.mirror = shape.mirror;
+  options.crop = shape.crop;
+  const QSize turned = converter.TurnedSize(options);
+  const SpraySize own =
+      options.crop.isEmpty()
+          ? SpraySize{turned.width(), turned.height()}
+          : SpraySize{static_cast<std::int32_t>(std::lround(options.crop.width())),
+                      static_cast<std::int32_t>(std::lround(options.crop.height()))};
+  options.size =
+      traits.colours <= 255 && IsLegalSize(own) ? own : DefaultSize(own.width, own.height);
   options.scaling =
       traits.colours <= 256 && traits.hardEdges ? Scaling::SharpPixels : Scaling::Smooth;
   // Dithering helps only where the colours must be reduced: on flat-colour art it would
@@ -422,7 +429,7 @@ ConversionResult ConvertPictureFile(const std::string& path, const GivenChoices&
   if (decoded.image.isNull()) return {.bitmap = std::nullopt, .error = decoded.error};
   const PictureConverter converter(std::move(decoded.image));
   SprayOptions options = given.options;
-  const SprayOptions first = FirstChoices(converter);
+  const SprayOptions first = FirstChoices(converter, options);
   if (!given.size) options.size = first.size;
   if (!given.scaling) options.scaling = first.scaling;
   if (!given.dither) options.dither = first.dither;

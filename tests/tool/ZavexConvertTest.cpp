@@ -119,6 +119,10 @@ TEST(ZavexConvert, RefusesBadArgumentsBeforeWritingAnything) {
       {{"--to", folder / "nowhere", good},
        "zavex-convert: \"" + (folder / "nowhere") + "\" is not a folder"},
       {{"--sharpen", good}, "zavex-convert: unknown option --sharpen"},
+      {{"--rotate", "45", good}, "zavex-convert: --rotate needs 90, 180 or 270"},
+      {{"--crop", "1,2,3", good}, "zavex-convert: --crop needs X,Y,WIDTH,HEIGHT in picture pixels"},
+      {{"--crop=0,0,0,10", good}, "zavex-convert: --crop needs X,Y,WIDTH,HEIGHT in picture pixels"},
+      {{"--tolerance", "101", good}, "zavex-convert: --tolerance needs a number from 0 to 100"},
       {{}, "zavex-convert: no picture given"},
   };
   for (const Case& c : cases) {

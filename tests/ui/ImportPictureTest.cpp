@@ -6,13 +6,17 @@
 #include "wad/Bitmap8.h"
 #include "wad/SprayBitmap.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QProcess>
 #include <QUrl>
+#include <QWheelEvent>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 
@@ -37,6 +41,44 @@ QImage LogoPicture() {
 std::vector<std::uint8_t> Bytes(const std::string& path) {
   const std::string text = ReadFile(path);
   return {text.begin(), text.end()};
+}
+
+// A photo-like picture: every pixel its own colour, so any shift of the part shows.
+QImage Detailed(int width, int height) {
+  QImage picture(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      picture.setPixel(x, y, qRgb(x * 255 / width, y * 255 / height, (x * 7 + y * 13) % 256));
+  return picture;
+}
+
+void Wheel(QWidget* widget, int notches) {
+  const QPointF middle(widget->width() / 2.0, widget->height() / 2.0);
+  QWheelEvent wheel(middle, widget->mapToGlobal(middle), QPoint(), QPoint(0, 120 * notches),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(widget, &wheel);
+}
+
+void Drag(QWidget* widget, QPoint by) {
+  const QPoint from(widget->width() / 2, widget->height() / 2);
+  QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from);
+  QMouseEvent move(QEvent::MouseMove, QPointF(from + by), widget->mapToGlobal(QPointF(from + by)),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &move);
+  QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, from + by);
+}
+
+struct ProcessResult {
+  int exitCode = -1;
+  std::string out;
+};
+
+ProcessResult RunConvert(const QStringList& args) {
+  QProcess process;
+  process.start(QStringLiteral(ZAVEX_CONVERT_EXE), args);
+  if (!process.waitForFinished(60000)) return {};
+  return {process.exitCode(), process.readAllStandardOutput().toStdString() +
+                                  process.readAllStandardError().toStdString()};
 }
 
 } // namespace
@@ -176,6 +218,124 @@ private slots:
         const wad::Rgb& got = loaded.bitmap->palette[index];
         QCOMPARE(qRgb(got[0], got[1], got[2]), want);
       }
+  }
+
+  void aDraggedPartIsWhatZavexConvertCropsTo() {
+    QVERIFY(Detailed(400, 300).save(QString::fromStdString(picture)));
+    Start();
+    prompts.openFiles.push_back({picture});
+    image::SprayOptions chosen;
+    QString fitAfterDrag, fitAfterFill, fitAfterWhole;
+    QRectF zoomedOnce, whole;
+    prompts.dialogs.push_back([&](QDialog& dialog) {
+      auto& import = static_cast<CImportPictureDlg&>(dialog);
+      auto* fit = dialog.findChild<QComboBox*>(QStringLiteral("fit"));
+      auto* frame = dialog.findChild<QLabel*>(QStringLiteral("doubleSize"));
+      whole = import.SourceRectForTest();
+      Wheel(frame, 1);
+      zoomedOnce = import.Options().crop;
+      // Fill and Whole picture start the frame anew.
+      fit->setCurrentIndex(1);
+      fitAfterFill = fit->currentText();
+      if (!import.Options().crop.isEmpty()) return int(QDialog::Rejected);
+      Wheel(frame, 1);
+      fit->setCurrentIndex(0);
+      fitAfterWhole = fit->currentText();
+      if (import.SourceRectForTest() != whole) return int(QDialog::Rejected);
+      // In as far as it goes, one picture pixel a spray pixel; then dragged right and down by
+      // 10 and 5 spray pixels (twice as many of the larger preview's pixels).
+      Wheel(frame, 30);
+      Drag(frame, {20, 10});
+      // The arrow keys move the picture by one spray pixel: back left twice and up once.
+      QTest::keyClick(frame, Qt::Key_Left);
+      QTest::keyClick(frame, Qt::Key_Left);
+      QTest::keyClick(frame, Qt::Key_Up);
+      fitAfterDrag = fit->currentText();
+      chosen = import.Options();
+      return ChooseAndSave(dialog);
+    });
+    window->Action("importPicture")->trigger();
+
+    const int w = chosen.size.width, h = chosen.size.height;
+    QCOMPARE(zoomedOnce.width(), whole.width() / 1.25);
+    QCOMPARE(fitAfterFill, QStringLiteral("Fill"));
+    QCOMPARE(fitAfterWhole, QStringLiteral("Whole picture"));
+    QCOMPARE(fitAfterDrag, QStringLiteral("Custom"));
+    QCOMPARE(chosen.crop, QRectF(200 - w / 2 - 8, 150 - h / 2 - 4, w, h));
+
+    const std::string other = root->MakeFolder("by the tool");
+    const QRectF& c = chosen.crop;
+    const ProcessResult run = RunConvert(
+        {QString::fromStdString(picture), QStringLiteral("--to"), QString::fromStdString(other),
+         QStringLiteral("--size=%1x%2").arg(w).arg(h),
+         QStringLiteral("--crop=%1,%2,%3,%4").arg(c.x()).arg(c.y()).arg(c.width()).arg(c.height()),
+         chosen.dither ? QStringLiteral("--dither") : QStringLiteral("--no-dither"),
+         chosen.scaling == image::Scaling::SharpPixels ? QStringLiteral("--sharp")
+                                                       : QStringLiteral("--smooth")});
+    QVERIFY2(run.exitCode == 0, run.out.c_str());
+    QCOMPARE(ReadFile(other + "/my logo.bmp"), ReadFile(sprays + "/my logo.bmp"));
+  }
+
+  void turnAndMirrorChangeTheSavedPixels() {
+    QImage quarters(64, 32, QImage::Format_RGB32);
+    const QRgb r = qRgb(255, 0, 0), g = qRgb(0, 255, 0), b = qRgb(0, 0, 255), y = qRgb(255, 255, 0);
+    for (int py = 0; py < 32; ++py)
+      for (int px = 0; px < 64; ++px)
+        quarters.setPixel(px, py, py < 16 ? (px < 32 ? r : g) : (px < 32 ? b : y));
+    QVERIFY(quarters.save(QString::fromStdString(picture)));
+    Start();
+    struct Case {
+      const char* name;
+      std::vector<QKeySequence> keys;
+      std::array<QRgb, 4> quarters; // top left, top right, bottom left, bottom right
+    };
+    const Case cases[] = {
+        {"right", {QKeySequence(QStringLiteral("Ctrl+R"))}, {b, r, y, g}},
+        {"left", {QKeySequence(QStringLiteral("Ctrl+Shift+R"))}, {g, y, r, b}},
+        {"mirror", {QKeySequence(QStringLiteral("Ctrl+M"))}, {g, r, y, b}},
+        {"right, mirror",
+         {QKeySequence(QStringLiteral("Ctrl+R")), QKeySequence(QStringLiteral("Ctrl+M"))},
+         {r, b, g, y}},
+    };
+    for (const Case& c : cases) {
+      prompts.openFiles.push_back({picture});
+      prompts.dialogs.push_back([&](QDialog& dialog) {
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        if (!QTest::qWaitForWindowActive(&dialog)) return int(QDialog::Rejected);
+        const auto buttons = {dialog.findChild<QPushButton*>(QStringLiteral("turnRight")),
+                              dialog.findChild<QPushButton*>(QStringLiteral("turnLeft")),
+                              dialog.findChild<QPushButton*>(QStringLiteral("mirror"))};
+        for (const QKeySequence& key : c.keys) {
+          QTest::keySequence(&dialog, key);
+          // A shortcut presses its button for a moment; the click comes as it is let go.
+          const bool down = std::any_of(buttons.begin(), buttons.end(),
+                                        [](QPushButton* button) { return button->isDown(); });
+          if (!down || !QTest::qWaitFor([&] {
+                return std::none_of(buttons.begin(), buttons.end(),
+                                    [](QPushButton* button) { return button->isDown(); });
+              }))
+            return int(QDialog::Rejected);
+        }
+        // The turned picture at its own size again: every pixel kept.
+        auto* size = dialog.findChild<QComboBox*>(QStringLiteral("size"));
+        const bool upright = c.keys.size() == 1 && c.name == std::string("mirror");
+        size->setCurrentIndex(
+            size->findText(upright ? QStringLiteral("64 x 32") : QStringLiteral("32 x 64")));
+        dialog.findChild<QLineEdit*>(QStringLiteral("name"))->setText(c.name);
+        return ChooseAndSave(dialog);
+      });
+      window->Action("importPicture")->trigger();
+      const wad::Bitmap8Result loaded = wad::LoadBitmap8(Bytes(sprays + "/" + c.name + ".bmp"));
+      QVERIFY2(loaded.bitmap, c.name);
+      const wad::Bitmap8& spray = *loaded.bitmap;
+      const int w = static_cast<int>(spray.width), h = static_cast<int>(spray.height);
+      const QPoint at[4] = {{1, 1}, {w - 2, 1}, {1, h - 2}, {w - 2, h - 2}};
+      for (int q = 0; q < 4; ++q) {
+        const wad::Rgb& got = spray.palette[spray.pixels[at[q].y() * w + at[q].x()]];
+        QVERIFY2(qRgb(got[0], got[1], got[2]) == c.quarters[q], c.name);
+      }
+    }
   }
 
   void choicesChangeWhatIsShownAndSaved() {

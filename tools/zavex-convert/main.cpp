@@ -5,6 +5,7 @@
 #include "platform/FreeFileName.h"
 
 #include <QCoreApplication>
+#include <QRectF>
 
 #include <cerrno>
 #include <cstdio>
@@ -19,13 +20,19 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: zavex-convert PICTURE... [--to FOLDER] [--size WxH] [--fill] [--no-dither]\n"
-    "                     [--transparent-background [--tolerance 0-100]]\n"
+    "usage: zavex-convert PICTURE... [--to FOLDER] [--size WxH] [--fill] [--crop X,Y,W,H]\n"
+    "                     [--rotate 90|180|270] [--mirror] [--sharp | --smooth]\n"
+    "                     [--dither | --no-dither] [--transparent-background [--tolerance N]]\n"
     "Writes one 8-bit spray bitmap per picture, beside it or into FOLDER, never over an\n"
     "existing file (\"name (2).bmp\" instead). The size is a legal spray size (sides multiples\n"
     "of 16, fewer than 12288 pixels); without --size each picture gets the largest one that\n"
     "keeps its proportions. --fill covers the whole spray and cuts off what sticks out, instead\n"
-    "of fitting the whole picture in with see-through borders.\n";
+    "of fitting the whole picture in with see-through borders. --rotate turns the picture\n"
+    "clockwise, --mirror then mirrors it left to right; --crop takes that part of the turned\n"
+    "picture (in its pixels) in place of the whole. --sharp scales in whole pixels (chosen at\n"
+    "first for pixel art), --smooth by averaging. Dithering is on at first only for pictures of\n"
+    "more than 255 colours. --tolerance (0 to 100, default 20) says how far from the corners'\n"
+    "colour the background reaches.\n";
 
 struct Arguments {
   std::vector<std::string> pictures;
@@ -50,6 +57,28 @@ std::optional<image::SpraySize> ParseSize(const std::string& text) {
   const auto w = number(text.substr(0, x)), h = number(text.substr(x + 1));
   if (!w || !h) return std::nullopt;
   return image::SpraySize{*w, *h};
+}
+
+// "X,Y,W,H" in whole picture pixels, W and H positive.
+std::optional<QRectF> ParseCrop(const std::string& text) {
+  std::vector<int> numbers;
+  std::size_t at = 0;
+  while (numbers.size() < 4) {
+    const auto comma = text.find(',', at);
+    std::string part = text.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+    const bool negative = !part.empty() && part[0] == '-';
+    if (negative) part.erase(0, 1);
+    if (part.empty() || part.size() > 5 ||
+        part.find_first_not_of("0123456789") != std::string::npos)
+      return std::nullopt;
+    numbers.push_back(negative ? -std::stoi(part) : std::stoi(part));
+    if (comma == std::string::npos) break;
+    at = comma + 1;
+  }
+  if (numbers.size() != 4 || text.find(',', at) != std::string::npos || numbers[2] <= 0 ||
+      numbers[3] <= 0)
+    return std::nullopt;
+  return QRectF(numbers[0], numbers[1], numbers[2], numbers[3]);
 }
 
 bool IsFolder(const std::string& path) {
@@ -129,6 +158,18 @@ int main(int argc, char** argv) {
           text->find_first_not_of("0123456789") != std::string::npos || std::stoi(*text) > 100)
         return UsageError("--tolerance needs a number from 0 to 100");
       args.given.options.tolerance = std::stoi(*text);
+    } else if (arg == "--mirror") {
+      args.given.options.mirror = true;
+    } else if (arg == "--rotate" || arg.rfind("--rotate=", 0) == 0) {
+      const auto text = value("--rotate");
+      if (!text || (*text != "90" && *text != "180" && *text != "270"))
+        return UsageError("--rotate needs 90, 180 or 270");
+      args.given.options.rotation = std::stoi(*text);
+    } else if (arg == "--crop" || arg.rfind("--crop=", 0) == 0) {
+      const auto text = value("--crop");
+      const auto crop = text ? ParseCrop(*text) : std::nullopt;
+      if (!crop) return UsageError("--crop needs X,Y,WIDTH,HEIGHT in picture pixels");
+      args.given.options.crop = *crop;
     } else if (arg == "--to" || arg.rfind("--to=", 0) == 0) {
       const auto folder = value("--to");
       if (!folder || folder->empty()) return UsageError("--to needs a folder");
