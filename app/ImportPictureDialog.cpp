@@ -9,11 +9,13 @@
 #include "widgets/Prompts.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,29 +51,36 @@ bool EndsWithBmp(const std::string& name) {
 
 } // namespace
 
-QImage CImportPictureDlg::AsTheGameDraws(const image::SprayBitmap& spray, int scale) {
-  QImage indexed(spray.width, spray.height, QImage::Format_Indexed8);
-  QList<QRgb> colours;
-  for (const image::Rgb& rgb : spray.palette)
-    colours.push_back(qRgb(rgb[0], rgb[1], rgb[2]));
-  colours[image::kTransparentIndex] = qRgba(0, 0, 0, 0);
-  indexed.setColorTable(colours);
-  for (int y = 0; y < spray.height; ++y)
-    std::copy_n(spray.indexes.begin() + static_cast<std::ptrdiff_t>(y) * spray.width, spray.width,
-                indexed.scanLine(y));
+QImage CImportPictureDlg::AsTheGameDraws(const image::SprayBitmap& spray, int scale,
+                                         image::Wall wall) {
+  QImage drawn(spray.width, spray.height, QImage::Format_ARGB32);
+  const image::Rgb& last = spray.palette[image::kTransparentIndex];
+  // As the game decides: a last palette entry of pure blue makes a colour spray whose index 255
+  // is see-through; any other makes a one-colour spray, each pixel's index its opacity.
+  const bool oneColour = last != image::kTransparentColour;
+  for (int y = 0; y < spray.height; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(drawn.scanLine(y));
+    const std::uint8_t* indexes =
+        spray.indexes.data() + static_cast<std::ptrdiff_t>(y) * spray.width;
+    for (int x = 0; x < spray.width; ++x) {
+      const std::uint8_t i = indexes[x];
+      const image::Rgb& c = spray.palette[i];
+      line[x] = oneColour                       ? qRgba(last[0], last[1], last[2], i)
+                : i == image::kTransparentIndex ? qRgba(0, 0, 0, 0)
+                                                : qRgb(c[0], c[1], c[2]);
+    }
+  }
 
   QImage shown(spray.width * scale, spray.height * scale, QImage::Format_RGB32);
   QPainter painter(&shown);
-  // The wall shows through the transparent colour: a light checkerboard, one square per four
-  // spray pixels, as in the main window's preview.
+  // The wall shows through the see-through parts: the checkerboard in squares of four spray
+  // pixels, as in the main window's preview.
   const int square = 4 * scale;
   for (int y = 0; y < shown.height(); y += square)
     for (int x = 0; x < shown.width(); x += square)
-      painter.fillRect(x, y, square, square,
-                       ((x / square + y / square) % 2) ? QColor(0xD8, 0xD8, 0xD8)
-                                                       : QColor(0xF4, 0xF4, 0xF4));
+      painter.fillRect(x, y, square, square, image::WallColour(wall, x, y, square));
   // Whole blocks of spray pixels: no smoothing.
-  painter.drawImage(shown.rect(), indexed.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+  painter.drawImage(shown.rect(), drawn);
   return shown;
 }
 
@@ -155,6 +164,32 @@ CImportPictureDlg::CImportPictureDlg(widgets::IPrompts& prompts, QImage picture,
   m_chkBackground->setObjectName(QStringLiteral("transparentBackground"));
   // Only a picture whose four corners agree on a colour has a background to take away.
   m_chkBackground->setEnabled(m_converter.BackgroundColour().has_value());
+  m_cboKind = new QComboBox(this);
+  m_cboKind->setObjectName(QStringLiteral("kind"));
+  m_cboKind->addItem(QStringLiteral("Colour"));
+  m_cboKind->addItem(QStringLiteral("One colour"));
+  m_cboKind->setToolTip(QStringLiteral(
+      "One colour: the game draws the spray in one colour, each pixel's opacity from the "
+      "picture's (or from how dark it is)"));
+  m_btnColour = new QPushButton(this);
+  m_btnColour->setObjectName(QStringLiteral("colour"));
+  m_btnColour->setAutoDefault(false);
+  m_chkInvert = new QCheckBox(QStringLiteral("In&vert"), this);
+  m_chkInvert->setObjectName(QStringLiteral("invert"));
+  m_chkInvert->setToolTip(QStringLiteral("Light parts of the picture opaque, dark ones clear"));
+  SetOneColour(image::DefaultOneColour(m_converter, first));
+  auto* kind = new QHBoxLayout;
+  kind->addWidget(m_cboKind);
+  kind->addWidget(m_btnColour);
+  kind->addWidget(m_chkInvert);
+  kind->addStretch(1);
+  m_cboWall = new QComboBox(this);
+  m_cboWall->setObjectName(QStringLiteral("wall"));
+  m_cboWall->addItem(QStringLiteral("Checkerboard"));
+  m_cboWall->addItem(QStringLiteral("Dark wall"));
+  m_cboWall->addItem(QStringLiteral("Light wall"));
+  m_cboWall->setToolTip(QStringLiteral("What the see-through parts are shown on"));
+
   m_sldTolerance = new QSlider(Qt::Horizontal, this);
   m_sldTolerance->setObjectName(QStringLiteral("tolerance"));
   m_sldTolerance->setRange(0, image::kMaxTolerance);
@@ -169,10 +204,12 @@ CImportPictureDlg::CImportPictureDlg(widgets::IPrompts& prompts, QImage picture,
   choices->addRow(QStringLiteral("Si&ze:"), m_cboSize);
   choices->addRow(QStringLiteral("&Fit:"), m_cboFit);
   choices->addRow(QString(), turns);
+  choices->addRow(QStringLiteral("&Kind:"), kind);
   choices->addRow(QStringLiteral("S&caling:"), m_cboScaling);
   choices->addRow(QString(), m_chkDither);
   choices->addRow(QStringLiteral("Transparency:"), m_chkBackground);
   choices->addRow(QStringLiteral("&Tolerance:"), m_sldTolerance);
+  choices->addRow(QStringLiteral("Backgr&ound:"), m_cboWall);
   choices->addRow(QStringLiteral("&Name:"), m_edtName);
 
   auto* buttons = new QDialogButtonBox(this);
@@ -211,14 +248,61 @@ CImportPictureDlg::CImportPictureDlg(widgets::IPrompts& prompts, QImage picture,
   connect(turnLeft, &QPushButton::clicked, this, [this] { OnTurn(-90); });
   connect(mirror, &QPushButton::clicked, this, &CImportPictureDlg::OnMirror);
   connect(m_cboScaling, &QComboBox::currentIndexChanged, this, later);
+  connect(m_cboKind, &QComboBox::currentIndexChanged, this, [this, later] {
+    EnableKindControls();
+    later();
+  });
+  connect(m_chkInvert, &QCheckBox::toggled, this, later);
+  connect(m_cboWall, &QComboBox::currentIndexChanged, this, later);
+  connect(m_btnColour, &QPushButton::clicked, this, &CImportPictureDlg::OnChooseColour);
   connect(m_chkDither, &QCheckBox::toggled, this, later);
   connect(m_chkBackground, &QCheckBox::toggled, this, later);
   connect(m_chkBackground, &QCheckBox::toggled, m_sldTolerance, &QWidget::setEnabled);
+  connect(m_chkBackground, &QCheckBox::toggled, this, &CImportPictureDlg::EnableKindControls);
   connect(m_sldTolerance, &QSlider::valueChanged, this, later);
   connect(m_btnSave, &QPushButton::clicked, this, &CImportPictureDlg::OnSave);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  EnableKindControls();
   OnFitChosen(m_cboFit->currentIndex());
   UpdatePreview();
+}
+
+void CImportPictureDlg::SetWall(image::Wall wall) {
+  m_cboWall->setCurrentIndex(static_cast<int>(wall));
+}
+
+image::Wall CImportPictureDlg::Wall() const {
+  return static_cast<image::Wall>(std::max(0, m_cboWall->currentIndex()));
+}
+
+void CImportPictureDlg::SetOneColour(image::Rgb colour) {
+  m_oneColour = colour;
+  const QColor shown(colour[0], colour[1], colour[2]);
+  QPixmap swatch(16, 16);
+  swatch.fill(shown);
+  m_btnColour->setIcon(QIcon(swatch));
+  m_btnColour->setText(shown.name(QColor::HexRgb));
+  if (m_pending) m_pending->start();
+}
+
+void CImportPictureDlg::OnChooseColour() {
+  QColorDialog picker(QColor(m_oneColour[0], m_oneColour[1], m_oneColour[2]), this);
+  picker.setWindowTitle(QStringLiteral("Spray Colour"));
+  if (m_prompts.RunModal(picker) != QDialog::Accepted) return;
+  const QColor chosen = picker.currentColor();
+  SetOneColour({static_cast<std::uint8_t>(chosen.red()), static_cast<std::uint8_t>(chosen.green()),
+                static_cast<std::uint8_t>(chosen.blue())});
+}
+
+void CImportPictureDlg::EnableKindControls() {
+  const bool oneColour = m_cboKind->currentIndex() == 1;
+  m_btnColour->setEnabled(oneColour);
+  // A picture with see-through parts takes its opacity from them; only one without them is
+  // read by how dark (or how light) it is.
+  m_chkInvert->setEnabled(oneColour && !m_converter.Traits().transparent &&
+                          !(m_chkBackground->isEnabled() && m_chkBackground->isChecked()));
+  // Dithering mixes colours: a one-colour spray has none to mix.
+  m_chkDither->setEnabled(!oneColour);
 }
 
 QSizeF CImportPictureDlg::TurnedSize() const {
@@ -341,6 +425,10 @@ image::SprayOptions CImportPictureDlg::Options() const {
   options.dither = m_chkDither->isChecked();
   options.transparentBackground = m_chkBackground->isEnabled() && m_chkBackground->isChecked();
   options.tolerance = m_sldTolerance->value();
+  options.kind =
+      m_cboKind->currentIndex() == 1 ? image::SprayKind::OneColour : image::SprayKind::Colour;
+  options.colour = m_oneColour;
+  options.invert = m_chkInvert->isEnabled() && m_chkInvert->isChecked();
   return options;
 }
 
@@ -353,8 +441,8 @@ void CImportPictureDlg::UpdatePreview() {
     m_doubleSize->clear();
     return;
   }
-  m_actualSize->setPixmap(QPixmap::fromImage(AsTheGameDraws(*spray, 1)));
-  m_doubleSize->setPixmap(QPixmap::fromImage(AsTheGameDraws(*spray, 2)));
+  m_actualSize->setPixmap(QPixmap::fromImage(AsTheGameDraws(*spray, 1, Wall())));
+  m_doubleSize->setPixmap(QPixmap::fromImage(AsTheGameDraws(*spray, 2, Wall())));
 }
 
 void CImportPictureDlg::OnSave() {

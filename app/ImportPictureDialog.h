@@ -4,6 +4,7 @@
 
 #include "image/PictureConverter.h"
 #include "image/SprayFrame.h"
+#include "image/SprayWall.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -79,12 +80,20 @@ public:
   void OnTurn(int degrees);
   void OnMirror();
 
-  // The picture shown, as the game draws the spray: its transparent colour as a checkerboard.
-  static QImage AsTheGameDraws(const image::SprayBitmap& spray, int scale);
+  // What the see-through parts are shown on.
+  void SetWall(image::Wall wall);
+  image::Wall Wall() const;
+
+  // The spray as the game draws it on the wall: a colour spray's index 255 see-through, a
+  // one-colour spray in its last entry's colour, each pixel's index its opacity.
+  static QImage AsTheGameDraws(const image::SprayBitmap& spray, int scale, image::Wall wall);
 
 private:
   void OnFitChosen(int index);
   void OnSizeChosen();
+  void OnChooseColour();
+  void SetOneColour(image::Rgb colour);
+  void EnableKindControls();
   // The frame was moved or zoomed: the fit becomes Custom.
   void FrameChanged();
   QSizeF TurnedSize() const;
@@ -97,6 +106,7 @@ private:
   image::SprayFrame m_frame;
   int m_rotation = 0;
   bool m_mirror = false;
+  image::Rgb m_oneColour{0, 0, 0};
 
   QLabel* m_actualSize = nullptr;
   CSprayFrameLabel* m_doubleSize = nullptr;
@@ -104,6 +114,10 @@ private:
   QComboBox* m_cboFit = nullptr;
   QComboBox* m_cboScaling = nullptr;
   QCheckBox* m_chkDither = nullptr;
+  QComboBox* m_cboKind = nullptr;
+  QPushButton* m_btnColour = nullptr;
+  QCheckBox* m_chkInvert = nullptr;
+  QComboBox* m_cboWall = nullptr;
   QCheckBox* m_chkBackground = nullptr;
   QSlider* m_sldTolerance = nullptr;
   QLineEdit* m_edtName = nullptr;

@@ -424,6 +424,28 @@ SprayOptions FirstChoices(const PictureConverter& converter, const SprayOptions&
   return options;
 }
 
+Rgb DefaultOneColour(const PictureConverter& converter, const SprayOptions& options) {
+  const QImage prepared = converter.Prepare(options);
+  double sums[3] = {0, 0, 0}, total = 0;
+  for (int y = 0; y < prepared.height(); ++y) {
+    const auto* line = reinterpret_cast<const std::uint32_t*>(prepared.constScanLine(y));
+    for (int x = 0; x < prepared.width(); ++x) {
+      if (line[x] == 0) continue;
+      const double weight = converter.Traits().transparent ? 1.0 : 255 - Luma(line[x]);
+      sums[0] += weight * ((line[x] >> 16) & 0xFF);
+      sums[1] += weight * ((line[x] >> 8) & 0xFF);
+      sums[2] += weight * (line[x] & 0xFF);
+      total += weight;
+    }
+  }
+  Rgb colour{0, 0, 0};
+  if (total > 0)
+    for (int c = 0; c < 3; ++c)
+      colour[c] = static_cast<std::uint8_t>(std::lround(sums[c] / total));
+  if (colour == kTransparentColour) colour[2] = 254;
+  return colour;
+}
+
 ConversionResult ConvertPictureFile(const std::string& path, const GivenChoices& given) {
   DecodedPicture decoded = DecodePicture(path);
   if (decoded.image.isNull()) return {.bitmap = std::nullopt, .error = decoded.error};

@@ -138,6 +138,11 @@ SprayBitmap OneColourSpray(const QImage& placed, Rgb colour, bool byAlpha, bool 
 // The turn, mirror and crop of `shape` are kept, and the size follows them.
 SprayOptions FirstChoices(const PictureConverter& converter, const SprayOptions& shape = {});
 
+// The colour a one-colour spray of the picture gets at first: the picture's own, as its shape
+// shows it (the opaque parts' mean, or for a picture without see-through parts the mean
+// weighted by how dark each pixel is, so a dark logo on white gives the logo's colour).
+Rgb DefaultOneColour(const PictureConverter& converter, const SprayOptions& options);
+
 struct ConversionResult {
   std::optional<SprayBitmap> bitmap;
   std::string error; // one line naming the file when there is no bitmap

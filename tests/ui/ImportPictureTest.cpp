@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMimeData>
@@ -336,6 +337,53 @@ private slots:
         QVERIFY2(qRgb(got[0], got[1], got[2]) == c.quarters[q], c.name);
       }
     }
+  }
+
+  void oneColourIsShownAsTheGameDrawsItAndSavedAsTheRamp() {
+    Start();
+    prompts.openFiles.push_back({picture});
+    QImage shown;
+    bool ditherEnabled = true;
+    prompts.dialogs.push_back([&](QDialog& dialog) {
+      auto& import = static_cast<CImportPictureDlg&>(dialog);
+      dialog.findChild<QComboBox*>(QStringLiteral("kind"))->setCurrentIndex(1);
+      dialog.findChild<QComboBox*>(QStringLiteral("wall"))->setCurrentIndex(1); // dark
+      ditherEnabled = dialog.findChild<QCheckBox*>(QStringLiteral("dither"))->isEnabled();
+      // The colour from the colour picker.
+      prompts.dialogs.push_front([](QDialog& picker) {
+        static_cast<QColorDialog&>(picker).setCurrentColor(QColor(255, 128, 0));
+        return int(QDialog::Accepted);
+      });
+      QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("colour")), Qt::LeftButton);
+      import.UpdatePreview();
+      shown = dialog.findChild<QLabel*>(QStringLiteral("actualSize"))->pixmap().toImage();
+      return ChooseAndSave(dialog);
+    });
+    window->Action("importPicture")->trigger();
+
+    QVERIFY(!ditherEnabled);
+    QCOMPARE(prompts.dialogTitles, (std::vector<std::string>{"Import Picture", "Spray Colour"}));
+    const wad::Bitmap8Result loaded = wad::LoadBitmap8(Bytes(sprays + "/my logo.bmp"));
+    QVERIFY2(loaded.bitmap, loaded.error.c_str());
+    const wad::Bitmap8& spray = *loaded.bitmap;
+    QCOMPARE(spray.palette[255], (wad::Rgb{255, 128, 0}));
+    // Every pixel is the colour over the dark wall at the opacity its index gives: the disc's
+    // centre all colour, the corners all wall.
+    const QColor wall = image::WallColour(image::Wall::Dark, 0, 0, 4);
+    const int w = static_cast<int>(spray.width);
+    QCOMPARE(shown.size(), QSize(w, static_cast<int>(spray.height)));
+    for (const QPoint at : {QPoint(0, 0), QPoint(w / 2, 20), QPoint(w / 2 - 30, 40)}) {
+      const int i = spray.pixels[at.y() * w + at.x()];
+      const QRgb want = qRgb((255 * i + wall.red() * (255 - i) + 127) / 255,
+                             (128 * i + wall.green() * (255 - i) + 127) / 255,
+                             (0 * i + wall.blue() * (255 - i) + 127) / 255);
+      const QRgb got = shown.pixel(at);
+      QVERIFY2(std::abs(qRed(got) - qRed(want)) <= 1 && std::abs(qGreen(got) - qGreen(want)) <= 1 &&
+                   std::abs(qBlue(got) - qBlue(want)) <= 1,
+               qPrintable(QStringLiteral("%1,%2: index %3").arg(at.x()).arg(at.y()).arg(i)));
+    }
+    QCOMPARE(spray.pixels[20 * w + w / 2], std::uint8_t{255});
+    QCOMPARE(spray.pixels[0], std::uint8_t{0});
   }
 
   void choicesChangeWhatIsShownAndSaved() {

@@ -353,6 +353,35 @@ TEST(PictureConverter, TurnsMirrorsAndCropsBeforePlacing) {
   }
 }
 
+TEST(OneColourSpray, WritesTheMenusRampAndTakesEachPixelsOpacityAsItsIndex) {
+  // Premultiplied: a dark grey at full opacity, white at half, a light grey at a quarter.
+  QImage placed(3, 1, QImage::Format_ARGB32_Premultiplied);
+  placed.setPixel(0, 0, qRgba(40, 40, 40, 255));
+  placed.setPixel(1, 0, qRgba(128, 128, 128, 128));
+  placed.setPixel(2, 0, qRgba(50, 50, 50, 64));
+  struct Case {
+    image::Rgb colour, last;
+    bool byAlpha, invert;
+    std::vector<std::uint8_t> indexes;
+  };
+  const Case cases[] = {
+      {{255, 128, 0}, {255, 128, 0}, true, false, {255, 128, 64}},
+      // Darkness, and lightness, each times the opacity.
+      {{10, 20, 30}, {10, 20, 30}, false, false, {215, 0, 14}},
+      {{10, 20, 30}, {10, 20, 30}, false, true, {40, 128, 50}},
+      // Pure blue would make the game take it for a colour spray.
+      {{0, 0, 255}, {0, 0, 254}, true, false, {255, 128, 64}},
+  };
+  for (const Case& c : cases) {
+    const image::SprayBitmap spray = image::OneColourSpray(placed, c.colour, c.byAlpha, c.invert);
+    EXPECT_EQ(spray.palette[255], c.last);
+    for (int i = 0; i < 256; ++i)
+      for (int k = 0; k < 3; ++k)
+        ASSERT_EQ(spray.palette[i][k], (c.last[k] * i + 127) / 255) << i;
+    EXPECT_EQ(spray.indexes, c.indexes);
+  }
+}
+
 TEST(PictureConverter, RefusesSizesThatAreNoSize) {
   const PictureConverter converter(ThreeBands());
   EXPECT_TRUE(converter.Prepare({.size = {0, 16}}).isNull());

@@ -23,6 +23,7 @@ constexpr const char* kUsage =
     "usage: zavex-convert PICTURE... [--to FOLDER] [--size WxH] [--fill] [--crop X,Y,W,H]\n"
     "                     [--rotate 90|180|270] [--mirror] [--sharp | --smooth]\n"
     "                     [--dither | --no-dither] [--transparent-background [--tolerance N]]\n"
+    "                     [--one-colour #RRGGBB [--invert]]\n"
     "Writes one 8-bit spray bitmap per picture, beside it or into FOLDER, never over an\n"
     "existing file (\"name (2).bmp\" instead). The size is a legal spray size (sides multiples\n"
     "of 16, fewer than 12288 pixels); without --size each picture gets the largest one that\n"
@@ -32,7 +33,9 @@ constexpr const char* kUsage =
     "picture (in its pixels) in place of the whole. --sharp scales in whole pixels (chosen at\n"
     "first for pixel art), --smooth by averaging. Dithering is on at first only for pictures of\n"
     "more than 255 colours. --tolerance (0 to 100, default 20) says how far from the corners'\n"
-    "colour the background reaches.\n";
+    "colour the background reaches. --one-colour makes a spray the game draws in that one\n"
+    "colour, each pixel's opacity from the picture's (for a picture without see-through parts\n"
+    "from how dark it is, or with --invert how light).\n";
 
 struct Arguments {
   std::vector<std::string> pictures;
@@ -79,6 +82,17 @@ std::optional<QRectF> ParseCrop(const std::string& text) {
       numbers[3] <= 0)
     return std::nullopt;
   return QRectF(numbers[0], numbers[1], numbers[2], numbers[3]);
+}
+
+// "#RRGGBB" (the # may be left out).
+std::optional<image::Rgb> ParseColour(std::string text) {
+  if (!text.empty() && text[0] == '#') text.erase(0, 1);
+  if (text.size() != 6 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+    return std::nullopt;
+  image::Rgb colour{};
+  for (int c = 0; c < 3; ++c)
+    colour[c] = static_cast<std::uint8_t>(std::stoi(text.substr(2 * c, 2), nullptr, 16));
+  return colour;
 }
 
 bool IsFolder(const std::string& path) {
@@ -158,6 +172,14 @@ int main(int argc, char** argv) {
           text->find_first_not_of("0123456789") != std::string::npos || std::stoi(*text) > 100)
         return UsageError("--tolerance needs a number from 0 to 100");
       args.given.options.tolerance = std::stoi(*text);
+    } else if (arg == "--one-colour" || arg.rfind("--one-colour=", 0) == 0) {
+      const auto text = value("--one-colour");
+      const auto colour = text ? ParseColour(*text) : std::nullopt;
+      if (!colour) return UsageError("--one-colour needs a colour as #RRGGBB, for example #ff8000");
+      args.given.options.kind = image::SprayKind::OneColour;
+      args.given.options.colour = *colour;
+    } else if (arg == "--invert") {
+      args.given.options.invert = true;
     } else if (arg == "--mirror") {
       args.given.options.mirror = true;
     } else if (arg == "--rotate" || arg.rfind("--rotate=", 0) == 0) {
