@@ -30,6 +30,9 @@ inline constexpr Command kZoom3{"zoom3", "&3x", "Ctrl+3"};
 inline constexpr Command kZoom4{"zoom4", "&4x", "Ctrl+4"};
 inline constexpr Command kZoomIn{"zoomIn", "Zoom &In", "Ctrl++"};
 inline constexpr Command kZoomOut{"zoomOut", "Zoom &Out", "Ctrl+-"};
+inline constexpr Command kWallCheckerboard{"wallCheckerboard", "On the &Checkerboard", ""};
+inline constexpr Command kWallDark{"wallDark", "On a &Dark Wall", ""};
+inline constexpr Command kWallLight{"wallLight", "On a &Light Wall", ""};
 // Help menu
 inline constexpr Command kHelpContents{"helpContents", "&Contents...", "F1"};
 inline constexpr Command kAbout{"about", "&About ZAVEX...", ""};

@@ -255,6 +255,17 @@ void MainWindow::CreateMenu() {
   view->addSeparator();
   m_actZoomIn = AddCommand(*view, app::kZoomIn);
   m_actZoomOut = AddCommand(*view, app::kZoomOut);
+  view->addSeparator();
+  auto* walls = new QActionGroup(this);
+  const app::Command* wallCommands[] = {&app::kWallCheckerboard, &app::kWallDark, &app::kWallLight};
+  for (int i = 0; i < 3; ++i) {
+    m_actWall[i] = AddCommand(*view, *wallCommands[i]);
+    m_actWall[i]->setCheckable(true);
+    walls->addAction(m_actWall[i]);
+    connect(m_actWall[i], &QAction::triggered, this,
+            [this, i] { OnWall(static_cast<image::Wall>(i)); });
+  }
+  m_actWall[0]->setChecked(true);
 
   QMenu* help = m_pMenuBar->addMenu(QStringLiteral("&Help"));
   m_actHelpContents = AddCommand(*help, app::kHelpContents);
@@ -393,6 +404,7 @@ bool MainWindow::LoadSettings() {
   m_halfLifeFolder = std::move(loaded.settings.halfLifeFolder);
   m_retailMods = std::move(loaded.settings.retailMods);
   m_bKeepStoredSettings = loaded.keepFile;
+  OnWall(image::WallNamed(loaded.settings.previewBackground).value_or(image::Wall::Checkerboard));
   bool found = true;
   for (const settings::LoadNotice notice : loaded.notices) {
     switch (notice) {
@@ -432,7 +444,8 @@ bool MainWindow::SaveSettings() {
   const std::string path = m_programFolder + settings::kSettingsFileName;
   const int error = settings::Save(path, {.sprayFolder = m_collection.Folder(),
                                           .halfLifeFolder = m_halfLifeFolder,
-                                          .retailMods = m_retailMods});
+                                          .retailMods = m_retailMods,
+                                          .previewBackground = PreviewBackgroundKey()});
   // A read-only settings file is the player's way of keeping the settings as they are; any
   // other failure loses this run's changes, and the player must hear of it and why.
   if (error != 0 && !KeptOnPurpose(path)) {
@@ -528,6 +541,18 @@ std::optional<std::string> MainWindow::FindHalfLife() const {
       m_options.homeFolder ? *m_options.homeFolder : QDir::homePath().toStdString();
   if (home.empty()) return std::nullopt;
   return platform::FindHalfLifeFolder(home);
+}
+
+std::string MainWindow::PreviewBackgroundKey() const {
+  // The checkerboard is what every version shows: a file that never chose another wall stays
+  // as it was.
+  const image::Wall wall = m_preview.Wall();
+  return wall == image::Wall::Checkerboard ? std::string() : std::string(image::WallName(wall));
+}
+
+void MainWindow::OnWall(image::Wall wall) {
+  m_preview.SetWall(wall);
+  m_actWall[static_cast<int>(wall)]->setChecked(true);
 }
 
 void MainWindow::OnZoom(int zoom) {

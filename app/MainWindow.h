@@ -234,6 +234,9 @@ private:
   QAction* m_actZoom[CPreviewWidget::kMaxZoom] = {};
   QAction* m_actZoomIn = nullptr;
   QAction* m_actZoomOut = nullptr;
+  QAction* m_actWall[3] = {}; // checkerboard, dark wall, light wall
+  void OnWall(image::Wall wall);
+  std::string PreviewBackgroundKey() const;
   QAction* m_actHelpContents = nullptr;
   QAction* m_actAbout = nullptr;
   std::unique_ptr<CHelpWindow> m_pHelpWindow;

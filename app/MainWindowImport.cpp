@@ -72,7 +72,10 @@ void MainWindow::ImportPictures(const std::vector<std::string>& paths) {
     // The folder the spray list shows: the spray folder or the chosen subfolder.
     CImportPictureDlg dialog(m_prompts, std::move(decoded.image), FileNameOf(path),
                              m_collection.ListedFolder(), this);
+    dialog.SetWall(m_preview.Wall());
     if (m_prompts.RunModal(dialog) == QDialog::Accepted) saved = dialog.SavedName();
+    // The wall chosen in the dialog is the preview's too.
+    OnWall(dialog.Wall());
   }
   if (saved.empty()) return;
 

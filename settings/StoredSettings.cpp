@@ -67,6 +67,7 @@ LoadResult Load(const std::string& path) {
   file.GetValue("HalfLifeFolder", settings.halfLifeFolder);
   file.GetValue("RetailModCount", countText);
   file.GetValue("RetailMods", listText);
+  file.GetValue("PreviewBackground", settings.previewBackground);
 
   const std::int32_t count = ParseCount(countText);
   if (IsDamagedCount(countText, count)) {
@@ -98,7 +99,7 @@ LoadResult Load(const std::string& path) {
 }
 
 int Save(const std::string& path, const StoredSettings& settings) {
-  // Only the six lines below, whatever a hand-edited file held. The file replaces the old one
+  // Only the seven lines below, whatever a hand-edited file held. The file replaces the old one
   // in one step, so a failed write leaves the old one as it was.
   CSettingsFile file;
   file.SetFileName(path);
@@ -108,6 +109,8 @@ int Save(const std::string& path, const StoredSettings& settings) {
   file.SetValue("HalfLifeFolder", "\"" + StorableFolder(settings.halfLifeFolder) + "\"", true);
   file.SetValue("RetailModCount", std::to_string(settings.retailMods.size()), true);
   file.SetValue("RetailMods", "\"" + EncodeRetailMods(settings.retailMods) + "\"", true);
+  if (!settings.previewBackground.empty())
+    file.SetValue("PreviewBackground", settings.previewBackground, true);
   return file.Save();
 }
 

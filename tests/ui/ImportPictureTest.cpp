@@ -2,6 +2,7 @@
 // dialog or dropped on the window, and lands in the list selected, ready to apply.
 #include "app/ImportPictureDialog.h"
 #include "image/BitmapHeader.h"
+#include "image/SprayWall.h"
 #include "tests/support/TestWindow.h"
 #include "wad/Bitmap8.h"
 #include "wad/SprayBitmap.h"
@@ -384,6 +385,34 @@ private slots:
     }
     QCOMPARE(spray.pixels[20 * w + w / 2], std::uint8_t{255});
     QCOMPARE(spray.pixels[0], std::uint8_t{0});
+  }
+
+  void theWallIsChosenInTheViewMenuOrTheDialogAndKept() {
+    Start();
+    window->Action("wallDark")->trigger();
+    prompts.openFiles.push_back({picture});
+    QString wallInDialog;
+    prompts.dialogs.push_back([&](QDialog& dialog) {
+      auto* wall = dialog.findChild<QComboBox*>(QStringLiteral("wall"));
+      wallInDialog = wall->currentText();
+      wall->setCurrentIndex(2); // light: the main preview follows
+      return ChooseAndSave(dialog);
+    });
+    window->Action("importPicture")->trigger();
+    QCOMPARE(wallInDialog, QStringLiteral("Dark wall"));
+    QVERIFY(window->Action("wallLight")->isChecked());
+    // The new spray's see-through corner shows the light wall.
+    const QImage& surface = window->Preview().Surface();
+    QCOMPARE(surface.pixel(0, 0) | 0xFF000000u,
+             image::WallColour(image::Wall::Light, 0, 0, 4).rgb());
+
+    window->Action("exit")->trigger();
+    window.reset();
+    QVERIFY(ReadFile(program + "Zavex.ini").find("\nPreviewBackground=light") != std::string::npos);
+    window = std::make_unique<CTestWindow>(
+        prompts, MainWindowOptions{.programFolder = program, .homeFolder = root->Path()});
+    window->OnInitDialog();
+    QVERIFY(window->Action("wallLight")->isChecked());
   }
 
   void choicesChangeWhatIsShownAndSaved() {
