@@ -11,6 +11,7 @@ struct Command {
 
 // File menu
 inline constexpr Command kImportPicture{"importPicture", "&Import Picture...", "Ctrl+I"};
+inline constexpr Command kPastePicture{"pastePicture", "&Paste Picture", "Ctrl+V"};
 inline constexpr Command kCompileToWad{"compileToWad", "&Compile To Wad...", ""};
 inline constexpr Command kSuggestSize{"suggestSize", "&Suggest Size...", ""};
 inline constexpr Command kRestoreGameSpray{"restoreGameSpray", "&Restore Game Spray", ""};

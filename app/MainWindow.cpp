@@ -227,6 +227,7 @@ void MainWindow::CreateMenu() {
   m_pMenuBar = new QMenuBar(this);
   QMenu* file = m_pMenuBar->addMenu(QStringLiteral("&File"));
   m_actImportPicture = AddCommand(*file, app::kImportPicture);
+  m_actPastePicture = AddCommand(*file, app::kPastePicture);
   file->addSeparator();
   m_actCompileToWad = AddCommand(*file, app::kCompileToWad);
   m_actSuggestSize = AddCommand(*file, app::kSuggestSize);
@@ -292,6 +293,7 @@ void MainWindow::ConnectCommands() {
   connect(m_btnCreateSprays, &QPushButton::clicked, this, &MainWindow::OnCreateSprays);
 
   connect(m_actImportPicture, &QAction::triggered, this, &MainWindow::OnImportPicture);
+  connect(m_actPastePicture, &QAction::triggered, this, &MainWindow::OnPastePicture);
   connect(m_actCompileToWad, &QAction::triggered, this, &MainWindow::OnCompileToWad);
   connect(m_actSuggestSize, &QAction::triggered, this, &MainWindow::OnSuggestSize);
   connect(m_actRestoreGameSpray, &QAction::triggered, this, &MainWindow::OnRestoreGameSpray);

@@ -1,6 +1,7 @@
 #include "image/PictureConverter.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +10,10 @@
 #include "image/AreaScale.h"
 #include "image/PictureDecoder.h"
 #include "image/SprayQuantiser.h"
+#include "platform/FolderListing.h"
+#include "platform/FreeFileName.h"
+#include "platform/NameOrder.h"
+#include "platform/Paths.h"
 
 #include <QTransform>
 
@@ -460,6 +465,27 @@ ConversionResult ConvertPictureFile(const std::string& path, const GivenChoices&
     return {.bitmap = std::nullopt,
             .error = "Cannot convert \"" + path + "\": there is not enough memory."};
   return {.bitmap = std::move(bitmap), .error = {}};
+}
+
+SavedSpray SaveUnderFreeName(const std::string& folder, const std::string& stem,
+                             const SprayBitmap& bitmap) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const std::string path = platform::FreeFileName(folder, stem + ".bmp");
+    if (path.empty()) return {.path = folder + stem + ".bmp", .error = EEXIST};
+    const int error = WriteSprayBitmap(path, bitmap, Existing::Keep);
+    if (error != EEXIST) return {.path = path, .error = error};
+  }
+  return {.path = folder + stem + ".bmp", .error = EEXIST};
+}
+
+std::vector<std::string> PicturesInFolder(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const platform::FolderEntry& entry : platform::ListFolder(platform::JoinPath(folder, "*")))
+    if (entry.isRegular && !entry.name.empty() && entry.name[0] != '.') names.push_back(entry.name);
+  std::vector<std::string> paths;
+  for (const std::size_t i : platform::SortedOrder(names))
+    paths.push_back(platform::JoinPath(folder, names[i]));
+  return paths;
 }
 
 } // namespace image

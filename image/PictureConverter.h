@@ -160,4 +160,18 @@ struct GivenChoices {
 // Decodes the picture at `path` and converts it.
 ConversionResult ConvertPictureFile(const std::string& path, const GivenChoices& given);
 
+// Writes `bitmap` into `folder` (ending with the separator) as "stem.bmp", or "stem (2).bmp" and
+// so on when that is taken, never over an existing file; another program taking the name in
+// the meantime only moves the spray on to the next. `error` is 0 or the host's error number.
+struct SavedSpray {
+  std::string path;
+  int error = 0;
+};
+SavedSpray SaveUnderFreeName(const std::string& folder, const std::string& stem,
+                             const SprayBitmap& bitmap);
+
+// The files directly in `folder` that may be pictures: every regular file (a link to one
+// counts) whose name does not start with a dot, in the spray list's name order, as paths.
+std::vector<std::string> PicturesInFolder(const std::string& folder);
+
 } // namespace image

@@ -126,6 +126,26 @@ TEST(ZavexConvert, OneColourWritesTheRampAndTheAlphaAsIndexes) {
       ASSERT_EQ(loaded.bitmap->pixels[y * 64 + x], qAlpha(picture.pixel(x, y))) << x << ", " << y;
 }
 
+TEST(ZavexConvert, AFolderStandsForEveryPictureDirectlyInIt) {
+  ScratchFolder folder;
+  std::filesystem::create_directories(folder / "pictures/inner");
+  Picture(folder, "pictures/one.png", 64, 64);
+  Picture(folder, "pictures/two.png", 96, 64);
+  Picture(folder, "pictures/inner/deeper.png", 64, 64);
+  folder.Write("pictures/notes.txt", "no picture");
+  std::filesystem::create_directory(folder / "sprays");
+  const RunResult run = Convert({folder / "pictures", "--to", folder / "sprays"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(Lines(run.out), 2u) << run.out;
+  EXPECT_EQ(Lines(run.err), 1u) << run.err;
+  EXPECT_NE(run.err.find("notes.txt"), std::string::npos);
+  std::vector<std::string> written;
+  for (const auto& entry : std::filesystem::directory_iterator(folder / "sprays"))
+    written.push_back(entry.path().filename().string());
+  std::sort(written.begin(), written.end());
+  EXPECT_EQ(written, (std::vector<std::string>{"one.bmp", "two.bmp"}));
+}
+
 TEST(ZavexConvert, RefusesBadArgumentsBeforeWritingAnything) {
   ScratchFolder folder;
   const std::string good = Picture(folder, "good.png", 64, 64);

@@ -9,12 +9,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
 #include <QProcess>
+#include <QProgressBar>
 #include <QUrl>
 #include <QWheelEvent>
 
@@ -413,6 +415,97 @@ private slots:
         prompts, MainWindowOptions{.programFolder = program, .homeFolder = root->Path()});
     window->OnInitDialog();
     QVERIFY(window->Action("wallLight")->isChecked());
+  }
+
+  void pasteTakesImageDataAFileOrItsAddress() {
+    Start();
+    struct Case {
+      const char* what;
+      std::function<QMimeData*()> data;
+      QString name;
+    };
+    const QString file = QString::fromStdString(picture);
+    const Case cases[] = {
+        {"image data",
+         [] {
+           auto* data = new QMimeData;
+           data->setImageData(LogoPicture());
+           return data;
+         },
+         QStringLiteral("Pasted picture.bmp")},
+        {"a copied file",
+         [&] {
+           auto* data = new QMimeData;
+           data->setUrls({QUrl::fromLocalFile(file)});
+           return data;
+         },
+         QStringLiteral("my logo.bmp")},
+        {"its address as text",
+         [&] {
+           auto* data = new QMimeData;
+           data->setText(QUrl::fromLocalFile(file).toString());
+           return data;
+         },
+         QStringLiteral("my logo.bmp")},
+        {"its path as text",
+         [&] {
+           auto* data = new QMimeData;
+           data->setText(file + "\n");
+           return data;
+         },
+         QStringLiteral("my logo.bmp")},
+    };
+    for (const Case& c : cases) {
+      QGuiApplication::clipboard()->setMimeData(c.data());
+      QString name;
+      QSize shown;
+      prompts.dialogs.push_back([&](QDialog& dialog) {
+        name = dialog.findChild<QLineEdit*>(QStringLiteral("name"))->text();
+        shown = dialog.findChild<QLabel*>(QStringLiteral("actualSize"))->pixmap().size();
+        return int(QDialog::Rejected);
+      });
+      window->Action("pastePicture")->trigger();
+      QVERIFY2(name == c.name, c.what);
+      QVERIFY2(shown == QSize(112, 80) || shown == QSize(128, 96), c.what);
+    }
+    QCOMPARE(window->Action("pastePicture")->shortcut(), QKeySequence(QStringLiteral("Ctrl+V")));
+    // Nothing to paste: told, and no dialog.
+    QGuiApplication::clipboard()->setText(QStringLiteral("just words"));
+    prompts.dialogTitles.clear();
+    window->Action("pastePicture")->trigger();
+    QVERIFY(prompts.dialogTitles.empty());
+    QCOMPARE(prompts.Texts(), std::vector<std::string>{
+                                  "The clipboard holds no picture, and names no picture file."});
+  }
+
+  void aDroppedFolderGivesASprayForEachPictureAndOneMessage() {
+    const std::string folder = root->MakeFolder("holiday");
+    for (const char* name : {"a.png", "b.jpg", "c.gif.png", "d.bmp", "e.webp"}) {
+      const QString path = QString::fromStdString(folder + "/" + name);
+      QVERIFY(LogoPicture().save(path, QString::fromStdString(name).endsWith(".jpg")    ? "jpeg"
+                                       : QString::fromStdString(name).endsWith(".bmp")  ? "bmp"
+                                       : QString::fromStdString(name).endsWith(".webp") ? "webp"
+                                                                                        : "png"));
+    }
+    root->WriteFile("holiday/notes.txt", "Remember the sunscreen.");
+    root->MakeFolder("holiday/inner"); // a folder inside is not gone into
+    Start();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(folder))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.get(), &drop);
+
+    QVERIFY(prompts.dialogTitles.empty());
+    QCOMPARE(window->SprayLines(),
+             (std::vector<std::string>{"a.bmp", "b.bmp", "c.gif.bmp", "d.bmp", "e.bmp"}));
+    QCOMPARE(prompts.messages.size(), std::size_t(1));
+    QVERIFY2(prompts.messages[0].text.find("notes.txt") != std::string::npos,
+             prompts.messages[0].text.c_str());
+    QVERIFY(prompts.messages[0].text.find('\n') == std::string::npos);
+    QCOMPARE(window->findChild<QProgressBar*>(QStringLiteral("progress"))->maximum(), 6);
   }
 
   void choicesChangeWhatIsShownAndSaved() {

@@ -2,7 +2,6 @@
 #include "image/LegalSizes.h"
 #include "image/PictureConverter.h"
 #include "image/SprayBitmap.h"
-#include "platform/FreeFileName.h"
 
 #include <QCoreApplication>
 #include <QRectF>
@@ -24,8 +23,9 @@ constexpr const char* kUsage =
     "                     [--rotate 90|180|270] [--mirror] [--sharp | --smooth]\n"
     "                     [--dither | --no-dither] [--transparent-background [--tolerance N]]\n"
     "                     [--one-colour #RRGGBB [--invert]]\n"
-    "Writes one 8-bit spray bitmap per picture, beside it or into FOLDER, never over an\n"
-    "existing file (\"name (2).bmp\" instead). The size is a legal spray size (sides multiples\n"
+    "Writes one 8-bit spray bitmap per picture (a folder: every picture directly in it), beside\n"
+    "it or into --to's folder, never over an existing file (\"name (2).bmp\" instead).\n"
+    "The size is a legal spray size (sides multiples\n"
     "of 16, fewer than 12288 pixels); without --size each picture gets the largest one that\n"
     "keeps its proportions. --fill covers the whole spray and cuts off what sticks out, instead\n"
     "of fitting the whole picture in with see-through borders. --rotate turns the picture\n"
@@ -109,22 +109,6 @@ std::string StemOf(const std::string& path) {
   const std::string name = path.substr(FolderOf(path).size());
   const auto dot = name.rfind('.');
   return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
-}
-
-// Writes under the first free name; another program taking that name in the meantime only
-// moves the spray on to the next.
-std::string WriteSpray(const std::string& folder, const std::string& stem,
-                       const image::SprayBitmap& bitmap, int& error) {
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    const std::string path = platform::FreeFileName(folder, stem + ".bmp");
-    if (path.empty()) {
-      error = EEXIST;
-      return stem + ".bmp";
-    }
-    error = image::WriteSprayBitmap(path, bitmap, image::Existing::Keep);
-    if (error != EEXIST) return path;
-  }
-  return folder + stem + ".bmp";
 }
 
 } // namespace
@@ -211,6 +195,10 @@ int main(int argc, char** argv) {
         args.pictures.push_back(argv[i]);
     } else if (arg.size() > 1 && arg[0] == '-') {
       return UsageError("unknown option " + arg);
+    } else if (IsFolder(arg)) {
+      // A folder stands for every picture directly in it.
+      for (std::string& path : image::PicturesInFolder(arg))
+        args.pictures.push_back(std::move(path));
     } else {
       args.pictures.push_back(arg);
     }
@@ -226,11 +214,12 @@ int main(int argc, char** argv) {
       continue;
     }
     const std::string folder = args.folder.empty() ? FolderOf(picture) : args.folder;
-    int error = 0;
-    const std::string written = WriteSpray(folder, StemOf(picture), *converted.bitmap, error);
-    if (error != 0) {
+    const image::SavedSpray saved =
+        image::SaveUnderFreeName(folder, StemOf(picture), *converted.bitmap);
+    const std::string& written = saved.path;
+    if (saved.error != 0) {
       std::fprintf(stderr, "zavex-convert: Cannot write \"%s\" for \"%s\": %s.\n", written.c_str(),
-                   picture.c_str(), std::generic_category().message(error).c_str());
+                   picture.c_str(), std::generic_category().message(saved.error).c_str());
       ++failures;
       continue;
     }
