@@ -1,6 +1,7 @@
 // The Import Picture dialog: any picture made into a spray, shown as the game will draw it.
 #include "app/ImportPictureDialog.h"
 
+#include "app/OffTheGuiThread.h"
 #include "image/SprayBitmap.h"
 #include "platform/AsciiCase.h"
 #include "platform/Errors.h"
@@ -433,6 +434,8 @@ image::SprayOptions CImportPictureDlg::Options() const {
 }
 
 void CImportPictureDlg::UpdatePreview() {
+  // The converter serves one thread at a time: the saved spray's conversion comes first.
+  if (m_busy) return;
   image::SprayOptions options = Options();
   options.effort = image::Effort::Preview;
   const std::optional<image::SprayBitmap> spray = m_converter.Convert(options);
@@ -487,7 +490,13 @@ void CImportPictureDlg::OnSave() {
     name = freeName;
   }
 
-  const std::optional<image::SprayBitmap> spray = m_converter.Convert(Options());
+  // The best effort takes a moment on a large spray: on a worker, the dialog still drawn.
+  m_pending->stop();
+  m_busy = true;
+  const image::SprayOptions options = Options();
+  const std::optional<image::SprayBitmap> spray =
+      OffTheGuiThread([this, &options] { return m_converter.Convert(options); });
+  m_busy = false;
   const int error = spray ? image::WriteSprayBitmap(path, *spray, image::Existing::Keep) : ENOMEM;
   if (error != 0) {
     m_prompts.MessageBox(this, {.text = "The spray could not be saved as\n" + path + "\n" +

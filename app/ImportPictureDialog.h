@@ -107,6 +107,7 @@ private:
   int m_rotation = 0;
   bool m_mirror = false;
   image::Rgb m_oneColour{0, 0, 0};
+  bool m_busy = false; // the saved spray is being converted on a worker
 
   QLabel* m_actualSize = nullptr;
   CSprayFrameLabel* m_doubleSize = nullptr;

@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 
 #include "app/ImportPictureDialog.h"
+#include "app/OffTheGuiThread.h"
 #include "image/PictureConverter.h"
 #include "image/PictureDecoder.h"
 #include "platform/Errors.h"
@@ -45,6 +46,9 @@ std::vector<std::string> LocalFiles(const QMimeData* data) {
   return paths;
 }
 
+// Pictures larger than this are decoded off the GUI thread.
+constexpr qint64 kDecodeOnWorkerPixels = 20'000'000;
+
 std::string FileNameOf(const std::string& path) {
   return path.substr(platform::GetFolderOfPath(path).size());
 }
@@ -81,7 +85,12 @@ void MainWindow::ImportPictures(const std::vector<std::string>& paths) {
       if (!last.empty()) saved = last;
       continue;
     }
-    image::DecodedPicture decoded = image::DecodePicture(path);
+    // A very large picture takes a moment even reduced: decoded on a worker.
+    const QSize size = image::PictureSize(path);
+    image::DecodedPicture decoded =
+        static_cast<qint64>(size.width()) * size.height() > kDecodeOnWorkerPixels
+            ? OffTheGuiThread([&path] { return image::DecodePicture(path); })
+            : image::DecodePicture(path);
     if (decoded.image.isNull()) {
       Message({.text = decoded.error, .caption = "Import Picture", .icon = MsgIcon::Exclamation});
       continue;

@@ -452,7 +452,15 @@ Rgb DefaultOneColour(const PictureConverter& converter, const SprayOptions& opti
 }
 
 ConversionResult ConvertPictureFile(const std::string& path, const GivenChoices& given) {
-  DecodedPicture decoded = DecodePicture(path);
+  // Reduced while decoding for the spray asked for (in the picture's own orientation); a crop
+  // is given in the picture's pixels, so then the picture is decoded whole.
+  DecodeTarget target;
+  if (given.size) {
+    target.spray = given.options.size;
+    if (given.options.rotation % 180 != 0) std::swap(target.spray.width, target.spray.height);
+  }
+  target.reduce = given.options.crop.isEmpty();
+  DecodedPicture decoded = DecodePicture(path, target);
   if (decoded.image.isNull()) return {.bitmap = std::nullopt, .error = decoded.error};
   const PictureConverter converter(std::move(decoded.image));
   SprayOptions options = given.options;
