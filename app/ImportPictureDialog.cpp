@@ -205,7 +205,9 @@ CImportPictureDlg::CImportPictureDlg(widgets::IPrompts& prompts, QImage picture,
   choices->addRow(QStringLiteral("Si&ze:"), m_cboSize);
   choices->addRow(QStringLiteral("&Fit:"), m_cboFit);
   choices->addRow(QString(), turns);
-  choices->addRow(QStringLiteral("&Kind:"), kind);
+  auto* kindLabel = new QLabel(QStringLiteral("&Kind:"), this);
+  kindLabel->setBuddy(m_cboKind);
+  choices->addRow(kindLabel, kind);
   choices->addRow(QStringLiteral("S&caling:"), m_cboScaling);
   choices->addRow(QString(), m_chkDither);
   choices->addRow(QStringLiteral("Transparency:"), m_chkBackground);
