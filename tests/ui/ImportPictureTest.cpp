@@ -1,6 +1,7 @@
 // Import Picture: a picture of any format becomes a spray of the collection, through the open
 // dialog or dropped on the window, and lands in the list selected, ready to apply.
 #include "app/ImportPictureDialog.h"
+#include "app/OffTheGuiThread.h"
 #include "image/BitmapHeader.h"
 #include "image/SprayWall.h"
 #include "tests/support/TestWindow.h"
@@ -17,10 +18,12 @@
 #include <QPainter>
 #include <QProcess>
 #include <QProgressBar>
+#include <QTimer>
 #include <QUrl>
 #include <QWheelEvent>
 
 #include <array>
+#include <atomic>
 #include <filesystem>
 #include <memory>
 
@@ -506,6 +509,27 @@ private slots:
              prompts.messages[0].text.c_str());
     QVERIFY(prompts.messages[0].text.find('\n') == std::string::npos);
     QCOMPARE(window->findChild<QProgressBar*>(QStringLiteral("progress"))->maximum(), 6);
+  }
+
+  void longWorkRunsOnAWorkerWhileTheWindowGoesOn() {
+    // The work waits until the GUI thread has handled an event: it can only end if the
+    // window's events go on meanwhile. The busy cursor shows while it runs.
+    std::atomic<bool> guiRan{false};
+    bool busyShown = false;
+    QTimer::singleShot(0, [&] {
+      const QCursor* cursor = QApplication::overrideCursor();
+      busyShown = cursor != nullptr && cursor->shape() == Qt::BusyCursor;
+      guiRan = true;
+    });
+    const QThread* gui = QThread::currentThread();
+    const bool onWorker = OffTheGuiThread([&] {
+      while (!guiRan)
+        QThread::yieldCurrentThread();
+      return QThread::currentThread() != gui;
+    });
+    QVERIFY(onWorker);
+    QVERIFY(busyShown);
+    QVERIFY(QApplication::overrideCursor() == nullptr);
   }
 
   void choicesChangeWhatIsShownAndSaved() {
