@@ -268,6 +268,8 @@ CImportPictureDlg::CImportPictureDlg(widgets::IPrompts& prompts, QImage picture,
   EnableKindControls();
   OnFitChosen(m_cboFit->currentIndex());
   UpdatePreview();
+  // The first choice, as before the frame took keys: the arrows run through the sizes.
+  m_cboSize->setFocus();
 }
 
 void CImportPictureDlg::SetWall(image::Wall wall) {
