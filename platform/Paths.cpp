@@ -52,10 +52,18 @@ std::string GetFolderOfPath(std::string_view path) {
 
 bool PathExists(const std::string& path, bool bFolder) {
   if (path.empty()) return false;
+#ifdef _WIN32
   std::error_code ec;
   const auto status = std::filesystem::status(ToFsPath(path), ec);
   if (ec || !std::filesystem::exists(status)) return false;
   return std::filesystem::is_directory(status) ? bFolder : !bFolder;
+#else
+  // The mod list asks this of every folder of the game's: a path object, parsed into its
+  // parts, cost as much as the look at the file itself.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  return S_ISDIR(st.st_mode) ? bFolder : !bFolder;
+#endif
 }
 
 std::string JoinPath(std::string_view folder, std::string_view name) {
