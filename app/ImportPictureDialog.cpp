@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QSlider>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -80,8 +81,13 @@ CImportPictureDlg::CImportPictureDlg(widgets::IPrompts& prompts, QImage picture,
                  Qt::WindowCloseButtonHint);
   setModal(true);
 
+  const image::SprayOptions first = image::FirstChoices(m_converter);
   m_sizes = image::LegalSizes(m_converter.Width(), m_converter.Height());
-  const image::SpraySize chosen = image::DefaultSize(m_converter.Width(), m_converter.Height());
+  const image::SpraySize chosen = first.size;
+  // A picture already of a spray's size is offered at that size first.
+  if (const auto own = std::find(m_sizes.begin(), m_sizes.end(), chosen);
+      own != m_sizes.end() && own != m_sizes.begin())
+    std::rotate(m_sizes.begin(), own, own + 1);
 
   // The spray at its real size and at twice its size, side by side.
   m_actualSize = new QLabel(this);
@@ -111,21 +117,35 @@ CImportPictureDlg::CImportPictureDlg(widgets::IPrompts& prompts, QImage picture,
   m_cboFit->setObjectName(QStringLiteral("fit"));
   m_cboFit->addItem(QStringLiteral("Whole picture"));
   m_cboFit->addItem(QStringLiteral("Fill"));
+  m_cboScaling = new QComboBox(this);
+  m_cboScaling->setObjectName(QStringLiteral("scaling"));
+  m_cboScaling->addItem(QStringLiteral("Smooth"));
+  m_cboScaling->addItem(QStringLiteral("Sharp pixels"));
+  m_cboScaling->setCurrentIndex(first.scaling == image::Scaling::SharpPixels ? 1 : 0);
   m_chkDither = new QCheckBox(QStringLiteral("&Dithering"), this);
   m_chkDither->setObjectName(QStringLiteral("dither"));
-  m_chkDither->setChecked(true);
+  m_chkDither->setChecked(first.dither);
   m_chkBackground = new QCheckBox(QStringLiteral("Make the &background transparent"), this);
   m_chkBackground->setObjectName(QStringLiteral("transparentBackground"));
   // Only a picture whose four corners agree on a colour has a background to take away.
   m_chkBackground->setEnabled(m_converter.BackgroundColour().has_value());
+  m_sldTolerance = new QSlider(Qt::Horizontal, this);
+  m_sldTolerance->setObjectName(QStringLiteral("tolerance"));
+  m_sldTolerance->setRange(0, image::kMaxTolerance);
+  m_sldTolerance->setValue(image::kDefaultTolerance);
+  m_sldTolerance->setToolTip(
+      QStringLiteral("How far from the corners' colour a pixel may be and still be background"));
+  m_sldTolerance->setEnabled(false);
   m_edtName = new QLineEdit(QString::fromStdString(SprayNameFor(pictureName)), this);
   m_edtName->setObjectName(QStringLiteral("name"));
 
   auto* choices = new QFormLayout;
   choices->addRow(QStringLiteral("Si&ze:"), m_cboSize);
   choices->addRow(QStringLiteral("&Fit:"), m_cboFit);
+  choices->addRow(QStringLiteral("S&caling:"), m_cboScaling);
   choices->addRow(QString(), m_chkDither);
   choices->addRow(QStringLiteral("Transparency:"), m_chkBackground);
+  choices->addRow(QStringLiteral("&Tolerance:"), m_sldTolerance);
   choices->addRow(QStringLiteral("&Name:"), m_edtName);
 
   auto* buttons = new QDialogButtonBox(this);
@@ -152,8 +172,11 @@ CImportPictureDlg::CImportPictureDlg(widgets::IPrompts& prompts, QImage picture,
   const auto later = [this] { m_pending->start(); };
   connect(m_cboSize, &QComboBox::currentIndexChanged, this, later);
   connect(m_cboFit, &QComboBox::currentIndexChanged, this, later);
+  connect(m_cboScaling, &QComboBox::currentIndexChanged, this, later);
   connect(m_chkDither, &QCheckBox::toggled, this, later);
   connect(m_chkBackground, &QCheckBox::toggled, this, later);
+  connect(m_chkBackground, &QCheckBox::toggled, m_sldTolerance, &QWidget::setEnabled);
+  connect(m_sldTolerance, &QSlider::valueChanged, this, later);
   connect(m_btnSave, &QPushButton::clicked, this, &CImportPictureDlg::OnSave);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   UpdatePreview();
@@ -166,8 +189,11 @@ image::SprayOptions CImportPictureDlg::Options() const {
   const int index = m_cboSize->currentIndex();
   if (index >= 0) options.size = m_sizes[static_cast<std::size_t>(index)];
   options.fit = m_cboFit->currentIndex() == 1 ? image::Fit::Fill : image::Fit::WholePicture;
+  options.scaling =
+      m_cboScaling->currentIndex() == 1 ? image::Scaling::SharpPixels : image::Scaling::Smooth;
   options.dither = m_chkDither->isChecked();
   options.transparentBackground = m_chkBackground->isEnabled() && m_chkBackground->isChecked();
+  options.tolerance = m_sldTolerance->value();
   return options;
 }
 

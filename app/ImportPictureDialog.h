@@ -15,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSlider;
 class QTimer;
 
 namespace widgets {
@@ -56,8 +57,10 @@ private:
   QLabel* m_doubleSize = nullptr;
   QComboBox* m_cboSize = nullptr;
   QComboBox* m_cboFit = nullptr;
+  QComboBox* m_cboScaling = nullptr;
   QCheckBox* m_chkDither = nullptr;
   QCheckBox* m_chkBackground = nullptr;
+  QSlider* m_sldTolerance = nullptr;
   QLineEdit* m_edtName = nullptr;
   QPushButton* m_btnSave = nullptr;
   QTimer* m_pending = nullptr;

@@ -11,8 +11,10 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QFutureWatcher>
 #include <QIcon>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -24,6 +26,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QListView;
+class QTreeView;
 class QMenu;
 class QMenuBar;
 class QProgressBar;
@@ -32,6 +35,7 @@ class CHelpWindow;
 
 namespace app {
 struct Command;
+class ModTableModel;
 } // namespace app
 
 namespace widgets {
@@ -50,6 +54,9 @@ struct MainWindowOptions {
   std::chrono::milliseconds toolTimeLimit = spraybuild::kToolTimeLimit;
   // The player's home folder, where the Steam folders are looked for; by default the real one.
   std::optional<std::string> homeFolder{};
+  // The host's process table, where running games are looked for (platform::RunningEngineGamesIn);
+  // by default the real one.
+  std::optional<std::string> processTable{};
 };
 
 // The spray selected in the list, as last examined.
@@ -83,11 +90,9 @@ public:
   // What the window holds, for reading.
   const collection::SprayCollection& Collection() const { return m_collection; }
   const mods::ModTable& Mods() const { return m_mods; }
-  const std::vector<mods::RetailMod>& RetailMods() const { return m_retailMods; }
-  const std::string& HalfLifeFolder() const { return m_halfLifeFolder; }
-  const std::string& ProgramFolder() const { return m_programFolder; }
+  const std::vector<mods::RetailMod>& RetailMods() const { return m_mods.RetailMods(); }
+  const std::string& HalfLifeFolder() const { return m_mods.HalfLifeFolder(); }
   const SelectedSpray& Spray() const { return m_spray; }
-  const app::CommandStates& States() const { return m_states; }
   CPreviewWidget& Preview() { return m_preview; }
   CHelpWindow* HelpWindow() const { return m_pHelpWindow.get(); }
   QMenuBar* MenuBar() const { return m_pMenuBar; }
@@ -108,6 +113,8 @@ public:
   // Spray checks and suggested size
   void OnSelchangeSprayList();
   bool CheckSprayBitmap(const image::SprayPicture& picture);
+  // The games of the engine running now, whose spray changes only when they start again.
+  std::vector<std::string> RunningGames() const;
   void OnSuggestSize();
 
   // Mods and assignments
@@ -118,12 +125,21 @@ public:
   void OnChangeHalfLifeFolder();
   // A Steam install of Half-Life, looked for in the player's home folder.
   std::optional<std::string> FindHalfLife() const;
+  // The mods of the other Steam games of the engine, looked for in the player's home folder.
+  std::vector<platform::OtherGameMod> FindOtherGameMods() const;
+  // Where the pickers of a game's folder open: Steam's games folder, when Steam is here.
+  std::string SteamGamesFolder() const;
   void OnHalfLifeNotInstalled();
   void OnAddRetailMod();
   void OnRemoveRetailMod();
 
-  // Installing sprays
+  // Installing sprays. Create Sprays runs on a worker: the window goes on answering, the bar
+  // follows the run, and Cancel stops it before the next mod's files are renamed.
   void OnCreateSprays();
+  void OnCancelCreateSprays();
+  bool IsCreatingSprays() const { return m_bInstalling; }
+  // Waits for a run of Create Sprays to end and tells its outcome; returns at once without one.
+  void WaitForCreateSprays();
   void OnCompileToWad();
   // Any picture made into a spray of the collection: chosen in the open dialog, or dropped on
   // the window. Each one gets the Import Picture dialog; the last one saved is selected.
@@ -166,9 +182,17 @@ private:
   // A WAD spray or a file that does not load: the facts and icons of the bitmap before it go.
   void ForgetExaminedBitmap();
   void ShowBuildFailure(const spraybuild::BuildFailure& failure);
+  // The end of a Create Sprays run: the command states back, the outcome told once.
+  void OnCreateSpraysFinished();
   spraybuild::SprayInstaller Installer() const;
   std::vector<std::size_t> SelectedModRows() const;
   void RefreshModLines(std::span<const std::size_t> rows);
+  // The mods' spray files changed: the installed column is read again for the rows in view.
+  void ShowInstalledAnew();
+  // The player's home folder, where Steam is looked for; empty for none.
+  std::string HomeFolder() const;
+  // The mod list shows the table's lines afresh.
+  void ShowModLines();
 
   // A folder as the Locations menu shows it: empty when it fits, else with its middle left out.
   struct ShownFolder {
@@ -183,9 +207,7 @@ private:
 
   // The models.
   collection::SprayCollection m_collection;
-  std::string m_halfLifeFolder;
-  std::vector<mods::RetailMod> m_retailMods;
-  mods::ModTable m_mods;
+  mods::ModTable m_mods; // with the Half-Life folder, the retail mods and the other games
   SelectedSpray m_spray;
   app::CommandStates m_states;
   std::string m_programFolder;
@@ -200,7 +222,7 @@ private:
   QIcon m_hIcon;
 
   // The controls, in tab order.
-  QWidget* m_pClient = nullptr; // the client area, laid out in dialog units
+  QWidget* m_pClient = nullptr; // the client area: the folder row over the two columns
   QMenuBar* m_pMenuBar = nullptr;
   QPushButton* m_btnOpen = nullptr;
   widgets::ElidedLabel* m_stcFolderLine = nullptr;
@@ -208,18 +230,20 @@ private:
   QListView* m_lstSprays = nullptr;
   widgets::LinesModel* m_sprayLines = nullptr;
   QPushButton* m_btnRefresh = nullptr;
-  QListView* m_lstMods = nullptr;
-  widgets::LinesModel* m_modLines = nullptr;
+  QTreeView* m_lstMods = nullptr;
+  app::ModTableModel* m_modTable = nullptr;
   QProgressBar* m_ctlProgress = nullptr;
   CPreviewWidget m_preview;
   QLabel* m_stcInfoLine = nullptr;
   QPushButton* m_btnApplyToSelected = nullptr;
   QPushButton* m_btnClearSelected = nullptr;
   QPushButton* m_btnCreateSprays = nullptr;
+  QPushButton* m_btnCancelCreateSprays = nullptr;
   QLabel* m_stcHeightIcon = nullptr;
   QLabel* m_stcWidthIcon = nullptr;
   QLabel* m_stcAreaIcon = nullptr;
   QLabel* m_stcBitsIcon = nullptr;
+  QLabel* m_stcPaletteIcon = nullptr; // warns of a colour picture the game draws in one colour
   // The menu entries.
   QAction* m_actImportPicture = nullptr;
   QAction* m_actCompileToWad = nullptr;
@@ -237,4 +261,10 @@ private:
   QAction* m_actHelpContents = nullptr;
   QAction* m_actAbout = nullptr;
   std::unique_ptr<CHelpWindow> m_pHelpWindow;
+
+  // The Create Sprays run on its worker: its outcome, and the flag Cancel sets, which the worker
+  // shares so that it outlives neither.
+  bool m_bInstalling = false;
+  QFutureWatcher<spraybuild::InstallReport> m_installWatcher;
+  std::shared_ptr<std::atomic<bool>> m_cancelInstall;
 };

@@ -2,6 +2,7 @@
 // the checks of the selected spray.
 #include "app/MainWindow.h"
 
+#include "image/SprayColours.h"
 #include "image/SuggestedSize.h"
 #include "widgets/ElidedLabel.h"
 #include "widgets/LinesModel.h"
@@ -80,8 +81,11 @@ void MainWindow::OnOpen() {
 }
 
 void MainWindow::OnChangeSprayFolder() {
+  // The picker opens where the sprays are now, or at home: the folder Zavex was started from
+  // is seldom where a player keeps pictures.
   const std::optional<std::string> picked =
-      m_prompts.PickFolder("Select your spray folder.\nSee the ZAVEX documentation for help.");
+      m_prompts.PickFolder("Select your spray folder.\nSee the ZAVEX documentation for help.",
+                           m_collection.HasFolder() ? m_collection.Folder() : HomeFolder());
   // Cancelled, or an item with no file-system path: nothing changes.
   if (!picked || picked->empty()) return;
 
@@ -94,6 +98,17 @@ void MainWindow::OnChangeSprayFolder() {
   // folder does not change.
   UpdateCommandStates();
 }
+
+namespace {
+
+// The facts of the spray, or for a WAD the game would not load, why.
+QString InfoLineText(const image::SprayPicture& picture) {
+  if (!picture.gameRefusal.empty())
+    return QString::fromStdString("Not a spray the game loads: " + picture.gameRefusal);
+  return QString::fromStdString(picture.check.infoLine);
+}
+
+} // namespace
 
 void MainWindow::OnSelchangeSprayList() {
   const QModelIndexList selected = m_lstSprays->selectionModel()->selectedRows();
@@ -115,12 +130,12 @@ void MainWindow::OnSelchangeSprayList() {
   image::SprayPicture picture = image::ExamineSpray(m_spray.path, m_spray.name);
   switch (picture.kind) {
   case image::SprayPicture::Kind::Wad:
-    // A WAD's first texture, shown and checked as a bitmap is; it stays assignable whatever
-    // its size (the game version decides; the icons tell the player), and has no size to
-    // suggest. The preview takes the picture over; the checks need only its facts.
+    // A WAD's first texture, shown and checked as a bitmap is; it is assignable when the game
+    // loads it, whatever its size (the icons tell the player what the rules say), and has no
+    // size to suggest. The preview takes the picture over; the checks need only its facts.
     m_preview.SetBitmap(std::move(picture.picture));
     CheckSprayBitmap(picture);
-    m_spray.valid = true;
+    m_spray.valid = picture.Valid();
     m_spray.sizeValid = true;
     break;
   case image::SprayPicture::Kind::Bitmap:
@@ -137,7 +152,10 @@ void MainWindow::OnSelchangeSprayList() {
   case image::SprayPicture::Kind::BadFormat:
     m_preview.ShowText(picture.kind == image::SprayPicture::Kind::NotFound ? "File not found."
                                                                            : "Error loading file.");
-    widgets::SetFittedText(*m_stcInfoLine, QStringLiteral("Bad Image Format"));
+    // A WAD the game refuses says why, even where nothing of it can be shown.
+    widgets::SetFittedText(*m_stcInfoLine, picture.gameRefusal.empty()
+                                               ? QStringLiteral("Bad Image Format")
+                                               : InfoLineText(picture));
     m_spray.valid = false;
     ForgetExaminedBitmap();
     break;
@@ -169,10 +187,22 @@ bool MainWindow::CheckSprayBitmap(const image::SprayPicture& picture) {
     icon->setEnabled(true);
   }
   // "1080* x 1920 x 24-bits*" is wider than the line: every digit must stay readable.
-  widgets::SetFittedText(*m_stcInfoLine, QString::fromStdString(picture.check.infoLine));
-  // The game draws palette entry 255 as see-through; the preview shows it as a checkerboard.
-  // Only a picture with a full palette that was read has such pixels to count.
-  if (picture.fullPalette) {
+  widgets::SetFittedText(*m_stcInfoLine, InfoLineText(picture));
+  // A one-colour spray is drawn in the colour of entry 255, each index its opacity; a bitmap
+  // whose palette is a colour picture's was surely not meant so, and the mark says what to do.
+  if (picture.oneColour) {
+    const QString oneColour = QString::fromUtf8(image::kOneColourTooltip);
+    const QString whole = m_stcInfoLine->toolTip();
+    m_stcInfoLine->setToolTip(whole.isEmpty() ? oneColour : whole + '\n' + oneColour);
+  }
+  if (picture.looksLikeColourPicture) {
+    m_stcPaletteIcon->setToolTip(QString::fromUtf8(image::kColourPictureWarning));
+    m_stcPaletteIcon->setVisible(true);
+    m_stcPaletteIcon->setEnabled(true);
+  }
+  // The game draws palette entry 255 of a colour spray as see-through; the preview shows it as
+  // a checkerboard. Only a picture with a full palette that was read has such pixels to count.
+  if (picture.fullPalette && !picture.oneColour) {
     const QString seeThrough =
         picture.transparentPixels == 1
             ? QStringLiteral("1 pixel is transparent")

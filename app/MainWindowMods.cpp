@@ -1,12 +1,12 @@
 // The main window's mod list: the table, assigning sprays, the Half-Life folder and retail mods.
 #include "app/MainWindow.h"
 
+#include "app/ModTableView.h"
 #include "app/RetailModDialogs.h"
 #include "mods/RetailModRules.h"
-#include "widgets/LinesModel.h"
 #include "widgets/Prompts.h"
 
-#include <QListView>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -15,19 +15,27 @@ using widgets::MsgButtons;
 using widgets::MsgIcon;
 
 void MainWindow::BuildModList() {
-  // The old table goes, and every assignment with it. A reset takes the selection away
-  // without a notification: the rebuild is the program's own doing.
-  m_mods = mods::ModTable::Build(m_halfLifeFolder, m_retailMods);
-  m_modLines->Reset(m_mods.size(), [this](std::size_t row) {
-    return QString::fromStdString(m_mods.LineText(row));
-  });
+  // A rescan: every assignment goes with the old lines.
+  m_mods.Rescan();
+  ShowModLines();
+}
+
+void MainWindow::ShowModLines() {
+  // A reset takes the selection away without a notification: the new lines are the program's
+  // own doing.
+  m_modTable->Reset();
   UpdateCommandStates();
+}
+
+void MainWindow::ShowInstalledAnew() {
+  m_mods.ForgetInstalled();
+  m_modTable->InstalledChanged();
 }
 
 void MainWindow::RefreshModLines(std::span<const std::size_t> rows) {
   // Line i stays line i: the new text goes in at the same place and is never sorted in, which
   // keeps the line's selection, the current line and the anchor of a later Shift+click.
-  m_modLines->RowsChanged(rows);
+  m_modTable->RowsChanged(rows);
 }
 
 void MainWindow::OnSelchangeModList() {
@@ -57,19 +65,19 @@ void MainWindow::OnClearSelected() {
 }
 
 void MainWindow::OnChangeHalfLifeFolder() {
-  // The picker opens where Steam keeps Half-Life, when it does; the player may still go
-  // anywhere.
+  // The picker opens where Steam keeps Half-Life, or else its other games, when it does; the
+  // player may still go anywhere, hidden folders included.
   const std::optional<std::string> found = FindHalfLife();
   const std::optional<std::string> picked = m_prompts.PickFolder(
       "Select your Half-Life folder.\nSee the ZAVEX documentation if you need help.",
-      found.value_or(std::string()));
+      found ? *found : SteamGamesFolder(), true);
   // Cancelled, or an item with no file-system path: nothing changes.
   if (!picked || picked->empty()) return;
 
   // The folder is taken as given, and picking the same one again rescans it: that is how a
   // player picks up a mod installed since the last scan.
-  m_halfLifeFolder = *picked;
-  BuildModList();
+  m_mods.SetHalfLifeFolder(*picked);
+  ShowModLines();
 }
 
 void MainWindow::OnHalfLifeNotInstalled() {
@@ -82,12 +90,13 @@ void MainWindow::OnHalfLifeNotInstalled() {
                .defaultAnswer = MsgAnswer::No});
   if (answer != MsgAnswer::Yes) return;
 
-  m_halfLifeFolder.clear();
-  BuildModList();
+  m_mods.SetHalfLifeFolder({});
+  ShowModLines();
 }
 
 void MainWindow::OnAddRetailMod() {
   CAddRetailModDlg dlg(m_prompts, this);
+  dlg.SetBrowseStart(SteamGamesFolder());
   // Checked while the dialog is still open, so the player can correct what was typed.
   dlg.SetCheck([&](const std::string& name, const std::string& folder) {
     // Zavex.ini keeps the retail mods as "name,path;" records without escapes: such a name or
@@ -124,25 +133,27 @@ void MainWindow::OnAddRetailMod() {
   const std::string folder = dlg.m_strPath;
 
   // One folder holds one pldecal.wad, so two retail mods there would overwrite each other.
-  if (const auto duplicate = mods::FindRetailModWithFolder(m_retailMods, folder)) {
+  const std::vector<mods::RetailMod>& retailMods = m_mods.RetailMods();
+  if (const auto duplicate = mods::FindRetailModWithFolder(retailMods, folder)) {
     Message({.text = "The path:\n\"" + folder + "\"\nhas already been added as \"" +
-                     m_retailMods[*duplicate].displayName + "\"",
+                     retailMods[*duplicate].displayName + "\"",
              .caption = "Duplicate Retail Mod",
              .icon = MsgIcon::Exclamation});
     return;
   }
 
-  m_retailMods.push_back({name, mods::MakeRetailWadPath(folder)});
-  BuildModList();
+  // The other lines keep their sprays: adding a mod is no reason to assign them again.
+  m_mods.AddRetailMod({name, mods::MakeRetailWadPath(folder)});
+  ShowModLines();
 }
 
 void MainWindow::OnRemoveRetailMod() {
   CRemoveRetailModDlg dlg(m_prompts, this);
-  dlg.SetRetailMods(m_retailMods);
+  dlg.SetRetailMods(m_mods.RetailMods());
   if (dlg.DoModal() != QDialog::Accepted) return;
   const std::optional<std::size_t> chosen = dlg.Chosen();
-  if (!chosen || *chosen >= m_retailMods.size()) return;
+  if (!chosen || *chosen >= m_mods.RetailMods().size()) return;
 
-  m_retailMods.erase(m_retailMods.begin() + static_cast<std::ptrdiff_t>(*chosen));
-  BuildModList();
+  m_mods.RemoveRetailMod(*chosen);
+  ShowModLines();
 }

@@ -1,9 +1,10 @@
-// The preview box: a spray picture at its real size, scrollable, or one line of text.
+// The preview box: a spray picture at its real size or zoomed, scrollable, or one line of text.
 #include "app/PreviewWidget.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
 
@@ -13,21 +14,6 @@
 #include <vector>
 
 namespace {
-
-// A bar as Qt wants it: its maximum is the largest offset (the page lies beyond it), which is
-// what a range over the whole image with a page of the visible extent amounts to.
-void SetUpBar(QScrollBar& bar, const image::ScrollBarFit& fit) {
-  if (!fit.needed) {
-    bar.setRange(0, 0);
-    bar.hide();
-    return;
-  }
-  bar.setRange(fit.rangeMin, fit.rangeMax - fit.page + 1);
-  bar.setPageStep(fit.page);
-  bar.setSingleStep(image::kScrollLine);
-  bar.setValue(0);
-  bar.show();
-}
 
 // The checkerboard behind a spray's see-through pixels: one square per four spray pixels.
 constexpr QRgb kBoardLight = 0xFFF4F4F4;
@@ -95,53 +81,57 @@ void DrawSprayOverBoard(QImage& surface, const QImage& picture, const QRect& tar
   }
 }
 
-// Whether every palette entry but the see-through one is opaque, as in every spray the program
-// decodes.
+// Whether every palette entry but the see-through one is opaque, as in every colour spray.
 bool OpaqueButLast(const QImage& picture) {
   const QList<QRgb> table = picture.colorTable();
   return std::all_of(table.begin(), table.end() - 1, [](QRgb c) { return qAlpha(c) == 255; });
 }
 
+// A line of either bar moves the picture as far as a line of Qt's own scroll area does; a page
+// is the part in view.
+constexpr int kLineStep = 20;
+
+// Room for a spray of the common sizes, 112 x 96 either way up, with a little to spare.
+constexpr QSize kTypicalSpray(128, 120);
+
 } // namespace
 
-CPreviewWidget::CPreviewWidget() {
-  m_horzBar.hide();
-  m_vertBar.hide();
-  // Qt would step the bars by its own amounts; the offsets here move by our line and page steps,
-  // so each action is turned into a scroll code and the bar is then set to the offset we chose.
-  connect(&m_horzBar, &QAbstractSlider::actionTriggered, this,
-          [this](int action) { OnBarAction(m_horzBar, action); });
-  connect(&m_vertBar, &QAbstractSlider::actionTriggered, this,
-          [this](int action) { OnBarAction(m_vertBar, action); });
-  // The bar's own context menu ("Scroll here") and anything else that sets a bar's value
-  // without an action: the picture follows every value the bar takes.
-  connect(&m_horzBar, &QAbstractSlider::valueChanged, this, [this](int value) {
-    if (value != m_nScrollX) OnHScroll(ScrollCode::ThumbPosition, value);
-  });
-  connect(&m_vertBar, &QAbstractSlider::valueChanged, this, [this](int value) {
-    if (value != m_nScrollY) OnVScroll(ScrollCode::ThumbPosition, value);
-  });
+CPreviewWidget::CPreviewWidget(QWidget* parent) : QAbstractScrollArea(parent) {
+  setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  // The preview is looked at, not typed into: Tab goes from the lists to the buttons.
+  setFocusPolicy(Qt::NoFocus);
+  // Painting covers the whole part in view from the surface; nothing needs erasing first.
+  viewport()->setAutoFillBackground(false);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 CPreviewWidget::~CPreviewWidget() = default;
 
-bool CPreviewWidget::Create(QWidget* parent, const QRect& rect) {
-  if (parent == nullptr) return false;
-  // One thickness for both bars, as the horizontal bar's room is taken with the same number.
-  m_cxScrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &m_vertBar);
-  setParent(parent);
-  setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-  setGeometry(rect);
-  m_rcClient = QRect(QPoint(0, 0), contentsRect().size());
-  // The surface is made once here, and anew only when the box is resized.
-  if (m_memSurface.isNull()) {
-    m_memSurface = MakeSurface(m_rcClient.size());
-    if (m_memSurface.isNull()) return false;
-  }
-  m_nScrollX = m_nScrollY = 0;
-  FillSurface();
-  show();
-  return true;
+QSize CPreviewWidget::sizeHint() const {
+  const int frame = 2 * frameWidth();
+  return kTypicalSpray + QSize(frame, frame);
+}
+
+QList<QRgb> CPreviewWidget::SprayColours(const QImage& spray) {
+  // A spray's picture comes with the colours the game draws it in (image::GameDrawnColours:
+  // entry 255 see-through, or one colour at the opacity of each index); a bare palette gets
+  // the colour spray's see-through entry 255.
+  QList<QRgb> colours = spray.colorTable();
+  const bool bare =
+      std::all_of(colours.begin(), colours.end(), [](QRgb c) { return qAlpha(c) == 255; });
+  colours.resize(256, qRgb(0, 0, 0));
+  if (bare) colours[255] = qRgba(0, 0, 0, 0);
+  return colours;
+}
+
+int CPreviewWidget::ScrollX() const {
+  return horizontalScrollBar()->value();
+}
+
+int CPreviewWidget::ScrollY() const {
+  return verticalScrollBar()->value();
 }
 
 QImage CPreviewWidget::MakeSurface(QSize size) const {
@@ -151,16 +141,18 @@ QImage CPreviewWidget::MakeSurface(QSize size) const {
   return surface;
 }
 
+bool CPreviewWidget::FollowSize() {
+  const QSize size = contentsRect().size();
+  if (!m_memSurface.isNull() && m_memSurface.deviceIndependentSize().toSize() == size &&
+      m_memSurface.devicePixelRatio() == devicePixelRatioF())
+    return false;
+  m_memSurface = MakeSurface(size.expandedTo(QSize(1, 1)));
+  return true;
+}
+
 void CPreviewWidget::FillSurface() {
   if (m_memSurface.isNull()) return;
-  const QColor button = palette().color(QPalette::Button);
-  // The whole surface in an opaque colour, as nearly always, needs no painter.
-  if (m_rcClient == m_memSurface.rect() && button.alpha() == 255) {
-    m_memSurface.fill(button);
-    return;
-  }
-  QPainter painter(&m_memSurface);
-  painter.fillRect(m_rcClient, button);
+  m_memSurface.fill(palette().color(QPalette::Button).rgb());
 }
 
 void CPreviewWidget::WriteText(const QString& text) {
@@ -173,18 +165,42 @@ void CPreviewWidget::WriteText(const QString& text) {
     painter.drawText(QRectF(QPointF(0, 0), m_memSurface.deviceIndependentSize()),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, text);
   }
-  update();
+  viewport()->update();
+}
+
+void CPreviewWidget::SetBars(bool horizontal, bool vertical) {
+  // Setting a bar up moves it back to the start; the picture is drawn once, after the fitting.
+  m_bFitting = true;
+  const auto setUp = [](QScrollBar* bar, bool needed, int shown, int inView) {
+    bar->setRange(0, needed ? shown - inView : 0);
+    bar->setPageStep(std::max(1, inView));
+    bar->setSingleStep(kLineStep);
+    bar->setValue(0);
+  };
+  setUp(horizontalScrollBar(), horizontal, ShownWidth(), m_rcDrawable.width());
+  setUp(verticalScrollBar(), vertical, ShownHeight(), m_rcDrawable.height());
+  // The bars are shown exactly when the fitting needs them: left to decide by itself, a bar
+  // would come and go an event later, and a picture that fits only without both bars could
+  // keep them.
+  // Each change lays the area out again at once; most pictures need the bars the last one had.
+  const Qt::ScrollBarPolicy horizontalPolicy =
+      horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+  const Qt::ScrollBarPolicy verticalPolicy =
+      vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+  if (horizontalScrollBarPolicy() != horizontalPolicy)
+    setHorizontalScrollBarPolicy(horizontalPolicy);
+  if (verticalScrollBarPolicy() != verticalPolicy) setVerticalScrollBarPolicy(verticalPolicy);
+  m_bFitting = false;
 }
 
 void CPreviewWidget::Clear() {
-  m_nScrollX = m_nScrollY = 0;
+  FollowSize();
   m_bImageShown = false;
   m_text.clear();
-  SetUpBar(m_horzBar, {});
-  SetUpBar(m_vertBar, {});
-  m_rcClient = QRect(QPoint(0, 0), contentsRect().size());
+  m_rcDrawable = QRect(QPoint(0, 0), m_memSurface.deviceIndependentSize().toSize());
+  SetBars(false, false);
   FillSurface();
-  update();
+  viewport()->update();
 }
 
 void CPreviewWidget::ShowText(const std::string& text) {
@@ -193,21 +209,20 @@ void CPreviewWidget::ShowText(const std::string& text) {
 }
 
 bool CPreviewWidget::SetBitmap(QImage image) {
-  Clear();
   m_image.reset();
   if (image.isNull()) {
+    Clear();
     WriteText(QStringLiteral("Error loading file."));
     return false;
   }
-  // Kept in the form each scroll step draws from, converted once at most. A spray's palette
-  // entry 255 is the colour the game draws the wall through: it becomes see-through here, over
-  // a checkerboard. Such a picture is drawn from its palette as it is: only the part in view is
-  // ever turned into colours, which for a large picture is a small part of it. Everything else
-  // is shown as stored, never blended with the box.
+  // Kept in the form each scroll step draws from, converted once at most. A 256-colour spray
+  // is drawn from its palette as it is: only the part in view is ever turned into colours,
+  // which for a large picture is a small part of it. Everything else is shown as stored, never
+  // blended with the box.
   m_bTransparent = image.format() == QImage::Format_Indexed8 && image.colorCount() == 256;
   if (m_bTransparent) {
     // The caller's picture is ours alone when it was handed over: no copy of the pixels.
-    image.setColor(255, qRgba(0, 0, 0, 0));
+    image.setColorTable(SprayColours(image));
     m_bDirectDraw = OpaqueButLast(image);
     m_image = std::move(image);
   } else {
@@ -216,6 +231,8 @@ bool CPreviewWidget::SetBitmap(QImage image) {
   m_nImageWidth = m_image->width();
   m_nImageHeight = m_image->height();
   m_bImageShown = true;
+  m_text.clear();
+  FollowSize();
   FitImage();
   return true;
 }
@@ -224,33 +241,60 @@ void CPreviewWidget::SetZoom(int zoom) {
   zoom = std::clamp(zoom, 1, kMaxZoom);
   if (zoom == m_nZoom) return;
   m_nZoom = zoom;
-  if (!m_bImageShown) return;
   // The bars are fitted anew for the picture's new size, from its top-left corner.
-  m_nScrollX = m_nScrollY = 0;
-  SetUpBar(m_horzBar, {});
-  SetUpBar(m_vertBar, {});
-  m_rcClient = QRect(QPoint(0, 0), contentsRect().size());
+  if (m_bImageShown) FitImage();
+}
+
+void CPreviewWidget::FitImage() {
+  // The whole box in the button colour first: where the picture is smaller than the part in
+  // view, the rest shows the box.
   FillSurface();
-  FitImage();
+  const QSize client = m_memSurface.deviceIndependentSize().toSize();
+  const int barHeight = horizontalScrollBar()->sizeHint().height();
+  const int barWidth = verticalScrollBar()->sizeHint().width();
+  // The width is decided first; the vertical bar can then take width the picture needed.
+  bool horizontal = ShownWidth() > client.width();
+  int width = client.width();
+  int height = client.height() - (horizontal ? barHeight : 0);
+  const bool vertical = ShownHeight() > height;
+  if (vertical) {
+    width -= barWidth;
+    if (!horizontal && ShownWidth() > width) {
+      horizontal = true;
+      height -= barHeight;
+    }
+  }
+  m_rcDrawable = QRect(0, 0, std::max(0, width), std::max(0, height));
+  SetBars(horizontal, vertical);
+  DrawImage();
 }
 
 void CPreviewWidget::resizeEvent(QResizeEvent* event) {
-  QFrame::resizeEvent(event);
-  const QSize size = contentsRect().size();
-  if (m_memSurface.isNull() || m_memSurface.deviceIndependentSize().toSize() == size ||
-      size.isEmpty())
-    return;
-  // A larger window gives the box more room: the surface follows, and what it showed is drawn
-  // anew, a picture from its top-left corner with the bars its new room needs.
-  m_memSurface = MakeSurface(size);
-  const bool imageShown = m_bImageShown;
-  const QString text = m_text;
-  Clear();
-  if (imageShown) {
-    m_bImageShown = true;
+  QAbstractScrollArea::resizeEvent(event);
+  // The viewport also changes size when a bar comes or goes; only a change of the box itself
+  // means more or less room.
+  if (!FollowSize()) return;
+  // What the box showed is drawn anew, a picture from its top-left corner with the bars its new
+  // room needs.
+  if (m_bImageShown) {
     FitImage();
-  } else if (!text.isEmpty()) {
-    WriteText(text);
+  } else {
+    const QString text = m_text;
+    Clear();
+    if (!text.isEmpty()) WriteText(text);
+  }
+}
+
+void CPreviewWidget::showEvent(QShowEvent* event) {
+  QAbstractScrollArea::showEvent(event);
+  // The box may have been given its place and its screen while hidden.
+  if (!FollowSize()) return;
+  if (m_bImageShown) {
+    FitImage();
+  } else {
+    const QString text = m_text;
+    Clear();
+    if (!text.isEmpty()) WriteText(text);
   }
 }
 
@@ -262,32 +306,21 @@ void CPreviewWidget::wheelEvent(QWheelEvent* event) {
     event->accept();
     return;
   }
-  QFrame::wheelEvent(event);
+  QAbstractScrollArea::wheelEvent(event);
 }
 
-void CPreviewWidget::FitImage() {
-  const image::ScrollFit fit = image::FitScrollBars(m_rcClient.width(), m_rcClient.height(),
-                                                    m_cxScrollBar, ShownWidth(), ShownHeight());
-  m_rcClient.setSize(QSize(fit.drawableWidth, fit.drawableHeight));
-  SetUpBar(m_horzBar, fit.horizontal);
-  SetUpBar(m_vertBar, fit.vertical);
-  PlaceBars();
+void CPreviewWidget::scrollContentsBy(int, int) {
+  // Every move of a bar, by the mouse, the wheel or the program, draws the picture at the bars'
+  // new offsets; the surface is redrawn rather than scrolled, so no part is left stale.
+  if (m_bFitting || !m_bImageShown) return;
   DrawImage();
-}
-
-void CPreviewWidget::PlaceBars() {
-  const QPoint origin = contentsRect().topLeft();
-  m_horzBar.setGeometry(origin.x(), origin.y() + m_rcClient.height(), m_rcClient.width(),
-                        m_cxScrollBar);
-  m_vertBar.setGeometry(origin.x() + m_rcClient.width(), origin.y(), m_cxScrollBar,
-                        m_rcClient.height());
 }
 
 void CPreviewWidget::DrawImage() {
   // No fill first: where the image scrolls it covers the drawable area, and elsewhere the
-  // button colour of the last Clear is still there.
+  // button colour of the last fill is still there.
   if (m_image && !m_memSurface.isNull()) {
-    const QRect target(-m_nScrollX, -m_nScrollY, ShownWidth(), ShownHeight());
+    const QRect target(-ScrollX(), -ScrollY(), ShownWidth(), ShownHeight());
     // The surface counts the display's pixels: at a whole display scale a spray pixel is a block
     // of zoom x scale of them, drawn directly; at any other scale the painter draws it.
     const qreal ratio = m_memSurface.devicePixelRatio();
@@ -296,7 +329,7 @@ void CPreviewWidget::DrawImage() {
       const auto onSurface = [scale](const QRect& r) {
         return QRect(r.topLeft() * scale, r.size() * scale);
       };
-      DrawSprayOverBoard(m_memSurface, *m_image, onSurface(target), onSurface(m_rcClient),
+      DrawSprayOverBoard(m_memSurface, *m_image, onSurface(target), onSurface(m_rcDrawable),
                          m_nZoom * scale);
     } else {
       QPainter painter(&m_memSurface);
@@ -316,7 +349,7 @@ void CPreviewWidget::DrawImage() {
         }
         QBrush board(m_checker);
         board.setTransform(QTransform::fromTranslate(target.x(), target.y()));
-        painter.fillRect(target.intersected(m_rcClient), board);
+        painter.fillRect(target.intersected(m_rcDrawable), board);
         painter.drawImage(target, *m_image);
       } else {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -324,54 +357,16 @@ void CPreviewWidget::DrawImage() {
       }
     }
   }
-  update();
-}
-
-void CPreviewWidget::OnHScroll(ScrollCode code, int position) {
-  if (!m_bImageShown) return;
-  m_nScrollX = image::NewScrollOffset(code, m_nScrollX, position, ShownWidth(), m_rcClient.width());
-  m_horzBar.setValue(m_nScrollX);
-  DrawImage();
-}
-
-void CPreviewWidget::OnVScroll(ScrollCode code, int position) {
-  if (!m_bImageShown) return;
-  m_nScrollY =
-      image::NewScrollOffset(code, m_nScrollY, position, ShownHeight(), m_rcClient.height());
-  m_vertBar.setValue(m_nScrollY);
-  DrawImage();
-}
-
-void CPreviewWidget::OnBarAction(QScrollBar& bar, int action) {
-  ScrollCode code = ScrollCode::EndScroll;
-  switch (action) {
-  case QAbstractSlider::SliderSingleStepAdd: code = ScrollCode::LineDown; break;
-  case QAbstractSlider::SliderSingleStepSub: code = ScrollCode::LineUp; break;
-  case QAbstractSlider::SliderPageStepAdd: code = ScrollCode::PageDown; break;
-  case QAbstractSlider::SliderPageStepSub: code = ScrollCode::PageUp; break;
-  case QAbstractSlider::SliderToMinimum: code = ScrollCode::Top; break;
-  case QAbstractSlider::SliderToMaximum: code = ScrollCode::Bottom; break;
-  case QAbstractSlider::SliderMove: code = ScrollCode::ThumbTrack; break;
-  default: return;
-  }
-  // Qt has already moved the slider position by its own step. The handlers work from our own
-  // offset instead and set the bar's value to the result, which also puts the slider there, so
-  // Qt settles on that value once this slot returns. For a drag the moved position is the thumb.
-  const int position = bar.sliderPosition();
-  if (&bar == &m_horzBar)
-    OnHScroll(code, position);
-  else
-    OnVScroll(code, position);
+  viewport()->update();
 }
 
 void CPreviewWidget::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  drawFrame(&painter); // the sunken edge around the client area
+  // The frame is the scroll area's; the viewport shows the surface's part in view.
   if (m_memSurface.isNull()) return;
+  QPainter painter(viewport());
   // The surface holds a screen pixel for each of the display's pixels, so text is sharp and each
   // spray pixel a whole block at any display scale.
   const qreal scale = m_memSurface.devicePixelRatio();
-  painter.drawImage(
-      QRectF(contentsRect().topLeft(), m_rcClient.size()), m_memSurface,
-      QRectF(QPointF(m_rcClient.topLeft()) * scale, QSizeF(m_rcClient.size()) * scale));
+  painter.drawImage(QRectF(QPointF(0, 0), QSizeF(m_rcDrawable.size())), m_memSurface,
+                    QRectF(QPointF(0, 0), QSizeF(m_rcDrawable.size()) * scale));
 }

@@ -18,6 +18,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace widgets {
+class ElidedLabel;
 class IPrompts;
 } // namespace widgets
 
@@ -44,6 +45,8 @@ public:
     m_check = std::move(check);
   }
   void OnCancelButton();
+  // Where Browse... opens: the folder Steam keeps its games in, when there is one.
+  void SetBrowseStart(std::string folder) { m_browseStart = std::move(folder); }
 
   // What the command reads once the dialog has ended.
   std::string m_strName; // the name box's text
@@ -54,7 +57,8 @@ public:
 private:
   widgets::IPrompts& m_prompts;
   std::function<bool(const std::string&, const std::string&)> m_check;
-  QLabel* m_stcPath = nullptr;
+  std::string m_browseStart;
+  widgets::ElidedLabel* m_stcPath = nullptr;
   QLineEdit* m_edtName = nullptr;
   QPushButton* m_btnBrowse = nullptr;
   QPushButton* m_btnAdd = nullptr;
@@ -90,6 +94,6 @@ private:
   std::vector<std::size_t> m_order; // the record of each entry of the box
   std::optional<std::size_t> m_chosen;
   QComboBox* m_cboRetailMods = nullptr;
-  QLabel* m_stcPath = nullptr;
+  widgets::ElidedLabel* m_stcPath = nullptr;
   QPushButton* m_btnRemove = nullptr;
 };

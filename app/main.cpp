@@ -1,4 +1,5 @@
 // Entry point: the Qt application and the one run of the main window.
+#include "app/Translations.h"
 #include "app/ZavexApp.h"
 #include "platform/Process.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zavex"));
   QApplication::setApplicationVersion(QStringLiteral(ZAVEX_VERSION));
+  app::InstallTranslations(application, app::TranslationsFolder());
   theApp.InitInstance();
   return 0;
 }

@@ -1,6 +1,7 @@
 // Fuzzes qlumpy's bitmap decoder, its spray loader and the WAD writer together: the loader
 // accepts exactly the decoded bitmaps of a spray's size, and whatever it accepts compiles into
 // a WAD that both WAD readers read back with the same name, size, pixels and palette.
+#include "wad/GameSpray.h"
 #include "wad/SprayBitmap.h"
 #include "wad/Wad.h"
 
@@ -61,25 +62,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const wad::Bitmap8& bitmap = *loaded.bitmap;
   Check(bitmap.pixels == picture.pixels && bitmap.palette == picture.palette);
   Check(bitmap.width % wad::kSideMultiple == 0 && bitmap.height % wad::kSideMultiple == 0);
-  Check(static_cast<std::uint64_t>(bitmap.width) * bitmap.height < wad::kSprayPixelLimit);
+  Check(bitmap.width <= wad::kMaxSpraySide && bitmap.height <= wad::kMaxSpraySide);
+  Check(static_cast<std::uint64_t>(bitmap.width) * bitmap.height <= wad::kSprayPixelLimit);
 
   // The name the program always uses, or the longest one the fields hold. One build per
   // input, chosen by the input, keeps large RLE8 images from slowing the run down.
   {
     const char* name = size % 2 == 0 ? "ZAVEX" : "ABCDEFGHIJKLMNO";
     const std::vector<std::uint8_t> wad = wad::BuildMiptexWad(name, bitmap);
+    // Every bitmap the tool takes becomes a spray the game loads.
+    Check(wad::CheckGameSpray(wad).empty());
     const wad::WadResult read = wad::ReadWad(wad);
     Check(read.lumps && read.lumps->size() == 1);
     const wad::WadLump& lump = read.lumps->front();
-    Check(lump.name == name && lump.type == wad::kLumpTypeMiptex && lump.compression == 0);
+    const std::uint8_t type =
+        wad::IsOneColourRamp(bitmap.palette) ? wad::kLumpTypeOneColour : wad::kLumpTypeMiptex;
+    Check(lump.name == name && lump.type == type && lump.compression == 0);
     Check(lump.miptex.has_value());
     const wad::Miptex& miptex = *lump.miptex;
     Check(miptex.name == name);
     Check(miptex.width == bitmap.width && miptex.height == bitmap.height);
     Check(miptex.levels[0] == bitmap.pixels);
     Check(miptex.palette == bitmap.palette);
-    for (int level = 1; level < wad::kMipLevels; ++level)
-      CheckTransparency(bitmap, miptex, level);
+    // A one-colour spray has no see-through index: its levels are mean opacities.
+    if (type == wad::kLumpTypeMiptex)
+      for (int level = 1; level < wad::kMipLevels; ++level)
+        CheckTransparency(bitmap, miptex, level);
 
     const wad::SprayWadResult spray = wad::ReadSprayWad(wad);
     Check(spray.texture && spray.texture->name == name);

@@ -1,7 +1,10 @@
 // Fuzzes the WAD readers: whatever ReadWad accepts is backed byte for byte by the input, every
 // lump and every mip level lying inside it where the directory and the miptex header say; the
 // texture ReadSprayWad gives is the first miptex of a file ReadWad accepts, and is backed by the
-// input in the same way whatever the other lumps hold.
+// input in the same way whatever the other lumps hold. What the game's check takes is a file of
+// the game's size with one texture both readers decode, of sides the game loads.
+#include "wad/GameSpray.h"
+#include "wad/SprayBitmap.h"
 #include "wad/Wad.h"
 
 #include <algorithm>
@@ -76,7 +79,7 @@ void CheckSprayTexture(const wad::WadTexture& texture, std::span<const std::uint
   const std::uint32_t count = Get32(bytes, 4);
   for (std::uint64_t i = 0; i < count; ++i) {
     const std::uint64_t entry = directory + 32 * i;
-    if (bytes[entry + 12] != wad::kLumpTypeMiptex || bytes[entry + 13] != 0) continue;
+    if (!wad::IsTextureLumpType(bytes[entry + 12]) || bytes[entry + 13] != 0) continue;
     const std::uint64_t offset = Get32(bytes, entry);
     const std::uint64_t size = Get32(bytes, entry + 4);
     Check(offset + size <= bytes.size());
@@ -106,6 +109,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const wad::WadResult result = wad::ReadWad(bytes);
   const wad::SprayWadResult spray = wad::ReadSprayWad(bytes);
   Check(spray.texture.has_value() != !spray.error.empty());
+  const std::string refusal = wad::CheckGameSpray(bytes);
+  if (refusal.empty()) {
+    Check(size >= wad::kMinSprayFileBytes && size <= wad::kMaxSprayFileBytes);
+    Check(result.lumps && result.lumps->size() == 1 && result.lumps->front().miptex);
+    Check(spray.texture && spray.texture->type == result.lumps->front().type);
+    Check(spray.texture->image.width >= 1 && spray.texture->image.width <= wad::kMaxSpraySide);
+    Check(spray.texture->image.height >= 1 && spray.texture->image.height <= wad::kMaxSpraySide);
+  }
   if (spray.texture) {
     Check(spray.texture->image.pixels.size() ==
           static_cast<std::size_t>(spray.texture->image.width) * spray.texture->image.height);
@@ -124,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(!spray.texture);
     const bool anyMiptex =
         std::any_of(result.lumps->begin(), result.lumps->end(),
-                    [](const wad::WadLump& lump) { return lump.type == wad::kLumpTypeMiptex; });
+                    [](const wad::WadLump& lump) { return wad::IsTextureLumpType(lump.type); });
     Check(anyMiptex == (spray.error != "the WAD holds no texture"));
   } else {
     Check(spray.texture && spray.texture->name == first->name);
@@ -145,8 +156,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(lump.name.size() <= 16 && lump.name.find('\0') == std::string::npos);
     Check(lump.name == Text(bytes, entry + 16, lump.name.size()));
     Check(lump.name.size() == 16 || bytes[entry + 16 + lump.name.size()] == 0);
-    // Only uncompressed miptex lumps are decoded, and every one of them is.
-    Check(lump.miptex.has_value() == (lump.type == wad::kLumpTypeMiptex && lump.compression == 0));
+    // Only uncompressed texture lumps are decoded, and every one of them is.
+    Check(lump.miptex.has_value() == (wad::IsTextureLumpType(lump.type) && lump.compression == 0));
     if (lump.miptex) CheckMiptex(*lump.miptex, lump.data);
   }
   return 0;

@@ -38,16 +38,16 @@ std::int64_t Area(SpraySize s) {
 } // namespace
 
 bool IsLegalSize(SpraySize size) {
-  return size.width >= kSprayGrid && size.height >= kSprayGrid && size.width % kSprayGrid == 0 &&
-         size.height % kSprayGrid == 0 && Area(size) < kSprayAreaLimit;
+  return CheckSprayRules(size.width, size.height, kSprayBits).sizeValid;
 }
 
 std::vector<SpraySize> LegalSizes(std::int32_t width, std::int32_t height) {
   const std::int64_t w = std::max<std::int32_t>(width, 1);
   const std::int64_t h = std::max<std::int32_t>(height, 1);
   std::vector<SpraySize> sizes;
-  for (std::int32_t sw = kSprayGrid; sw * kSprayGrid < kSprayAreaLimit; sw += kSprayGrid)
-    for (std::int32_t sh = kSprayGrid; Area({sw, sh}) < kSprayAreaLimit; sh += kSprayGrid)
+  for (std::int32_t sw = kSprayMinSide; sw <= kSprayMaxSide; sw += kSprayGrid)
+    for (std::int32_t sh = kSprayMinSide; sh <= kSprayMaxSide && Area({sw, sh}) <= kSprayMaxPixels;
+         sh += kSprayGrid)
       sizes.push_back({sw, sh});
   std::sort(sizes.begin(), sizes.end(), [&](SpraySize x, SpraySize y) {
     const double rx = SpreadOf(x, w, h).Ratio();

@@ -13,8 +13,8 @@ struct SpraySize {
   friend bool operator==(const SpraySize&, const SpraySize&) = default;
 };
 
-// Whether the game takes a spray of this size: both sides multiples of 16 and at least 16,
-// width x height below 12288.
+// Whether the game takes a spray of this size: both sides multiples of 16 from 16 to 256,
+// width x height at most 14336 (so that its WAD stays within the game's 20,480 bytes).
 bool IsLegalSize(SpraySize size);
 
 // Every legal size, those whose proportions come nearest to width : height first (nearness is

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "image/PictureEnds.h"
 #include "platform/Files.h"
 
 namespace image {
@@ -49,6 +50,13 @@ DecodedPicture DecodePictureBytes(const QByteArray& bytes, const std::string& na
   if (declared.width() > kMaxPictureSide || declared.height() > kMaxPictureSide)
     return Failure(name, "the picture is " + SizeText(declared) + " pixels; at most " +
                              std::to_string(kMaxPictureSide) + " on a side can be converted");
+
+  // Some readers take a cut-off file as good and fill what is missing with grey or black.
+  QBuffer walk;
+  walk.setData(bytes);
+  walk.open(QIODevice::ReadOnly);
+  if (!PictureReachesItsEnd(walk, reader.format()))
+    return Failure(name, "the picture is damaged or incomplete (the file stops before its end)");
 
   QImage image;
   if (!reader.read(&image) || image.isNull()) {

@@ -1,8 +1,10 @@
 // What a spray file holds, read without a window.
 #include "image/SprayPicture.h"
 
+#include "image/SprayColours.h"
 #include "platform/Files.h"
 #include "wad/Bitmap8.h"
+#include "wad/GameSpray.h"
 #include "wad/Wad.h"
 
 #include <QBuffer>
@@ -123,6 +125,22 @@ QImage IndexedImage(std::uint32_t width, std::uint32_t height, std::vector<std::
   return picture;
 }
 
+// The picture takes the colour table the game draws its palette with; the counts follow.
+void DrawAsTheGame(SprayPicture& spray, bool oneColourLump) {
+  spray.fullPalette =
+      spray.picture.format() == QImage::Format_Indexed8 && spray.picture.colorCount() == 256;
+  if (!spray.fullPalette) {
+    spray.transparentPixels = CountTransparentPixels(spray.picture);
+    return;
+  }
+  const QList<QRgb> palette = spray.picture.colorTable();
+  spray.oneColour = DrawnInOneColour(palette, oneColourLump);
+  spray.looksLikeColourPicture =
+      spray.kind == SprayPicture::Kind::Bitmap && LooksLikeColourPicture(palette);
+  spray.transparentPixels = spray.oneColour ? 0 : CountTransparentPixels(spray.picture);
+  spray.picture.setColorTable(GameDrawnColours(palette, spray.oneColour));
+}
+
 } // namespace
 
 std::optional<SprayPicture> DecodeBitmap(std::string fileBytes) {
@@ -143,9 +161,7 @@ std::optional<SprayPicture> DecodeBitmap(std::string fileBytes) {
     spray.picture = IndexedImage(decoded.bitmap->width, decoded.bitmap->height,
                                  std::move(decoded.bitmap->pixels), decoded.bitmap->palette);
     if (spray.picture.isNull()) return std::nullopt;
-    spray.transparentPixels = CountTransparentPixels(spray.picture);
-    spray.fullPalette =
-        spray.picture.format() == QImage::Format_Indexed8 && spray.picture.colorCount() == 256;
+    DrawAsTheGame(spray, false);
     return spray;
   }
   // Qt widens 1-bit and 4-bit pixels when it decodes, so the stored depth comes from the
@@ -164,9 +180,7 @@ std::optional<SprayPicture> DecodeBitmap(std::string fileBytes) {
   spray.facts = *facts;
   spray.check = CheckSprayRules(facts->width, facts->height, facts->bitsPerPixel);
   spray.picture = std::move(pixels);
-  spray.transparentPixels = CountTransparentPixels(spray.picture);
-  spray.fullPalette =
-      spray.picture.format() == QImage::Format_Indexed8 && spray.picture.colorCount() == 256;
+  DrawAsTheGame(spray, false);
   return spray;
 }
 
@@ -175,7 +189,7 @@ std::optional<SprayPicture> DecodeWad(const std::string& bytes) {
       reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
   if (!read.lumps) return std::nullopt;
   for (const wad::WadLump& lump : *read.lumps) {
-    if (lump.type != wad::kLumpTypeMiptex || !lump.miptex) continue;
+    if (!wad::IsTextureLumpType(lump.type) || !lump.miptex) continue;
     const wad::Miptex& texture = *lump.miptex;
     // The reader has checked every size against the lump; a texture this large is no spray's
     // and would not be drawn anyway.
@@ -192,9 +206,7 @@ std::optional<SprayPicture> DecodeWad(const std::string& bytes) {
     spray.facts = {.width = width, .height = height, .bitsPerPixel = 8};
     spray.check = CheckSprayRules(width, height, 8);
     spray.picture = std::move(picture);
-    spray.transparentPixels = CountTransparentPixels(spray.picture);
-    spray.fullPalette =
-        spray.picture.format() == QImage::Format_Indexed8 && spray.picture.colorCount() == 256;
+    DrawAsTheGame(spray, lump.type == wad::kLumpTypeOneColour);
     return spray;
   }
   return std::nullopt; // a WAD without a texture is no spray
@@ -206,7 +218,10 @@ SprayPicture ExamineSpray(const std::string& path, const std::string& name) {
     if (file.error == ENOENT) return Failed(SprayPicture::Kind::NotFound);
     if (file.error != 0) return Failed(SprayPicture::Kind::BadFormat);
     std::optional<SprayPicture> decoded = DecodeWad(file.bytes);
-    return decoded ? std::move(*decoded) : Failed(SprayPicture::Kind::BadFormat);
+    SprayPicture spray = decoded ? std::move(*decoded) : Failed(SprayPicture::Kind::BadFormat);
+    spray.gameRefusal = wad::CheckGameSpray(std::span<const std::uint8_t>(
+        reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size()));
+    return spray;
   }
 
   // A spray is small: it is read whole at once, and its header decides the rest. A larger

@@ -24,19 +24,30 @@ struct SprayPicture {
   Kind kind = Kind::BadFormat;
   BitmapFacts facts;
   SprayCheck check;
-  QImage picture; // as decoded; shown as stored, without blending
-  // Pixels of palette entry 255, which the game draws as see-through; counted only where the
-  // picture has a full palette.
+  // As decoded; a picture with a full palette carries the colour table the game draws it with
+  // (GameDrawnColours), any other is shown as stored, without blending.
+  QImage picture;
+  // Pixels of palette entry 255, which the game draws as see-through in a colour spray;
+  // counted only where the picture has a full palette and is not drawn in one colour.
   std::int64_t transparentPixels = 0;
   bool fullPalette = false;
+  // The game draws it in the colour of palette entry 255, each index its opacity.
+  bool oneColour = false;
+  // A bitmap drawn in one colour whose palette is a colour picture's, not a ramp.
+  bool looksLikeColourPicture = false;
+  // For a WAD: why the game would not load it (wad::CheckGameSpray); empty when it does.
+  std::string gameRefusal;
 
-  // Whether the spray may be assigned and compiled: a readable WAD whatever its size (the game
-  // version decides; the icons tell the player), or a bitmap that meets every rule.
-  bool Valid() const { return kind == Kind::Wad || (kind == Kind::Bitmap && check.sprayValid); }
+  // Whether the spray may be assigned and compiled: a WAD the game loads whatever its size (the
+  // icons tell the player what the rules say), or a bitmap that meets every rule.
+  bool Valid() const {
+    return (kind == Kind::Wad && gameRefusal.empty()) || (kind == Kind::Bitmap && check.sprayValid);
+  }
 };
 
 // Examines the spray file at `path`, named `name` in the list (a WAD is known by its name). A
-// WAD shows its first texture; one that is no WAD3 file with a readable texture is BadFormat.
+// WAD shows its first texture and is checked as the game checks it; one that is no WAD3 file
+// with a readable texture is BadFormat, with the game's reason where it has one.
 SprayPicture ExamineSpray(const std::string& path, const std::string& name);
 
 // The pixels of palette entry 255 in an 8-bit picture with a full palette; 0 for any other.

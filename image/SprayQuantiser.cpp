@@ -2,9 +2,12 @@
 
 #include <libimagequant.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 // Debian builds libimagequant with OpenMP. Its worker threads wait for work by spinning, which
@@ -54,6 +57,30 @@ int NearestOpaque(const liq_color& c, const std::vector<Rgb>& colours) {
   return best;
 }
 
+// Gives every opaque pixel an index of its own colour when there are at most 255 of them.
+bool ExactColours(const std::vector<std::uint8_t>& rgba, const std::vector<bool>& transparent,
+                  SprayBitmap& bitmap) {
+  std::unordered_map<std::uint32_t, std::uint8_t> index;
+  std::vector<std::uint8_t> indexes(transparent.size(), kTransparentIndex);
+  std::array<Rgb, 255> palette{};
+  for (std::size_t i = 0; i < transparent.size(); ++i) {
+    if (transparent[i]) continue;
+    const std::uint32_t key = static_cast<std::uint32_t>(rgba[i * 4]) << 16 |
+                              static_cast<std::uint32_t>(rgba[i * 4 + 1]) << 8 | rgba[i * 4 + 2];
+    auto found = index.find(key);
+    if (found == index.end()) {
+      if (index.size() == 255) return false;
+      const auto next = static_cast<std::uint8_t>(index.size());
+      palette[next] = {rgba[i * 4], rgba[i * 4 + 1], rgba[i * 4 + 2]};
+      found = index.emplace(key, next).first;
+    }
+    indexes[i] = found->second;
+  }
+  bitmap.indexes = std::move(indexes);
+  std::copy(palette.begin(), palette.end(), bitmap.palette.begin());
+  return true;
+}
+
 } // namespace
 
 std::optional<SprayBitmap> QuantiseSpray(const QImage& picture, bool dither, Effort effort) {
@@ -91,6 +118,9 @@ std::optional<SprayBitmap> QuantiseSpray(const QImage& picture, bool dither, Eff
     }
   }
   if (!anyOpaque) return bitmap;
+  // A picture of few colours already (pixel art, a flat logo, a spray converted before) keeps
+  // exactly them: nothing to choose and nothing to dither.
+  if (ExactColours(rgba, transparent, bitmap)) return bitmap;
 
   UseOneThread();
   const std::unique_ptr<liq_attr, AttrDeleter> attr(liq_attr_create());

@@ -17,7 +17,8 @@ enum class Effort { Best, Preview };
 // `picture`'s pixels with alpha below 128 become index 255 (pure blue in the palette); every
 // other pixel is taken as opaque, its alpha ignored, and gets one of at most 255 colours chosen
 // for the picture, never index 255. With `dither`, error diffusion spreads the difference
-// between a pixel and its palette colour over its neighbours. Any 32-bit format; nullopt only
+// between a pixel and its palette colour over its neighbours. A picture of at most 255 opaque
+// colours keeps exactly those, in the order they first appear. Any 32-bit format; nullopt only
 // when the library fails (out of memory).
 std::optional<SprayBitmap> QuantiseSpray(const QImage& picture, bool dither,
                                          Effort effort = Effort::Best);

@@ -1,4 +1,5 @@
-// The four rules a bitmap must meet to become a spray, and the info line that reports them.
+// The four rules a bitmap must meet to become a spray the game loads, and the info line that
+// reports them.
 #pragma once
 
 #include <cstdint>
@@ -9,17 +10,21 @@
 namespace image {
 
 inline constexpr std::int32_t kSprayGrid = 16;
+inline constexpr std::int32_t kSprayMinSide = 16;
+inline constexpr std::int32_t kSprayMaxSide = 256; // the game loads no longer side
 inline constexpr std::uint16_t kSprayBits = 8;
-inline constexpr std::int64_t kSprayAreaLimit = 12288; // the area must stay below this
+// The most pixels a spray may have: on the grid, the largest area whose WAD stays within the
+// game's 20,480 bytes for a player's spray file.
+inline constexpr std::int64_t kSprayMaxPixels = 14336;
 
 // The rules, one status icon each.
 enum class SprayRule { Height, Width, Depth, Area };
 
 struct SprayCheck {
-  bool heightFails = false; // height not a multiple of 16
-  bool widthFails = false;  // width not a multiple of 16
+  bool heightFails = false; // height not a multiple of 16, or not 16 to 256
+  bool widthFails = false;  // width not a multiple of 16, or not 16 to 256
   bool depthFails = false;  // not 8 bits per pixel
-  bool areaFails = false;   // width x height is 12288 or more
+  bool areaFails = false;   // width x height is more than 14336
   bool sprayValid = true;   // all four rules met: the bitmap may be installed
   bool sizeValid = true;    // the height, width and area rules met; the depth plays no part
   std::string infoLine;     // e.g. "96 x 112 x 8-bits" or "90* x 100* x 24-bits*"

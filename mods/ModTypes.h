@@ -15,7 +15,11 @@ struct RetailMod {
 };
 
 // Where a line of the mod list came from, which decides where its spray goes.
-enum class ModOrigin { HalfLife, Retail };
+enum class ModOrigin {
+  HalfLife,  // a folder of the Half-Life folder
+  OtherGame, // a folder of another Steam game of the engine (Sven Co-op)
+  Retail,    // a retail mod the player named
+};
 
 // One line of the mod list.
 struct ModEntry {
@@ -23,6 +27,8 @@ struct ModEntry {
   std::string destination; // full path of the pldecal.wad that Create Sprays writes
   std::string spray;       // full path of the assigned spray; empty for none
   std::string sprayName;   // the spray's file name as the line shows it
+  std::string game;        // the game value of the folder's liblist.gam, its own bytes; empty
+                           // for a retail mod and where there is none
   ModOrigin origin = ModOrigin::HalfLife;
   std::size_t retailIndex = 0; // the record in the retail mods, for ModOrigin::Retail
 };

@@ -38,6 +38,11 @@ std::optional<std::size_t> FindRetailModWithFolder(std::span<const RetailMod> mo
   return std::nullopt;
 }
 
+bool IsListableRetailMod(const RetailMod& mod) {
+  return !mod.displayName.empty() && platform::IsAbsolutePath(mod.wadPath) &&
+         !platform::GetFolderOfPath(mod.wadPath).empty();
+}
+
 bool IsStorableRetailText(std::string_view text) {
   return text.find_first_of(",;\"\r\n") == std::string_view::npos;
 }

@@ -23,6 +23,11 @@ std::string RetailModFolder(std::string_view wadPath);
 std::optional<std::size_t> FindRetailModWithFolder(std::span<const RetailMod> mods,
                                                    std::string_view folder);
 
+// Whether a retail mod gets a line in the mod list: it has a name, and its pldecal.wad a full
+// path. A blank record, or a path that would be looked for in whatever folder Zavex was started
+// from, is no mod a spray could go to.
+bool IsListableRetailMod(const RetailMod& mod);
+
 // The settings file splits retail mod records at ',' and ';', drops '"' and ends lines at
 // line breaks: a name or folder holding any of these would come back changed.
 bool IsStorableRetailText(std::string_view text);

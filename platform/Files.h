@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -62,6 +63,11 @@ struct TempFile {
 // upper-case hexadecimal digits without leading zeros.
 TempFile ReserveTempFile(const std::string& folder, std::string_view prefix);
 
+// Whether `name` (a bare file name) has exactly the form ReserveTempFile gives a name with
+// `prefix`: the prefix as it is, 1 to 8 upper-case hexadecimal digits without a leading zero,
+// and ".tmp", letter case counting throughout. A player's "Scrapbook.TMP" never has it.
+bool IsReservedTempName(std::string_view name, std::string_view prefix);
+
 // The same, trying `firstNumber` first and counting up from there (0 is never used).
 // ReserveTempFile picks a first number that changes from call to call; this form lets a caller
 // make the names collide on purpose.
@@ -105,16 +111,34 @@ struct Replacement {
   ReplaceOptions options{};
 };
 
+// How a batch of replacements is run: which of them belong together, and when to stop.
+struct ReplaceRun {
+  // The replacements in groups of consecutive ones, by their sizes in order (they add up to the
+  // number of replacements): a group is renamed into place only when every one of its
+  // temporaries was written and flushed, so its destinations end all old or all new. Empty:
+  // each replacement is a group of its own.
+  std::span<const std::size_t> groupSizes{};
+  // Asked before each group is written and before it is renamed; once it returns true, the
+  // groups not yet renamed are left as they were (ECANCELED). The groups being renamed at that
+  // moment finish. It is asked from several threads at once.
+  std::function<bool()> cancelled{};
+};
+
 // Replaces each destination with its new content, durably, and returns per destination, in
-// order, 0 (replaced) or the host's error number. Each new file is written to a temporary
-// "<destination name>.<HEX>.tmp" beside its destination; all temporaries are written first,
-// flushed together (concurrently, so the file system can commit them in one go), then each is
-// renamed over its destination, and each folder that got a new file is flushed once.
+// order, 0 (replaced) or the host's error number. Each new file is created once as a temporary
+// "<destination name>.<HEX>.tmp" beside its destination, with its final permissions; the
+// temporaries of many groups are written first, flushed together (concurrently, so the file
+// system can commit them in one go), then each complete group is renamed over its
+// destinations, and each folder that got a new file is flushed once at the end. Once a write
+// fails for lack of space (ENOSPC, EDQUOT), the groups go one at a time, and the ones that
+// failed that way are tried once more alone: each renamed group frees the space of the files it
+// replaced, so as many groups as fit get in.
 //
 // Per destination:
 // - a failure at any point (a missing folder gives ENOENT, a full disk, a read error, a source
 //   that is not a regular file, a refusal by the test hook) leaves that destination as it was,
-//   never truncated, removes its temporary, and does not stop the others;
+//   never truncated, removes its temporary, and does not stop the other groups; the other
+//   members of its group are left as they were too (ECANCELED);
 // - a destination that is a symbolic link is never written through: the link itself is
 //   replaced by the new file, and the file it pointed to stays as it was. What the name stands
 //   for decides the rules below, so a link to a read-only file counts as read-only;
@@ -124,7 +148,8 @@ struct Replacement {
 //   `replaceReadOnly` is set;
 // - the new file keeps the permissions of the file it replaces (new files get the usual ones
 //   of the umask), less every write bit with `makeReadOnly`.
-std::vector<int> ReplaceFiles(std::span<const Replacement> replacements);
+std::vector<int> ReplaceFiles(std::span<const Replacement> replacements,
+                              const ReplaceRun& run = {});
 
 // One replacement with a source file: 0 or the host's error number.
 int CopyFileReplacing(const std::string& from, const std::string& to, ReplaceOptions options = {});

@@ -1,14 +1,8 @@
-// Free file names, tested with lstat so that a dangling link also counts as taken.
+// Free file names. Whether a name is taken is the host's question (NameTaken, in the host's
+// Paths.cpp), answered so that a dangling link also counts as taken.
 #include "platform/FreeFileName.h"
 
-#include <sys/stat.h>
-
 namespace platform {
-
-bool NameTaken(const std::string& path) {
-  struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0;
-}
 
 std::string FreeFileName(const std::string& folder, const std::string& fileName) {
   const auto dot = fileName.rfind('.');

@@ -1,43 +1,10 @@
-// Path operations on the host.
+// Path operations that need nothing of the host: the folder part, joining, comparing text.
+// The ones that ask the host are in posix/Paths.cpp and windows/Paths.cpp.
 #include "platform/Paths.h"
 
 #include "platform/AsciiCase.h"
-#include "platform/Files.h"
-
-#include <filesystem>
-#include <system_error>
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace platform {
-
-std::string GetProgramFolder() {
-  std::error_code ec;
-#ifdef _WIN32
-  // GetModuleFileNameW truncates silently, so grow the buffer until the whole path fits.
-  std::wstring buffer(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD n = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-    if (n == 0) return {};
-    if (n < buffer.size()) {
-      buffer.resize(n);
-      break;
-    }
-    buffer.resize(buffer.size() * 2);
-  }
-  const std::filesystem::path exe(buffer);
-#else
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return {};
-#endif
-  const auto u8 = exe.u8string();
-  return GetFolderOfPath(std::string(u8.begin(), u8.end()));
-}
 
 std::string GetFolderOfPath(std::string_view path) {
   std::string drive;
@@ -50,19 +17,13 @@ std::string GetFolderOfPath(std::string_view path) {
   return drive + std::string(path.substr(0, last + 1));
 }
 
-bool PathExists(const std::string& path, bool bFolder) {
-  if (path.empty()) return false;
+bool IsAbsolutePath(std::string_view path) {
 #ifdef _WIN32
-  std::error_code ec;
-  const auto status = std::filesystem::status(ToFsPath(path), ec);
-  if (ec || !std::filesystem::exists(status)) return false;
-  return std::filesystem::is_directory(status) ? bFolder : !bFolder;
+  const auto separator = [](char c) { return c == '\\' || c == '/'; };
+  if (path.size() >= 3 && path[1] == ':' && separator(path[2])) return true;
+  return path.size() >= 2 && separator(path[0]) && separator(path[1]);
 #else
-  // The mod list asks this of every folder of the game's: a path object, parsed into its
-  // parts, cost as much as the look at the file itself.
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return false;
-  return S_ISDIR(st.st_mode) ? bFolder : !bFolder;
+  return !path.empty() && path.front() == '/';
 #endif
 }
 
@@ -78,19 +39,6 @@ bool SamePathText(std::string_view a, std::string_view b) {
   return EqualsIgnoringAsciiCase(a, b);
 #else
   return a == b;
-#endif
-}
-
-bool SameFile(const std::string& a, const std::string& b) {
-#ifdef _WIN32
-  // The port compares GetFileInformationByHandle's volume serial number and file index.
-  std::error_code ec;
-  return std::filesystem::equivalent(ToFsPath(a), ToFsPath(b), ec);
-#else
-  struct stat first {};
-  struct stat second {};
-  if (::stat(a.c_str(), &first) != 0 || ::stat(b.c_str(), &second) != 0) return false;
-  return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 #endif
 }
 

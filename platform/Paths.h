@@ -2,6 +2,9 @@
 // path comparison.
 #pragma once
 
+#include <compare>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +27,11 @@ std::string GetProgramFolder();
 // holds no separator. The drive is the first two characters when the second is a colon.
 std::string GetFolderOfPath(std::string_view path);
 
+// Whether `path` stands on its own: it starts at the root ("/..."; on Windows a drive's root,
+// "E:\..." or "E:/...", or a share, "\\server\..."). Any other path would be resolved against
+// the working folder, which is wherever the program happened to be started from.
+bool IsAbsolutePath(std::string_view path);
+
 // With bFolder true: whether `path` names an existing folder. With bFolder false: whether it
 // names an existing entry that is not a folder. The path is taken as it is, with no wildcard.
 bool PathExists(const std::string& path, bool bFolder);
@@ -40,5 +48,18 @@ bool SamePathText(std::string_view a, std::string_view b);
 // volume and file index), however they reach it: through a symbolic link such as
 // ~/.steam/steam, a hard link, or "." and ".." parts. False when either does not exist.
 bool SameFile(const std::string& a, const std::string& b);
+
+// What tells one file on disk from every other: the device and inode, on Windows the volume
+// serial number and file index. Ordered, so that a set of the files met needs no comparison of
+// each new one with all the others.
+struct FileId {
+  std::uint64_t device = 0;
+  std::uint64_t file = 0;
+  friend auto operator<=>(const FileId&, const FileId&) = default;
+};
+
+// The identity of the file or folder `path` names (a link followed); nothing when it does not
+// exist or cannot be reached.
+std::optional<FileId> IdentifyFile(const std::string& path);
 
 } // namespace platform

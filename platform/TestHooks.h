@@ -1,5 +1,5 @@
-// The one hook the tests have into the program: everything else they reach through the
-// windows and the models' public faces.
+// The hooks the tests have into the program: everything else they reach through the windows
+// and the models' public faces.
 #pragma once
 
 #include <functional>
@@ -11,8 +11,28 @@ namespace platform {
 // function here that writes, creates, removes or changes the permissions of a file first asks
 // it about that path and fails with EACCES, touching nothing, when it returns true. It is asked
 // about destinations, each temporary name before it is created (so a test can make a folder
-// take no temporaries), files rewritten in place, removed or made writable. An empty function
-// turns it off.
+// take no temporaries), files rewritten in place, removed or made writable. An empty function turns
+// it off.
 void SetRefuseWriteForTests(std::function<bool(const std::string& path)> refuse);
+
+// The same hook with the error chosen by the test: 0 lets the write go on, anything else is the
+// error it fails with (ENOSPC for a disk that is full at that moment). It takes the place of the
+// refusing hook, and an empty function turns both off.
+void SetWriteErrorForTests(std::function<int(const std::string& path)> error);
+
+// The host calls a replacement makes, as a test counts them.
+enum class FileCall {
+  Open,   // an open or create of the path
+  Stat,   // a stat, lstat or fstat of it (for an open file: the path it was opened by)
+  Chmod,  // a chmod or fchmod of it
+  Flush,  // an fsync of it (a folder too)
+  Rename, // a rename to it (the path is the destination)
+};
+
+// While set, `observe` is told of every such call that replacing files makes, and of the opens
+// and stats of files read, on whatever thread makes it (one call at a time). An empty function
+// turns it off.
+void SetFileCallObserverForTests(
+    std::function<void(FileCall call, const std::string& path)> observe);
 
 } // namespace platform

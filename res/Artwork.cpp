@@ -71,4 +71,8 @@ QPixmap StatusIconPicture(image::SprayRule rule) {
   }
 }
 
+QPixmap PaletteWarningPicture() {
+  return Sharp(LoadPicture("status_palette.xpm"));
+}
+
 } // namespace res

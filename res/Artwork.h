@@ -28,5 +28,7 @@ QPixmap LogoPicture();
 
 // The 15x15 status icon of a spray rule, black on red.
 QPixmap StatusIconPicture(image::SprayRule rule);
+// The mark of a colour picture the game draws in one colour: a painter's palette, black on red.
+QPixmap PaletteWarningPicture();
 
 } // namespace res

@@ -1,6 +1,7 @@
 // The text form of the retail mods and their count in the settings file.
 #include "settings/RetailModCodec.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace settings {
@@ -29,6 +30,12 @@ void DecodeRetailMods(std::string_view text, std::span<mods::RetailMod> records)
       start = i + 1;
     }
   }
+}
+
+std::size_t CountRetailRecords(std::string_view text) {
+  const auto ends = static_cast<std::size_t>(std::count(text.begin(), text.end(), ';'));
+  const bool cutShort = !text.empty() && text.back() != ';';
+  return ends + (cutShort ? 1 : 0);
 }
 
 std::int32_t ParseCount(std::string_view text) {

@@ -4,6 +4,8 @@
 #include "platform/AsciiCase.h"
 #include "platform/Files.h"
 
+#include <cerrno>
+
 void CSettingsFile::CutLine(const std::string& line, std::string& key, std::string& value) {
   key.clear();
   value.clear();
@@ -47,7 +49,8 @@ bool CSettingsFile::Load(const std::string& path) {
   // A file we may not write counts as absent, like a missing one: the program could not keep
   // what it read there.
   const platform::ReadResult file = platform::ReadRegularFile(path, kMaxBytes);
-  if (file.error != 0 || !file.writable) return false;
+  m_loadError = file.error != 0 ? file.error : file.writable ? 0 : EACCES;
+  if (m_loadError != 0) return false;
   Parse(file.bytes);
   return true;
 }

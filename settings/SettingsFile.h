@@ -26,6 +26,9 @@ public:
   // read: a named pipe or a device counts as absent and is never waited on, as does a file
   // larger than kMaxBytes.
   bool Load(const std::string& path);
+  // Why the last Load gave false: the host's error number, EACCES for a file we may not write,
+  // EFBIG for one larger than kMaxBytes. 0 after a Load that read the file.
+  int LoadError() const { return m_loadError; }
 
   // Remembers `path` for a later Save without reading anything, for a file written afresh.
   void SetFileName(const std::string& path) { m_strFileName = path; }
@@ -67,4 +70,5 @@ private:
   std::vector<std::string> m_astrKeys;
   std::vector<std::string> m_astrValues;
   std::string m_strFileName;
+  int m_loadError = 0;
 };

@@ -20,30 +20,44 @@ struct StoredSettings {
 
 // What the player must be told after a load, in the order it is to be told.
 enum class LoadNotice {
+  Damaged,            // the file is damaged (see Damage): kept as a copy, then read without it
   FirstRun,           // no settings file that can be read and written
   OutOfMemory,        // the retail mods could not be held: the run ends
-  DamagedCount,       // the retail mod count is no count: started without the retail mods
   SprayFolderGone,    // the stored spray folder no longer exists and was forgotten
   HalfLifeFolderGone, // the same for the Half-Life folder
 };
 
-// Where the count is damaged, and what became of the damaged file.
-struct DamagedLine {
-  std::size_t line = 0; // counted from 1
-  std::string text;     // the whole line as the file has it
-  std::string copy;     // where the damaged file was copied; empty when no copy could be made
-  int copyError = 0;    // why not
+// What is damaged in the settings file, and what became of it.
+struct Damage {
+  enum class Kind {
+    NoCount,        // the retail mod count is no count: started without the retail mods
+    CountDisagrees, // the count is not the number of records: started without the retail mods
+    TooLarge,       // the file is larger than any settings file: started without settings
+  };
+  Kind kind = Kind::NoCount;
+  std::size_t countLine = 0;   // the RetailModCount line, counted from 1; 0 when there is none
+  std::string countText{};     // that line as the file has it
+  std::size_t records = 0;     // for CountDisagrees: the records the RetailMods line holds
+  std::size_t recordsLine = 0; // that line, counted from 1; 0 when there is none
+  std::string copy{};          // where the damaged file was copied; empty when no copy was made
+  int copyError = 0;           // why not
 };
 
 struct LoadResult {
   StoredSettings settings;
   std::vector<LoadNotice> notices;
-  DamagedLine damaged; // for LoadNotice::DamagedCount
+  Damage damage; // for LoadNotice::Damaged
   // The file holds retail mods this run could not read: writing it at exit would lose them.
   bool keepFile = false;
 };
 
-// Reads the settings file at `path`. Folders that no longer exist are forgotten, with a notice.
+// What the player is told about `damage` in the settings file at `path`: where the damage is,
+// what the run starts with, and where the damaged file was kept.
+std::string DescribeDamage(const Damage& damage, const std::string& path);
+
+// Reads the settings file at `path`. Folders that no longer exist, or that are not full paths,
+// are forgotten, with a notice. A damaged file is first copied beside itself, to the first
+// free one of "<path>.damaged", "<path>.damaged-2", "<path>.damaged-3", ...
 LoadResult Load(const std::string& path);
 
 // Writes the six lines of the settings file afresh, whatever a hand-edited file held. Returns 0

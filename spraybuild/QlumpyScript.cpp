@@ -1,7 +1,7 @@
 // The window-free rules of spray building.
 #include "spraybuild/QlumpyScript.h"
 
-#include "platform/AsciiCase.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
 
 namespace spraybuild {
@@ -24,9 +24,10 @@ bool IsScriptSafePath(std::string_view path) {
 }
 
 bool IsLeftoverTempFileName(std::string_view name) {
-  using platform::StartsWithIgnoringAsciiCase;
-  return platform::EndsWithIgnoringAsciiCase(name, ".tmp") &&
-         (StartsWithIgnoringAsciiCase(name, "scr") || StartsWithIgnoringAsciiCase(name, "wad"));
+  // Only the exact names a compile reserves: the program folder is the player's too, and a
+  // "Scrapbook.TMP" or "wad notes.tmp" kept there is theirs.
+  return platform::IsReservedTempName(name, kScriptPrefix) ||
+         platform::IsReservedTempName(name, kWadPrefix);
 }
 
 std::string NumberToText(std::uint32_t number) {

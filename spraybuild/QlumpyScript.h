@@ -15,8 +15,13 @@ std::string QlumpyScriptText(const std::string& wadPath, const std::string& bitm
 // no double quote, no line break, no NUL.
 bool IsScriptSafePath(std::string_view path);
 
+// The prefixes of the two files a compile reserves in the program folder: the script qlumpy
+// reads and the WAD it writes.
+inline constexpr std::string_view kScriptPrefix = "scr";
+inline constexpr std::string_view kWadPrefix = "wad";
+
 // Whether a file name in the program folder is a temporary an interrupted compile left behind:
-// it begins with "scr" or "wad" and has the extension "tmp", letter case ignored.
+// exactly the name a compile reserves, "scr" or "wad", the hexadecimal number and ".tmp".
 bool IsLeftoverTempFileName(std::string_view name);
 
 // The decimal digits of `number`: no sign, no leading zeros, "0" for zero.

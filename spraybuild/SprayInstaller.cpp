@@ -8,6 +8,7 @@
 #include "platform/FolderListing.h"
 #include "platform/Paths.h"
 #include "spraybuild/QlumpyScript.h"
+#include "wad/GameSpray.h"
 #include "wad/Wad.h"
 
 #include <cerrno>
@@ -89,7 +90,7 @@ std::string DescribeFailure(const BuildFailure& failure) {
   case Kind::ToolMissing:
     return "Cannot find " + QuotedToolName() + ".\nMake sure it is in the ZAVEX folder.";
   case Kind::ToolNotStarted:
-    return "An unexpected error occured while trying to execute " + QuotedToolName() +
+    return "An unexpected error occurred while trying to execute " + QuotedToolName() +
            ".\nError#: " + number(failure.error);
   case Kind::ToolTimedOut:
     return QuotedToolName() + " did not finish within " + DescribeLimit(failure.limit) +
@@ -100,11 +101,12 @@ std::string DescribeFailure(const BuildFailure& failure) {
              failure.detail;
     return DescribeToolFailure(failure.run);
   case Kind::ReplaceFailed:
-    return "An unexpected error occured after executing " + QuotedToolName() +
+    return "An unexpected error occurred after executing " + QuotedToolName() +
            ".\nError#: " + number(failure.error) + "\n" + platform::ErrorText(failure.error);
   case Kind::RulesBroken:
     return "The spray\n" + failure.path + "\nno longer meets the spray rules (" + failure.detail +
            ") and was not installed.\nSelect it again to see what changed.";
+  case Kind::SprayNotRegular: return "The spray\n" + failure.path + "\nis not a regular file.";
   }
   return {};
 }
@@ -113,31 +115,56 @@ std::string SteamSprayPath(const std::string& destination) {
   return platform::GetFolderOfPath(destination) + kSteamSprayFile;
 }
 
+namespace {
+
+// What a file is, where that says more than the system's words: the platform layer refuses a
+// folder, a pipe or a device where a regular file must be with these two, and a link where it
+// must not write through one with ELOOP.
+std::string DescribeFileError(const std::string& shown, int error) {
+  if (error == EISDIR || error == EINVAL) return shown + " is not a regular file";
+  if (error == ELOOP)
+    return shown + " is a link; Zavex replaces links but never writes through them";
+  return shown + ": " + platform::ErrorText(error);
+}
+
+bool SaysWhatItIs(int error) {
+  return error == EISDIR || error == EINVAL || error == ELOOP;
+}
+
+} // namespace
+
 std::string DescribeFileFailures(std::span<const FileFailure> failures) {
   std::string text;
   for (const FileFailure& failure : failures) {
     if (!text.empty()) text += "\n\n";
-    const std::string error = NumberToText(static_cast<std::uint32_t>(failure.error));
+    // The error number only where the words below are the system's own.
+    const std::string error =
+        SaysWhatItIs(failure.error)
+            ? std::string()
+            : "\nError#: " + NumberToText(static_cast<std::uint32_t>(failure.error));
     switch (failure.kind) {
     case FileFailure::Kind::CompiledWrite:
-      text +=
-          "An unexpected error occured after executing " + QuotedToolName() + ".\nError#: " + error;
+      text += "An unexpected error occurred after executing " + QuotedToolName() + "." + error;
       break;
     case FileFailure::Kind::Copy:
       text += "The WAD spray \"" + failure.spray + "\" could not be copied to " + failure.modName +
-              ".\nError#: " + error;
+              "." + error;
       break;
     case FileFailure::Kind::CacheDelete:
-      text += "The spray cache of " + failure.modName + " could not be deleted.\nError#: " + error;
+      text += "The spray cache of " + failure.modName + " could not be deleted." + error;
       break;
     case FileFailure::Kind::Restore:
-      text += "The game's own spray could not be restored for " + failure.modName +
-              ".\nError#: " + error;
+      text += "The game's own spray could not be restored for " + failure.modName + "." + error;
       break;
     }
-    // Which mod, which of its files, and the system's own words for what went wrong.
+    if (failure.sprayUnreadable) {
+      // Neither of the mod's files was touched: the spray itself is what could not be read.
+      text += "\n" + DescribeFileError(failure.path, failure.error);
+      continue;
+    }
+    // Which mod, which of its files, and what went wrong.
     const std::string file = failure.path.substr(platform::GetFolderOfPath(failure.path).size());
-    text += "\n" + failure.modName + ", " + file + ": " + platform::ErrorText(failure.error);
+    text += "\n" + DescribeFileError(failure.modName + ", " + file, failure.error);
   }
   return text;
 }
@@ -183,7 +210,7 @@ std::optional<BuildFailure> SprayInstaller::RunQlumpy(const std::string& bitmapP
   const platform::ProgramRun run = platform::RunProgramHidden(argv, m_toolTimeLimit);
 
   if (!run.started) {
-    if (run.error == 2) return Failure(BuildFailure::Kind::ToolMissing);
+    if (run.error == ENOENT) return Failure(BuildFailure::Kind::ToolMissing);
     return Failure(BuildFailure::Kind::ToolNotStarted, run.error);
   }
   if (run.timedOut) {
@@ -224,9 +251,20 @@ struct ScriptCleanup {
 
 } // namespace
 
+namespace {
+
+// A bitmap that became a folder, a pipe or a device: qlumpy would only say it cannot find it.
+std::optional<BuildFailure> NotRegular(const platform::ReadResult& head, const std::string& path) {
+  if (head.error != EISDIR && head.error != EINVAL) return std::nullopt;
+  return Failure(BuildFailure::Kind::SprayNotRegular, path);
+}
+
+} // namespace
+
 std::optional<BuildFailure>
 SprayInstaller::CompileBitmap(const std::string& bitmapPath,
                               const std::string& destinationPath) const {
+  if (auto failure = NotRegular(platform::ReadFileStart(bitmapPath, 0), bitmapPath)) return failure;
   ScriptFiles files;
   const ScriptCleanup cleanup{files.script, files.wad};
   if (auto failure = RunQlumpy(bitmapPath, files)) return failure;
@@ -240,6 +278,7 @@ std::optional<BuildFailure> SprayInstaller::CompileToBytes(const std::string& bi
   // The bitmap may have changed on disk since it was checked and applied: a picture the game
   // would refuse is not compiled.
   const platform::ReadResult head = platform::ReadFileStart(bitmapPath, 256);
+  if (auto failure = NotRegular(head, bitmapPath)) return failure;
   if (head.error == 0) {
     const auto facts = image::ReadBitmapHeader(std::span<const std::uint8_t>(
         reinterpret_cast<const std::uint8_t*>(head.bytes.data()), head.bytes.size()));
@@ -258,65 +297,150 @@ std::optional<BuildFailure> SprayInstaller::CompileToBytes(const std::string& bi
   return RunQlumpy(bitmapPath, files, &wad);
 }
 
+namespace {
+
+std::span<const std::uint8_t> AsBytes(const std::string& bytes) {
+  return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
+}
+
+// Why the bytes of a WAD spray are not a spray the game loads; empty when they are one: the
+// engine's own check, so that what is installed is what the game will show.
+std::string WadSprayFault(std::span<const std::uint8_t> bytes) {
+  return wad::CheckGameSpray(bytes);
+}
+
+// A WAD spray as it stands now: read once, bounded by what the game takes.
+struct WadSprayRead {
+  std::string bytes;
+  int error = 0; // the file could not be read: each of its mods is reported, the run goes on
+  std::optional<BuildFailure> refused; // the spray breaks the rules: the run stops
+};
+
+WadSprayRead ReadWadSpray(const std::string& path) {
+  WadSprayRead result;
+  platform::ReadResult read = platform::ReadRegularFile(path, kMaxSprayWadBytes);
+  if (read.error == EFBIG) {
+    BuildFailure failure = Failure(BuildFailure::Kind::RulesBroken, path);
+    static_assert(kMaxSprayWadBytes == 20480, "the text below names the limit");
+    failure.detail = "more than 20,480 bytes";
+    result.refused = std::move(failure);
+    return result;
+  }
+  if (read.error != 0) {
+    result.error = read.error;
+    return result;
+  }
+  if (std::string fault = WadSprayFault(AsBytes(read.bytes)); !fault.empty()) {
+    BuildFailure failure = Failure(BuildFailure::Kind::RulesBroken, path);
+    failure.detail = std::move(fault);
+    result.refused = std::move(failure);
+    return result;
+  }
+  result.bytes = std::move(read.bytes);
+  return result;
+}
+
+} // namespace
+
 InstallReport SprayInstaller::InstallAll(std::span<const mods::ModEntry> entries,
-                                         const std::function<void()>& step) const {
+                                         const std::function<void()>& step,
+                                         const std::function<bool()>& cancelled) const {
   InstallReport report;
-  // Each distinct bitmap is compiled once; its bytes then go to every mod that has it.
-  std::map<std::string, std::string> compiled;
+  const auto stopAsked = [&] {
+    if (!cancelled || !cancelled()) return false;
+    report.cancelled = true;
+    return true;
+  };
+  // Each distinct spray is compiled or read once; its bytes then go to every mod that has it.
+  // A WAD spray that could not be read has its error here instead.
+  struct Content {
+    std::string bytes;
+    int error = 0;
+  };
+  std::map<std::string, Content> contents;
   struct Planned {
     const mods::ModEntry* entry;
     bool wadSpray;
   };
   std::vector<Planned> planned;
   for (const mods::ModEntry& entry : entries) {
+    if (stopAsked()) break;
     if (!entry.spray.empty()) {
       const bool wadSpray = image::IsWadSprayName(entry.spray);
-      if (!wadSpray && !compiled.count(entry.spray)) {
-        std::string wad;
-        ++report.toolRuns;
-        if (auto failure = CompileToBytes(entry.spray, wad)) {
+      if (!contents.count(entry.spray)) {
+        std::optional<BuildFailure> failure;
+        Content content;
+        if (wadSpray) {
+          WadSprayRead read = ReadWadSpray(entry.spray);
+          failure = std::move(read.refused);
+          content = {std::move(read.bytes), read.error};
+        } else {
+          ++report.toolRuns;
+          failure = CompileToBytes(entry.spray, content.bytes);
+        }
+        if (failure) {
           // The mods before this one get their sprays; this one and the rest stay as they are.
           report.stoppedBy = std::move(failure);
           break;
         }
-        compiled.emplace(entry.spray, std::move(wad));
+        contents.emplace(entry.spray, std::move(content));
       }
       planned.push_back({&entry, wadSpray});
     }
     if (step) step();
   }
 
-  // Both files of every mod, written and flushed together, then renamed into place; each
-  // locked, so that the game keeps it.
+  // Both files of every mod, written and flushed together, then renamed into place two by
+  // two; each locked, so that the game keeps it.
   const platform::ReplaceOptions lock{.replaceReadOnly = true, .makeReadOnly = true};
   std::vector<platform::Replacement> replacements;
+  std::vector<std::size_t> groupSizes;
   replacements.reserve(planned.size() * 2);
   for (const Planned& plan : planned) {
+    const Content& content = contents.at(plan.entry->spray);
+    if (content.error != 0) continue;
     for (const std::string& path :
-         {plan.entry->destination, SteamSprayPath(plan.entry->destination)}) {
-      platform::Replacement replacement{.destination = path, .options = lock};
-      if (plan.wadSpray)
-        replacement.content = platform::SourceFile{plan.entry->spray};
-      else
-        replacement.content = std::string_view(compiled.at(plan.entry->spray));
-      replacements.push_back(std::move(replacement));
-    }
+         {plan.entry->destination, SteamSprayPath(plan.entry->destination)})
+      replacements.push_back(
+          {.destination = path, .content = std::string_view(content.bytes), .options = lock});
+    groupSizes.push_back(2);
   }
-  const std::vector<int> results = platform::ReplaceFiles(replacements);
+  if (report.cancelled) return report;
+  const std::vector<int> results =
+      platform::ReplaceFiles(replacements, {.groupSizes = groupSizes,
+                                            .cancelled = [&] { return cancelled && cancelled(); }});
 
-  for (std::size_t i = 0; i < planned.size(); ++i) {
-    const mods::ModEntry& entry = *planned[i].entry;
-    const auto kind =
-        planned[i].wadSpray ? FileFailure::Kind::Copy : FileFailure::Kind::CompiledWrite;
+  std::size_t next = 0; // the first of the next mod's two results
+  for (const Planned& plan : planned) {
+    const mods::ModEntry& entry = *plan.entry;
+    const auto kind = plan.wadSpray ? FileFailure::Kind::Copy : FileFailure::Kind::CompiledWrite;
+    if (const int error = contents.at(entry.spray).error) {
+      report.failures.push_back({.kind = kind,
+                                 .spray = entry.spray,
+                                 .modName = entry.name,
+                                 .path = entry.spray,
+                                 .error = error,
+                                 .sprayUnreadable = true});
+      continue;
+    }
+    const std::size_t first = next;
+    next += 2;
     bool installed = true;
-    for (std::size_t file = 0; file < 2; ++file) {
-      const int error = results[2 * i + file];
+    for (std::size_t file = first; file < first + 2; ++file) {
+      const int error = results[file];
       if (error == 0) continue;
       installed = false;
+      // A file left as it was because its partner failed, or because the run was cancelled, is
+      // no failure of its own.
+      if (error == ECANCELED) continue;
       report.failures.push_back(
-          {kind, entry.spray, entry.name, replacements[2 * i + file].destination, error});
+          {kind, entry.spray, entry.name, replacements[file].destination, error});
     }
-    if (!installed) continue;
+    if (!installed) {
+      if (results[first] == ECANCELED && results[first + 1] == ECANCELED) report.cancelled = true;
+      continue;
+    }
+    ++report.modsInstalled;
     // The game's cache of sprays can hold the old one; it makes the files anew.
     const std::string folder = platform::GetFolderOfPath(entry.destination);
     for (const char* cache : kSprayCacheFiles) {
@@ -336,7 +460,11 @@ SprayInstaller::RestoreGameSpray(std::span<const mods::ModEntry> entries) const 
     const std::string steam = SteamSprayPath(entry.destination);
     if (const int error = platform::DeleteFile(steam); error != 0 && error != ENOENT)
       failures.push_back({FileFailure::Kind::Restore, {}, entry.name, steam, error});
-    if (const int error = platform::MakeWritable(entry.destination); error != 0 && error != ENOENT)
+    int error = platform::MakeWritable(entry.destination);
+    // A link is never written through, not even to change its file's mode: the link itself
+    // goes, as Create Sprays replaces the link itself.
+    if (error == ELOOP) error = platform::DeleteFile(entry.destination);
+    if (error != 0 && error != ENOENT)
       failures.push_back({FileFailure::Kind::Restore, {}, entry.name, entry.destination, error});
   }
   return failures;

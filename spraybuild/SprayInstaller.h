@@ -34,15 +34,21 @@ struct BuildFailure {
     ToolTimedOut,        // qlumpy ran past the limit and was stopped (limit)
     ToolFailed,          // qlumpy ran but left no usable WAD (run)
     ReplaceFailed,       // the new WAD could not replace the destination (error)
-    RulesBroken,         // the bitmap no longer meets the spray rules (path, detail)
+    RulesBroken,         // the spray no longer meets the spray rules (path, detail)
+    SprayNotRegular,     // the bitmap became a folder, a pipe or a device (path)
   };
   Kind kind = Kind::ToolFailed;
   std::string path; // the program folder or the bitmap, for the two unsafe paths
   int error = 0;
   platform::ProgramRun run;
   std::chrono::milliseconds limit{0};
-  std::string detail; // the bitmap's info line (RulesBroken), or why the WAD is unreadable
+  std::string detail; // the bitmap's info line or the WAD's fault (RulesBroken), or why the WAD
+                      // qlumpy wrote is unreadable
 };
+
+// The game loads a spray file of at most this many bytes; a WAD spray is read up to one byte
+// more, so a larger one shows without reading it whole.
+inline constexpr std::size_t kMaxSprayWadBytes = 20480;
 
 // The message text for a failure, naming the tool by its file name on this host.
 std::string DescribeFailure(const BuildFailure& failure);
@@ -70,8 +76,10 @@ struct FileFailure {
   Kind kind = Kind::Copy;
   std::string spray;   // the spray installed; empty for a restore
   std::string modName; // as the mod list shows it
-  std::string path;    // the file of the mod
+  std::string path;    // the file of the mod, or the WAD spray itself (sprayUnreadable)
   int error = 0;
+  // The WAD spray could not be read, so neither of the mod's files was written.
+  bool sprayUnreadable = false;
 };
 
 // One message text for every failure of a run, in order: each keeps the first line the player
@@ -83,8 +91,11 @@ struct InstallReport {
   // The compile that stopped the run; the mods after it were left as they were.
   std::optional<BuildFailure> stoppedBy;
   int toolRuns = 0; // qlumpy runs of the run: one per distinct bitmap
+  // The player cancelled the run: the mods not yet renamed into place kept their old files.
+  bool cancelled = false;
+  int modsInstalled = 0; // mods whose two files are both new
 
-  bool Succeeded() const { return failures.empty() && !stoppedBy; }
+  bool Succeeded() const { return failures.empty() && !stoppedBy && !cancelled; }
 };
 
 class SprayInstaller {
@@ -102,13 +113,19 @@ public:
   // Installs every entry that has a spray, in order, as its mod's pldecal.wad and tempdecal.wad,
   // both made read-only so that the game keeps them (a read-only file already there is
   // replaced), then deletes the mod's spray cache. Each distinct bitmap is compiled once, its
-  // WAD going to every mod that has it; a WAD spray is copied as it is. All new files are
-  // written, flushed together and then renamed into place. A failed compile stops the run: the
-  // mods before it are installed, the ones from it on are left as they were. A file that cannot
-  // be written does not stop the others, and is reported. `step` is called once per entry, with
-  // or without a spray, as its new content is ready.
+  // WAD going to every mod that has it; each distinct WAD spray is read once, bounded, checked
+  // as the game checks it, and exactly the bytes checked are installed. All new files are
+  // written, flushed together and then renamed into place, a mod's two files only together
+  // once both are complete. A compile that fails, or a spray that no longer meets the rules,
+  // stops the run: the mods before it are installed, the ones from it on are left as they
+  // were. A file that cannot be written leaves its mod as it was, does not stop the others,
+  // and is reported. `step` is called once per entry, with or without a spray, as its new
+  // content is ready. `cancelled` is asked between compiles and before each mod's renames; once
+  // it says so, the mods not yet renamed keep their old files. `step` is called on the calling
+  // thread; `cancelled` also on the run's disk threads, several at once.
   InstallReport InstallAll(std::span<const mods::ModEntry> entries,
-                           const std::function<void()>& step) const;
+                           const std::function<void()>& step,
+                           const std::function<bool()>& cancelled = {}) const;
 
   // Takes Zavex's spray off the mods: deletes each one's tempdecal.wad (the game makes a new
   // one from its own logo choice) and makes its pldecal.wad writable again. What could not be

@@ -21,8 +21,10 @@ bool IsKnownInfoHeaderSize(std::uint32_t size) {
   return size == 40 || size == 52 || size == 56 || size == 108 || size == 124;
 }
 
+// The sides named, as everywhere the player reads a size but the info line, which gives the
+// height first.
 std::string SizeText(std::int64_t width, std::int64_t height) {
-  return std::to_string(width) + " x " + std::to_string(height);
+  return std::to_string(width) + " wide x " + std::to_string(height) + " high";
 }
 
 // Decodes RLE8 into `pixels`, which is laid out as stored (bottom row first).
@@ -161,6 +163,7 @@ Bitmap8Result DecodeBitmap8(std::span<const std::uint8_t> bytes) {
     const std::size_t at = paletteStart + i * entrySize;
     bitmap.palette[i] = {bytes[at + 2], bytes[at + 1], bytes[at]}; // stored blue, green, red
   }
+  if (paletteCount < 256) bitmap.palette[255] = {0, 0, 255};
 
   if (compression == kCompressionNone) {
     // Each stored row goes straight to its place from the top: the preview decodes every

@@ -17,7 +17,10 @@ struct Bitmap8 {
   std::uint32_t width = 0;
   std::uint32_t height = 0;
   std::vector<std::uint8_t> pixels; // width * height palette indexes, rows from top to bottom
-  Palette palette{};                // entries the file does not define are black (0, 0, 0)
+  // Entries the file does not define are black (0, 0, 0), but for entry 255: with fewer than
+  // 256 colours no pixel of the picture means it as a colour, and it is pure blue (0, 0, 255),
+  // the mark of a spray the game draws in its colours rather than in one.
+  Palette palette{};
 };
 
 // Either a bitmap or the reason it was refused, as one line.

@@ -1,6 +1,7 @@
 #include "wad/MipLevels.h"
 
 #include "wad/NearestColor.h"
+#include "wad/Wad.h"
 
 #include <stdexcept>
 
@@ -21,7 +22,38 @@ struct Square {
 
 } // namespace
 
+namespace {
+
+// A one-colour spray's index is its opacity, 255 the fullest: each pixel of level k is the mean
+// index of its square, rounded to the nearest.
+std::array<std::vector<std::uint8_t>, kMipLevels - 1> ReduceOpacities(const Bitmap8& bitmap) {
+  std::array<std::vector<std::uint8_t>, kMipLevels - 1> levels;
+  for (int level = 1; level < kMipLevels; ++level) {
+    const std::uint32_t side = 1u << level;
+    const std::uint32_t width = bitmap.width >> level;
+    const std::uint32_t height = bitmap.height >> level;
+    std::vector<std::uint8_t>& out = levels[static_cast<std::size_t>(level - 1)];
+    out.reserve(static_cast<std::size_t>(width) * height);
+    for (std::uint32_t y = 0; y < height; ++y) {
+      for (std::uint32_t x = 0; x < width; ++x) {
+        std::uint32_t sum = 0;
+        for (std::uint32_t dy = 0; dy < side; ++dy)
+          for (std::uint32_t dx = 0; dx < side; ++dx)
+            sum +=
+                bitmap
+                    .pixels[static_cast<std::size_t>(y * side + dy) * bitmap.width + x * side + dx];
+        const std::uint32_t count = side * side;
+        out.push_back(static_cast<std::uint8_t>((sum + count / 2) / count));
+      }
+    }
+  }
+  return levels;
+}
+
+} // namespace
+
 std::array<std::vector<std::uint8_t>, kMipLevels - 1> ReduceMipLevels(const Bitmap8& bitmap) {
+  if (IsOneColourRamp(bitmap.palette)) return ReduceOpacities(bitmap);
   // Each palette index as a square of one pixel; the transparent index adds nothing.
   std::array<Square, 256> pixel{};
   for (std::size_t i = 0; i < kTransparentIndex; ++i)

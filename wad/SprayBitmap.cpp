@@ -5,13 +5,18 @@
 namespace wad {
 
 std::string SpraySizeError(std::uint32_t width, std::uint32_t height) {
-  const std::string size = std::to_string(width) + " x " + std::to_string(height);
+  // The sides named: the info line beside these messages gives a size height first.
+  const std::string size = std::to_string(width) + " wide x " + std::to_string(height) + " high";
   if (width == 0 || height == 0 || width % kSideMultiple != 0 || height % kSideMultiple != 0)
     return "the bitmap is " + size + "; width and height must be non-zero multiples of 16";
+  if (width > kMaxSpraySide || height > kMaxSpraySide)
+    return "the bitmap is " + size + "; the game loads no side above " +
+           std::to_string(kMaxSpraySide);
   const std::uint64_t pixels = static_cast<std::uint64_t>(width) * height;
-  if (pixels >= kSprayPixelLimit)
+  if (pixels > kSprayPixelLimit)
     return "the bitmap is " + size + " = " + std::to_string(pixels) +
-           " pixels; a spray must have fewer than " + std::to_string(kSprayPixelLimit);
+           " pixels; the game takes at most " + std::to_string(kSprayPixelLimit) +
+           " (a spray file of at most 20 KB)";
   return {};
 }
 

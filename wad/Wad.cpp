@@ -130,10 +130,23 @@ std::span<const std::uint8_t> LumpBytes(std::span<const std::uint8_t> bytes,
 }
 
 bool IsMiptex(const DirectoryEntry& entry) {
-  return entry.type == kLumpTypeMiptex && entry.compression == 0;
+  return IsTextureLumpType(entry.type) && entry.compression == 0;
 }
 
 } // namespace
+
+bool IsTextureLumpType(std::uint8_t type) {
+  return type == kLumpTypeMiptex || type == kLumpTypeOneColour;
+}
+
+bool IsOneColourRamp(const Palette& palette) {
+  const Rgb colour = palette[255];
+  if (colour == Rgb{0, 0, 255}) return false;
+  for (unsigned i = 0; i < 256; ++i)
+    for (std::size_t c = 0; c < 3; ++c)
+      if (palette[i][c] != (colour[c] * i + 127) / 255) return false;
+  return true;
+}
 
 std::vector<std::uint8_t> BuildMiptexWad(std::string_view name, const Bitmap8& bitmap) {
   if (name.empty() || name.size() >= kNameSize)
@@ -180,7 +193,7 @@ std::vector<std::uint8_t> BuildMiptexWad(std::string_view name, const Bitmap8& b
   Put32(wad, lumpOffset);
   Put32(wad, lumpSize); // size on disk
   Put32(wad, lumpSize); // size in memory: the same, nothing is compressed
-  wad.push_back(kLumpTypeMiptex);
+  wad.push_back(IsOneColourRamp(bitmap.palette) ? kLumpTypeOneColour : kLumpTypeMiptex);
   wad.push_back(0); // no compression
   Put16(wad, 0);
   PutName(wad, name);
@@ -222,7 +235,7 @@ SprayWadResult ReadSprayWad(std::span<const std::uint8_t> bytes) {
   std::string firstError;
   for (std::size_t i = 0; i < directory.size(); ++i) {
     const DirectoryEntry& entry = directory[i];
-    if (entry.type != kLumpTypeMiptex) continue;
+    if (!IsTextureLumpType(entry.type)) continue;
     std::string error;
     Miptex miptex;
     if (entry.compression != 0)
@@ -232,6 +245,7 @@ SprayWadResult ReadSprayWad(std::span<const std::uint8_t> bytes) {
     if (error.empty()) {
       WadTexture texture;
       texture.name = entry.name;
+      texture.type = entry.type;
       texture.image.width = miptex.width;
       texture.image.height = miptex.height;
       texture.image.pixels = std::move(miptex.levels[0]);

@@ -44,10 +44,12 @@ public:
   virtual MsgAnswer MessageBox(QWidget* owner, const MessageRequest& request) = 0;
 
   // The folder picker, shown without an owner and modal for the whole program, opening in
-  // `startFolder` when one is given. Returns the chosen folder's file-system path, or nothing
-  // when cancelled.
+  // `startFolder` when one is given. With `showHidden` it lists hidden folders too (Steam keeps
+  // its games under ~/.steam and ~/.local), in Qt's own dialog: the desktop's picker cannot be
+  // told to show them. Returns the chosen folder's file-system path, or nothing when cancelled.
   virtual std::optional<std::string> PickFolder(const std::string& title,
-                                                const std::string& startFolder = {}) = 0;
+                                                const std::string& startFolder = {},
+                                                bool showHidden = false) = 0;
 
   // The save dialog: asks before an existing file is replaced. Returns the full path chosen.
   virtual std::optional<std::string> SaveFile(QWidget* owner, const SaveRequest& request) = 0;

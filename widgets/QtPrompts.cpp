@@ -50,14 +50,25 @@ MsgAnswer CQtPrompts::MessageBox(QWidget* owner, const MessageRequest& request) 
 }
 
 std::optional<std::string> CQtPrompts::PickFolder(const std::string& title,
-                                                  const std::string& startFolder) {
+                                                  const std::string& startFolder, bool showHidden) {
   // No owner, and modal for the whole program: a command of the main window run while the
   // picker waits would change the very state whose command asked for a folder. The title may
   // span lines; Qt's dialog shows it as its caption, so the lines are joined.
   QString caption = QString::fromStdString(title);
   caption.replace('\n', ' ');
-  const QString folder = QFileDialog::getExistingDirectory(
-      nullptr, caption, QString::fromStdString(startFolder), QFileDialog::ShowDirsOnly);
+  QString folder;
+  if (showHidden) {
+    QFileDialog dialog(nullptr, caption, QString::fromStdString(startFolder));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    dialog.setFilter(dialog.filter() | QDir::Hidden);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+      folder = dialog.selectedFiles().front();
+  } else {
+    folder = QFileDialog::getExistingDirectory(
+        nullptr, caption, QString::fromStdString(startFolder), QFileDialog::ShowDirsOnly);
+  }
   if (folder.isEmpty()) return std::nullopt;
   return QDir::toNativeSeparators(folder).toStdString();
 }

@@ -9,7 +9,8 @@ class CQtPrompts final : public IPrompts {
 public:
   MsgAnswer MessageBox(QWidget* owner, const MessageRequest& request) override;
   std::optional<std::string> PickFolder(const std::string& title,
-                                        const std::string& startFolder = {}) override;
+                                        const std::string& startFolder = {},
+                                        bool showHidden = false) override;
   std::optional<std::string> SaveFile(QWidget* owner, const SaveRequest& request) override;
   std::vector<std::string> OpenFiles(QWidget* owner, const OpenRequest& request) override;
   void OpenFolder(const std::string& path) override;

@@ -166,11 +166,14 @@ def bitmap8_seeds():
     write("bitmap8_wad", "h40_4bit_refused.bmp", bitmap(16, 16, 4))
     write("bitmap8_wad", "h40_24x16_refused.bmp", bitmap(24, 16, 8))
     # Bitmaps that decode but are no spray: odd sides (with row padding, and in RLE8), and a
-    # size on the grid with 12288 pixels, one too many.
+    # size on the grid with more pixels than the game's file limit allows, and a banner with a
+    # side above 256.
     write("bitmap8_wad", "h40_7x3_not_spray.bmp", bitmap(7, 3, 8))
     write("bitmap8_wad", "h40_rle8_5x9_not_spray.bmp", bitmap(5, 9, 8, rle=True))
-    write("bitmap8_wad", "h40_128x96_too_many_pixels.bmp",
-          bitmap(128, 96, 8, rle=True, rows=decal_pattern(128, 96)))
+    write("bitmap8_wad", "h40_128x128_too_many_pixels.bmp",
+          bitmap(128, 128, 8, rle=True, rows=decal_pattern(128, 128)))
+    write("bitmap8_wad", "h40_272x16_too_wide.bmp",
+          bitmap(272, 16, 8, rle=True, rows=decal_pattern(272, 16)))
 
 
 # --- qlumpy scripts --------------------------------------------------------------------------
@@ -220,8 +223,11 @@ def wad_seeds(qlumpy):
     with tempfile.TemporaryDirectory() as work:
         work = pathlib.Path(work)
         made = []
+        # The ramp of one colour the game's logo menu writes: qlumpy gives it the type 0x40.
+        ramp = [tuple((c * i + 127) // 255 for c in (255, 128, 0)) for i in range(256)]
         for name, data in (("decal", bitmap(16, 16, 8, rows=decal_pattern(16, 16))),
-                           ("wide", bitmap(32, 16, 8, header_size=12))):
+                           ("wide", bitmap(32, 16, 8, header_size=12)),
+                           ("one_colour", bitmap(32, 32, 8, palette=ramp))):
             (work / f"{name}.bmp").write_bytes(data)
             (work / f"{name}.qls").write_text(
                 f'$DEST    "{work / name}.wad"\r\n\r\n$loadbmp    "{work / name}.bmp"\r\n'
@@ -230,6 +236,11 @@ def wad_seeds(qlumpy):
             made.append((work / f"{name}.wad").read_bytes())
     write("wad_reader", "decal.wad", made[0])
     write("wad_reader", "wide.wad", made[1])
+    write("wad_reader", "one_colour.wad", made[2])
+    # The game refuses a palette of no colours, which the general reader takes.
+    zero = bytearray(made[0])
+    zero[12 + 40 + 256 + 64 + 16 + 4:12 + 40 + 256 + 64 + 16 + 6] = b"\0\0"
+    write("wad_reader", "zero_colours.wad", bytes(zero))
     write("wad_reader", "two_lumps.wad", with_extra_lump(made[0]))
     decal, wide = miptex_lump(made[0]), miptex_lump(made[1])
     write("wad_reader", "two_textures.wad", wad_of([("DECAL", 0x43, 0, decal),

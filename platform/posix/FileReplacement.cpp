@@ -8,10 +8,12 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <system_error>
 #include <thread>
@@ -67,12 +69,27 @@ struct Pending {
   int error = 0;
 };
 
+// The process's umask, read once per batch and only when a replacement needs it (reading it
+// costs an open of its own).
+class CUmask {
+public:
+  mode_t Get() {
+    std::call_once(m_once, [this] { m_mask = CurrentUmask(); });
+    return m_mask;
+  }
+
+private:
+  std::once_flag m_once;
+  mode_t m_mask = 022;
+};
+
 // What the destination's name stands for decides: a link is judged by the file it points to,
 // though it is the link that gets replaced. `exists` is false for a missing destination and a
 // link to nothing, both of which simply get a new file; `mode` is then left alone.
 int CheckDestination(const Replacement& r, bool& exists, mode_t& mode) {
   exists = false;
   struct stat st {};
+  NoteCall(FileCall::Stat, r.destination);
   if (::stat(r.destination.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
   exists = true;
   if (!S_ISREG(st.st_mode)) return NotRegularError(st.st_mode);
@@ -129,8 +146,8 @@ int RewriteInPlace(const Replacement& r, int source, mode_t mode, int tempError)
 // Everything up to the flush: checks, the temporary and its content. 0 with the temporary in
 // `pending` (or, with no descriptor there, the destination already rewritten in place), or the
 // error, with nothing left behind.
-int Prepare(const Replacement& r, std::size_t index, Pending& pending) {
-  if (WriteRefused(r.destination)) return EACCES;
+int Prepare(const Replacement& r, std::size_t index, Pending& pending, CUmask& umask) {
+  if (const int error = WriteError(r.destination)) return error;
 
   // Non-blocking and regular files only, so a pipe or device named as the source fails at
   // once instead of hanging the window or becoming an empty file.
@@ -143,36 +160,35 @@ int Prepare(const Replacement& r, std::size_t index, Pending& pending) {
   bool exists = false;
   mode_t mode = 0;
   if (const int error = CheckDestination(r, exists, mode)) return error;
-
-  const std::string folder = FolderOf(r.destination);
-  const TempFile temp = ReserveTempFile(
-      folder, ReplacementPrefix(std::string_view(r.destination).substr(folder.size())));
-  if (temp.error != 0) {
-    if (r.options.inPlaceWhenNoTemporary && exists)
-      return RewriteInPlace(r, source.Get(), mode, temp.error);
-    return temp.error;
-  }
-
-  int error = 0;
-  UniqueFd out(OpenRetrying(temp.path.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW));
-  if (!out.Valid()) error = errno;
-  if (error == 0) error = Fill(out.Get(), r, source.Get());
-  if (error == 0 && !exists) {
-    // A new file gets what the umask gave the temporary.
-    struct stat made {};
-    if (::fstat(out.Get(), &made) != 0) error = errno;
-    mode = made.st_mode & 07777;
-  }
+  // Replacing a file should not change who may read it; a new file gets what the umask gives.
+  const mode_t mask = umask.Get();
+  if (!exists) mode = 0666 & ~mask;
   if (r.options.makeReadOnly) mode &= ~static_cast<mode_t>(0222);
-  // Replacing a file should not change who may read it.
-  if (error == 0 && (exists || r.options.makeReadOnly) && ::fchmod(out.Get(), mode) != 0)
-    error = errno;
-  if (error != 0) {
-    out.Reset();
-    ::unlink(temp.path.c_str());
+
+  // The temporary is created with its final permissions, so that only a umask that would take
+  // some of them away costs a change of mode afterwards.
+  const std::string folder = FolderOf(r.destination);
+  std::string temp;
+  UniqueFd out;
+  if (const int error = CreateTempFile(
+          folder, ReplacementPrefix(std::string_view(r.destination).substr(folder.size())),
+          NextTempNumber(), mode, temp, out)) {
+    if (r.options.inPlaceWhenNoTemporary && exists)
+      return RewriteInPlace(r, source.Get(), mode, error);
     return error;
   }
-  pending = {.index = index, .temp = temp.path, .fd = std::move(out)};
+
+  int error = Fill(out.Get(), r, source.Get());
+  if (error == 0 && (mode & ~mask) != mode) {
+    NoteCall(FileCall::Chmod, temp);
+    if (::fchmod(out.Get(), mode) != 0) error = errno;
+  }
+  if (error != 0) {
+    out.Reset();
+    ::unlink(temp.c_str());
+    return error;
+  }
+  pending = {.index = index, .temp = std::move(temp), .fd = std::move(out)};
   return 0;
 }
 
@@ -274,45 +290,246 @@ void FlushTogether(CDiskWorkers& workers, std::vector<Pending>& pending) {
 #endif
   workers.Run(pending.size(), [&](std::size_t i) {
     Pending& p = pending[i];
+    NoteCall(FileCall::Flush, p.temp);
     if (::fsync(p.fd.Get()) != 0) p.error = errno;
     const int closeError = p.fd.Close();
     if (p.error == 0) p.error = closeError;
   });
 }
 
-// Renames every flushed temporary over its destination, side by side. Temporaries bound for
-// one entry, under one name or another that reaches the same folder, go in their given order,
-// so the last one given is the one that stays, as if they had been renamed one by one.
-void RenameTogether(CDiskWorkers& workers, std::span<const Replacement> replacements,
-                    std::vector<Pending>& pending) {
-  std::map<std::pair<std::string, std::string>, std::vector<std::size_t>> byEntry;
-  for (std::size_t i = 0; i < pending.size(); ++i) {
-    if (pending[i].error != 0) continue;
-    const std::string& destination = replacements[pending[i].index].destination;
-    const std::string folder = FolderOf(destination);
-    std::string folderId = folder;
-    struct stat st {};
-    if (::stat(folder.empty() ? "." : folder.c_str(), &st) == 0)
-      folderId = std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
-    byEntry[{folderId, destination.substr(folder.size())}].push_back(i);
-  }
-  std::vector<const std::vector<std::size_t>*> groups;
-  groups.reserve(byEntry.size());
-  for (const auto& [entry, members] : byEntry)
-    groups.push_back(&members);
-  workers.Run(groups.size(), [&](std::size_t g) {
-    for (const std::size_t i : *groups[g]) {
-      Pending& p = pending[i];
-      if (::rename(p.temp.c_str(), replacements[p.index].destination.c_str()) != 0) p.error = errno;
-    }
-  });
+bool LackOfSpace(int error) {
+  return error == ENOSPC || error == EDQUOT;
 }
 
-void FlushFolder(const std::string& folder) {
-  // Makes the renames themselves durable; a folder that cannot be flushed is no reason to fail.
-  UniqueFd dir(OpenRetrying(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY));
-  if (dir.Valid()) ::fsync(dir.Get());
-}
+// One batch of replacements: the groups it holds, and the folders it may touch.
+class CBatchRun {
+public:
+  CBatchRun(std::span<const Replacement> replacements, const ReplaceRun& run,
+            std::vector<int>& results)
+      : m_replacements(replacements), m_run(run), m_results(results) {
+    if (run.groupSizes.empty()) {
+      for (std::size_t i = 0; i < replacements.size(); ++i)
+        m_groups.push_back({i, i + 1});
+    } else {
+      std::size_t begin = 0;
+      for (const std::size_t size : run.groupSizes) {
+        const std::size_t end = std::min(replacements.size(), begin + size);
+        if (end > begin) m_groups.push_back({begin, end});
+        begin = end;
+      }
+      // Replacements the sizes leave out are groups of their own.
+      for (; begin < replacements.size(); ++begin)
+        m_groups.push_back({begin, begin + 1});
+    }
+    // A destination rewritten in place where no temporary can be made has no temporary to
+    // keep the order of two writes to it: such a batch is prepared one by one.
+    m_inPlace = std::any_of(replacements.begin(), replacements.end(),
+                            [](const Replacement& r) { return r.options.inPlaceWhenNoTemporary; });
+  }
+
+  void Run() {
+    std::size_t most = 0;
+    for (const Group& group : m_groups)
+      most = std::max(most, group.end - group.begin);
+    CDiskWorkers workers(std::min(m_replacements.size(), std::max(most, kMaxOpenAtOnce)));
+    bool oneAtATime = false;
+    std::deque<std::size_t> waiting(m_groups.size());
+    for (std::size_t g = 0; g < m_groups.size(); ++g)
+      waiting[g] = g;
+    std::set<std::size_t> retried;
+    while (!waiting.empty()) {
+      if (Cancelled()) {
+        for (const std::size_t g : waiting)
+          GiveUp(g, {});
+        break;
+      }
+      // As many whole groups as keep the open temporaries within bounds; one alone once the
+      // disk has run out of space.
+      std::vector<std::size_t> batch;
+      std::size_t members = 0;
+      while (!waiting.empty()) {
+        const Group& next = m_groups[waiting.front()];
+        const std::size_t size = next.end - next.begin;
+        if (!batch.empty() && (oneAtATime || members + size > kMaxOpenAtOnce)) break;
+        batch.push_back(waiting.front());
+        waiting.pop_front();
+        members += size;
+      }
+      const std::vector<std::size_t> outOfSpace = RunBatch(workers, batch);
+      if (outOfSpace.empty()) continue;
+      // Space ran out while many files were being written side by side: from here on, one
+      // group at a time, and the groups that ran out get one more try alone.
+      oneAtATime = true;
+      for (auto g = outOfSpace.rbegin(); g != outOfSpace.rend(); ++g) {
+        if (!retried.insert(*g).second) {
+          GiveUp(*g, {});
+          continue;
+        }
+        for (std::size_t i = m_groups[*g].begin; i < m_groups[*g].end; ++i)
+          m_results[i] = 0;
+        waiting.push_front(*g);
+      }
+    }
+    const std::vector<std::string> folders(m_touchedFolders.begin(), m_touchedFolders.end());
+    workers.Run(folders.size(), [&](std::size_t i) { FlushFolder(folders[i]); });
+  }
+
+private:
+  struct Group {
+    std::size_t begin = 0; // the replacements [begin, end)
+    std::size_t end = 0;
+  };
+
+  static void FlushFolder(const std::string& folder) {
+    // Makes the renames themselves durable; a folder that cannot be flushed is no reason to
+    // fail.
+    const std::string path = folder.empty() ? "." : folder;
+    UniqueFd dir(OpenRetrying(path.c_str(), O_RDONLY | O_DIRECTORY));
+    if (!dir.Valid()) return;
+    NoteCall(FileCall::Flush, path);
+    ::fsync(dir.Get());
+  }
+
+  bool Cancelled() const { return m_run.cancelled && m_run.cancelled(); }
+
+  // Removes the temporaries of a group that is not renamed.
+  static void DropTemporaries(std::span<Pending*> temporaries) {
+    for (Pending* p : temporaries)
+      if (p != nullptr) ::unlink(p->temp.c_str());
+  }
+
+  // Leaves group `g` as it was: its temporaries go, and a member with no error of its own
+  // reports ECANCELED.
+  void GiveUp(std::size_t g, std::span<Pending*> temporaries) {
+    DropTemporaries(temporaries);
+    for (std::size_t i = m_groups[g].begin; i < m_groups[g].end; ++i)
+      if (m_results[i] == 0) m_results[i] = ECANCELED;
+  }
+
+  // The same entry of a folder, whatever name reached it: its folder's identity and its name.
+  std::pair<std::string, std::string> EntryOf(const std::string& destination) {
+    const std::string folder = FolderOf(destination);
+    auto known = m_folderIds.find(folder);
+    if (known == m_folderIds.end()) {
+      std::string id = folder;
+      struct stat st {};
+      const std::string path = folder.empty() ? "." : folder;
+      NoteCall(FileCall::Stat, path);
+      if (::stat(path.c_str(), &st) == 0)
+        id = std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+      known = m_folderIds.emplace(folder, std::move(id)).first;
+    }
+    return {known->second, destination.substr(folder.size())};
+  }
+
+  // Writes, flushes and renames the groups of one batch; returns the groups that failed for
+  // lack of space, their temporaries gone but their results still to be settled.
+  std::vector<std::size_t> RunBatch(CDiskWorkers& workers, std::span<const std::size_t> groups) {
+    std::vector<std::size_t> indexes;
+    for (const std::size_t g : groups)
+      for (std::size_t i = m_groups[g].begin; i < m_groups[g].end; ++i)
+        indexes.push_back(i);
+    std::vector<Pending> prepared(indexes.size());
+    const auto prepare = [&](std::size_t k) {
+      m_results[indexes[k]] = Prepare(m_replacements[indexes[k]], indexes[k], prepared[k], m_umask);
+    };
+    if (m_inPlace) {
+      for (std::size_t k = 0; k < prepared.size(); ++k)
+        prepare(k);
+    } else {
+      workers.Run(prepared.size(), prepare);
+    }
+    std::vector<Pending> pending;
+    pending.reserve(prepared.size());
+    for (Pending& p : prepared)
+      if (p.fd.Valid()) pending.push_back(std::move(p));
+    FlushTogether(workers, pending);
+
+    std::vector<Pending*> byIndex(indexes.size(), nullptr);
+    std::map<std::size_t, std::size_t> slot; // replacement index -> position in byIndex
+    for (std::size_t k = 0; k < indexes.size(); ++k)
+      slot[indexes[k]] = k;
+    for (Pending& p : pending) {
+      if (p.error != 0) m_results[p.index] = p.error;
+      byIndex[slot[p.index]] = &p;
+    }
+
+    // Only a group whose every temporary is complete goes in; the others are left as they
+    // were. Groups that reach the same entry are renamed by one thread in their given order, so
+    // the last one given is the one that stays.
+    std::vector<std::size_t> outOfSpace;
+    std::vector<std::vector<std::size_t>> units;
+    std::map<std::pair<std::string, std::string>, std::size_t> unitOf;
+    for (const std::size_t g : groups) {
+      const std::span<Pending*> members(byIndex.data() + slot[m_groups[g].begin],
+                                        m_groups[g].end - m_groups[g].begin);
+      bool complete = true;
+      bool spaceRanOut = false;
+      for (std::size_t i = m_groups[g].begin; i < m_groups[g].end; ++i) {
+        if (m_results[i] == 0) continue;
+        complete = false;
+        spaceRanOut = spaceRanOut || LackOfSpace(m_results[i]);
+      }
+      if (!complete) {
+        // A group that ran out of space may be tried again alone; the caller decides.
+        if (spaceRanOut) {
+          outOfSpace.push_back(g);
+          DropTemporaries(members);
+        } else {
+          GiveUp(g, members);
+        }
+        continue;
+      }
+      std::optional<std::size_t> unit;
+      std::vector<std::pair<std::string, std::string>> entries;
+      for (std::size_t i = m_groups[g].begin; i < m_groups[g].end; ++i) {
+        entries.push_back(EntryOf(m_replacements[i].destination));
+        if (const auto found = unitOf.find(entries.back()); found != unitOf.end() && !unit)
+          unit = found->second;
+      }
+      if (!unit) {
+        unit = units.size();
+        units.emplace_back();
+      }
+      units[*unit].push_back(g);
+      for (auto& entry : entries)
+        unitOf[std::move(entry)] = *unit;
+    }
+
+    workers.Run(units.size(), [&](std::size_t u) {
+      for (const std::size_t g : units[u]) {
+        const std::span<Pending*> members(byIndex.data() + slot[m_groups[g].begin],
+                                          m_groups[g].end - m_groups[g].begin);
+        if (Cancelled()) {
+          GiveUp(g, members);
+          continue;
+        }
+        for (Pending* p : members) {
+          if (p == nullptr) continue; // rewritten in place already
+          const std::string& destination = m_replacements[p->index].destination;
+          NoteCall(FileCall::Rename, destination);
+          if (::rename(p->temp.c_str(), destination.c_str()) != 0) {
+            m_results[p->index] = errno;
+            ::unlink(p->temp.c_str());
+          }
+        }
+      }
+    });
+    for (const std::size_t g : groups)
+      for (std::size_t i = m_groups[g].begin; i < m_groups[g].end; ++i)
+        if (m_results[i] == 0) m_touchedFolders.insert(FolderOf(m_replacements[i].destination));
+    return outOfSpace;
+  }
+
+  std::span<const Replacement> m_replacements;
+  const ReplaceRun& m_run;
+  std::vector<int>& m_results;
+  std::vector<Group> m_groups;
+  bool m_inPlace = false;
+  CUmask m_umask;
+  std::map<std::string, std::string> m_folderIds;
+  std::set<std::string> m_touchedFolders;
+};
 
 } // namespace
 
@@ -330,46 +547,9 @@ bool IsReplacementTempName(std::string_view name, std::string_view destinationNa
                      [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); });
 }
 
-std::vector<int> ReplaceFiles(std::span<const Replacement> replacements) {
+std::vector<int> ReplaceFiles(std::span<const Replacement> replacements, const ReplaceRun& run) {
   std::vector<int> results(replacements.size(), 0);
-  std::set<std::string> touchedFolders;
-  CDiskWorkers workers(std::min(replacements.size(), kMaxOpenAtOnce));
-  // A destination rewritten in place where no temporary can be made has no temporary to keep
-  // the order of two writes to it: such a batch is prepared one by one.
-  const bool inPlace =
-      std::any_of(replacements.begin(), replacements.end(),
-                  [](const Replacement& r) { return r.options.inPlaceWhenNoTemporary; });
-  for (std::size_t start = 0; start < replacements.size(); start += kMaxOpenAtOnce) {
-    const std::size_t end = std::min(replacements.size(), start + kMaxOpenAtOnce);
-    std::vector<Pending> prepared(end - start);
-    const auto prepare = [&](std::size_t k) {
-      results[start + k] = Prepare(replacements[start + k], start + k, prepared[k]);
-    };
-    if (inPlace) {
-      for (std::size_t k = 0; k < prepared.size(); ++k)
-        prepare(k);
-    } else {
-      workers.Run(prepared.size(), prepare);
-    }
-    std::vector<Pending> pending;
-    pending.reserve(prepared.size());
-    for (Pending& p : prepared)
-      if (p.fd.Valid()) pending.push_back(std::move(p));
-
-    FlushTogether(workers, pending);
-    RenameTogether(workers, replacements, pending);
-    for (Pending& p : pending) {
-      const std::string& destination = replacements[p.index].destination;
-      if (p.error != 0) {
-        ::unlink(p.temp.c_str());
-        results[p.index] = p.error;
-        continue;
-      }
-      touchedFolders.insert(FolderOf(destination));
-    }
-  }
-  const std::vector<std::string> folders(touchedFolders.begin(), touchedFolders.end());
-  workers.Run(folders.size(), [&](std::size_t i) { FlushFolder(folders[i]); });
+  CBatchRun(replacements, run, results).Run();
   return results;
 }
 

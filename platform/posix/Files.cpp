@@ -26,13 +26,27 @@ namespace posix {
 
 namespace {
 
-std::function<bool(const std::string&)>& RefuseHook() {
-  static std::function<bool(const std::string&)> hook;
+std::function<int(const std::string&)>& WriteErrorHook() {
+  static std::function<int(const std::string&)> hook;
   return hook;
 }
 
 // Replacements are prepared on several threads at once; the hook is asked by one at a time.
-std::mutex& RefuseHookMutex() {
+std::mutex& WriteErrorHookMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+// The observer is looked at on every counted call: the flag keeps that to one atomic load
+// while no test watches.
+std::atomic<bool> g_observing{false};
+
+std::function<void(FileCall, const std::string&)>& ObserverHook() {
+  static std::function<void(FileCall, const std::string&)> hook;
+  return hook;
+}
+
+std::mutex& ObserverMutex() {
   static std::mutex mutex;
   return mutex;
 }
@@ -50,7 +64,14 @@ bool InOurGroups(gid_t gid) {
 
 } // namespace
 
+void NoteCall(FileCall call, const char* path) {
+  if (!g_observing.load(std::memory_order_relaxed)) return;
+  const std::lock_guard<std::mutex> lock(ObserverMutex());
+  if (const auto& observe = ObserverHook()) observe(call, path);
+}
+
 int OpenRetrying(const char* path, int flags, mode_t mode) {
+  NoteCall(FileCall::Open, path);
   int fd;
   do {
     fd = ::open(path, flags | O_CLOEXEC, mode);
@@ -112,31 +133,27 @@ mode_t CurrentUmask() {
 }
 
 int OpenRegularForReading(const std::string& path, UniqueFd& fd, struct stat& st) {
+  NoteCall(FileCall::Stat, path);
   if (::stat(path.c_str(), &st) != 0) return errno;
   if (!S_ISREG(st.st_mode)) return NotRegularError(st.st_mode);
   fd = UniqueFd(OpenRetrying(path.c_str(), O_RDONLY | O_NONBLOCK));
   if (!fd.Valid()) return errno;
+  NoteCall(FileCall::Stat, path);
   if (::fstat(fd.Get(), &st) != 0) return errno;
   if (!S_ISREG(st.st_mode)) return NotRegularError(st.st_mode);
   return 0;
 }
 
-bool WriteRefused(const std::string& path) {
-  const std::lock_guard<std::mutex> lock(RefuseHookMutex());
-  const auto& hook = RefuseHook();
-  return hook && hook(path);
+int WriteError(const std::string& path) {
+  const std::lock_guard<std::mutex> lock(WriteErrorHookMutex());
+  const auto& hook = WriteErrorHook();
+  return hook ? hook(path) : 0;
 }
 
 std::string FolderOf(std::string_view path) {
   const auto last = path.rfind('/');
   return last == std::string_view::npos ? std::string() : std::string(path.substr(0, last + 1));
 }
-
-} // namespace posix
-
-using namespace posix;
-
-namespace {
 
 std::uint32_t NextTempNumber() {
   // Seeded from the clock and the process id so two programs sharing a folder rarely start on
@@ -149,6 +166,38 @@ std::uint32_t NextTempNumber() {
   }()};
   return next.fetch_add(1);
 }
+
+int CreateTempFile(const std::string& folder, std::string_view prefix, std::uint32_t firstNumber,
+                   mode_t mode, std::string& path, UniqueFd& fd) {
+  // Enough tries to walk past any plausible pile of leftovers without spinning for ever on a
+  // folder that refuses every name.
+  constexpr int kMaxTries = 65536;
+  std::uint32_t number = firstNumber;
+  for (int attempt = 0; attempt < kMaxTries; ++attempt, ++number) {
+    if (number == 0) ++number;
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%X", static_cast<unsigned>(number));
+    std::string candidate = folder;
+    candidate += prefix;
+    candidate += hex;
+    candidate += ".tmp";
+    if (const int error = WriteError(candidate)) return error;
+    UniqueFd made(OpenRetrying(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode));
+    if (made.Valid()) {
+      path = std::move(candidate);
+      fd = std::move(made);
+      return 0;
+    }
+    if (errno != EEXIST) return errno;
+  }
+  return EEXIST;
+}
+
+} // namespace posix
+
+using namespace posix;
+
+namespace {
 
 bool WritableForUs(const std::string& path, const struct stat& st) {
   // The mode bits for our class, and the host's own answer, which adds read-only mounts.
@@ -218,35 +267,19 @@ TempFile ReserveTempFile(const std::string& folder, std::string_view prefix) {
 
 TempFile ReserveTempFileFrom(const std::string& folder, std::string_view prefix,
                              std::uint32_t firstNumber) {
-  // Enough tries to walk past any plausible pile of leftovers without spinning for ever on a
-  // folder that refuses every name.
-  constexpr int kMaxTries = 65536;
-  std::uint32_t number = firstNumber;
-  for (int attempt = 0; attempt < kMaxTries; ++attempt, ++number) {
-    if (number == 0) ++number;
-    char hex[9];
-    std::snprintf(hex, sizeof hex, "%X", static_cast<unsigned>(number));
-    std::string path = folder;
-    path += prefix;
-    path += hex;
-    path += ".tmp";
-    if (WriteRefused(path)) return {.path = {}, .error = EACCES};
-    UniqueFd fd(OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666));
-    if (fd.Valid()) {
-      const int closeError = fd.Close();
-      if (closeError != 0) {
-        ::unlink(path.c_str());
-        return {.path = {}, .error = closeError};
-      }
-      return {.path = std::move(path), .error = 0};
-    }
-    if (errno != EEXIST) return {.path = {}, .error = errno};
+  std::string path;
+  UniqueFd fd;
+  if (const int error = CreateTempFile(folder, prefix, firstNumber, 0666, path, fd))
+    return {.path = {}, .error = error};
+  if (const int closeError = fd.Close()) {
+    ::unlink(path.c_str());
+    return {.path = {}, .error = closeError};
   }
-  return {.path = {}, .error = EEXIST};
+  return {.path = std::move(path), .error = 0};
 }
 
 int WriteFileInPlace(const std::string& path, std::string_view bytes) {
-  if (WriteRefused(path)) return EACCES;
+  if (const int error = WriteError(path)) return error;
   struct stat st {};
   // Looked at before the open, so that a device is never opened for writing.
   if (::lstat(path.c_str(), &st) != 0) return errno;
@@ -280,7 +313,7 @@ int WriteFileInPlace(const std::string& path, std::string_view bytes) {
 }
 
 int MakeWritable(const std::string& path) {
-  if (WriteRefused(path)) return EACCES;
+  if (const int error = WriteError(path)) return error;
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0) return errno;
   if (S_ISLNK(st.st_mode)) return ELOOP;
@@ -291,7 +324,7 @@ int MakeWritable(const std::string& path) {
 }
 
 int DeleteFile(const std::string& path) {
-  if (WriteRefused(path)) return EACCES;
+  if (const int error = WriteError(path)) return error;
   // unlink refuses folders by itself (EISDIR), unlike std::filesystem::remove, and removes a
   // link rather than what it points to.
   return ::unlink(path.c_str()) == 0 ? 0 : errno;
@@ -307,8 +340,20 @@ int TestPath(const std::string& path) {
 }
 
 void SetRefuseWriteForTests(std::function<bool(const std::string& path)> refuse) {
-  const std::lock_guard<std::mutex> lock(posix::RefuseHookMutex());
-  posix::RefuseHook() = std::move(refuse);
+  if (!refuse) return SetWriteErrorForTests({});
+  SetWriteErrorForTests(
+      [refuse = std::move(refuse)](const std::string& path) { return refuse(path) ? EACCES : 0; });
+}
+
+void SetWriteErrorForTests(std::function<int(const std::string& path)> error) {
+  const std::lock_guard<std::mutex> lock(posix::WriteErrorHookMutex());
+  posix::WriteErrorHook() = std::move(error);
+}
+
+void SetFileCallObserverForTests(std::function<void(FileCall, const std::string&)> observe) {
+  const std::lock_guard<std::mutex> lock(posix::ObserverMutex());
+  posix::g_observing.store(static_cast<bool>(observe), std::memory_order_relaxed);
+  posix::ObserverHook() = std::move(observe);
 }
 
 } // namespace platform

@@ -4,8 +4,11 @@
 // Only the platform layer's own POSIX sources include this. A Windows port of Files.h has its
 // own equivalents (handles, the read-only attribute) and never needs this file.
 
+#include "platform/TestHooks.h"
+
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -54,6 +57,22 @@ private:
 // open() with close-on-exec (a qlumpy run must not inherit our files), retried on EINTR.
 int OpenRetrying(const char* path, int flags, mode_t mode = 0);
 
+// Tells the tests' observer of a host call (SetFileCallObserverForTests); nearly free when no
+// test is watching.
+void NoteCall(FileCall call, const char* path);
+inline void NoteCall(FileCall call, const std::string& path) {
+  NoteCall(call, path.c_str());
+}
+
+// Creates "<folder><prefix><HEX>.tmp" exclusively with `mode` (less the umask), trying
+// `firstNumber` first and counting up past names that are taken (0 is never used). 0 with the
+// path and the open descriptor, or the error number.
+int CreateTempFile(const std::string& folder, std::string_view prefix, std::uint32_t firstNumber,
+                   mode_t mode, std::string& path, UniqueFd& fd);
+
+// The first number CreateTempFile should try: one that changes from call to call.
+std::uint32_t NextTempNumber();
+
 // Writes every byte, retrying short writes and EINTR. 0 or the error number.
 int WriteAll(int fd, const char* data, std::size_t size);
 
@@ -77,8 +96,8 @@ int OpenRegularForReading(const std::string& path, UniqueFd& fd, struct stat& st
 // The process's file mode creation mask, read without changing it.
 mode_t CurrentUmask();
 
-// Whether the test hook refuses writing to `path` (see SetRefuseWriteForTests).
-bool WriteRefused(const std::string& path);
+// The error the test hook makes writing to `path` fail with, or 0 (see SetWriteErrorForTests).
+int WriteError(const std::string& path);
 
 // The folder part of `path` up to and including its last '/'; empty when there is none.
 std::string FolderOf(std::string_view path);

@@ -36,6 +36,7 @@ public:
   std::vector<Shown> messages;
   std::vector<std::string> folderTitles;
   std::vector<std::string> folderStarts; // where each picker opened; empty for its own choice
+  std::vector<bool> folderShowsHidden;   // whether each picker listed hidden folders
   std::vector<widgets::SaveRequest> saveRequests;
   std::vector<widgets::OpenRequest> openRequests;
   std::vector<std::string> openedFolders;
@@ -52,9 +53,11 @@ public:
   }
 
   std::optional<std::string> PickFolder(const std::string& title,
-                                        const std::string& startFolder = {}) override {
+                                        const std::string& startFolder = {},
+                                        bool showHidden = false) override {
     folderTitles.push_back(title);
     folderStarts.push_back(startFolder);
+    folderShowsHidden.push_back(showHidden);
     if (folders.empty()) return std::nullopt;
     auto folder = folders.front();
     folders.pop_front();

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListView>
 #include <QMenuBar>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include <filesystem>
 #include <fstream>
@@ -35,22 +37,24 @@ template <> inline char* toString(const std::vector<std::string>& lines) {
 namespace testsupport {
 
 // The texts of a list view's lines, as shown.
-inline std::vector<std::string> LinesOf(const QAbstractItemView& view) {
+inline std::vector<std::string> LinesOf(const QAbstractItemView& view, int role = Qt::DisplayRole) {
   std::vector<std::string> lines;
   const QAbstractItemModel* model = view.model();
   for (int i = 0; i < model->rowCount(); ++i)
-    lines.push_back(model->index(i, 0).data().toString().toStdString());
+    lines.push_back(model->index(i, 0).data(role).toString().toStdString());
   return lines;
 }
 
 class CTestWindow : public MainWindow {
 public:
-  // Without a home folder of its own, a test window looks for Steam nowhere: the machine's own
-  // Half-Life must not change what a test sees.
+  // Without a home folder of its own, a test window looks for Steam nowhere, and without a
+  // process table for running games: the machine's own Half-Life, or another test's stand-in
+  // game, must not change what a test sees.
   explicit CTestWindow(widgets::IPrompts& prompts, MainWindowOptions options = {})
       : MainWindow(prompts, WithoutRealHome(std::move(options))) {}
   static MainWindowOptions WithoutRealHome(MainWindowOptions options) {
     if (!options.homeFolder) options.homeFolder = std::string();
+    if (!options.processTable) options.processTable = std::string();
     return options;
   }
 
@@ -60,7 +64,7 @@ public:
     return control;
   }
   QListView* SprayList() const { return Find<QListView>("sprayList"); }
-  QListView* ModList() const { return Find<QListView>("modList"); }
+  QTreeView* ModList() const { return Find<QTreeView>("modList"); }
   QComboBox* SubfolderBox() const { return Find<QComboBox>("subfolderBox"); }
   QLabel* InfoLine() const { return Find<QLabel>("infoLine"); }
   QLabel* FolderLine() const { return Find<QLabel>("folderLine"); }
@@ -69,7 +73,8 @@ public:
   QAction* Action(const char* name) const { return Find<QAction>(name); }
   QLabel* Icon(const char* name) const { return Find<QLabel>(name); }
 
-  std::vector<std::string> ModLines() const { return LinesOf(*ModList()); }
+  // Each mod row as one line, "mod -- spray": the row's accessible text.
+  std::vector<std::string> ModLines() const { return LinesOf(*ModList(), Qt::AccessibleTextRole); }
   std::vector<std::string> SprayLines() const { return LinesOf(*SprayList()); }
   std::vector<std::string> SubfolderEntries() const {
     std::vector<std::string> entries;
@@ -104,6 +109,15 @@ public:
       return true;
     }
     return false;
+  }
+  // Lets the window's event loop run until a Create Sprays run has ended and told its outcome,
+  // as it would for the player; false when it goes on past `limitMs`.
+  bool WaitForCreateSpraysToEnd(int limitMs = 60000) {
+    QElapsedTimer waited;
+    waited.start();
+    while (IsCreatingSprays() && waited.elapsed() < limitMs)
+      QTest::qWait(5);
+    return !IsCreatingSprays();
   }
   // Takes the selection off the spray list as a Ctrl+click on the selected line would.
   void UnselectSpray() { SprayList()->selectionModel()->clearSelection(); }

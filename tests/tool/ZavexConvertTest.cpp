@@ -69,9 +69,9 @@ TEST(ZavexConvert, WritesASprayBesideEachPictureWithoutReplacingAnything) {
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out, wide + " -> " + (folder / "wide.bmp") + " (144 x 80)\n" + square + " -> " +
-                         (folder / "square (2).bmp") + " (96 x 96)\n");
+                         (folder / "square (2).bmp") + " (112 x 112)\n");
   EXPECT_EQ(SprayFacts(folder.Read("wide.bmp")), std::make_pair(144, 80));
-  EXPECT_EQ(SprayFacts(folder.Read("square (2).bmp")), std::make_pair(96, 96));
+  EXPECT_EQ(SprayFacts(folder.Read("square (2).bmp")), std::make_pair(112, 112));
   EXPECT_EQ(folder.Read("square.bmp"), "the player's own");
 }
 
@@ -113,8 +113,11 @@ TEST(ZavexConvert, RefusesBadArgumentsBeforeWritingAnything) {
   };
   const Case cases[] = {
       {{"--size", "100x100", good},
-       "zavex-convert: 100x100 is no spray size: both sides must be multiples of 16 and width x "
-       "height below 12288"},
+       "zavex-convert: 100x100 is no spray size: both sides must be multiples of 16 and 16 to "
+       "256, width x height at most 14336"},
+      {{"--size", "272x16", good},
+       "zavex-convert: 272x16 is no spray size: both sides must be multiples of 16 and 16 to "
+       "256, width x height at most 14336"},
       {{"--size", "big", good}, "zavex-convert: --size needs WIDTHxHEIGHT, for example 112x96"},
       {{"--to", folder / "nowhere", good},
        "zavex-convert: \"" + (folder / "nowhere") + "\" is not a folder"},

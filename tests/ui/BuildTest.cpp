@@ -5,16 +5,22 @@
 #include "platform/TestHooks.h"
 #include "tests/support/BmpWriter.h"
 #include "tests/support/SprayWad.h"
+#include "tests/support/StandInGame.h"
 #include "tests/support/StandInTool.h"
 #include "tests/support/TestWindow.h"
 
 #include "platform/Files.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <memory>
 
 using namespace testsupport;
@@ -46,6 +52,7 @@ class BuildTest : public QObject {
   std::string program; // with a space in its name, ending with the separator
   std::string records; // where the stand-in tool notes what it was given
   std::string sprays;
+  std::optional<std::string> processes; // the window's process table; none: no game runs
   std::string halfLife;
   CScriptedPrompts prompts;
   std::unique_ptr<CTestWindow> window;
@@ -74,18 +81,25 @@ class BuildTest : public QObject {
   }
 
   // The window started on the fixture's settings, as the player starts it.
-  void Start(std::chrono::milliseconds toolTimeLimit = spraybuild::kToolTimeLimit) {
+  void Start(std::chrono::milliseconds toolTimeLimit = spraybuild::kToolTimeLimit,
+             std::size_t modLines = std::size(kMods)) {
     IniText ini;
     ini.sprayFolder = sprays;
     ini.halfLifeFolder = halfLife;
     root->WriteFile("Zavex Program/Zavex.ini", ini.Text());
-    window = std::make_unique<CTestWindow>(
-        prompts, MainWindowOptions{.programFolder = program, .toolTimeLimit = toolTimeLimit});
+    window =
+        std::make_unique<CTestWindow>(prompts, MainWindowOptions{.programFolder = program,
+                                                                 .toolTimeLimit = toolTimeLimit,
+                                                                 .processTable = processes});
     window->OnInitDialog();
     window->show();
     QVERIFY2(prompts.messages.empty(),
              prompts.messages.empty() ? "" : prompts.messages[0].text.c_str());
-    QCOMPARE(window->ModLines(), Lines(std::begin(kMods), std::end(kMods)));
+    if (modLines == std::size(kMods)) {
+      QCOMPARE(window->ModLines(), Lines(std::begin(kMods), std::end(kMods)));
+    } else {
+      QCOMPARE(window->ModLines().size(), modLines);
+    }
   }
 
   // Selects the spray and the mod lines at `rows`, then presses Apply to Selected.
@@ -100,6 +114,7 @@ class BuildTest : public QObject {
   void CreateSprays() {
     QVERIFY(window->Button("createSprays")->isEnabled());
     QTest::mouseClick(window->Button("createSprays"), Qt::LeftButton);
+    QVERIFY(window->WaitForCreateSpraysToEnd());
   }
 
 private slots:
@@ -117,6 +132,7 @@ private slots:
     }
     WriteCopyingTool(Tool(), records);
     prompts = CScriptedPrompts();
+    processes.reset();
   }
   void cleanup() {
     // The hooks may capture a test's locals, and the window still saves its settings when it
@@ -266,7 +282,8 @@ private slots:
       progressAtSummary = window->Progress()->value();
       maximumAtSummary = window->Progress()->maximum();
     };
-    // The bar moves one step for each line, those without a spray too.
+    // The bar counts one step for each line, those without a spray too: it only rises, reaches
+    // the end, and is emptied once the outcome was told.
     std::vector<int> steps;
     const QMetaObject::Connection recording =
         QObject::connect(window->Progress(), &QProgressBar::valueChanged,
@@ -275,7 +292,11 @@ private slots:
     CreateSprays();
     QObject::disconnect(recording);
 
-    QCOMPARE(steps, (std::vector<int>{1, 2, 3, 4, 0}));
+    QVERIFY(steps.size() >= 2);
+    QVERIFY(std::is_sorted(steps.begin(), steps.end() - 1));
+    QCOMPARE(steps.front() > 0, true);
+    QCOMPARE(*(steps.end() - 2), 4);
+    QCOMPARE(steps.back(), 0);
     QCOMPARE(prompts.Texts(), Lines{"Spray(s) created!"});
     QCOMPARE(prompts.messages[0].caption, std::string("Success"));
     QVERIFY(prompts.messages[0].icon == MsgIcon::Information);
@@ -315,11 +336,10 @@ private slots:
 
     CreateSprays();
 
-    const std::string notCopied =
-        "The WAD spray \"" + lost + "\" could not be copied to dod.\nError#: 2\ndod, ";
-    QCOMPARE(prompts.Texts(), (Lines{"qlumpy could not build the spray:\ncannot read the bitmap",
-                                     notCopied + "pldecal.wad: No such file or directory\n\n" +
-                                         notCopied + "tempdecal.wad: No such file or directory"}));
+    QCOMPARE(prompts.Texts(),
+             (Lines{"qlumpy could not build the spray:\ncannot read the bitmap",
+                    "The WAD spray \"" + lost + "\" could not be copied to dod.\nError#: 2\n" +
+                        lost + ": No such file or directory"}));
     for (const CScriptedPrompts::Shown& shown : prompts.messages) {
       QCOMPARE(shown.caption, std::string("Error"));
       QVERIFY(shown.icon == MsgIcon::Stop);
@@ -349,14 +369,12 @@ private slots:
 
     CreateSprays();
 
-    const std::string lostText =
-        "The WAD spray \"" + lost + "\" could not be copied to valve.\nError#: 2\nvalve, ";
     QCOMPARE(prompts.Texts(),
              Lines{"The WAD spray \"" + good +
                    "\" could not be copied to ricochet.\nError#: 13\nricochet, pldecal.wad: "
-                   "Permission denied\n\n" +
-                   lostText + "pldecal.wad: No such file or directory\n\n" + lostText +
-                   "tempdecal.wad: No such file or directory"});
+                   "Permission denied\n\nThe WAD spray \"" +
+                   lost + "\" could not be copied to valve.\nError#: 2\n" + lost +
+                   ": No such file or directory"});
     QCOMPARE(prompts.messages[0].caption, std::string("Error"));
     QVERIFY(prompts.messages[0].icon == MsgIcon::Stop);
     QCOMPARE(window->Progress()->value(), 0);
@@ -381,6 +399,176 @@ private slots:
     QVERIFY(prompts.messages[0].icon == MsgIcon::Stop);
     QCOMPARE(ReadFile(Destination("cstrike")), kOldSpray);
     QCOMPARE(window->Progress()->value(), 0);
+    QCOMPARE(ProgramFiles(), (Lines{"Zavex.ini", "qlumpy"}));
+  }
+
+  // The window of a Half-Life folder with `count` more mods, "mod000" on, each with its old
+  // spray, every line assigned `sprayFor(line)`.
+  void StartWithManyMods(int count, const std::function<std::string(int)>& sprayFor) {
+    for (int i = 0; i < count; ++i) {
+      char name[16];
+      std::snprintf(name, sizeof name, "mod%03d", i);
+      root->MakeFolder(std::string("hl/") + name + "/cl_dlls");
+      root->WriteFile(std::string("hl/") + name + "/pldecal.wad", kOldSpray);
+    }
+    Start(spraybuild::kToolTimeLimit, 4 + count);
+    const int lines = static_cast<int>(window->ModLines().size());
+    for (int line = 0; line < lines; ++line) {
+      const std::string spray = sprayFor(line);
+      QVERIFY2(window->SelectSpray(spray), spray.c_str());
+      QItemSelectionModel* selection = window->ModList()->selectionModel();
+      selection->select(window->ModList()->model()->index(line, 0),
+                        QItemSelectionModel::ClearAndSelect);
+      QTest::mouseClick(window->Button("applyToSelected"), Qt::LeftButton);
+    }
+  }
+  // Every mod folder of the fixture, by the name the mod list shows.
+  Lines ModFolders() const {
+    Lines names;
+    for (const auto& entry : fs::directory_iterator(halfLife))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  // While qlumpy works (here a stand-in that takes its time), the window answers: it paints
+  // when asked, the bar moves, and Cancel stands in Create Sprays' place with every command
+  // that would change the mods waiting; afterwards all is as before.
+  void createSpraysKeepsTheWindowAnsweringWhileItRuns() {
+    WriteCopyingTool(Tool(), records, "sleep 0.3\n");
+    for (int b = 0; b < 6; ++b)
+      Bitmap("spray" + std::to_string(b) + ".bmp");
+    StartWithManyMods(300, [](int line) { return "spray" + std::to_string(line % 6) + ".bmp"; });
+    struct PaintCounter : QObject {
+      int paints = 0;
+      bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+      }
+    } counter;
+    window->InfoLine()->installEventFilter(&counter);
+    std::vector<int> valuesWhileRunning;
+    const QMetaObject::Connection recording =
+        QObject::connect(window->Progress(), &QProgressBar::valueChanged, [&](int value) {
+          if (window->IsCreatingSprays()) valuesWhileRunning.push_back(value);
+        });
+
+    QTest::mouseClick(window->Button("createSprays"), Qt::LeftButton);
+
+    QVERIFY(window->IsCreatingSprays());
+    QVERIFY(window->Button("cancelCreateSprays")->isVisible());
+    QVERIFY(window->Button("cancelCreateSprays")->isEnabled());
+    QVERIFY(!window->Button("createSprays")->isVisible());
+    QVERIFY(!window->Button("refresh")->isEnabled());
+    QVERIFY(!window->Button("applyToSelected")->isEnabled());
+    QVERIFY(!window->Action("restoreGameSpray")->isEnabled());
+    QVERIFY(!window->Action("changeHalfLifeFolder")->isEnabled());
+    int asked = 0, answered = 0;
+    while (window->IsCreatingSprays() && asked < 5) {
+      const int before = counter.paints;
+      ++asked;
+      window->InfoLine()->update();
+      QElapsedTimer waited;
+      waited.start();
+      while (counter.paints == before && waited.elapsed() < 250)
+        QTest::qWait(5);
+      if (counter.paints > before) ++answered;
+      QTest::qWait(50);
+    }
+    QVERIFY(window->IsCreatingSprays()); // all of that while the run went on
+    QCOMPARE(answered, asked);
+    QVERIFY(window->WaitForCreateSpraysToEnd());
+    QObject::disconnect(recording);
+
+    QCOMPARE(prompts.Texts(), Lines{"Spray(s) created!"});
+    QVERIFY(std::any_of(valuesWhileRunning.begin(), valuesWhileRunning.end(),
+                        [](int value) { return value > 0 && value < 304; }));
+    QVERIFY(std::is_sorted(valuesWhileRunning.begin(), valuesWhileRunning.end()));
+    QCOMPARE(StandInRuns(records), 6);
+    QVERIFY(window->Button("createSprays")->isVisible());
+    QVERIFY(!window->Button("cancelCreateSprays")->isVisible());
+    QVERIFY(window->Button("refresh")->isEnabled());
+    for (const std::string& mod : ModFolders())
+      QVERIFY2(ReadFile(halfLife + "/" + mod + "/tempdecal.wad").starts_with(kStandInWadHeader),
+               mod.c_str());
+  }
+
+  // Cancel in the middle of the renames: the mods renamed by then have both new files, every
+  // other mod both of its old ones, and the player hears how many got the spray.
+  void cancelInTheMiddleLeavesEveryModAllOldOrAllNew() {
+    const std::string spray = WadSpray("ready.wad", "ready");
+    StartWithManyMods(300, [](int) { return std::string("ready.wad"); });
+    for (const std::string& mod : ModFolders())
+      root->WriteFile("hl/" + mod + "/tempdecal.wad", "the game's logo");
+    QPushButton* cancel = window->Button("cancelCreateSprays");
+    // The 100th rename waits until the player's Cancel has been handled by the window.
+    std::promise<void> pressed;
+    std::future<void> pressedSeen = pressed.get_future();
+    const QMetaObject::Connection afterCancel =
+        QObject::connect(cancel, &QPushButton::clicked, [&] { pressed.set_value(); });
+    std::atomic<int> renames{0};
+    platform::SetFileCallObserverForTests([&](platform::FileCall call, const std::string&) {
+      if (call != platform::FileCall::Rename || ++renames != 100) return;
+      QMetaObject::invokeMethod(
+          cancel, [cancel] { QTest::mouseClick(cancel, Qt::LeftButton); }, Qt::QueuedConnection);
+      pressedSeen.wait_for(std::chrono::seconds(20));
+    });
+
+    QTest::mouseClick(window->Button("createSprays"), Qt::LeftButton);
+    QVERIFY(window->WaitForCreateSpraysToEnd());
+    platform::SetFileCallObserverForTests({});
+    QObject::disconnect(afterCancel);
+
+    int installed = 0;
+    for (const std::string& mod : ModFolders()) {
+      const std::string pldecal = ReadFile(halfLife + "/" + mod + "/pldecal.wad");
+      const std::string tempdecal = ReadFile(halfLife + "/" + mod + "/tempdecal.wad");
+      const bool isNew = pldecal == SprayWadBytes("ready");
+      QCOMPARE(tempdecal, isNew ? SprayWadBytes("ready") : std::string("the game's logo"));
+      if (!isNew) QCOMPARE(pldecal, kOldSpray);
+      installed += isNew ? 1 : 0;
+      for (const auto& entry : fs::directory_iterator(halfLife + "/" + mod))
+        QVERIFY2(entry.path().extension() != ".tmp", entry.path().c_str());
+    }
+    QVERIFY2(installed >= 50 && installed < 250, std::to_string(installed).c_str());
+    QCOMPARE(prompts.Texts(),
+             Lines{"Create Sprays was cancelled. " + std::to_string(installed) +
+                   " mods have the new spray; every other mod keeps its old spray files."});
+    QCOMPARE(window->Progress()->value(), 0);
+    QVERIFY(window->Button("createSprays")->isEnabled());
+  }
+
+  // During a run Esc is Cancel and leaves the window; the close box cancels the run, waits for
+  // it and tells its outcome before the window goes. A cancel between compiles installs
+  // nothing.
+  void escCancelsARunAndClosingTheWindowCancelsItFirst() {
+    WriteCopyingTool(Tool(), records, "sleep 0.3\n");
+    for (const char* mod : kMods)
+      Bitmap(std::string(mod) + ".bmp");
+    Start();
+    for (int row = 0; row < 4; ++row)
+      ApplyTo(std::string(kMods[row]) + ".bmp", {row});
+    const std::string cancelled = "Create Sprays was cancelled. 0 mods have the new spray; every "
+                                  "other mod keeps its old spray files.";
+
+    QTest::mouseClick(window->Button("createSprays"), Qt::LeftButton);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QVERIFY(window->WaitForCreateSpraysToEnd());
+    QVERIFY(!window->IsEnded());
+    QCOMPARE(prompts.Texts(), Lines{cancelled});
+    QVERIFY(StandInRuns(records) < 4);
+
+    QTest::mouseClick(window->Button("createSprays"), Qt::LeftButton);
+    QVERIFY(window->IsCreatingSprays());
+    window->close();
+
+    QVERIFY(window->IsEnded());
+    QVERIFY(!window->IsCreatingSprays());
+    QCOMPARE(prompts.Texts(), (Lines{cancelled, cancelled}));
+    for (const char* mod : kMods) {
+      QCOMPARE(ReadFile(Destination(mod)), kOldSpray);
+      QVERIFY(!fs::exists(halfLife + "/" + mod + "/tempdecal.wad"));
+    }
     QCOMPARE(ProgramFiles(), (Lines{"Zavex.ini", "qlumpy"}));
   }
 
@@ -429,7 +617,7 @@ private slots:
     QTest::newRow("folder is a file")
         << "red.wad"
         << "notes.txt/red.wad"
-        << "An unexpected error occured.\nError#: 20" << int(MsgIcon::Stop) << 0;
+        << "An unexpected error occurred.\nError#: 20" << int(MsgIcon::Stop) << 0;
     QTest::newRow("tool fails") << "broken.bmp"
                                 << "out/broken.wad"
                                 << "qlumpy could not build the spray:\ncannot read the bitmap"
@@ -472,8 +660,29 @@ private slots:
 
   // What an interrupted compile left in the program folder, and an interrupted install beside
   // the mods' spray files, goes at the next start; the player's own files stay.
+  // A game of the engine that runs read the old spray when it started: the success tells the
+  // player to restart it. A stand-in under Half-Life's program name is such a game while it
+  // runs; the window reads a process table that holds it alone.
+  void aRunningGameIsToldToRestart() {
+    Bitmap("red.bmp");
+    processes = root->MakeFolder("processes");
+    Start();
+    ApplyTo("red.bmp", {0});
+    CreateSprays();
+    QCOMPARE(prompts.Texts(), Lines{"Spray(s) created!"});
+
+    CStandInGame game(root->MakeFolder("game"), "hl_linux");
+    QVERIFY(game.Started());
+    const std::string pid = std::to_string(game.Pid());
+    fs::create_directory_symlink("/proc/" + pid, *processes + "/" + pid);
+    prompts.messages.clear();
+    CreateSprays();
+    QCOMPARE(prompts.Texts(), Lines{"Spray(s) created!\nHalf-Life is running: it shows the new "
+                                    "spray after you restart it."});
+  }
+
   void startUpDeletesTheLeftoversOfAnInterruptedRun() {
-    for (const char* name : {"scr1A.tmp", "WAD2F.TMP", "notes.tmp"})
+    for (const char* name : {"scr1A.tmp", "wad2F.tmp", "WAD2F.TMP", "notes.tmp"})
       root->WriteFile(std::string("Zavex Program/") + name, "x");
     for (const char* name : {"pldecal.wad.1A.tmp", "tempdecal.wad.FF.tmp", "pldecal.wad.tmp",
                              "pldecal.wad.01.tmp", "other.wad.1A.tmp", "notes.tmp"})
@@ -482,7 +691,7 @@ private slots:
 
     Start();
 
-    QCOMPARE(ProgramFiles(), (Lines{"Zavex.ini", "notes.tmp", "qlumpy"}));
+    QCOMPARE(ProgramFiles(), (Lines{"WAD2F.TMP", "Zavex.ini", "notes.tmp", "qlumpy"}));
     Lines valve;
     for (const auto& entry : fs::directory_iterator(halfLife + "/valve"))
       valve.push_back(entry.path().filename().string());

@@ -67,7 +67,7 @@ std::string NotCopiedText(const std::string& wad, const std::string& mod, const 
          std::generic_category().message(error);
 }
 std::string NotWrittenText(const std::string& mod, const std::string& file, int error) {
-  return "An unexpected error occured after executing \"qlumpy\".\nError#: " +
+  return "An unexpected error occurred after executing \"qlumpy\".\nError#: " +
          std::to_string(error) + "\n" + mod + ", " + file + ": " +
          std::generic_category().message(error);
 }
@@ -240,13 +240,14 @@ public:
   void CreateSprays() {
     QVERIFY(dlg->Button("createSprays")->isEnabled());
     dlg->Button("createSprays")->click();
+    QVERIFY(dlg->WaitForCreateSpraysToEnd());
     QCOMPARE(dlg->Progress()->value(), 0);
   }
 
   // The picture of a fresh preview box of the same size showing only `text`.
   QImage PreviewShowing(const std::string& text) const {
-    CPreviewWidget fresh;
-    fresh.Create(dlg->Preview().parentWidget(), dlg->Preview().geometry());
+    CPreviewWidget fresh(dlg->Preview().parentWidget());
+    fresh.setGeometry(dlg->Preview().geometry());
     fresh.ShowText(text);
     return fresh.Surface().copy();
   }
@@ -298,7 +299,7 @@ std::string StoredFolders(const CPlayerWorld& w) {
 
 const std::string kFirstRun = Said("No Stored Settings Detected", MsgIcon::Information,
                                    "Thank you for using ZAVEX!\nBefore the first use, you must "
-                                   "setup your paths in the \"Locations\" menu.\nSee the ZAVEX "
+                                   "set up your paths in the \"Locations\" menu.\nSee the ZAVEX "
                                    "documentation for help.");
 
 const std::vector<Fault>& Faults() {
@@ -341,7 +342,7 @@ const std::vector<Fault>& Faults() {
          w.Select("huge.bmp");
          // Too large to show: only the header is read; its size and the broken rule are told.
          QCOMPARE(w.dlg->Preview().Surface(), w.PreviewShowing("Too large to preview"));
-         QCOMPARE(w.dlg->InfoLine()->text(), QStringLiteral("100000 x 100000 x 8-bits"));
+         QCOMPARE(w.dlg->InfoLine()->text(), QStringLiteral("100000* x 100000* x 8-bits"));
          QVERIFY(w.dlg->Icon("areaIcon")->isVisible());
          QVERIFY(!w.dlg->Spray().valid);
          w.Exit();
@@ -377,7 +378,7 @@ const std::vector<Fault>& Faults() {
                       "qlumpy could not build the spray:\ncannot find the bitmap \"" + w.sprays +
                           "/red.bmp\""),
                  Said("Path Not Found", MsgIcon::Exclamation,
-                      "The stored spray folder path does not exists. Please set your spray "
+                      "The stored spray folder path does not exist. Please set your spray "
                       "folder location.")};
        },
        [](const CPlayerWorld& w) { return SixLines("", w.halfLife); }},
@@ -406,7 +407,7 @@ const std::vector<Fault>& Faults() {
                                NotCopiedText(blue, "valve", "pldecal.wad", ENOTDIR),
                                NotCopiedText(blue, "valve", "tempdecal.wad", ENOTDIR)}),
                  Said("Path Not Found", MsgIcon::Exclamation,
-                      "The stored Half-Life folder path does not exists. Please set your "
+                      "The stored Half-Life folder path does not exist. Please set your "
                       "Half-Life folder location.")};
        },
        [](const CPlayerWorld& w) { return SixLines(w.sprays, ""); }},
@@ -607,6 +608,86 @@ const std::vector<Fault>& Faults() {
        },
        Nothing, [](const CPlayerWorld&) { return SixLines("", ""); }},
 
+      {"RetailModCount that disagrees with the records",
+       [](CPlayerWorld& w) {
+         // 99,999 blank retail mods once; now the damaged-settings path, with a copy of the file.
+         IniText ini;
+         ini.sprayFolder = w.sprays;
+         ini.halfLifeFolder = w.halfLife;
+         ini.retailMods = {{"Retail", w.root / "Retail/pldecal.wad"}};
+         ini.count = "100000";
+         w.PlayerDoes([&] { w.root.WriteFile(kIni, ini.Text()); });
+         w.written = {kIni + ".damaged"};
+         w.Start();
+         QCOMPARE(w.dlg->ModLines(), (std::vector<std::string>{"cstrike", "valve"}));
+         w.Exit();
+         QCOMPARE(ReadFile(w.root / (kIni + ".damaged")), ini.Text());
+       },
+       [](const CPlayerWorld& w) {
+         const std::string path = w.root / kIni;
+         return std::vector<std::string>{Said(
+             "Damaged Settings", MsgIcon::Exclamation,
+             "Line 5 of the settings file\n" + path +
+                 "\nreads \"RetailModCount=100000\", but line 6 holds 1 retail mod.\n\nZavex "
+                 "starts with your folders and without the retail mods. The damaged file is kept "
+                 "as\n" +
+                 path + ".damaged")};
+       },
+       StoredFolders},
+
+      {"a blank retail mod in Zavex.ini",
+       [](CPlayerWorld& w) {
+         // Never listed, so nothing is ever written into the folder Zavex was started from.
+         const std::string started = w.root / "Started Here";
+         IniText ini;
+         ini.sprayFolder = w.sprays;
+         ini.halfLifeFolder = w.halfLife;
+         ini.retailMods = {{"", ""}, {"Bare", "pldecal.wad"}};
+         w.PlayerDoes([&] {
+           fs::create_directory(started);
+           w.root.WriteFile(kIni, ini.Text());
+         });
+         w.written = SprayFilesOf({"Half-Life/cstrike", "Half-Life/valve"});
+         const fs::path before = fs::current_path();
+         fs::current_path(started);
+         w.Start();
+         QCOMPARE(w.dlg->ModLines(), (std::vector<std::string>{"cstrike", "valve"}));
+         w.Assign("blue.wad", {"cstrike", "valve"});
+         w.CreateSprays();
+         w.Exit();
+         fs::current_path(before);
+         QVERIFY(fs::is_empty(started));
+       },
+       [](const CPlayerWorld&) { return std::vector<std::string>{Created()}; },
+       [](const CPlayerWorld& w) {
+         IniText ini;
+         ini.sprayFolder = w.sprays;
+         ini.halfLifeFolder = w.halfLife;
+         ini.retailMods = {{"", ""}, {"Bare", "pldecal.wad"}};
+         return ini.Text();
+       }},
+
+      {"player's own .tmp files in the program folder",
+       [](CPlayerWorld& w) {
+         // Only the leftovers of an interrupted compile go at start-up; the player's look-alikes
+         // in any letter case stay.
+         const std::vector<std::string> leftovers = {"scr2B.tmp", "wad2C.tmp"};
+         w.PlayerDoes([&] {
+           for (const char* name :
+                {"Scrapbook.TMP", "screenshot notes.tmp", "wad list.tmp", "SCR1.tmp", "wad1.TMP"})
+             w.root.WriteFile("Zavex Program/" + std::string(name), "the player's");
+           for (const std::string& name : leftovers)
+             w.root.WriteFile("Zavex Program/" + name, "");
+         });
+         for (const std::string& name : leftovers)
+           w.written.insert("Zavex Program/" + name);
+         w.Start();
+         for (const std::string& name : leftovers)
+           QVERIFY2(!fs::exists(w.program + name), name.c_str());
+         w.Exit();
+       },
+       Nothing, StoredFolders},
+
       {"spaces and non-ASCII letters all the way",
        [](CPlayerWorld& w) {
          const std::string sprays = w.root / "Meine Sprays für Ünï";
@@ -736,6 +817,119 @@ const std::vector<Fault>& Faults() {
        },
        [](const CPlayerWorld&) { return std::vector<std::string>{Created()}; },
        [](const CPlayerWorld& w) { return SixLines(w.sprays, ""); }},
+
+      {"WAD spray replaced after Apply by 100 random bytes",
+       [](CPlayerWorld& w) {
+         w.Start();
+         w.Assign("blue.wad", {"cstrike", "valve"});
+         w.PlayerDoes([&] {
+           std::string noise(100, '\0');
+           std::uint32_t seed = 7;
+           for (char& c : noise)
+             c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 16);
+           w.root.WriteFile("Sprays/blue.wad", noise);
+         });
+         w.CreateSprays();
+         w.Exit();
+       },
+       [](const CPlayerWorld& w) -> std::vector<std::string> {
+         return {Said(
+             "Error", MsgIcon::Stop,
+             "The spray\n" + w.sprays +
+                 "/blue.wad\nno longer meets the spray rules (100 bytes, the game takes at least "
+                 "1,024) and was "
+                 "not installed.\nSelect it again to see what changed.")};
+       },
+       StoredFolders},
+
+      {"WAD spray replaced after Apply by a 1 GB file",
+       [](CPlayerWorld& w) {
+         w.Start();
+         w.Assign("blue.wad", {"cstrike", "valve"});
+         w.CheckUntouched();
+         // Sparse, and put back before the world is looked at again: only the program may read
+         // it, and only its first 20,481 bytes.
+         const std::string blue = w.sprays + "/blue.wad";
+         fs::resize_file(blue, std::uintmax_t(1) << 30);
+         w.CreateSprays();
+         fs::resize_file(blue, 0);
+         w.root.WriteFile("Sprays/blue.wad", CPlayerWorld::WadBytes("blue"));
+         w.Exit();
+       },
+       [](const CPlayerWorld& w) -> std::vector<std::string> {
+         return {Said("Error", MsgIcon::Stop,
+                      "The spray\n" + w.sprays +
+                          "/blue.wad\nno longer meets the spray rules (more than 20,480 bytes) "
+                          "and was not installed.\nSelect it again to see what changed.")};
+       },
+       StoredFolders},
+
+      {"a folder named tempdecal.wad in one mod",
+       [](CPlayerWorld& w) {
+         // That mod keeps both old files; the other mod gets both new ones.
+         w.PlayerDoes([&] { fs::create_directory(w.halfLife + "/valve/tempdecal.wad"); });
+         w.written = SprayFilesOf({"Half-Life/cstrike"});
+         w.Start();
+         w.Assign("red.bmp", {"cstrike", "valve"});
+         w.CreateSprays();
+         QCOMPARE(ReadFile(w.halfLife + "/cstrike/tempdecal.wad"),
+                  w.CompiledElsewhere(w.sprays + "/red.bmp"));
+         QCOMPARE(ReadFile(w.halfLife + "/valve/pldecal.wad"), CPlayerWorld::OldSpray("valve"));
+         w.Exit();
+       },
+       [](const CPlayerWorld&) -> std::vector<std::string> {
+         return {NotInstalled({"An unexpected error occurred after executing \"qlumpy\".\nvalve, "
+                               "tempdecal.wad is not a regular file"})};
+       },
+       StoredFolders},
+
+      {"WAD spray and bitmap replaced after Apply by named pipes",
+       [](CPlayerWorld& w) {
+         w.Start();
+         w.Assign("blue.wad", {"cstrike"});
+         w.Assign("red.bmp", {"valve"});
+         w.PlayerDoes([&] {
+           for (const char* name : {"/blue.wad", "/red.bmp"}) {
+             fs::remove(w.sprays + name);
+             QCOMPARE(::mkfifo((w.sprays + name).c_str(), 0644), 0);
+           }
+         });
+         w.CreateSprays();
+         w.Exit();
+       },
+       [](const CPlayerWorld& w) -> std::vector<std::string> {
+         return {Said("Error", MsgIcon::Stop,
+                      "The spray\n" + w.sprays + "/red.bmp\nis not a regular file."),
+                 NotInstalled({"The WAD spray \"" + w.sprays +
+                               "/blue.wad\" could not be copied to cstrike.\n" + w.sprays +
+                               "/blue.wad is not a regular file"})};
+       },
+       StoredFolders},
+
+      {"Restore Game Spray with a pldecal.wad that is a link",
+       [](CPlayerWorld& w) {
+         // The link itself goes; the spray it pointed to stays as it is.
+         w.PlayerDoes([&] {
+           fs::remove(w.halfLife + "/valve/pldecal.wad");
+           fs::create_symlink(w.sprays + "/blue.wad", w.halfLife + "/valve/pldecal.wad");
+         });
+         w.written = {"Half-Life/valve/pldecal.wad"};
+         w.Start();
+         w.dlg->SelectMods({1});
+         w.prompts.answers = {widgets::MsgAnswer::Yes};
+         w.dlg->Action("restoreGameSpray")->trigger();
+         QVERIFY(!fs::exists(w.halfLife + "/valve/pldecal.wad"));
+         QVERIFY(!fs::is_symlink(w.halfLife + "/valve/pldecal.wad"));
+         w.Exit();
+       },
+       [](const CPlayerWorld&) -> std::vector<std::string> {
+         return {Said("Restore Game Spray", MsgIcon::Question,
+                      "Restore the game's own spray for the selected mods?"),
+                 Said("Restore Game Spray", MsgIcon::Information,
+                      "The game's own spray is back for the selected mods: the game makes a new "
+                      "tempdecal.wad from its logo choice when it next starts.")};
+       },
+       StoredFolders},
   };
   return faults;
 }

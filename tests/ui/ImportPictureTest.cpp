@@ -102,16 +102,17 @@ private slots:
     QVERIFY(prompts.openRequests[0].filters.front().find("*.png") != std::string::npos);
     QVERIFY(prompts.openRequests[0].filters.front().find("*.jpg") != std::string::npos);
     QCOMPARE(prompts.openRequests[0].filters.back(), std::string("All files (*)"));
-    // 4:3: 128 x 96 is 12288 pixels, one too many; 112 x 80 is the largest legal size near it.
-    QCOMPARE(defaultSize, std::string("112 x 80"));
+    // 4:3: 128 x 96 keeps the proportions exactly and its WAD fits the game's limit.
+    QCOMPARE(defaultSize, std::string("128 x 96"));
     QCOMPARE(defaultName, std::string("my logo.bmp"));
-    QVERIFY(dithering);
+    // Two flat colours: nothing to dither.
+    QVERIFY(!dithering);
     QVERIFY(prompts.messages.empty());
 
     // The new spray is in the list, selected, checked and valid.
     QCOMPARE(window->SprayLines(), std::vector<std::string>{"my logo.bmp"});
     QVERIFY(window->SprayList()->selectionModel()->isRowSelected(0));
-    QCOMPARE(window->InfoLine()->text(), QStringLiteral("80 x 112 x 8-bits"));
+    QCOMPARE(window->InfoLine()->text(), QStringLiteral("96 x 128 x 8-bits"));
     QVERIFY(window->Spray().valid);
     window->SelectMods({0});
     QVERIFY(window->Button("applyToSelected")->isEnabled());
@@ -125,15 +126,56 @@ private slots:
     const wad::Bitmap8Result loaded = wad::LoadBitmap8(Bytes(saved));
     QVERIFY2(loaded.bitmap, loaded.error.c_str());
     const wad::Bitmap8& spray = *loaded.bitmap;
-    QCOMPARE(spray.width, 112u);
-    QCOMPARE(spray.height, 80u);
+    QCOMPARE(spray.width, 128u);
+    QCOMPARE(spray.height, 96u);
     // The corners lie outside the disc and the bar: see-through. The disc's centre is red.
     QCOMPARE(spray.pixels.front(), std::uint8_t{255});
     QCOMPARE(spray.pixels.back(), std::uint8_t{255});
-    const std::uint8_t centre = spray.pixels[20 * 112 + 56];
+    const std::uint8_t centre = spray.pixels[24 * 128 + 64];
     QVERIFY(centre != 255);
     QVERIFY(spray.palette[centre][0] > 150 && spray.palette[centre][1] < 90);
     QCOMPARE(spray.palette[255], (wad::Rgb{0, 0, 255}));
+  }
+
+  void pixelArtOfASpraySizeIsSavedPixelForPixel() {
+    QImage art(64, 64, QImage::Format_ARGB32);
+    const QRgb colours[] = {qRgb(20, 20, 20), qRgb(250, 200, 40), qRgb(30, 120, 220), 0};
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x)
+        art.setPixel(x, y, colours[(x / 8 + y / 4) % 4]);
+    QVERIFY(art.save(QString::fromStdString(picture)));
+    Start();
+    prompts.openFiles.push_back({picture});
+    QString size, scaling;
+    bool dithering = true;
+    prompts.dialogs.push_back([&](QDialog& dialog) {
+      auto* sizes = dialog.findChild<QComboBox*>(QStringLiteral("size"));
+      size = sizes->itemText(0) + " / " + sizes->currentText();
+      scaling = dialog.findChild<QComboBox*>(QStringLiteral("scaling"))->currentText();
+      dithering = dialog.findChild<QCheckBox*>(QStringLiteral("dither"))->isChecked();
+      return ChooseAndSave(dialog);
+    });
+    window->Action("importPicture")->trigger();
+
+    QCOMPARE(size, QStringLiteral("64 x 64 / 64 x 64"));
+    QCOMPARE(scaling, QStringLiteral("Sharp pixels"));
+    QVERIFY(!dithering);
+    const wad::Bitmap8Result loaded = wad::LoadBitmap8(Bytes(sprays + "/my logo.bmp"));
+    QVERIFY2(loaded.bitmap, loaded.error.c_str());
+    QCOMPARE(loaded.bitmap->width, 64u);
+    QCOMPARE(loaded.bitmap->height, 64u);
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) {
+        const std::uint8_t index = loaded.bitmap->pixels[static_cast<std::size_t>(y) * 64 + x];
+        const QRgb want = art.pixel(x, y);
+        if (qAlpha(want) == 0) {
+          QCOMPARE(index, std::uint8_t{255});
+          continue;
+        }
+        QVERIFY(index != 255);
+        const wad::Rgb& got = loaded.bitmap->palette[index];
+        QCOMPARE(qRgb(got[0], got[1], got[2]), want);
+      }
   }
 
   void choicesChangeWhatIsShownAndSaved() {
@@ -157,7 +199,7 @@ private slots:
 
     window->Action("importPicture")->trigger();
 
-    QCOMPARE(shownBefore, QSize(112, 80));
+    QCOMPARE(shownBefore, QSize(128, 96));
     QCOMPARE(shownAfter, QSize(96, 96));
     QCOMPARE(doubleAfter, QSize(192, 192));
     // The name gains its extension; Fill covers the whole spray, cutting the sides off.

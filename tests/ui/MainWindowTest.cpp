@@ -4,6 +4,7 @@
 #include "tests/support/TestWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,7 +22,7 @@ using Lines = std::vector<std::string>;
 namespace {
 
 const std::string kNoSettingsNotice =
-    "Thank you for using ZAVEX!\nBefore the first use, you must setup your paths in the "
+    "Thank you for using ZAVEX!\nBefore the first use, you must set up your paths in the "
     "\"Locations\" menu.\nSee the ZAVEX documentation for help.";
 
 // Zavex.ini as the program writes it at the end of a run.
@@ -159,9 +160,9 @@ private slots:
     program.WriteFile("Zavex.ini", "halflifefolder=/no/such/hl\r\nSprayFolder=/no/such/sprays\r\n");
     Start();
     QCOMPARE(prompts.Texts(),
-             (Lines{"The stored spray folder path does not exists. Please set your spray folder "
+             (Lines{"The stored spray folder path does not exist. Please set your spray folder "
                     "location.",
-                    "The stored Half-Life folder path does not exists. Please set your Half-Life "
+                    "The stored Half-Life folder path does not exist. Please set your Half-Life "
                     "folder location."}));
     for (const auto& shown : prompts.messages) {
       QCOMPARE(shown.caption, std::string("Path Not Found"));
@@ -197,16 +198,23 @@ private slots:
     QCOMPARE(Settings(), Written("", ""));
   }
 
-  void escapeAndTheCloseBoxEndTheRunAndTheSettingsAreWritten() {
-    for (const bool closeBox : {false, true}) {
+  void escapeCtrlQAndTheCloseBoxEndTheRunAndTheSettingsAreWritten() {
+    enum class Way { Escape, CtrlQ, CloseBox };
+    for (const Way way : {Way::Escape, Way::CtrlQ, Way::CloseBox}) {
       Start();
       dlg->show();
-      if (closeBox)
+      // A shortcut reaches only the active window.
+      dlg->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+      if (way == Way::CloseBox)
         QVERIFY(dlg->close());
+      else if (way == Way::CtrlQ)
+        QTest::keyClick(dlg.get(), Qt::Key_Q, Qt::ControlModifier);
       else
         QTest::keyClick(dlg.get(), Qt::Key_Escape);
       QVERIFY(dlg->IsEnded());
-      QVERIFY(!dlg->isVisible());
+      // Exit ends the modal run, which hides the window; this test runs none.
+      if (way != Way::CtrlQ) QVERIFY(!dlg->isVisible());
       dlg.reset();
       QCOMPARE(Settings(), Written("", ""));
       std::filesystem::remove(program / "Zavex.ini");
@@ -216,33 +224,44 @@ private slots:
   void aDamagedRetailModCountIsToldAndTheRunGoesOn() {
     // A negative count, one past what any player has, or no number: the player is told where,
     // the damaged file is kept beside the new one, and the run starts without the retail mods.
-    for (const char* count : {"-1", "100001", "2000000000", "three"}) {
+    // Each damaged start keeps a copy of its own, and the message names it.
+    const std::string path = program / "Zavex.ini";
+    const char* counts[] = {"-1", "100001", "2000000000", "three"};
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (const char* count : counts) {
       prompts = CScriptedPrompts();
       const std::string stored =
           std::string("RetailModCount=") + count + "\r\nRetailMods=\"A,/a/pldecal.wad;\"\r\n";
       program.WriteFile("Zavex.ini", stored);
+      const std::string copy =
+          path + ".damaged" + (kept.empty() ? "" : "-" + std::to_string(kept.size() + 1));
+      kept.emplace_back(copy, stored);
       Start();
-      const std::string path = program / "Zavex.ini";
       QCOMPARE(prompts.Texts(),
                Lines{"Line 1 of the settings file\n" + path + "\nreads \"RetailModCount=" + count +
                      "\", which is no number of retail mods.\n\nZavex starts with your folders "
                      "and without the retail mods. The damaged file is kept as\n" +
-                     path + ".damaged"});
+                     copy});
       QCOMPARE(prompts.messages[0].caption, std::string("Damaged Settings"));
       QVERIFY(prompts.messages[0].icon == MsgIcon::Exclamation);
       QVERIFY2(!dlg->IsEnded(), count);
       QVERIFY(dlg->RetailMods().empty());
       dlg.reset();
-      QCOMPARE(ReadFile(path + ".damaged"), stored);
       QCOMPARE(Settings(), Written("", ""));
     }
-    // The largest count still taken: the records that are there are read, the rest are empty.
+    for (const auto& [copy, stored] : kept)
+      QCOMPARE(ReadFile(copy), stored);
+    // The largest count still taken, with as many records.
     prompts = CScriptedPrompts();
-    program.WriteFile("Zavex.ini", "RetailModCount=100000\r\nRetailMods=\"A,/a/pldecal.wad;\"\r\n");
+    std::string records;
+    for (int i = 0; i < 100000; ++i)
+      records += "M" + std::to_string(i) + ",/m/" + std::to_string(i) + "/pldecal.wad;";
+    program.WriteFile("Zavex.ini", "RetailModCount=100000\r\nRetailMods=\"" + records + "\"\r\n");
     Start();
     QVERIFY(!dlg->IsEnded());
+    QVERIFY(prompts.messages.empty());
     QCOMPARE(dlg->RetailMods().size(), std::size_t{100000});
-    QCOMPARE(dlg->RetailMods()[0].displayName, std::string("A"));
+    QCOMPARE(dlg->RetailMods()[0].displayName, std::string("M0"));
   }
 
   void settingsFileThatIsAFolderCountsAsAbsentAndStays() {
@@ -350,15 +369,49 @@ private slots:
     Start();
     dlg->show();
     const QRect client = dlg->Button("open")->parentWidget()->rect();
+    std::vector<std::pair<const char*, QRect>> placed;
     for (const char* name :
          {"open", "folderLine", "subfolderBox", "sprayList", "refresh", "modList", "progress",
-          "preview", "infoLine", "applyToSelected", "clearSelected", "createSprays"}) {
-      const QWidget* control = dlg->Find<QWidget>(name);
-      QVERIFY2(client.contains(control->geometry()), name);
+          "preview", "infoLine", "heightIcon", "widthIcon", "areaIcon", "bitsIcon",
+          "applyToSelected", "clearSelected", "createSprays"}) {
+      const QRect area = dlg->Find<QWidget>(name)->geometry();
+      QVERIFY2(!area.isEmpty() && client.contains(area), name);
+      for (const auto& [other, otherArea] : placed)
+        QVERIFY2(!area.intersects(otherArea),
+                 qPrintable(QStringLiteral("%1 overlaps %2")
+                                .arg(QString::fromUtf8(name), QString::fromUtf8(other))));
+      placed.emplace_back(name, area);
     }
-    QVERIFY(!dlg->SprayList()->geometry().intersects(dlg->ModList()->geometry()));
     QCOMPARE(dlg->windowTitle(), QStringLiteral("Zavex"));
     QVERIFY(!dlg->windowIcon().isNull());
+  }
+
+  // Tab goes from the subfolder box to the spray list, Refresh, the mod list and the buttons,
+  // passing over what is disabled or hidden (Cancel, until a run starts); the folder line, the
+  // preview and the icons take no stop.
+  void tabGoesThroughTheControlsInOrder() {
+    CTempFolder sprays;
+    program.WriteFile("Zavex.ini", Written(sprays.Path(), ""));
+    Start();
+    std::vector<QString> chain;
+    for (QWidget* w = dlg->nextInFocusChain(); w != dlg.get(); w = w->nextInFocusChain())
+      if ((w->focusPolicy() & Qt::TabFocus) && dlg->isAncestorOf(w) && !w->isHidden())
+        chain.push_back(w->objectName());
+    QCOMPARE(chain, (std::vector<QString>{"open", "subfolderBox", "sprayList", "refresh", "modList",
+                                          "applyToSelected", "clearSelected", "createSprays"}));
+
+    dlg->show();
+    dlg->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+    dlg->SubfolderBox()->setFocus();
+    std::vector<QString> visited;
+    for (int i = 0; i < 5; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      visited.push_back(QApplication::focusWidget()->objectName());
+    }
+    // No spray and no mod is selected: the three buttons are disabled, and Tab goes round.
+    QCOMPARE(visited,
+             (std::vector<QString>{"sprayList", "refresh", "modList", "open", "subfolderBox"}));
   }
 
   void aboutBoxAndHelp() {

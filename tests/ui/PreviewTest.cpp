@@ -1,5 +1,7 @@
-// Window tests of the preview box: scroll bar fitting, scrolling, pictures and text.
+// Window tests of the preview box: scroll bar fitting, scrolling, zoom requests, pictures and
+// text.
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QtTest>
 
@@ -8,8 +10,6 @@
 #include <string>
 
 #include "app/PreviewWidget.h"
-
-using ScrollCode = CPreviewWidget::ScrollCode;
 
 namespace {
 
@@ -41,8 +41,8 @@ private slots:
 
   void fitsScrollBarsToTheImage();
   void smallImageSitsTopLeftAndReplacesTheLastOne();
-  void scrollsByLineAndPageAndClampsAtBothEnds();
-  void barActionsUseOurOwnSteps();
+  void barsAndTheWheelMoveThePictureAndStopAtBothEnds();
+  void ctrlAndTheWheelAskForAZoom();
   void textsReplaceThePicture();
   void showsPixelsAsStored();
   void paintingShowsTheSurface();
@@ -65,16 +65,16 @@ private:
 void PreviewTest::init() {
   parent_ = std::make_unique<QWidget>();
   parent_->resize(400, 300);
-  preview_ = std::make_unique<CPreviewWidget>();
-  QVERIFY(preview_->Create(parent_.get(), QRect(10, 10, 150, 140)));
+  preview_ = std::make_unique<CPreviewWidget>(parent_.get());
+  preview_->setGeometry(10, 10, 150, 140);
   parent_->show();
-  QCOMPARE(preview_->parentWidget(), parent_.get());
-  QCOMPARE(preview_->geometry(), QRect(10, 10, 150, 140));
+  QVERIFY(QTest::qWaitForWindowExposed(parent_.get()));
   clientW_ = preview_->contentsRect().width();
   clientH_ = preview_->contentsRect().height();
-  bar_ =
-      preview_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, preview_->VerticalBar());
+  bar_ = preview_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                        preview_->verticalScrollBar());
   QVERIFY(bar_ > 0);
+  QCOMPARE(preview_->verticalScrollBar()->sizeHint().width(), bar_);
   QCOMPARE(preview_->Surface().deviceIndependentSize().toSize(), QSize(clientW_, clientH_));
 }
 
@@ -84,8 +84,8 @@ void PreviewTest::cleanup() {
 }
 
 QImage PreviewTest::FreshShowing(const std::string& text) const {
-  CPreviewWidget fresh;
-  if (!fresh.Create(parent_.get(), QRect(200, 10, 150, 140))) return {};
+  CPreviewWidget fresh(parent_.get());
+  fresh.setGeometry(200, 10, 150, 140);
   fresh.ShowText(text);
   return fresh.Surface().copy();
 }
@@ -107,40 +107,40 @@ void PreviewTest::fitsScrollBarsToTheImage() {
       {"taller, fits the full width but not less a bar", cw - t + 1, ch + 50, true, true, cw - t,
        ch - t},
   };
-  const QPoint origin = preview_->contentsRect().topLeft();
   for (const Case& c : cases) {
     QVERIFY2(Show(c.imageW, c.imageH), c.what);
     QCOMPARE(preview_->DrawableRect(), QRect(0, 0, c.drawW, c.drawH));
-    QScrollBar* h = preview_->HorizontalBar();
-    QScrollBar* v = preview_->VerticalBar();
+    // The scroll area laid its viewport and bars out as the fitting decided.
+    QCOMPARE(preview_->viewport()->size(), QSize(c.drawW, c.drawH));
+    QScrollBar* h = preview_->horizontalScrollBar();
+    QScrollBar* v = preview_->verticalScrollBar();
     QVERIFY2(h->isVisible() == c.horizontal, c.what);
     QVERIFY2(v->isVisible() == c.vertical, c.what);
-    if (c.horizontal) {
-      QCOMPARE(h->minimum(), 0);
-      QCOMPARE(h->maximum(), c.imageW - c.drawW); // the largest offset
-      QCOMPARE(h->pageStep(), c.drawW);
-      QCOMPARE(h->value(), 0);
-      QCOMPARE(h->geometry(), QRect(origin.x(), origin.y() + c.drawH, c.drawW, t));
-    }
-    if (c.vertical) {
-      QCOMPARE(v->minimum(), 0);
-      QCOMPARE(v->maximum(), c.imageH - c.drawH);
-      QCOMPARE(v->pageStep(), c.drawH);
-      QCOMPARE(v->geometry(), QRect(origin.x() + c.drawW, origin.y(), t, c.drawH));
-    }
+    QCOMPARE(h->maximum(), c.horizontal ? c.imageW - c.drawW : 0); // the largest offset
+    QCOMPARE(v->maximum(), c.vertical ? c.imageH - c.drawH : 0);
+    QCOMPARE(h->pageStep(), c.drawW);
+    QCOMPARE(v->pageStep(), c.drawH);
+    QCOMPARE(h->value(), 0);
+    QCOMPARE(v->value(), 0);
     // The image is drawn from its top-left corner out to the far corner of the drawable area.
     const QImage& surface = preview_->Surface();
     QCOMPARE(Rgb(surface, 0, 0), Colour(0, 0));
     const int x = std::min(c.imageW, c.drawW) - 1, y = std::min(c.imageH, c.drawH) - 1;
     QCOMPARE(Rgb(surface, x, y), Colour(x, y));
   }
+  // A picture that fits only without both bars is shown without them, even after one that
+  // needed both.
+  QVERIFY(Show(cw, ch));
+  QVERIFY(!preview_->horizontalScrollBar()->isVisible());
+  QVERIFY(!preview_->verticalScrollBar()->isVisible());
+  QCOMPARE(preview_->viewport()->size(), QSize(cw, ch));
 }
 
 void PreviewTest::smallImageSitsTopLeftAndReplacesTheLastOne() {
   QVERIFY(Show(400, 300));
   QVERIFY(Show(40, 30));
-  QVERIFY(!preview_->HorizontalBar()->isVisible());
-  QVERIFY(!preview_->VerticalBar()->isVisible());
+  QVERIFY(!preview_->horizontalScrollBar()->isVisible());
+  QVERIFY(!preview_->verticalScrollBar()->isVisible());
   QCOMPARE(preview_->GetImageWidth(), 40);
   QCOMPARE(preview_->GetImageHeight(), 30);
   const QImage& surface = preview_->Surface();
@@ -151,89 +151,77 @@ void PreviewTest::smallImageSitsTopLeftAndReplacesTheLastOne() {
   QCOMPARE(Rgb(surface, clientW_ - 1, clientH_ - 1), ButtonColour());
 }
 
-void PreviewTest::scrollsByLineAndPageAndClampsAtBothEnds() {
+void PreviewTest::barsAndTheWheelMoveThePictureAndStopAtBothEnds() {
   QVERIFY(Show(400, 300));
   const QRect area = preview_->DrawableRect();
   const int maxX = 400 - area.width();
   const int maxY = 300 - area.height();
+  QScrollBar* h = preview_->horizontalScrollBar();
+  QScrollBar* v = preview_->verticalScrollBar();
+  const int line = h->singleStep();
+  QVERIFY(line > 1);
 
+  // Each move of a bar, by its buttons, its track, its thumb or its context menu, draws the
+  // picture from the bar's new offset.
   struct Step {
-    ScrollCode code;
-    int position;
+    const char* what;
+    QScrollBar* bar;
+    std::function<void(QScrollBar&)> move;
     int expected;
   };
+  const auto action = [](QAbstractSlider::SliderAction a) {
+    return [a](QScrollBar& bar) { bar.triggerAction(a); };
+  };
+  const auto value = [](int to) { return [to](QScrollBar& bar) { bar.setValue(to); }; };
   const Step steps[] = {
-      {ScrollCode::LineUp, 0, 0},      {ScrollCode::LineDown, 0, 1},
-      {ScrollCode::PageDown, 0, 21},   {ScrollCode::PageUp, 0, 1},
-      {ScrollCode::PageUp, 0, 0},      {ScrollCode::ThumbTrack, 100, 100},
-      {ScrollCode::EndScroll, 0, 100}, {ScrollCode::ThumbPosition, 5000, maxX},
-      {ScrollCode::LineDown, 0, maxX}, {ScrollCode::Top, 0, 0},
-      {ScrollCode::Bottom, 0, maxX},   {ScrollCode::PageDown, 0, maxX},
+      {"a line left at the left edge", h, action(QAbstractSlider::SliderSingleStepSub), 0},
+      {"a line right", h, action(QAbstractSlider::SliderSingleStepAdd), line},
+      {"a page right", h, action(QAbstractSlider::SliderPageStepAdd), line + area.width()},
+      {"a page left", h, action(QAbstractSlider::SliderPageStepSub), line},
+      {"the thumb dragged", h, [](QScrollBar& bar) { bar.setSliderPosition(57); }, 57},
+      {"scroll here, past the end", h, value(5000), maxX},
+      {"a line right at the right edge", h, action(QAbstractSlider::SliderSingleStepAdd), maxX},
+      {"the left edge", h, action(QAbstractSlider::SliderToMinimum), 0},
+      {"the right edge", h, action(QAbstractSlider::SliderToMaximum), maxX},
+      {"a page down", v, action(QAbstractSlider::SliderPageStepAdd), area.height()},
+      {"the bottom edge", v, action(QAbstractSlider::SliderToMaximum), maxY},
+      {"scroll here, before the start", v, value(-40), 0},
   };
   for (const Step& s : steps) {
-    preview_->OnHScroll(s.code, s.position);
-    QCOMPARE(preview_->ScrollX(), s.expected);
-    QCOMPARE(preview_->HorizontalBar()->value(), s.expected);
+    s.move(*s.bar);
+    QVERIFY2(s.bar->value() == s.expected, s.what);
+    const int x = preview_->ScrollX(), y = preview_->ScrollY();
+    QCOMPARE(x, h->value());
+    QCOMPARE(y, v->value());
+    QVERIFY2(Rgb(preview_->Surface(), 0, 0) == Colour(x, y), s.what);
+    QVERIFY2(Rgb(preview_->Surface(), area.width() - 1, area.height() - 1) ==
+                 Colour(x + area.width() - 1, y + area.height() - 1),
+             s.what);
   }
-  QCOMPARE(preview_->ScrollY(), 0);
-  // At the far right the image's right edge meets the drawable area's right edge.
-  QCOMPARE(Rgb(preview_->Surface(), area.width() - 1, 0), Colour(399, 0));
 
-  preview_->OnVScroll(ScrollCode::PageDown, 0);
-  preview_->OnVScroll(ScrollCode::LineDown, 0);
-  QCOMPARE(preview_->ScrollY(), 21);
-  QCOMPARE(preview_->VerticalBar()->value(), 21);
-  QCOMPARE(Rgb(preview_->Surface(), 0, 0), Colour(maxX, 21));
-  preview_->OnVScroll(ScrollCode::Bottom, 0);
-  QCOMPARE(preview_->ScrollY(), maxY);
-  QCOMPARE(Rgb(preview_->Surface(), area.width() - 1, area.height() - 1), Colour(399, 299));
-  preview_->OnVScroll(ScrollCode::ThumbTrack, -40);
-  QCOMPARE(preview_->ScrollY(), 0);
+  // The wheel scrolls down, and back up at the top it stays there.
+  QWheelEvent down(QPointF(5, 5), preview_->viewport()->mapToGlobal(QPointF(5, 5)), QPoint(),
+                   QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(preview_->viewport(), &down);
+  QVERIFY(preview_->ScrollY() > 0);
+  QCOMPARE(Rgb(preview_->Surface(), 0, 0), Colour(maxX, preview_->ScrollY()));
 }
 
-void PreviewTest::barActionsUseOurOwnSteps() {
+void PreviewTest::ctrlAndTheWheelAskForAZoom() {
   QVERIFY(Show(400, 300));
-  QScrollBar* h = preview_->HorizontalBar();
-  QScrollBar* v = preview_->VerticalBar();
-  // Qt's own steps differ from ours, so a passing test shows the bar follows our offsets.
-  h->setSingleStep(7);
-  QVERIFY(h->pageStep() != 20);
-  const int maxX = h->maximum();
-
-  h->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-  QCOMPARE(preview_->ScrollX(), 1);
-  QCOMPARE(h->value(), 1);
-  h->triggerAction(QAbstractSlider::SliderPageStepAdd);
-  QCOMPARE(preview_->ScrollX(), 21);
-  QCOMPARE(h->value(), 21);
-  h->triggerAction(QAbstractSlider::SliderSingleStepSub);
-  QCOMPARE(preview_->ScrollX(), 20);
-  h->triggerAction(QAbstractSlider::SliderPageStepSub);
-  h->triggerAction(QAbstractSlider::SliderPageStepSub);
-  QCOMPARE(preview_->ScrollX(), 0);
-  QCOMPARE(h->value(), 0);
-  h->triggerAction(QAbstractSlider::SliderToMaximum);
-  QCOMPARE(preview_->ScrollX(), maxX);
-  h->triggerAction(QAbstractSlider::SliderToMinimum);
-  QCOMPARE(preview_->ScrollX(), 0);
-  // Dragging the thumb moves the slider position, which arrives as thumb tracking.
-  h->setSliderPosition(57);
-  QCOMPARE(preview_->ScrollX(), 57);
-  QCOMPARE(h->value(), 57);
-
-  v->triggerAction(QAbstractSlider::SliderPageStepAdd);
-  QCOMPARE(preview_->ScrollY(), 20);
-  QCOMPARE(v->value(), 20);
-  QCOMPARE(preview_->ScrollX(), 57);
-
-  // The bar's context menu sets its value without an action ("Scroll here"): the picture
-  // follows, drawn from the new offset.
-  const QImage before = preview_->Surface().copy();
-  h->setValue(80);
-  QCOMPARE(preview_->ScrollX(), 80);
-  QVERIFY(preview_->Surface() != before);
-  v->setValue(3);
-  QCOMPARE(preview_->ScrollY(), 3);
+  QSignalSpy asked(preview_.get(), &CPreviewWidget::ZoomRequested);
+  for (const int delta : {120, -120}) {
+    QWheelEvent wheel(QPointF(5, 5), preview_->viewport()->mapToGlobal(QPointF(5, 5)), QPoint(),
+                      QPoint(0, delta), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
+                      false);
+    QCoreApplication::sendEvent(preview_->viewport(), &wheel);
+  }
+  QCOMPARE(asked.size(), 2);
+  QCOMPARE(asked[0][0].toInt(), 1);
+  QCOMPARE(asked[1][0].toInt(), -1);
+  // Zooming is the window's to decide; the wheel with Ctrl does not scroll.
+  QCOMPARE(preview_->ScrollY(), 0);
+  QCOMPARE(preview_->Zoom(), 1);
 }
 
 void PreviewTest::textsReplaceThePicture() {
@@ -276,20 +264,23 @@ void PreviewTest::textsReplaceThePicture() {
   };
   for (const Case& c : cases) {
     QVERIFY2(Show(400, 300), c.what);
-    preview_->OnHScroll(ScrollCode::PageDown, 0);
-    preview_->OnVScroll(ScrollCode::PageDown, 0);
-    QVERIFY2(preview_->HorizontalBar()->isVisible(), c.what);
+    QScrollBar* h = preview_->horizontalScrollBar();
+    QScrollBar* v = preview_->verticalScrollBar();
+    h->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    v->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QVERIFY2(h->isVisible(), c.what);
     QVERIFY2(c.show(*preview_), c.what);
     QVERIFY2(preview_->Surface() == *c.shows, c.what);
-    QVERIFY2(!preview_->HorizontalBar()->isVisible(), c.what);
-    QVERIFY2(!preview_->VerticalBar()->isVisible(), c.what);
-    QCOMPARE(preview_->HorizontalBar()->maximum(), 0);
+    QVERIFY2(!h->isVisible(), c.what);
+    QVERIFY2(!v->isVisible(), c.what);
+    QCOMPARE(h->maximum(), 0);
     QCOMPARE(preview_->DrawableRect(), QRect(0, 0, clientW_, clientH_));
+    QCOMPARE(preview_->viewport()->size(), QSize(clientW_, clientH_));
     QCOMPARE(preview_->ScrollX(), 0);
     QCOMPARE(preview_->ScrollY(), 0);
     // Scrolling has nothing to move while text is shown.
-    preview_->OnHScroll(ScrollCode::PageDown, 0);
-    preview_->OnVScroll(ScrollCode::Bottom, 0);
+    h->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    v->triggerAction(QAbstractSlider::SliderToMaximum);
     QCOMPARE(preview_->ScrollX(), 0);
     QCOMPARE(preview_->ScrollY(), 0);
     QVERIFY2(preview_->Surface() == *c.shows, c.what);
@@ -356,10 +347,9 @@ void PreviewTest::picturePixelsAreWholeBlocksAtAnyScale() {
 
 void PreviewTest::paintingShowsTheSurface() {
   QVERIFY(Show(400, 300));
-  preview_->OnHScroll(ScrollCode::PageDown, 0);
+  preview_->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
   const QRect area = preview_->DrawableRect();
-  const QImage shown =
-      preview_->grab(QRect(preview_->contentsRect().topLeft(), area.size())).toImage();
+  const QImage shown = preview_->viewport()->grab(area).toImage();
   QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
            preview_->Surface().copy(area).convertToFormat(QImage::Format_RGB32));
 }

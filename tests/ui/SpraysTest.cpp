@@ -7,9 +7,11 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -54,6 +56,7 @@ class SpraysTest : public QObject {
   std::unique_ptr<CTempFolder> program, sprays, halfLife;
   CScriptedPrompts prompts;
   std::unique_ptr<CTestWindow> win;
+  std::optional<std::string> home; // the player's home folder; none by default
 
   // Starts the window on the stored spray folder (empty: none set) and a Half-Life folder
   // holding the mods cstrike and valve.
@@ -66,6 +69,7 @@ class SpraysTest : public QObject {
     program->WriteFile("Zavex.ini", ini.Text());
     MainWindowOptions options;
     options.programFolder = program->WithSeparator();
+    options.homeFolder = home;
     win = std::make_unique<CTestWindow>(prompts, options);
     win->OnInitDialog();
     win->show();
@@ -77,7 +81,7 @@ class SpraysTest : public QObject {
     WriteSpray(*sprays / "a.bmp", 112, 96, 8);
     sprays->WriteFile("B.wad", SprayWadBytes("x"));
     sprays->WriteFile("c.txt", "notes");
-    WriteSpray(*sprays / "d.BMP", 128, 96, 8);
+    WriteSpray(*sprays / "d.BMP", 128, 128, 8);
     sprays->MakeFolder("old.wad");
     sprays->MakeFolder("2004");
     sprays->MakeFolder("Misc");
@@ -89,9 +93,9 @@ class SpraysTest : public QObject {
 
   // The picture of a fresh preview box of the same size showing only `text` (blank if empty).
   QImage PreviewShowing(const std::string& text) {
-    CPreviewWidget fresh;
-    fresh.Create(win->Preview().parentWidget(), win->Preview().geometry());
-    if (!text.empty()) fresh.ShowText(text);
+    CPreviewWidget fresh(win->Preview().parentWidget());
+    fresh.setGeometry(win->Preview().geometry());
+    fresh.ShowText(text);
     return fresh.Surface().copy();
   }
 
@@ -255,7 +259,7 @@ private slots:
     QVERIFY(win->SelectSpray("a.bmp"));
     Apply({0, 1});
     QCOMPARE(win->ModLines(), (std::vector<std::string>{"cstrike -- a.bmp", "valve -- a.bmp"}));
-    WriteSpray(*sprays / "Clan/big.bmp", 128, 96, 8);
+    WriteSpray(*sprays / "Clan/big.bmp", 128, 128, 8);
     QVERIFY(win->ChooseSubfolder("Clan"));
     QVERIFY(win->SelectSpray("big.bmp"));
     QCOMPARE(VisibleIcons(), std::set<std::string>{"areaIcon"});
@@ -282,6 +286,8 @@ private slots:
 
   void noSprayFolderUntilOneIsPicked() {
     MakeCollection();
+    CTempFolder homeFolder;
+    home = homeFolder.Path();
     Start("");
     QCOMPARE(win->FolderLine()->text(), QStringLiteral("<Please set your spray folder>"));
     QVERIFY(win->SubfolderEntries().empty());
@@ -321,6 +327,13 @@ private slots:
     QTest::mouseClick(win->Button("open"), Qt::LeftButton);
     QCOMPARE(prompts.openedFolders, std::vector<std::string>{sprays->Path()});
     QCOMPARE(prompts.messages.size(), std::size_t{1});
+
+    // The picker opens in the home folder while no spray folder is set, then in the spray
+    // folder; never in whatever folder Zavex was started from.
+    change->trigger();
+    QCOMPARE(prompts.folderStarts,
+             (std::vector<std::string>{homeFolder.Path(), homeFolder.Path(), sprays->Path()}));
+    QCOMPARE(win->Collection().Folder(), sprays->Path());
   }
 
   void changingTheSprayFolderKeepsTheAssignments() {
@@ -362,16 +375,17 @@ private slots:
     };
     const Case cases[] = {
         {"all four.bmp",
-         120,
-         110,
+         300,
+         290,
          24,
-         "110* x 120* x 24-bits*",
+         "290* x 300* x 24-bits*",
          {"heightIcon", "widthIcon", "areaIcon", "bitsIcon"},
          false,
          false,
          true},
         {"ok.bmp", 112, 96, 8, "96 x 112 x 8-bits", {}, true, true, false},
-        {"wide.bmp", 128, 96, 8, "96 x 128 x 8-bits", {"areaIcon"}, false, false, true},
+        {"wide.bmp", 128, 128, 8, "128 x 128 x 8-bits", {"areaIcon"}, false, false, true},
+        {"banner.bmp", 272, 16, 8, "16 x 272* x 8-bits", {"widthIcon"}, false, false, true},
         {"four bits.bmp", 64, 64, 4, "64 x 64 x 4-bits*", {"bitsIcon"}, false, true, false},
         {"mono.bmp", 16, 16, 1, "16 x 16 x 1-bit*", {"bitsIcon"}, false, true, false},
         {"narrow.bmp", 127, 96, 8, "96 x 127* x 8-bits", {"widthIcon"}, false, false, true},
@@ -398,7 +412,7 @@ private slots:
   }
 
   void iconsAreShownThenEnabledHeightWidthDepthArea() {
-    WriteSpray(*sprays / "all four.bmp", 120, 110, 24);
+    WriteSpray(*sprays / "all four.bmp", 300, 290, 24);
     Start(sprays->Path());
     CIconEvents watcher;
     for (const char* name : kIconNames)
@@ -411,12 +425,13 @@ private slots:
   }
 
   // A WAD spray shows its first texture and is checked as a bitmap is; it stays assignable
-  // whatever its size. A damaged one is a bad image.
+  // whatever its size, when the game loads it. One the game refuses says why.
   void wadSpraysAreShownAndCheckedLikeBitmaps() {
     WriteSpray(*sprays / "odd.bmp", 100, 90, 24);
     sprays->WriteFile("Logo.WAD", SprayWadBytes("logo", 32, 16));
     sprays->WriteFile("big.Wad", SprayWadBytes("big", 40, 24));
     sprays->WriteFile("damaged.wad", "not even a WAD");
+    sprays->WriteFile("banner.wad", SprayWadBytes("banner", 288, 16));
     Start(sprays->Path());
     win->SelectMods({0});
     QVERIFY(win->SelectSpray("odd.bmp"));
@@ -450,9 +465,20 @@ private slots:
     QVERIFY(Enabled("applyToSelected"));
     QVERIFY(!CommandEnabled("suggestSize"));
 
+    // A WAD the game would not load is shown where it can be, and says why it cannot be had.
+    QVERIFY(win->SelectSpray("banner.wad"));
+    QCOMPARE(win->InfoLine()->text(),
+             QStringLiteral("Not a spray the game loads: texture 288 wide, at most 256"));
+    QCOMPARE(win->Preview().GetImageWidth(), 288);
+    QCOMPARE(VisibleIcons(), std::set<std::string>{"widthIcon"});
+    QVERIFY(!win->Spray().valid);
+    QVERIFY(!Enabled("applyToSelected"));
+    QVERIFY(!CommandEnabled("compileToWad"));
+
     QVERIFY(win->SelectSpray("damaged.wad"));
     QCOMPARE(win->Preview().Surface(), PreviewShowing("Error loading file."));
-    QCOMPARE(win->InfoLine()->text(), QStringLiteral("Bad Image Format"));
+    QCOMPARE(win->InfoLine()->text(),
+             QStringLiteral("Not a spray the game loads: 14 bytes, the game takes at least 1,024"));
     QVERIFY(!win->Spray().valid);
     QVERIFY(VisibleIcons().empty());
     QVERIFY(!Enabled("applyToSelected"));
@@ -508,6 +534,65 @@ private slots:
     QCOMPARE(fromBitmap.pixel(20, 3), qRgb(expected[0], expected[1], expected[2]));
   }
 
+  // A bitmap whose last palette entry is not the see-through blue is drawn as the game draws
+  // it: in that colour, each pixel's index its opacity, over the preview's board. A colour
+  // picture's palette there is marked; a ramp of the colour, as the game's menu writes, is not.
+  void oneColourSpraysAreDrawnInTheirColourAtEachIndexAsOpacity() {
+    BmpSpec spec = Bmp(32, 16, 8);
+    spec.palette.clear();
+    for (unsigned i = 0; i < 256; ++i)
+      spec.palette.push_back({static_cast<std::uint8_t>(i * 37), static_cast<std::uint8_t>(i * 11),
+                              static_cast<std::uint8_t>(255 - i)});
+    spec.palette[255] = {255, 0, 0};
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 32; ++x)
+        spec.pixels.push_back(static_cast<std::uint32_t>((x * 8 + y) % 256));
+    WriteBmp(*sprays / "red.bmp", spec);
+    for (unsigned i = 0; i < 256; ++i)
+      spec.palette[i] = {static_cast<std::uint8_t>((255 * i + 127) / 255), 0, 0};
+    WriteBmp(*sprays / "red ramp.bmp", spec);
+    Start(sprays->Path());
+
+    QVERIFY(win->SelectSpray("red.bmp"));
+    const QImage& surface = win->Preview().Surface();
+    std::set<int> opacities;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 32; ++x) {
+        const QRgb shown = surface.pixel(x, y);
+        const int alpha = (x * 8 + y) % 256;
+        // Red over one of the board's two greys: green and blue stay equal, and both and red
+        // are what that opacity of red over the grey gives.
+        bool matches = false;
+        for (const int grey : {0xF4, 0xD8}) {
+          const int red = (255 * alpha + grey * (255 - alpha)) / 255;
+          const int rest = grey * (255 - alpha) / 255;
+          matches =
+              matches || (std::abs(qRed(shown) - red) <= 2 && std::abs(qGreen(shown) - rest) <= 2 &&
+                          qGreen(shown) == qBlue(shown));
+        }
+        QVERIFY2(matches, qPrintable(QStringLiteral("%1,%2: %3").arg(x).arg(y).arg(shown, 0, 16)));
+        opacities.insert(qRed(shown) - qGreen(shown));
+      }
+    QVERIFY(opacities.size() > 100);
+    QCOMPARE(surface.pixel(31, 7), qRgb(255, 0, 0)); // index 255: the colour itself
+    QVERIFY(win->InfoLine()->toolTip().contains(
+        QStringLiteral("One-colour spray: the game draws it in this colour, each pixel's palette "
+                       "index as its opacity")));
+    QVERIFY(!win->InfoLine()->toolTip().contains(QStringLiteral("transparent")));
+    QVERIFY(win->Spray().valid);
+    QLabel* mark = win->Icon("paletteIcon");
+    QVERIFY(mark->isVisible() && mark->isEnabled());
+    QCOMPARE(mark->toolTip(),
+             QStringLiteral("The game will draw this as a one-colour spray, because its last "
+                            "palette entry is not pure blue (0, 0, 255). Import it again with "
+                            "Import Picture to keep its colours."));
+
+    QVERIFY(win->SelectSpray("red ramp.bmp"));
+    QVERIFY(!win->Icon("paletteIcon")->isVisible());
+    QVERIFY(win->InfoLine()->toolTip().contains(QStringLiteral("One-colour spray")));
+    QCOMPARE(win->Preview().Surface().pixel(31, 7), qRgb(255, 0, 0));
+  }
+
   // The zoom doubles each spray pixel; the scroll bars follow the zoomed size; the zoom stays
   // while the player moves through the list.
   void zoomShowsWholeBlocksAndTheBarsFollow() {
@@ -516,7 +601,7 @@ private slots:
     Start(sprays->Path());
     QVERIFY(win->SelectSpray("a.bmp"));
     const QImage actual = win->Preview().Surface().copy();
-    QVERIFY(win->Preview().HorizontalBar()->isHidden());
+    QVERIFY(!win->Preview().horizontalScrollBar()->isVisible());
     QVERIFY(!win->Action("zoomOut")->isEnabled());
 
     win->Action("zoom2")->trigger();
@@ -531,8 +616,8 @@ private slots:
     }
     // 224 pixels are wider than the box, 112 were not: a horizontal bar over the zoomed width.
     QVERIFY(win->Preview().DrawableRect().width() < 224);
-    QVERIFY(!win->Preview().HorizontalBar()->isHidden());
-    QCOMPARE(win->Preview().HorizontalBar()->maximum(),
+    QVERIFY(win->Preview().horizontalScrollBar()->isVisible());
+    QCOMPARE(win->Preview().horizontalScrollBar()->maximum(),
              224 - win->Preview().DrawableRect().width());
 
     QVERIFY(win->SelectSpray("b.bmp"));
@@ -545,12 +630,13 @@ private slots:
     QVERIFY(!win->Action("zoomIn")->isEnabled());
     win->Action("zoom1")->trigger();
     QCOMPARE(win->Preview().ShownWidth(), 48);
-    QVERIFY(win->Preview().HorizontalBar()->isHidden());
+    QVERIFY(!win->Preview().horizontalScrollBar()->isVisible());
 
     // Ctrl and the wheel over the picture.
-    QWheelEvent wheel(QPointF(5, 5), win->Preview().mapToGlobal(QPointF(5, 5)), QPoint(),
-                      QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(&win->Preview(), &wheel);
+    QWidget* picture = win->Preview().viewport();
+    QWheelEvent wheel(QPointF(5, 5), picture->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(picture, &wheel);
     QCOMPARE(win->Preview().Zoom(), 2);
     QVERIFY(win->Action("zoomOut")->isEnabled());
   }
@@ -578,8 +664,8 @@ private slots:
     QCOMPARE(win->Button("createSprays")->size(), button);
     // The picture now fits the larger box: no bars, drawn on the larger surface.
     QCOMPARE(win->Preview().Surface().size(), win->Preview().contentsRect().size());
-    QVERIFY(win->Preview().HorizontalBar()->isHidden());
-    QVERIFY(win->Preview().VerticalBar()->isHidden());
+    QVERIFY(!win->Preview().horizontalScrollBar()->isVisible());
+    QVERIFY(!win->Preview().verticalScrollBar()->isVisible());
   }
 
   // Every digit of the info line stays readable, and a long folder path loses its middle on the
@@ -591,7 +677,7 @@ private slots:
     Start(deep);
     QVERIFY(win->SelectSpray("photo.bmp"));
     QLabel* info = win->InfoLine();
-    QCOMPARE(info->text(), QStringLiteral("1080* x 1920 x 24-bits*"));
+    QCOMPARE(info->text(), QStringLiteral("1080* x 1920* x 24-bits*"));
     QVERIFY(QFontMetrics(info->font()).horizontalAdvance(info->text()) <=
             info->contentsRect().width());
     QVERIFY(info->toolTip().startsWith(info->text()));
@@ -613,8 +699,9 @@ private slots:
     Start(sprays->Path());
     QVERIFY(win->SelectSpray("photo.bmp"));
     QCOMPARE(win->Preview().Surface(), PreviewShowing("Too large to preview"));
-    QCOMPARE(win->InfoLine()->text(), QStringLiteral("6000 x 8000 x 24-bits*"));
-    QCOMPARE(VisibleIcons(), (std::set<std::string>{"areaIcon", "bitsIcon"}));
+    QCOMPARE(win->InfoLine()->text(), QStringLiteral("6000* x 8000* x 24-bits*"));
+    QCOMPARE(VisibleIcons(),
+             (std::set<std::string>{"heightIcon", "widthIcon", "areaIcon", "bitsIcon"}));
     QVERIFY(!win->Spray().valid);
     QVERIFY(CommandEnabled("suggestSize"));
   }
@@ -638,7 +725,7 @@ private slots:
   void bitmapsThatDoNotLoadAreBadImages() {
     WriteSpray(*sprays / "ok.bmp", 112, 96, 8);
     WriteSpray(*sprays / "gone.bmp", 112, 96, 8);
-    WriteSpray(*sprays / "wide.bmp", 128, 96, 8);
+    WriteSpray(*sprays / "wide.bmp", 128, 128, 8);
     sprays->WriteFile("notes.bmp", "this is text, not a bitmap");
     Start(sprays->Path());
     std::filesystem::remove(*sprays / "gone.bmp");
@@ -682,8 +769,8 @@ private slots:
       const char* name;
       std::string text;
     } cases[] = {
-        {"photo.bmp", "Height: 80\nWidth: 112" + adjust + blue},
-        {"camera.bmp", "Height: 80\nWidth: 112" + adjust +
+        {"photo.bmp", "Height: 96\nWidth: 128" + adjust + blue},
+        {"camera.bmp", "Height: 96\nWidth: 128" + adjust +
                            " You will need to change it to an 8-bit bitmap as well." + blue},
     };
     for (const auto& c : cases) {

@@ -2,6 +2,8 @@
 // where each one installs, and assigning and clearing sprays.
 #include "mods/ModTable.h"
 
+#include "tests/support/SprayWad.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -56,8 +58,9 @@ protected:
       std::string destination = entry.destination;
       if (destination.starts_with(halfLife + "/"))
         destination = "HL" + destination.substr(halfLife.size());
-      const std::string origin = entry.origin == ModOrigin::HalfLife
-                                     ? "[hl]"
+      const std::string origin = entry.origin == ModOrigin::HalfLife ? "[hl]"
+                                 : entry.origin == ModOrigin::OtherGame
+                                     ? "[other]"
                                      : "[retail " + std::to_string(entry.retailIndex) + "]";
       lines.push_back(entry.name + " " + origin + " " + destination);
     }
@@ -94,6 +97,17 @@ TEST_F(ModTableTest, FoldersWithAClientLibraryFolderAndEveryRetailModMakeTheTabl
   EXPECT_FALSE(table.AnyAssigned());
   for (const ModEntry& entry : table.Entries())
     EXPECT_TRUE(entry.spray.empty() && entry.sprayName.empty()) << entry.name;
+}
+
+TEST_F(ModTableTest, ARetailModWithoutANameOrAFullPathIsNeverListed) {
+  // Such a record comes only from a hand-edited Zavex.ini; installing to it would write into
+  // whatever folder Zavex was started from.
+  const RetailMod retail[] = {{"", "/r/blank/pldecal.wad"},
+                              {"No Path", ""},
+                              {"Bare Name", "pldecal.wad"},
+                              {"Relative", "mods/rel/pldecal.wad"},
+                              {"Good", "/r/good/pldecal.wad"}};
+  EXPECT_EQ(Describe(ModTable::Build("", retail)), Lines{"Good [retail 4] /r/good/pldecal.wad"});
 }
 
 TEST_F(ModTableTest, FolderNameKeepsItsOwnBytes) {
@@ -174,6 +188,98 @@ TEST_F(ModTableTest, WithoutAHalfLifeFolderOnlyTheRetailModsAreListed) {
     EXPECT_EQ(table.empty(), c.entries.empty());
     EXPECT_FALSE(table.AnyAssigned());
   }
+}
+
+TEST_F(ModTableTest, OtherGamesModsSortedInWithTheirGameNames) {
+  MakeMod("valve");
+  MakeMod("gearbox");
+  MakeFile("valve/liblist.gam");
+  std::ofstream(halfLife + "/valve/liblist.gam") << "game \"Half-Life\"\r\n";
+  std::ofstream(halfLife + "/gearbox/liblist.gam")
+      << "// Opposing Force\ngame \"Opposing Force\"\n";
+  const std::string sven = halfLife + "/../Sven Co-op";
+  fs::create_directories(sven + "/svencoop");
+  fs::create_directories(sven + "/Hunger/cl_dlls");
+  std::ofstream(sven + "/svencoop/liblist.gam") << "game \"Sven Co-op\"\n";
+  const std::vector<platform::OtherGameMod> others = platform::SvenCoopMods(sven);
+  const RetailMod retail[] = {{"Retail One", "/r/pldecal.wad"}};
+
+  const ModTable table = ModTable::Build(halfLife, retail, others);
+  Lines rows;
+  for (const ModEntry& entry : table.Entries()) {
+    std::string destination = entry.destination;
+    if (destination.starts_with(sven + "/")) destination = "SC" + destination.substr(sven.size());
+    if (destination.starts_with(halfLife + "/"))
+      destination = "HL" + destination.substr(halfLife.size());
+    rows.push_back(entry.name + " (" + entry.game + ") " + destination);
+  }
+  EXPECT_EQ(rows, (Lines{"gearbox (Opposing Force) HL/gearbox/pldecal.wad",
+                         "Hunger () SC/Hunger/pldecal.wad", "Retail One () /r/pldecal.wad",
+                         "svencoop (Sven Co-op) SC/svencoop/pldecal.wad",
+                         "valve (Half-Life) HL/valve/pldecal.wad"}));
+  EXPECT_EQ(table[1].origin, ModOrigin::OtherGame);
+
+  // With Sven Co-op itself set as the Half-Life folder its mods are listed once.
+  const ModTable same = ModTable::Build(sven, {}, others);
+  EXPECT_EQ(LineTexts(same), (Lines{"Hunger", "svencoop"}));
+  EXPECT_EQ(same[0].origin, ModOrigin::HalfLife);
+  EXPECT_EQ(same[1].origin, ModOrigin::OtherGame);
+  const ModTable none = ModTable::Build("", {}, others);
+  EXPECT_EQ(LineTexts(none), (Lines{"Hunger", "svencoop"}));
+}
+
+TEST_F(ModTableTest, InstalledSprayReadWhenFirstAskedAndAfterForgetting) {
+  const std::vector<std::string> mods = {"a_none",   "b_locked", "c_own",
+                                         "d_random", "e_huge",   "f_folder"};
+  for (const std::string& mod : mods)
+    MakeMod(mod);
+  const std::string spray = testsupport::SprayWadBytes("tag");
+  const auto write = [&](const std::string& mod, const std::string& bytes) {
+    const std::string path = halfLife + "/" + mod + "/tempdecal.wad";
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  };
+  fs::permissions(write("b_locked", spray),
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  write("c_own", spray);
+  write("d_random", "\x57\x41\x44\x33 and then nothing a WAD holds");
+  // A spray of the game's own format, but more than the game reads.
+  write("e_huge", testsupport::SprayWadBytes("huge", 256, 128));
+  fs::create_directories(halfLife + "/f_folder/tempdecal.wad");
+
+  ModTable table = ModTable::Build(halfLife, {});
+  ASSERT_EQ(LineTexts(table), Lines(mods.begin(), mods.end()));
+  for (std::size_t row = 0; row < table.size(); ++row)
+    EXPECT_FALSE(table.InstalledRead(row));
+  using mods::InstalledState;
+  const InstalledState expected[] = {InstalledState::None,    InstalledState::Locked,
+                                     InstalledState::GameOwn, InstalledState::Damaged,
+                                     InstalledState::Damaged, InstalledState::Damaged};
+  for (std::size_t row = 0; row < table.size(); ++row) {
+    const mods::InstalledSpray& installed = table.Installed(row);
+    EXPECT_EQ(installed.state, expected[row]) << mods[row];
+    const bool loads =
+        expected[row] == InstalledState::Locked || expected[row] == InstalledState::GameOwn;
+    EXPECT_EQ(installed.texture.has_value(), loads) << mods[row];
+  }
+  ASSERT_TRUE(table.Installed(1).texture);
+  EXPECT_EQ(table.Installed(1).texture->width, 16u);
+  EXPECT_EQ(table.Installed(1).texture->pixels.size(), 256u);
+
+  // Kept until told to forget, then read anew.
+  fs::remove(halfLife + "/c_own/tempdecal.wad");
+  EXPECT_EQ(table.Installed(2).state, InstalledState::GameOwn);
+  table.ForgetInstalled();
+  EXPECT_FALSE(table.InstalledRead(2));
+  EXPECT_EQ(table.Installed(2).state, InstalledState::None);
+}
+
+TEST(InstalledWord, EachStateItsWord) {
+  using mods::InstalledState;
+  EXPECT_EQ(mods::InstalledWord(InstalledState::Locked), "locked");
+  EXPECT_EQ(mods::InstalledWord(InstalledState::GameOwn), "the game's");
+  EXPECT_EQ(mods::InstalledWord(InstalledState::None), "none");
+  EXPECT_EQ(mods::InstalledWord(InstalledState::Damaged), "damaged");
 }
 
 class ModTableAssignments : public ModTableTest {
@@ -265,6 +371,40 @@ TEST_F(ModTableAssignments, AModsOwnSprayFileThroughALinkIsNotAssignedToIt) {
     EXPECT_EQ(result.changed, Rows{0}) << file;
     EXPECT_TRUE(result.skippedSameFile) << file;
   }
+}
+
+TEST_F(ModTableAssignments, RetailModChangesKeepTheOtherLinesAndRescansForgetThem) {
+  // What the lines are made of is the table's own, and goes with every change.
+  table = ModTable(halfLife, retail);
+  table.Rescan();
+  ASSERT_EQ(LineTexts(table), (Lines{"cstrike", "Retail One", "valve"}));
+  table.Apply(Rows{1, 2}, "/sprays/red.bmp", "red.bmp");
+  table.AddRetailMod({"A First", "/r/a/pldecal.wad"});
+  EXPECT_EQ(LineTexts(table),
+            (Lines{"A First", "cstrike", "Retail One -- red.bmp", "valve -- red.bmp"}));
+  EXPECT_EQ(table.RetailMods().size(), 2u);
+
+  // A retail mod in a Half-Life mod's own folder is a line of its own: it neither takes nor
+  // gives the Half-Life line's spray.
+  table.Apply(Rows{0}, "/sprays/blue.wad", "blue.wad");
+  table.AddRetailMod({"valve", Destination("valve")});
+  EXPECT_EQ(Describe(table)[4], "valve [retail 2] HL/valve/pldecal.wad");
+  EXPECT_EQ(LineTexts(table), (Lines{"A First -- blue.wad", "cstrike", "Retail One -- red.bmp",
+                                     "valve -- red.bmp", "valve"}));
+
+  table.RemoveRetailMod(0);
+  EXPECT_EQ(LineTexts(table),
+            (Lines{"A First -- blue.wad", "cstrike", "valve -- red.bmp", "valve"}));
+  table.RemoveRetailMod(5); // no such record: nothing changes
+  EXPECT_EQ(table.RetailMods().size(), 2u);
+
+  // A rescan, or another Half-Life folder, starts with nothing assigned.
+  table.Rescan();
+  EXPECT_FALSE(table.AnyAssigned());
+  table.Apply(Rows{0}, "/sprays/blue.wad", "blue.wad");
+  table.SetHalfLifeFolder("");
+  EXPECT_EQ(table.HalfLifeFolder(), "");
+  EXPECT_EQ(LineTexts(table), (Lines{"A First", "valve"}));
 }
 
 TEST(SameSprayFile, NamesAreComparedAsBytes) {

@@ -3,9 +3,11 @@
 
 #include "image/AreaScale.h"
 #include "image/BitmapHeader.h"
+#include "image/PictureDecoder.h"
 #include "support/ScratchFolder.h"
 #include "wad/Bitmap8.h"
 
+#include <QBuffer>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -97,6 +99,71 @@ TEST(PictureConverter, BackgroundColourIsClearedFromTheEdgesInward) {
   EXPECT_EQ(kept.pixel(2, 2), qRgb(255, 255, 255));
 }
 
+// A dark-red logo on white, drawn smooth as a designer's export is: a thick ring with white
+// inside it, a bar and a slanted stroke. `inner` (in spray pixels) is a point of the white
+// inside the ring.
+QImage DarkRedLogo() {
+  QImage picture(480, 360, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(140, 16, 24), 26));
+  painter.drawEllipse(QPointF(150, 180), 100, 100);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(140, 16, 24));
+  painter.drawRect(QRectF(290.5, 90.3, 40, 180));
+  painter.drawPolygon(QPolygonF({{350, 270}, {380, 270}, {450, 90}, {420, 90}}));
+  return picture;
+}
+
+QImage ThroughJpeg(const QImage& picture, int quality) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  EXPECT_TRUE(picture.save(&buffer, "jpeg", quality));
+  return image::DecodePictureBytes(bytes, "logo.jpg").image;
+}
+
+int Luma(const image::Rgb& c) {
+  return (299 * c[0] + 587 * c[1] + 114 * c[2] + 500) / 1000;
+}
+
+TEST(PictureConverter, ClearedBackgroundLeavesNoLightRingAroundALogo) {
+  const QImage logo = DarkRedLogo();
+  const int logoLuma = Luma({140, 16, 24});
+  struct Case {
+    const char* name;
+    QImage picture;
+  };
+  const Case cases[] = {{"PNG", logo}, {"JPEG at quality 75", ThroughJpeg(logo, 75)}};
+  for (const Case& c : cases) {
+    const PictureConverter converter(c.picture);
+    ASSERT_TRUE(converter.BackgroundColour()) << c.name;
+    const SprayOptions options{.size = {128, 96}, .transparentBackground = true};
+    const std::optional<image::SprayBitmap> spray = converter.Convert(options);
+    ASSERT_TRUE(spray) << c.name;
+    const auto at = [&](int x, int y) { return spray->indexes[y * 128 + x]; };
+    // The outline: opaque pixels beside a see-through one. Lighter than the logo's own colour
+    // (by more than JPEG's noise) is what shows as a ring on a dark wall.
+    int outline = 0, light = 0;
+    for (int y = 1; y + 1 < 96; ++y)
+      for (int x = 1; x + 1 < 128; ++x) {
+        if (at(x, y) == 255) continue;
+        if (at(x - 1, y) != 255 && at(x + 1, y) != 255 && at(x, y - 1) != 255 &&
+            at(x, y + 1) != 255)
+          continue;
+        ++outline;
+        if (Luma(spray->palette[at(x, y)]) > logoLuma + 32) ++light;
+      }
+    ASSERT_GT(outline, 200) << c.name;
+    EXPECT_LT(light * 100, outline) << c.name << ": " << light << " of " << outline;
+    // The white inside the ring touches the logo all round and stays.
+    const std::uint8_t inside = at(40, 48);
+    ASSERT_NE(inside, 255) << c.name;
+    EXPECT_GT(Luma(spray->palette[inside]), 230) << c.name;
+  }
+}
+
 TEST(PictureConverter, CornersThatDisagreeMakeNoBackground) {
   const PictureConverter converter(RingOnWhite(qRgb(200, 200, 200)));
   EXPECT_FALSE(converter.BackgroundColour());
@@ -140,6 +207,103 @@ TEST(PictureConverter, ReducedCopiesGiveWhatAveragingThePictureGives) {
   }
 }
 
+// Pixel art: `colours` flat colours in blocks of `block` pixels, hard edges between them.
+QImage PixelArt(int width, int height, int block, std::vector<QRgb> colours) {
+  QImage picture(width, height, QImage::Format_ARGB32);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      picture.setPixel(x, y, colours[((x / block) * 7 + (y / block) * 3) % colours.size()]);
+  return picture;
+}
+
+QImage Photo(int width, int height) {
+  QImage picture(width, height, QImage::Format_RGB32);
+  std::uint32_t state = 99;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      state = state * 1664525u + 1013904223u;
+      const int noise = static_cast<int>(state >> 28);
+      picture.setPixel(x, y, qRgb((x + noise) % 256, (y * 2 + noise) % 256, (x + y) / 3 % 256));
+    }
+  return picture;
+}
+
+const std::vector<QRgb> kFourColours = {qRgb(20, 20, 20), qRgb(250, 200, 40), qRgb(30, 120, 220),
+                                        qRgba(0, 0, 0, 0)};
+
+TEST(FirstChoices, KeepAPixelArtSprayAsItIsAndDitherOnlyWhereColoursMustGo) {
+  struct Case {
+    const char* name;
+    QImage picture;
+    image::SpraySize size;
+    image::Scaling scaling;
+    bool dither;
+  };
+  const Case cases[] = {
+      {"64 x 64 pixel art",
+       PixelArt(64, 64, 4, kFourColours),
+       {64, 64},
+       image::Scaling::SharpPixels,
+       false},
+      {"a 32 x 32 icon",
+       PixelArt(32, 32, 1, {qRgb(255, 0, 0), qRgb(0, 0, 0), qRgb(9, 9, 9)}),
+       {32, 32},
+       image::Scaling::SharpPixels,
+       false},
+      {"pixel art of no spray size", PixelArt(100, 60, 5, kFourColours),
+       image::DefaultSize(100, 60), image::Scaling::SharpPixels, false},
+      {"a photo", Photo(300, 200), image::DefaultSize(300, 200), image::Scaling::Smooth, true},
+      // Flat colours, smooth edges: fewer than 256 colours once reduced.
+      {"a smooth logo", DarkRedLogo(), image::DefaultSize(480, 360), image::Scaling::Smooth, false},
+  };
+  for (const Case& c : cases) {
+    const SprayOptions first = image::FirstChoices(PictureConverter(c.picture));
+    EXPECT_EQ(first.size, c.size) << c.name;
+    EXPECT_EQ(first.scaling, c.scaling) << c.name;
+    EXPECT_EQ(first.dither, c.dither) << c.name;
+  }
+}
+
+// The colour a spray gives its pixel, or 0 for the see-through index.
+QRgb SprayColour(const image::SprayBitmap& spray, int x, int y) {
+  const std::uint8_t index = spray.indexes[static_cast<std::size_t>(y) * spray.width + x];
+  if (index == image::kTransparentIndex) return 0;
+  const image::Rgb& c = spray.palette[index];
+  return qRgb(c[0], c[1], c[2]);
+}
+
+TEST(PictureConverter, PixelArtOfASpraySizeConvertsLosslessly) {
+  const QImage picture = PixelArt(64, 64, 4, kFourColours);
+  const PictureConverter converter(picture);
+  const std::optional<image::SprayBitmap> spray = converter.Convert(image::FirstChoices(converter));
+  ASSERT_TRUE(spray);
+  ASSERT_EQ(spray->width, 64);
+  ASSERT_EQ(spray->height, 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x)
+      ASSERT_EQ(SprayColour(*spray, x, y), qAlpha(picture.pixel(x, y)) ? picture.pixel(x, y) : 0)
+          << x << ", " << y;
+}
+
+TEST(PictureConverter, SharpPixelsEnlargeInWholeBlocksOfTheSameColours) {
+  const QImage icon =
+      PixelArt(32, 32, 1, {qRgb(255, 0, 0), qRgb(0, 0, 0), qRgb(250, 250, 250), qRgb(0, 90, 0)});
+  const PictureConverter converter(icon);
+  SprayOptions options = image::FirstChoices(converter);
+  ASSERT_EQ(options.scaling, image::Scaling::SharpPixels);
+  options.size = {96, 96};
+  const std::optional<image::SprayBitmap> spray = converter.Convert(options);
+  ASSERT_TRUE(spray);
+  for (int y = 0; y < 96; ++y)
+    for (int x = 0; x < 96; ++x)
+      ASSERT_EQ(SprayColour(*spray, x, y), icon.pixel(x / 3, y / 3)) << x << ", " << y;
+  // Smooth would have blended them: more colours than the icon has.
+  options.scaling = image::Scaling::Smooth;
+  const std::optional<image::SprayBitmap> smooth = converter.Convert(options);
+  ASSERT_TRUE(smooth);
+  EXPECT_NE(SprayColour(*smooth, 1, 2), icon.pixel(0, 0));
+}
+
 TEST(PictureConverter, RefusesSizesThatAreNoSize) {
   const PictureConverter converter(ThreeBands());
   EXPECT_TRUE(converter.Prepare({.size = {0, 16}}).isNull());
@@ -160,23 +324,23 @@ TEST(ConvertPictureFile, WritesASprayThatQlumpyReadsPixelForPixel) {
   const image::ConversionResult result = image::ConvertPictureFile(folder / "round.png", {});
   ASSERT_TRUE(result.bitmap) << result.error;
   const image::SprayBitmap& bitmap = *result.bitmap;
-  // The largest legal 3:2; 112 x 80 (7:5) would be 7% off.
-  EXPECT_EQ(bitmap.width, 96);
-  EXPECT_EQ(bitmap.height, 64);
+  // The largest legal 3:2.
+  EXPECT_EQ(bitmap.width, 144);
+  EXPECT_EQ(bitmap.height, 96);
 
   ASSERT_EQ(image::WriteSprayBitmap(folder / "round.bmp", bitmap, image::Existing::Keep), 0);
   const std::string bytes = folder.Read("round.bmp");
   const std::span<const std::uint8_t> span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                            bytes.size());
-  EXPECT_EQ(image::ReadBitmapHeader(span), (image::BitmapFacts{96, 64, 8}));
+  EXPECT_EQ(image::ReadBitmapHeader(span), (image::BitmapFacts{144, 96, 8}));
   const wad::Bitmap8Result loaded = wad::LoadBitmap8(span);
   ASSERT_TRUE(loaded.bitmap) << loaded.error;
   EXPECT_EQ(loaded.bitmap->pixels, bitmap.indexes);
   EXPECT_EQ(loaded.bitmap->palette[255], image::kTransparentColour);
   // The disc is opaque, the corners are not.
-  EXPECT_NE(loaded.bitmap->pixels[32 * 96 + 48], 255);
+  EXPECT_NE(loaded.bitmap->pixels[48 * 144 + 72], 255);
   EXPECT_EQ(loaded.bitmap->pixels[0], 255);
-  EXPECT_EQ(loaded.bitmap->pixels[96 * 64 - 1], 255);
+  EXPECT_EQ(loaded.bitmap->pixels[144 * 96 - 1], 255);
 }
 
 TEST(ConvertPictureFile, GivesTheDecodersMessage) {

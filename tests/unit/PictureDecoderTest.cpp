@@ -142,7 +142,6 @@ TEST(DecodePicture, RefusesBadInputWithOneLineNamingTheFile) {
   ASSERT_EQ(::mkfifo((folder / "pipe.png").c_str(), 0600), 0);
   folder.Write("empty.png", "");
   folder.Write("text.png", "this is no picture\n");
-  Save(folder, "cut.png", Encode(QImage(64, 64, QImage::Format_RGB32), "png").left(60));
   Save(folder, "wide.png", Encode(QImage(20001, 1, QImage::Format_Mono), "png"));
   Save(folder, "bomb.png", PngHeaderClaiming(16000, 16000));
   // Created and removed: what a file that vanishes after being chosen leaves behind.
@@ -167,15 +166,51 @@ TEST(DecodePicture, RefusesBadInputWithOneLineNamingTheFile) {
     EXPECT_TRUE(decoded.image.isNull()) << c.name;
     EXPECT_EQ(decoded.error, "Cannot convert \"" + path + "\": " + c.reason + ".");
   }
-  // A cut-off file is named too; the rest of its message is Qt's.
-  const image::DecodedPicture cut = image::DecodePicture(folder / "cut.png");
-  EXPECT_TRUE(cut.image.isNull());
-  EXPECT_EQ(cut.error.rfind("Cannot convert \"" + (folder / "cut.png") +
-                                "\": the picture is damaged or incomplete (",
-                            0),
-            0u)
-      << cut.error;
-  EXPECT_EQ(cut.error.find('\n'), std::string::npos);
+}
+
+// A picture with detail everywhere, so that every format needs most of its bytes for it.
+QImage Noisy(int width, int height) {
+  QImage picture(width, height, QImage::Format_RGB32);
+  std::uint32_t state = 12345;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      state = state * 1664525u + 1013904223u;
+      picture.setPixel(x, y, qRgb(x * 4, y * 4, static_cast<int>(state >> 24)));
+    }
+  return picture;
+}
+
+TEST(DecodePicture, RefusesEveryFormatCutOffPartWay) {
+  ScratchFolder folder;
+  const QImage picture = Noisy(64, 64);
+  struct Case {
+    const char* name;
+    QByteArray whole;
+    qsizetype cutAt; // 0: two fifths in
+  };
+  const Case cases[] = {
+      {"cut.png", Encode(picture, "png"), 0},
+      {"cut.jpg", Encode(picture, "jpeg"), 0},
+      {"cut.webp", Encode(picture, "webp"), 0},
+      {"cut.bmp", Encode(picture, "bmp"), 0},
+      {"cut.tif", Encode(picture, "tiff"), 0},
+      // Qt writes no GIF: the two-frame one, cut inside its first frame's data.
+      {"cut.gif", QByteArray(reinterpret_cast<const char*>(kTwoFrameGif.data()), 91), 59},
+  };
+  for (const Case& c : cases) {
+    // Whole, each decodes; cut, each is refused in one line that names it.
+    const std::string whole = Save(folder, std::string("whole-") + c.name, c.whole);
+    EXPECT_TRUE(image::DecodePicture(whole).error.empty()) << c.name;
+    const QByteArray cut = c.whole.left(c.cutAt != 0 ? c.cutAt : c.whole.size() * 2 / 5);
+    const std::string path = Save(folder, c.name, cut);
+    const image::DecodedPicture decoded = image::DecodePicture(path);
+    EXPECT_TRUE(decoded.image.isNull()) << c.name;
+    EXPECT_EQ(decoded.error.rfind(
+                  "Cannot convert \"" + path + "\": the picture is damaged or incomplete (", 0),
+              0u)
+        << decoded.error;
+    EXPECT_EQ(decoded.error.find('\n'), std::string::npos) << c.name;
+  }
 }
 
 } // namespace

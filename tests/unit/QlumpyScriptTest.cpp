@@ -45,16 +45,33 @@ TEST(IsScriptSafePath, RefusesWhatWouldBreakTheQuotedLine) {
   }
 }
 
-TEST(IsLeftoverTempFileName, ScrOrWadPrefixAndTmpExtension) {
+TEST(IsLeftoverTempFileName, OnlyTheExactNamesACompileReserves) {
   struct Case {
     std::string_view name;
     bool leftover;
   };
   const Case cases[] = {
-      {"scr1A.tmp", true}, {"WAD2F.TMP", true},  {"ScR9.TmP", true},
-      {"wad.tmp", true},   {"notes.tmp", false}, {"scr3.txt", false},
-      {"scr", false},      {".tmp", false},      {"scr1A.tmpx", false},
-      {"scr1Atmp", false}, {"xscr1.tmp", false}, {"pldecal.wad.1.tmp", false},
+      // What ReserveTempFile makes: the prefix, upper-case hex without a leading zero, ".tmp".
+      {"scr1A.tmp", true},
+      {"wadFFFFFFFF.tmp", true},
+      {"scr1.tmp", true},
+      // A player's files that merely look alike.
+      {"Scrapbook.TMP", false},
+      {"screenshot notes.tmp", false},
+      {"wadlist.tmp", false},
+      {"notes.tmp", false},
+      // Another letter case anywhere, another number form, or another extension.
+      {"WAD2F.TMP", false},
+      {"Scr1A.tmp", false},
+      {"scr1a.tmp", false},
+      {"scr1A.TMP", false},
+      {"scr01.tmp", false},
+      {"scr123456789.tmp", false},
+      {"wad.tmp", false},
+      {"scr1A.tmpx", false},
+      {"scr1Atmp", false},
+      {"xscr1.tmp", false},
+      {"pldecal.wad.1.tmp", false},
       {"", false},
   };
   for (const auto& c : cases) {

@@ -6,15 +6,21 @@
 
 #include "platform/Files.h"
 #include "spraybuild/QlumpyScript.h"
+#include "tests/support/SprayWad.h"
 #include "tests/support/StandInTool.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -204,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                            .body = "exit 0\n",
                            .perms = fs::perms(0644),
                            .kind = Kind::ToolNotStarted,
-                           .message = "An unexpected error occured while trying to execute "
+                           .message = "An unexpected error occurred while trying to execute "
                                       "\"qlumpy\".\nError#: 13"},
         CompileFailureCase{.name = "FailsWithItsOwnReason",
                            .tool = Tool::Script,
@@ -272,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                            .tool = Tool::Copying,
                            .destinationFolderExists = false,
                            .kind = Kind::ReplaceFailed,
-                           .message = "An unexpected error occured after executing "
+                           .message = "An unexpected error occurred after executing "
                                       "\"qlumpy\".\nError#: 2\nNo such file or directory"}),
     [](const ::testing::TestParamInfo<CompileFailureCase>& info) { return info.param.name; });
 
@@ -403,7 +409,8 @@ TEST_F(SprayInstallerTest, InstallAllPutsBothFilesInPlaceLockedOneStepPerEntry) 
   InstallCopyingTool();
   const std::string bitmap = Spray("red.bmp");
   // Only the last three letters make a WAD spray, in any case.
-  const std::string wadSpray = WriteFile("my sprays/X.WAD", kStandInWadHeader + "ready-made");
+  const std::string wadSpray =
+      WriteFile("my sprays/X.WAD", testsupport::SprayWadBytes("ready-made"));
   const std::vector<mods::ModEntry> entries = {Entry("cstrike", OldDestination("cstrike"), bitmap),
                                                Entry("dod", OldDestination("dod"), ""),
                                                Entry("valve", OldDestination("valve"), wadSpray)};
@@ -418,7 +425,7 @@ TEST_F(SprayInstallerTest, InstallAllPutsBothFilesInPlaceLockedOneStepPerEntry) 
     EXPECT_FALSE(HasWriteBit(file)) << file;
   }
   for (const std::string& file : {Destination("valve"), Steam(Destination("valve"))}) {
-    EXPECT_EQ(ReadFile(file), kStandInWadHeader + "ready-made") << file;
+    EXPECT_EQ(ReadFile(file), testsupport::SprayWadBytes("ready-made")) << file;
     EXPECT_FALSE(HasWriteBit(file)) << file;
   }
   EXPECT_EQ(ReadFile(Destination("dod")), kOldSpray);
@@ -484,7 +491,7 @@ TEST_F(SprayInstallerTest, InstallAllStopsAtTheFirstFailedCompile) {
   InstallCopyingTool();
   const std::string first = Spray("a.bmp");
   const std::string missing = root + "/my sprays/missing.wad";
-  const std::string good = WriteFile("my sprays/good.wad", kStandInWadHeader + "good");
+  const std::string good = WriteFile("my sprays/good.wad", testsupport::SprayWadBytes("good"));
   const std::vector<mods::ModEntry> entries = {
       Entry("cstrike", OldDestination("cstrike"), first),
       Entry("dod", OldDestination("dod"), missing),
@@ -499,9 +506,10 @@ TEST_F(SprayInstallerTest, InstallAllStopsAtTheFirstFailedCompile) {
   ASSERT_TRUE(report.stoppedBy);
   EXPECT_EQ(spraybuild::DescribeFailure(*report.stoppedBy),
             "qlumpy could not build the spray:\ncannot read the bitmap");
-  ASSERT_EQ(report.failures.size(), 2u); // both of dod's files
+  // dod's spray could not be read: one failure, naming the spray.
+  ASSERT_EQ(report.failures.size(), 1u);
   EXPECT_EQ(report.failures[0].modName, "dod");
-  EXPECT_EQ(report.failures[1].path, Steam(Destination("dod")));
+  EXPECT_EQ(report.failures[0].path, missing);
   EXPECT_EQ(steps, 2);
   EXPECT_EQ(ReadFile(Destination("cstrike")), kStandInWadHeader + first);
   EXPECT_EQ(ReadFile(Steam(Destination("cstrike"))), kStandInWadHeader + first);
@@ -518,7 +526,7 @@ TEST_F(SprayInstallerTest, InstallAllStopsAtTheFirstFailedCompile) {
 TEST_F(SprayInstallerTest, FailedWritesAreCollectedAndTheRunGoesOn) {
   InstallCopyingTool();
   const std::string bitmap = Spray("red.bmp");
-  const std::string good = WriteFile("my sprays/good.wad", kStandInWadHeader + "good");
+  const std::string good = WriteFile("my sprays/good.wad", testsupport::SprayWadBytes("good"));
   const std::string missing = root + "/my sprays/missing.wad";
   const std::string locked = Steam(OldDestination("gearbox"));
   platform::SetRefuseWriteForTests([&](const std::string& to) { return to == locked; });
@@ -535,28 +543,24 @@ TEST_F(SprayInstallerTest, FailedWritesAreCollectedAndTheRunGoesOn) {
   EXPECT_FALSE(report.stoppedBy);
   EXPECT_EQ(steps, 5);
   EXPECT_EQ(spraybuild::DescribeFileFailures(report.failures),
-            "The WAD spray \"" + missing +
-                "\" could not be copied to cstrike.\nError#: 2\ncstrike, pldecal.wad: No such "
-                "file or directory\n\n"
-                "The WAD spray \"" +
+            "The WAD spray \"" + missing + "\" could not be copied to cstrike.\nError#: 2\n" +
                 missing +
-                "\" could not be copied to cstrike.\nError#: 2\ncstrike, tempdecal.wad: No such "
-                "file or directory\n\n"
+                ": No such file or directory\n\n"
                 "The WAD spray \"" +
                 good +
                 "\" could not be copied to gearbox.\nError#: 13\ngearbox, tempdecal.wad: "
                 "Permission denied\n\n"
-                "An unexpected error occured after executing \"qlumpy\".\nError#: 2\nRetail Gone, "
+                "An unexpected error occurred after executing \"qlumpy\".\nError#: 2\nRetail Gone, "
                 "pldecal.wad: No such file or directory\n\n"
-                "An unexpected error occured after executing \"qlumpy\".\nError#: 2\nRetail Gone, "
+                "An unexpected error occurred after executing \"qlumpy\".\nError#: 2\nRetail Gone, "
                 "tempdecal.wad: No such file or directory");
   EXPECT_EQ(ReadFile(Destination("cstrike")), kOldSpray);
   EXPECT_EQ(ReadFile(Destination("dod")), kStandInWadHeader + bitmap);
-  // The pldecal.wad of gearbox went in; its tempdecal.wad was refused.
-  EXPECT_EQ(ReadFile(Destination("gearbox")), kStandInWadHeader + "good");
+  // Its tempdecal.wad was refused, so gearbox's pldecal.wad did not go in either.
+  EXPECT_EQ(ReadFile(Destination("gearbox")), kOldSpray);
   EXPECT_FALSE(fs::exists(locked));
   EXPECT_FALSE(fs::exists(root + "/retail gone"));
-  EXPECT_EQ(ReadFile(Destination("valve")), kStandInWadHeader + "good");
+  EXPECT_EQ(ReadFile(Destination("valve")), testsupport::SprayWadBytes("good"));
 }
 
 // A cache file that cannot be deleted is reported and undoes nothing.
@@ -603,7 +607,7 @@ TEST_F(SprayInstallerTest, ABitmapThatNoLongerMeetsTheRulesIsNotCompiled) {
   ASSERT_TRUE(report.stoppedBy);
   EXPECT_EQ(spraybuild::DescribeFailure(*report.stoppedBy),
             "The spray\n" + bitmap +
-                "\nno longer meets the spray rules (4096 x 4096 x 8-bits) and was not "
+                "\nno longer meets the spray rules (4096* x 4096* x 8-bits) and was not "
                 "installed.\nSelect it again to see what changed.");
   EXPECT_EQ(ToolRuns(), 0);
   EXPECT_EQ(ReadFile(Destination("cstrike")), kOldSpray);
@@ -634,6 +638,305 @@ TEST_F(SprayInstallerTest, RestoreGameSprayDeletesTempdecalAndUnlocksPldecal) {
   EXPECT_TRUE(fs::exists(locked));
 }
 
+// Bytes read by this process so far, as the kernel counts them.
+std::uint64_t BytesReadSoFar() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  std::uint64_t value = 0;
+  while (io >> key >> value)
+    if (key == "rchar:") return value;
+  return 0;
+}
+
+// A WAD spray is read at Create Sprays, once however many mods have it, and checked again:
+// one replaced after Apply by bytes the game would refuse, or grown past what the game takes,
+// stops the run like a changed bitmap, and the mods keep their old files.
+TEST_F(SprayInstallerTest, AWadSprayIsReadOnceBoundedAndCheckedBeforeItIsInstalled) {
+  std::string noise(100, '\0');
+  std::uint32_t seed = 12345;
+  for (char& c : noise)
+    c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 16);
+  struct Case {
+    const char* what;
+    std::uintmax_t sparseSize; // a file of this size made with ftruncate, else `bytes`
+    std::string bytes;
+    std::string detail; // why it was refused ("*": whatever the check says); empty: installed
+  };
+  const Case cases[] = {
+      {"a whole spray", 0, testsupport::SprayWadBytes("mine"), ""},
+      {"100 random bytes", 0, noise, "*"},
+      {"one byte past the limit", spraybuild::kMaxSprayWadBytes + 1, "", "more than 20,480 bytes"},
+      {"1 GB", std::uintmax_t(1) << 30, "", "more than 20,480 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(root + "/hl");
+    const std::string spray = WriteFile("my sprays/mine.wad", c.bytes);
+    if (c.sparseSize != 0) fs::resize_file(spray, c.sparseSize);
+    std::vector<mods::ModEntry> entries;
+    for (const char* mod : {"cstrike", "dod", "valve"})
+      entries.push_back(Entry(mod, OldDestination(mod), spray));
+    int opens = 0;
+    platform::SetFileCallObserverForTests([&](platform::FileCall call, const std::string& path) {
+      if (call == platform::FileCall::Open && path == spray) ++opens;
+    });
+    const std::uint64_t readBefore = BytesReadSoFar();
+
+    const spraybuild::InstallReport report = Installer().InstallAll(entries, {});
+
+    const std::uint64_t read = BytesReadSoFar() - readBefore;
+    platform::SetFileCallObserverForTests({});
+    EXPECT_LE(opens, 1);
+    EXPECT_LE(read, spraybuild::kMaxSprayWadBytes + 1 + 16 * 1024); // the spray, a little else
+    EXPECT_TRUE(report.failures.empty());
+    if (c.detail.empty()) {
+      EXPECT_TRUE(report.Succeeded());
+      for (const char* mod : {"cstrike", "dod", "valve"}) {
+        EXPECT_EQ(ReadFile(Destination(mod)), c.bytes) << mod;
+        EXPECT_EQ(ReadFile(Steam(Destination(mod))), c.bytes) << mod;
+      }
+      continue;
+    }
+    ASSERT_TRUE(report.stoppedBy);
+    const std::string told = spraybuild::DescribeFailure(*report.stoppedBy);
+    const std::string head = "The spray\n" + spray + "\nno longer meets the spray rules (";
+    const std::string tail = ") and was not installed.\nSelect it again to see what changed.";
+    if (c.detail == "*") {
+      EXPECT_TRUE(told.starts_with(head) && told.ends_with(tail) &&
+                  told.size() > head.size() + tail.size())
+          << told;
+    } else {
+      EXPECT_EQ(told, head + c.detail + tail);
+    }
+    for (const char* mod : {"cstrike", "dod", "valve"}) {
+      EXPECT_EQ(ReadFile(Destination(mod)), kOldSpray) << mod;
+      EXPECT_FALSE(fs::exists(Steam(Destination(mod)))) << mod;
+    }
+  }
+}
+
+// The temporaries a replacement leaves beside the mods' files while it runs.
+int TemporariesIn(const std::string& folder) {
+  int count = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    if (entry.path().extension() == ".tmp") ++count;
+  return count;
+}
+
+// A mod's two files go in together or not at all: one that cannot be written (a folder where
+// tempdecal.wad should be, a disk that stays full for it) leaves both old files, and the mod
+// is reported. On a disk that fills up, the mods go in one at a time, each freeing the space
+// of the files it replaced, so that every mod that fits gets its spray.
+TEST_F(SprayInstallerTest, AModsTwoFilesGoInTogetherAndAFullDiskTakesTheModsThatFit) {
+  const std::string spray = WriteFile("my sprays/mine.wad", testsupport::SprayWadBytes("mine"));
+  std::vector<mods::ModEntry> entries;
+  std::vector<std::string> mods;
+  for (int i = 0; i < 12; ++i) {
+    mods.push_back("mod" + std::to_string(i));
+    entries.push_back(Entry(mods.back(), OldDestination(mods.back()), spray));
+  }
+  MakeFolder("hl/mod3/tempdecal.wad");
+  const std::string full = Steam(Destination("mod7"));
+  // Room for one mod's two new files at a time; never for mod7's tempdecal.wad.
+  platform::SetWriteErrorForTests([&](const std::string& path) {
+    if (!path.ends_with(".tmp")) return 0;
+    if (path.rfind(full, 0) == 0) return ENOSPC;
+    return TemporariesIn(root + "/hl") >= 2 ? ENOSPC : 0;
+  });
+
+  const spraybuild::InstallReport report = Installer().InstallAll(entries, {});
+
+  platform::SetWriteErrorForTests({});
+  EXPECT_EQ(spraybuild::DescribeFileFailures(report.failures),
+            "The WAD spray \"" + spray +
+                "\" could not be copied to mod3.\nmod3, tempdecal.wad is not a regular file\n\n"
+                "The WAD spray \"" +
+                spray +
+                "\" could not be copied to mod7.\nError#: 28\nmod7, tempdecal.wad: No space left "
+                "on device");
+  EXPECT_EQ(report.modsInstalled, 10);
+  for (const std::string& mod : mods) {
+    SCOPED_TRACE(mod);
+    if (mod == "mod3" || mod == "mod7") {
+      EXPECT_EQ(ReadFile(Destination(mod)), kOldSpray);
+      EXPECT_EQ(fs::exists(Steam(Destination(mod))), mod == "mod3");
+    } else {
+      EXPECT_EQ(ReadFile(Destination(mod)), testsupport::SprayWadBytes("mine"));
+      EXPECT_EQ(ReadFile(Steam(Destination(mod))), testsupport::SprayWadBytes("mine"));
+    }
+  }
+  EXPECT_EQ(TemporariesIn(root + "/hl"), 0);
+}
+
+// A cancel between renames: the mods renamed by then have both new files, every other mod
+// both old ones, and the run says it was cancelled.
+TEST_F(SprayInstallerTest, ACancelLeavesEachModAllOldOrAllNew) {
+  const std::string spray = WriteFile("my sprays/mine.wad", testsupport::SprayWadBytes("mine"));
+  std::vector<mods::ModEntry> entries;
+  for (int i = 0; i < 40; ++i) {
+    const std::string mod = "mod" + std::to_string(i);
+    entries.push_back(Entry(mod, OldDestination(mod), spray));
+    WriteFile("hl/" + mod + "/tempdecal.wad", "the game's logo");
+  }
+  std::atomic<int> renames{0};
+  std::atomic<bool> cancel{false};
+  platform::SetFileCallObserverForTests([&](platform::FileCall call, const std::string&) {
+    if (call == platform::FileCall::Rename && ++renames == 6) cancel = true;
+  });
+
+  const spraybuild::InstallReport report =
+      Installer().InstallAll(entries, {}, [&] { return cancel.load(); });
+
+  platform::SetFileCallObserverForTests({});
+  EXPECT_TRUE(report.cancelled);
+  EXPECT_FALSE(report.Succeeded());
+  EXPECT_TRUE(report.failures.empty());
+  int installed = 0;
+  for (const mods::ModEntry& entry : entries) {
+    SCOPED_TRACE(entry.name);
+    const bool isNew = ReadFile(entry.destination) == testsupport::SprayWadBytes("mine");
+    EXPECT_EQ(ReadFile(Steam(entry.destination)),
+              isNew ? testsupport::SprayWadBytes("mine") : "the game's logo");
+    if (!isNew) {
+      EXPECT_EQ(ReadFile(entry.destination), kOldSpray);
+    }
+    installed += isNew ? 1 : 0;
+  }
+  EXPECT_EQ(installed, report.modsInstalled);
+  EXPECT_GE(installed, 3);
+  EXPECT_LT(installed, 40);
+  EXPECT_EQ(TemporariesIn(root + "/hl"), 0);
+}
+
+// What durability needs and no more: each temporary created once with its final mode (a
+// change of mode only where the umask would cut it), one look at each destination, each folder
+// flushed once; the replaced files keep who may read them whatever the umask.
+TEST_F(SprayInstallerTest, OneSprayIntoTenModsMakesOnlyTheCallsItNeeds) {
+  const std::string spray = WriteFile("my sprays/mine.wad", testsupport::SprayWadBytes("mine"));
+  for (const mode_t mask : {mode_t(022), mode_t(077)}) {
+    SCOPED_TRACE(mask);
+    fs::remove_all(root + "/hl");
+    std::vector<mods::ModEntry> entries;
+    for (int i = 0; i < 10; ++i) {
+      const std::string mod = "mod" + std::to_string(i);
+      entries.push_back(Entry(mod, OldDestination(mod), spray));
+      WriteFile("hl/" + mod + "/tempdecal.wad", "the game's logo");
+      for (const std::string& file : {Destination(mod), Steam(Destination(mod))})
+        fs::permissions(file, fs::perms(0644));
+    }
+    std::map<std::string, int> opens, stats, chmods, flushes;
+    platform::SetFileCallObserverForTests([&](platform::FileCall call, const std::string& path) {
+      using platform::FileCall;
+      if (path.rfind(root + "/hl", 0) != 0) return;
+      switch (call) {
+      case FileCall::Open: ++opens[path]; break;
+      case FileCall::Stat: ++stats[path]; break;
+      case FileCall::Chmod: ++chmods[path]; break;
+      case FileCall::Flush: ++flushes[path]; break;
+      case FileCall::Rename: break;
+      }
+    });
+    const mode_t before = ::umask(mask);
+
+    const spraybuild::InstallReport report = Installer().InstallAll(entries, {});
+
+    ::umask(before);
+    platform::SetFileCallObserverForTests({});
+    EXPECT_TRUE(report.Succeeded());
+    int temporaries = 0, folders = 0;
+    for (const auto& [path, count] : opens) {
+      if (path.ends_with(".tmp")) {
+        ++temporaries;
+        EXPECT_EQ(count, 1) << path;
+      } else {
+        ++folders;
+        EXPECT_EQ(count, 1) << path; // opened to be flushed
+      }
+    }
+    EXPECT_EQ(temporaries, 20);
+    EXPECT_EQ(folders, 10);
+    for (const mods::ModEntry& entry : entries) {
+      const std::string folder = entry.destination.substr(0, entry.destination.rfind('/') + 1);
+      EXPECT_EQ(stats[entry.destination], 1) << entry.destination;
+      EXPECT_EQ(stats[Steam(entry.destination)], 1) << entry.destination;
+      EXPECT_EQ(flushes[folder], 1) << folder;
+      for (const std::string& file : {entry.destination, Steam(entry.destination)}) {
+        EXPECT_EQ(fs::status(file).permissions(), fs::perms(0444)) << file;
+        EXPECT_EQ(ReadFile(file), testsupport::SprayWadBytes("mine")) << file;
+      }
+    }
+    // Under 022 the mode given at creation is whole; under 077 it must be set again.
+    EXPECT_EQ(chmods.size(), mask == 022 ? 0u : 20u);
+  }
+}
+
+// What a file of the mod or the spray turned out to be is said in words: not a regular file,
+// or a link that is never written through.
+TEST(DescribeFileFailures, SaysWhatTheFileIs) {
+  using spraybuild::FileFailure;
+  const FileFailure failures[] = {
+      {FileFailure::Kind::Copy, "/s/a.wad", "cstrike", "/hl/cstrike/pldecal.wad", EINVAL},
+      {FileFailure::Kind::CompiledWrite, "/s/b.bmp", "dod", "/hl/dod/tempdecal.wad", EISDIR},
+      {FileFailure::Kind::Restore, "", "valve", "/hl/valve/pldecal.wad", ELOOP},
+      {.kind = FileFailure::Kind::Copy,
+       .spray = "/s/pipe.wad",
+       .modName = "tfc",
+       .path = "/s/pipe.wad",
+       .error = EINVAL,
+       .sprayUnreadable = true},
+  };
+  EXPECT_EQ(spraybuild::DescribeFileFailures(failures),
+            "The WAD spray \"/s/a.wad\" could not be copied to cstrike.\ncstrike, pldecal.wad is "
+            "not a regular file\n\n"
+            "An unexpected error occurred after executing \"qlumpy\".\ndod, tempdecal.wad is not a "
+            "regular file\n\n"
+            "The game's own spray could not be restored for valve.\nvalve, pldecal.wad is a link; "
+            "Zavex replaces links but never writes through them\n\n"
+            "The WAD spray \"/s/pipe.wad\" could not be copied to tfc.\n/s/pipe.wad is not a "
+            "regular file");
+}
+
+// A bitmap that became a pipe or a device is named as such, never opened for reading.
+TEST_F(SprayInstallerTest, ABitmapThatIsNoRegularFileIsSaidToBeOne) {
+  InstallCopyingTool();
+  const std::string pipe = root + "/my sprays/pipe.bmp";
+  MakeFolder("my sprays");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const std::string device = root + "/my sprays/zero.bmp";
+  fs::create_symlink("/dev/zero", device);
+  for (const std::string& bitmap : {pipe, device}) {
+    SCOPED_TRACE(bitmap);
+    const spraybuild::InstallReport report = Installer().InstallAll(
+        std::vector{Entry("cstrike", OldDestination("cstrike"), bitmap)}, {});
+    ASSERT_TRUE(report.stoppedBy);
+    EXPECT_EQ(spraybuild::DescribeFailure(*report.stoppedBy),
+              "The spray\n" + bitmap + "\nis not a regular file.");
+    const auto compiled = Installer().CompileBitmap(bitmap, root + "/out.wad");
+    ASSERT_TRUE(compiled);
+    EXPECT_EQ(compiled->kind, Kind::SprayNotRegular);
+  }
+  EXPECT_EQ(ToolRuns(), 0);
+  EXPECT_EQ(ReadFile(Destination("cstrike")), kOldSpray);
+}
+
+// Restore never writes through a link: a pldecal.wad that is one is removed itself, and the
+// file it pointed to stays as it was.
+TEST_F(SprayInstallerTest, RestoreRemovesALinkItself) {
+  const std::string elsewhere = WriteFile("elsewhere/spray.wad", "the player's file");
+  fs::permissions(elsewhere, fs::perms(0444));
+  MakeFolder("hl/cstrike");
+  fs::create_symlink(elsewhere, Destination("cstrike"));
+
+  EXPECT_TRUE(Installer()
+                  .RestoreGameSpray(std::vector{Entry("cstrike", Destination("cstrike"), "")})
+                  .empty());
+
+  EXPECT_FALSE(fs::is_symlink(Destination("cstrike")));
+  EXPECT_FALSE(fs::exists(Destination("cstrike")));
+  EXPECT_EQ(ReadFile(elsewhere), "the player's file");
+  EXPECT_FALSE(HasWriteBit(elsewhere));
+}
+
 TEST_F(SprayInstallerTest, InstallAllOfNothingSucceedsWithoutASingleStep) {
   int steps = 0;
   const spraybuild::InstallReport report = Installer().InstallAll({}, [&] { ++steps; });
@@ -644,14 +947,17 @@ TEST_F(SprayInstallerTest, InstallAllOfNothingSucceedsWithoutASingleStep) {
 // --- the start-up clean-up ------------------------------------------------------------------
 
 TEST_F(SprayInstallerTest, CleanUpRemovesOnlyTheCompilesLeftovers) {
-  for (const char* name : {"scr1A.tmp", "WAD2F.TMP", "ScR9.TmP", "notes.tmp", "scr3.txt",
-                           "wadding.wad", "sub/scr9.tmp"})
+  // Only the exact names a compile reserves go; the player's look-alikes stay.
+  for (const char* name :
+       {"scr1A.tmp", "wad2F.tmp", "WAD2F.TMP", "Scrapbook.TMP", "screenshot notes.tmp", "notes.tmp",
+        "scr3.txt", "wadding.wad", "sub/scr9.tmp"})
     WriteFile(std::string("Zavex Program/") + name, "x");
-  MakeFolder("Zavex Program/scrX.tmp");
+  MakeFolder("Zavex Program/scrA.tmp");
 
   Installer().DeleteLeftoverTempFiles();
 
-  EXPECT_EQ(ProgramFiles(), (Names{"notes.tmp", "scr3.txt", "scrX.tmp", "sub", "wadding.wad"}));
+  EXPECT_EQ(ProgramFiles(), (Names{"Scrapbook.TMP", "WAD2F.TMP", "notes.tmp", "scr3.txt",
+                                   "scrA.tmp", "screenshot notes.tmp", "sub", "wadding.wad"}));
   EXPECT_TRUE(fs::exists(program + "sub/scr9.tmp"));
 }
 

@@ -60,12 +60,19 @@ protected:
   }
   SprayPicture Examine(const std::string& name) const { return ExamineSpray(PathOf(name), name); }
 
-  // Every pixel of a decoded picture against the bitmap description it was written from.
+  // Every pixel of a decoded picture against the bitmap description it was written from. An
+  // 8-bit picture keeps its palette indexes, with the colours the game draws them in.
   static void ExpectPixels(const SprayPicture& spray, const BmpSpec& bmp) {
     ASSERT_EQ(spray.picture.size(), QSize(bmp.width, bmp.height));
     for (int y = 0; y < bmp.height; ++y)
-      for (int x = 0; x < bmp.width; ++x)
-        ASSERT_EQ(Opaque(spray.picture, x, y), ExpectedColour(bmp, x, y)) << x << ", " << y;
+      for (int x = 0; x < bmp.width; ++x) {
+        if (bmp.bits == 8)
+          ASSERT_EQ(static_cast<std::uint32_t>(spray.picture.pixelIndex(x, y)),
+                    testsupport::PixelAt(bmp, x, y))
+              << x << ", " << y;
+        else
+          ASSERT_EQ(Opaque(spray.picture, x, y), ExpectedColour(bmp, x, y)) << x << ", " << y;
+      }
   }
 
   QTemporaryDir m_dir;
@@ -89,7 +96,7 @@ TEST_F(SprayPictureTest, ReadsTheStoredFactsAndThePixelsOfEveryVariant) {
       {"8 bits version 5 header", Bmp(16, 32, 8, 124), true},
       {"24 bits", Bmp(10, 10, 24), false},
       {"32 bits", Bmp(12, 10, 32, 108), false},
-      {"8 bits, too large an area", Bmp(128, 96, 8), false},
+      {"8 bits, too large an area", Bmp(128, 128, 8), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -238,6 +245,7 @@ wad::Bitmap8 Texture(std::uint32_t width, std::uint32_t height, std::uint8_t see
   for (int i = 0; i < 256; ++i)
     bitmap.palette[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i), seed,
                                                    static_cast<std::uint8_t>(255 - i)};
+  bitmap.palette[255] = {0, 0, 255}; // a colour spray
   return bitmap;
 }
 
@@ -286,6 +294,7 @@ TEST_F(SprayPictureTest, WadSpraysShowTheirFirstTextureAndDamagedOnesAreBad) {
     const SprayPicture spray = Examine(c.name);
     EXPECT_EQ(spray.kind, Kind::BadFormat) << c.name;
     EXPECT_FALSE(spray.Valid()) << c.name;
+    EXPECT_FALSE(spray.gameRefusal.empty()) << c.name;
     EXPECT_TRUE(spray.picture.isNull()) << c.name;
   }
   EXPECT_EQ(Examine("gone.wad").kind, Kind::NotFound);
@@ -293,13 +302,17 @@ TEST_F(SprayPictureTest, WadSpraysShowTheirFirstTextureAndDamagedOnesAreBad) {
   const SprayPicture shown = Examine("good.wad");
   ASSERT_EQ(shown.kind, Kind::Wad);
   EXPECT_TRUE(shown.Valid());
+  EXPECT_EQ(shown.gameRefusal, "");
+  EXPECT_FALSE(shown.oneColour);
   EXPECT_EQ(shown.facts, (image::BitmapFacts{32, 16, 8}));
   EXPECT_EQ(shown.check.infoLine, "16 x 32 x 8-bits");
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 32; ++x) {
       const std::uint8_t index = first.pixels[static_cast<std::size_t>(y * 32 + x)];
       const wad::Rgb rgb = first.palette[index];
-      ASSERT_EQ(shown.picture.pixel(x, y), qRgb(rgb[0], rgb[1], rgb[2])) << x << "," << y;
+      ASSERT_EQ(shown.picture.pixel(x, y),
+                index == 255 ? qRgba(0, 0, 0, 0) : qRgb(rgb[0], rgb[1], rgb[2]))
+          << x << "," << y;
     }
   // Index 255 is the game's see-through colour: those pixels are counted.
   std::int64_t transparent = 0;
@@ -307,8 +320,11 @@ TEST_F(SprayPictureTest, WadSpraysShowTheirFirstTextureAndDamagedOnesAreBad) {
     transparent += index == 255;
   EXPECT_EQ(shown.transparentPixels, transparent);
 
+  // The game takes a spray of one texture only; the first is still shown.
   const SprayPicture two = Examine("two.Wad");
   ASSERT_EQ(two.kind, Kind::Wad);
+  EXPECT_EQ(two.gameRefusal, "2 textures");
+  EXPECT_FALSE(two.Valid());
   EXPECT_EQ(two.facts.width, 32);
   EXPECT_EQ(two.picture.pixel(0, 0),
             qRgb(first.palette[first.pixels[0]][0], first.palette[first.pixels[0]][1],

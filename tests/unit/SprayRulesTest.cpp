@@ -40,7 +40,6 @@ TEST_P(SprayRules, InfoLineIconsAndValidity) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SprayRules,
     testing::Values(RuleCase{112, 96, 8, "96 x 112 x 8-bits", {}, true, true},
-                    RuleCase{128, 96, 8, "96 x 128 x 8-bits", {kIconArea}, false, false},
                     RuleCase{100,
                              90,
                              24,
@@ -50,10 +49,21 @@ INSTANTIATE_TEST_SUITE_P(
                              false},
                     RuleCase{16, 16, 1, "16 x 16 x 1-bit*", {kIconDepth}, false, true},
                     RuleCase{127, 96, 8, "96 x 127* x 8-bits", {kIconWidth}, false, false},
-                    RuleCase{752, 16, 8, "16 x 752 x 8-bits", {}, true, true},
-                    // Exactly at the area limit fails.
-                    RuleCase{96, 128, 8, "128 x 96 x 8-bits", {kIconArea}, false, false},
                     RuleCase{64, 64, 4, "64 x 64 x 4-bits*", {kIconDepth}, false, true},
+                    // The largest areas whose WAD the game still takes: 14336 pixels.
+                    RuleCase{112, 128, 8, "128 x 112 x 8-bits", {}, true, true},
+                    RuleCase{128, 112, 8, "112 x 128 x 8-bits", {}, true, true},
+                    RuleCase{224, 64, 8, "64 x 224 x 8-bits", {}, true, true},
+                    RuleCase{96, 128, 8, "128 x 96 x 8-bits", {}, true, true},
+                    RuleCase{256, 16, 8, "16 x 256 x 8-bits", {}, true, true},
+                    RuleCase{16, 256, 8, "256 x 16 x 8-bits", {}, true, true},
+                    // One grid step more: too many pixels for the file, or a side over 256.
+                    RuleCase{128, 128, 8, "128 x 128 x 8-bits", {kIconArea}, false, false},
+                    RuleCase{240, 64, 8, "64 x 240 x 8-bits", {kIconArea}, false, false},
+                    RuleCase{272, 16, 8, "16 x 272* x 8-bits", {kIconWidth}, false, false},
+                    RuleCase{752, 16, 8, "16 x 752* x 8-bits", {kIconWidth}, false, false},
+                    RuleCase{16, 272, 8, "272* x 16 x 8-bits", {kIconHeight}, false, false},
+                    RuleCase{0, 16, 8, "16 x 0* x 8-bits", {kIconWidth}, false, false},
                     // Depth and area icons come in that order, after height and width.
                     RuleCase{200,
                              150,
@@ -63,8 +73,13 @@ INSTANTIATE_TEST_SUITE_P(
                              false,
                              false},
                     // 65536 x 65536 wraps to 0 in 32 bits; it must still be too large.
-                    RuleCase{
-                        65536, 65536, 8, "65536 x 65536 x 8-bits", {kIconArea}, false, false}));
+                    RuleCase{65536,
+                             65536,
+                             8,
+                             "65536* x 65536* x 8-bits",
+                             {kIconHeight, kIconWidth, kIconArea},
+                             false,
+                             false}));
 
 } // namespace
 
@@ -90,10 +105,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TooltipCase{image::SprayRule::Height, 112, 100, 8, "Height 100 is not a multiple of 16"},
         TooltipCase{image::SprayRule::Width, 120, 96, 8, "Width 120 is not a multiple of 16"},
-        TooltipCase{image::SprayRule::Area, 128, 96, 8,
-                    "128 x 96 = 12288 pixels; the game takes fewer than 12288"},
+        TooltipCase{image::SprayRule::Width, 752, 16, 8,
+                    "Width 752 is more than 256, the widest spray the game loads"},
+        TooltipCase{image::SprayRule::Height, 16, 272, 8,
+                    "Height 272 is more than 256, the tallest spray the game loads"},
+        TooltipCase{image::SprayRule::Width, 0, 16, 8,
+                    "Width 0 is less than 16, the smallest side a spray may have"},
+        TooltipCase{image::SprayRule::Area, 128, 128, 8,
+                    "128 wide x 128 high = 16384 pixels; the game takes at most 14336 (a spray "
+                    "file of at most 20 KB)"},
         TooltipCase{image::SprayRule::Area, 65536, 65536, 8,
-                    "65536 x 65536 = 4294967296 pixels; the game takes fewer than 12288"},
+                    "65536 wide x 65536 high = 4294967296 pixels; the game takes at most 14336 "
+                    "(a spray file of at most 20 KB)"},
         TooltipCase{image::SprayRule::Depth, 1920, 1080, 24,
                     "24 bits per pixel; sprays need 8 (256 colours)"},
         TooltipCase{image::SprayRule::Depth, 16, 16, 1,

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -84,6 +86,7 @@ protected:
   std::string Flatpak() const {
     return home + "/.var/app/com.valvesoftware.Steam/.local/share/Steam";
   }
+  std::string Snap() const { return home + "/snap/steam/common/.local/share/Steam"; }
   std::string Library(const std::string& name) const { return (root / name).string(); }
 
   static std::string MakeSteamFolder(const std::string& folder) {
@@ -113,7 +116,7 @@ protected:
 
 TEST_F(SteamTree, InstallFoldersInSearchOrder) {
   EXPECT_EQ(platform::SteamInstallFolders(home),
-            (Strings{home + "/.steam/steam", Share(), Flatpak()}));
+            (Strings{home + "/.steam/steam", Share(), Flatpak(), Snap()}));
   EXPECT_EQ(platform::SteamInstallFolders(""), Strings{});
   EXPECT_EQ(platform::SteamLibraryFolders(""), Strings{});
 }
@@ -121,6 +124,16 @@ TEST_F(SteamTree, InstallFoldersInSearchOrder) {
 TEST_F(SteamTree, NothingInstalled) {
   EXPECT_EQ(platform::SteamLibraryFolders(home), Strings{});
   EXPECT_EQ(platform::FindHalfLifeFolder(home), std::nullopt);
+  EXPECT_EQ(platform::SteamGamesFolder(home), std::nullopt);
+}
+
+TEST_F(SteamTree, GamesFolderOfTheFirstLibraryThatHasOne) {
+  // A Steam folder that has not installed a game yet has no steamapps/common.
+  fs::create_directories(Share() + "/steamapps");
+  EXPECT_EQ(platform::SteamGamesFolder(home), Share());
+  const std::string games = MakeSteamFolder(Library("games"));
+  WriteVdf(Share(), NewLayout({Share(), games}));
+  EXPECT_EQ(platform::SteamGamesFolder(home), games + "/steamapps/common");
 }
 
 TEST_F(SteamTree, HalfLifeInASecondLibrary) {
@@ -172,6 +185,70 @@ TEST_F(SteamTree, OldLayoutWithWindowsAndLinuxPaths) {
   fs::current_path(before);
   EXPECT_EQ(libraries, (Strings{Share(), games}));
   EXPECT_EQ(candidates, Strings{game});
+}
+
+TEST_F(SteamTree, SnapSteamSearched) {
+  const std::string games = MakeSteamFolder(Library("games"));
+  const std::string game = MakeHalfLife(games);
+  MakeSteamFolder(Snap());
+  WriteVdf(Snap(), NewLayout({Snap(), games}));
+
+  EXPECT_EQ(platform::SteamLibraryFolders(home), (Strings{Snap(), games}));
+  EXPECT_EQ(platform::FindHalfLifeFolder(home), game);
+}
+
+TEST_F(SteamTree, ThousandsOfLibrariesLookedAtOnceEachUpToTheLimit) {
+  MakeSteamFolder(Share());
+  MakeSteamFolder(Flatpak());
+  // Three thousand distinct folders, each written twice, and the install's own folder again.
+  Strings listed{Share()};
+  Strings made;
+  for (int i = 0; i < 3000; ++i) {
+    made.push_back(Library("lib" + std::to_string(i)));
+    fs::create_directory(made.back());
+  }
+  for (int round = 0; round < 2; ++round)
+    listed.insert(listed.end(), made.begin(), made.end());
+  WriteVdf(Share(), NewLayout(listed));
+  WriteVdf(Flatpak(), NewLayout(listed));
+
+  platform::SteamSearchCounts counts;
+  const Strings libraries = platform::SteamLibraryFolders(home, &counts);
+  Strings expected{Share(), Flatpak()};
+  expected.insert(expected.begin() + 1, made.begin(),
+                  made.begin() + static_cast<std::ptrdiff_t>(platform::kMaxSteamLibraries));
+  EXPECT_EQ(libraries, expected);
+  // The two install folders that exist and the two that do not, then each library once.
+  EXPECT_EQ(counts.foldersExamined, 4 + platform::kMaxSteamLibraries);
+}
+
+TEST_F(SteamTree, SvenCoopInASecondLibrary) {
+  MakeSteamFolder(Share());
+  const std::string games = MakeSteamFolder(Library("games"));
+  const std::string game = games + "/steamapps/common/Sven Co-op";
+  // Its own folder needs no cl_dlls; a mod beside it does, and the two download folders never
+  // count, whatever they hold.
+  fs::create_directories(game + "/svencoop/maps");
+  fs::create_directories(game + "/mymod/CL_DLLS");
+  fs::create_directories(game + "/maps_only/maps");
+  fs::create_directories(game + "/svencoop_addon/cl_dlls");
+  fs::create_directories(game + "/SvenCoop_Downloads/cl_dlls");
+  fs::create_directories(game + "/notes");
+  std::ofstream(game + "/notes/cl_dlls") << "x";
+  // The same library listed again under a link's name adds nothing.
+  fs::create_directory_symlink(games, Library("games-link"));
+  WriteVdf(Share(), NewLayout({Share(), games, Library("games-link")}));
+
+  const auto mods = platform::OtherGameMods(home);
+  Strings names;
+  for (const platform::OtherGameMod& mod : mods) {
+    EXPECT_EQ(mod.folder, game + "/" + mod.name);
+    names.push_back(mod.name);
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (Strings{"mymod", "svencoop"}));
+  // Sven Co-op is no Half-Life install.
+  EXPECT_EQ(platform::FindHalfLifeFolder(home), std::nullopt);
 }
 
 TEST_F(SteamTree, GoneLibraryAndGarbageListSkipped) {

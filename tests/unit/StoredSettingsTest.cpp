@@ -1,6 +1,8 @@
 // The stored settings: what a load gives and tells, what a save writes.
 #include "settings/StoredSettings.h"
 
+#include "settings/SettingsFile.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include <iterator>
 
 namespace fs = std::filesystem;
+using settings::Damage;
 using settings::LoadNotice;
 
 namespace {
@@ -28,10 +31,11 @@ protected:
   std::string Path(const std::string& name) const { return (m_root / name).string(); }
   std::string Ini() const { return Path("Zavex.ini"); }
   void WriteIni(const std::string& text) const { std::ofstream(Ini(), std::ios::binary) << text; }
-  std::string ReadIni() const {
-    std::ifstream file(Ini(), std::ios::binary);
+  static std::string ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   }
+  std::string ReadIni() const { return ReadFile(Ini()); }
   std::string Stored(const std::string& count, const std::string& mods) const {
     return "SprayFolder=\"" + Path("sprays") + "\"\r\nHalfLifeFolder=\"" + Path("hl") +
            "\"\r\nRetailModCount=" + count + "\r\nRetailMods=\"" + mods + "\"\r\n";
@@ -68,32 +72,160 @@ TEST_F(StoredSettingsTest, ADamagedCountIsToldAndKeptAndTheFoldersStay) {
     fs::remove(Ini() + ".damaged");
     const settings::LoadResult loaded = settings::Load(Ini());
     EXPECT_EQ(loaded.notices,
-              (std::vector<LoadNotice>{LoadNotice::DamagedCount, LoadNotice::HalfLifeFolderGone}))
+              (std::vector<LoadNotice>{LoadNotice::Damaged, LoadNotice::HalfLifeFolderGone}))
         << count;
     EXPECT_FALSE(loaded.keepFile) << count;
     EXPECT_TRUE(loaded.settings.retailMods.empty()) << count;
     EXPECT_EQ(loaded.settings.sprayFolder, Path("sprays")) << count;
-    EXPECT_EQ(loaded.damaged.line, 4u) << count;
-    EXPECT_EQ(loaded.damaged.text, std::string("RetailModCount=") + count) << count;
-    EXPECT_EQ(loaded.damaged.copy, Ini() + ".damaged") << count;
-    std::ifstream copy(Ini() + ".damaged", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), std::istreambuf_iterator<char>()),
-              text)
-        << count;
+    EXPECT_EQ(loaded.damage.kind, Damage::Kind::NoCount) << count;
+    EXPECT_EQ(loaded.damage.countLine, 4u) << count;
+    EXPECT_EQ(loaded.damage.countText, std::string("RetailModCount=") + count) << count;
+    EXPECT_EQ(loaded.damage.copy, Ini() + ".damaged") << count;
+    EXPECT_EQ(ReadFile(Ini() + ".damaged"), text) << count;
   }
   // What the C library reads as a count is one, as it always was; no line means none.
-  for (const char* count : {"12abc", " 2", "+1"}) {
-    WriteIni(Stored(count, "A,/a/pldecal.wad;"));
-    EXPECT_TRUE(settings::Load(Ini()).notices.empty()) << count;
+  const struct {
+    const char* count;
+    std::size_t records;
+  } counts[] = {{"12abc", 12}, {" 2", 2}, {"+1", 1}};
+  for (const auto& c : counts) {
+    std::string records;
+    for (std::size_t i = 0; i < c.records; ++i)
+      records += "M" + std::to_string(i) + ",/m" + std::to_string(i) + "/pldecal.wad;";
+    WriteIni(Stored(c.count, records));
+    const settings::LoadResult loaded = settings::Load(Ini());
+    EXPECT_TRUE(loaded.notices.empty()) << c.count;
+    EXPECT_EQ(loaded.settings.retailMods.size(), c.records) << c.count;
   }
   WriteIni("SprayFolder=\"" + Path("sprays") + "\"\r\n");
   EXPECT_TRUE(settings::Load(Ini()).notices.empty());
-  // The largest count accepted is held, with empty records past the text.
-  WriteIni(Stored("100000", "A,/a/pldecal.wad;"));
-  const settings::LoadResult largest = settings::Load(Ini());
-  EXPECT_TRUE(largest.notices.empty());
-  ASSERT_EQ(largest.settings.retailMods.size(), 100000u);
-  EXPECT_EQ(largest.settings.retailMods.front().displayName, "A");
+}
+
+TEST_F(StoredSettingsTest, ACountThatDisagreesWithTheRecordsIsDamage) {
+  // A smaller count would drop the records past it, a larger one make blank retail mods.
+  const std::string sprays = "SprayFolder=\"" + Path("sprays") + "\"\r\n";
+  const struct {
+    std::string lines; // after the spray folder's line
+    std::size_t countLine, records, recordsLine;
+    std::string countText;
+  } cases[] = {
+      {"RetailModCount=2\r\nRetailMods=\"A,/a/pldecal.wad;\"\r\n", 2, 1, 3, "RetailModCount=2"},
+      {"RetailModCount=1\r\nRetailMods=\"A,/a/pldecal.wad;B,/b/pldecal.wad;\"\r\n", 2, 2, 3,
+       "RetailModCount=1"},
+      {"RetailModCount=100000\r\nRetailMods=\"A,/a/pldecal.wad;\"\r\n", 2, 1, 3,
+       "RetailModCount=100000"},
+      {"RetailModCount=0\r\nRetailMods=\"A,/a/pldecal.wad;\"\r\n", 2, 1, 3, "RetailModCount=0"},
+      // A record cut short counts as one.
+      {"RetailModCount=1\r\nRetailMods=\"A,/a/pldecal.wad;B,/b\"\r\n", 2, 2, 3, "RetailModCount=1"},
+      {"RetailMods=\"A,/a/pldecal.wad;\"\r\n", 0, 1, 2, ""},
+      {"RetailModCount=1\r\n", 2, 0, 0, "RetailModCount=1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines);
+    fs::remove(Ini() + ".damaged");
+    WriteIni(sprays + c.lines);
+    const settings::LoadResult loaded = settings::Load(Ini());
+    EXPECT_EQ(loaded.notices, std::vector<LoadNotice>{LoadNotice::Damaged});
+    EXPECT_TRUE(loaded.settings.retailMods.empty());
+    EXPECT_EQ(loaded.settings.sprayFolder, Path("sprays"));
+    EXPECT_EQ(loaded.damage.kind, Damage::Kind::CountDisagrees);
+    EXPECT_EQ(loaded.damage.countLine, c.countLine);
+    EXPECT_EQ(loaded.damage.countText, c.countText);
+    EXPECT_EQ(loaded.damage.records, c.records);
+    EXPECT_EQ(loaded.damage.recordsLine, c.recordsLine);
+    EXPECT_EQ(loaded.damage.copy, Ini() + ".damaged");
+    EXPECT_EQ(ReadFile(Ini() + ".damaged"), sprays + c.lines);
+  }
+  // Count and records that agree are read, none of either included.
+  for (const std::string& agreeing :
+       {std::string("RetailModCount=2\r\nRetailMods=\"A,/a/pldecal.wad;B,/b/pldecal.wad;\"\r\n"),
+        std::string("RetailModCount=0\r\nRetailMods=\"\"\r\n"), std::string()}) {
+    WriteIni(sprays + agreeing);
+    EXPECT_TRUE(settings::Load(Ini()).notices.empty()) << agreeing;
+  }
+}
+
+TEST_F(StoredSettingsTest, EveryDamagedStartKeepsACopyOfItsOwn) {
+  // The first copy may be the only record of what the player had: a later start never
+  // overwrites it, nor anything else of such a name.
+  fs::create_directory(Ini() + ".damaged-3");
+  const std::vector<std::string> copies = {Ini() + ".damaged", Ini() + ".damaged-2",
+                                           Ini() + ".damaged-4"};
+  for (std::size_t i = 0; i < copies.size(); ++i) {
+    WriteIni("RetailModCount=x" + std::to_string(i) + "\r\n");
+    EXPECT_EQ(settings::Load(Ini()).damage.copy, copies[i]);
+  }
+  for (std::size_t i = 0; i < copies.size(); ++i)
+    EXPECT_EQ(ReadFile(copies[i]), "RetailModCount=x" + std::to_string(i) + "\r\n");
+  EXPECT_TRUE(fs::is_empty(Ini() + ".damaged-3"));
+}
+
+TEST_F(StoredSettingsTest, AFileTooLargeForSettingsIsKeptBeforeTheReset) {
+  // Sparse: the size is what counts, not the bytes.
+  const std::string head = "SprayFolder=\"" + Path("sprays") + "\"\r\n";
+  WriteIni(head);
+  fs::resize_file(Ini(), CSettingsFile::kMaxBytes + 1);
+  const settings::LoadResult loaded = settings::Load(Ini());
+  EXPECT_EQ(loaded.notices, (std::vector<LoadNotice>{LoadNotice::Damaged, LoadNotice::FirstRun}));
+  EXPECT_EQ(loaded.settings, settings::StoredSettings{});
+  EXPECT_EQ(loaded.damage.kind, Damage::Kind::TooLarge);
+  ASSERT_EQ(loaded.damage.copy, Ini() + ".damaged");
+  EXPECT_EQ(fs::file_size(loaded.damage.copy), CSettingsFile::kMaxBytes + 1);
+  std::ifstream copy(loaded.damage.copy, std::ios::binary);
+  std::string start(head.size(), '\0');
+  copy.read(start.data(), static_cast<std::streamsize>(start.size()));
+  EXPECT_EQ(start, head);
+  copy.close();
+  fs::remove(loaded.damage.copy);
+
+  // One the player made read-only is never overwritten, so it needs no copy.
+  fs::permissions(Ini(), fs::perms(0444));
+  EXPECT_EQ(settings::Load(Ini()).notices, std::vector<LoadNotice>{LoadNotice::FirstRun});
+  EXPECT_FALSE(fs::exists(Ini() + ".damaged"));
+}
+
+TEST(DescribeDamage, SaysWhereWhatTheRunStartsWithAndWhereTheCopyIs) {
+  const std::string ini = "/p/Zavex.ini";
+  const std::string kept = "The damaged file is kept as\n/p/Zavex.ini.damaged-2";
+  const std::string noRetail = "\n\nZavex starts with your folders and without the retail mods. ";
+  const struct {
+    Damage damage;
+    std::string text;
+  } cases[] = {
+      {{.kind = Damage::Kind::NoCount,
+        .countLine = 4,
+        .countText = "RetailModCount=x",
+        .copy = ini + ".damaged-2"},
+       "Line 4 of the settings file\n/p/Zavex.ini\nreads \"RetailModCount=x\", which is no "
+       "number of retail mods." +
+           noRetail + kept},
+      {{.kind = Damage::Kind::CountDisagrees,
+        .countLine = 5,
+        .countText = "RetailModCount=3",
+        .records = 1,
+        .recordsLine = 6,
+        .copy = ini + ".damaged-2"},
+       "Line 5 of the settings file\n/p/Zavex.ini\nreads \"RetailModCount=3\", but line 6 holds "
+       "1 retail mod." +
+           noRetail + kept},
+      {{.kind = Damage::Kind::CountDisagrees, .records = 2, .recordsLine = 3, .copyError = ENOSPC},
+       "The settings file\n/p/Zavex.ini\nhas no RetailModCount line, but line 3 holds 2 retail "
+       "mods." +
+           noRetail + "A copy of the damaged file could not be made: No space left on device"},
+      {{.kind = Damage::Kind::CountDisagrees,
+        .countLine = 1,
+        .countText = "RetailModCount=2",
+        .copy = ini + ".damaged-2"},
+       "Line 1 of the settings file\n/p/Zavex.ini\nreads \"RetailModCount=2\", but the file holds "
+       "no retail mods." +
+           noRetail + kept},
+      {{.kind = Damage::Kind::TooLarge, .copy = ini + ".damaged-2"},
+       "The settings file\n/p/Zavex.ini\nis larger than 256 MB, far more than any settings Zavex "
+       "writes.\n\nZavex starts without stored settings. " +
+           kept},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(settings::DescribeDamage(c.damage, ini), c.text);
 }
 
 TEST_F(StoredSettingsTest, FoldersThatAreGoneAreForgotten) {
@@ -102,6 +234,17 @@ TEST_F(StoredSettingsTest, FoldersThatAreGoneAreForgotten) {
   EXPECT_EQ(loaded.notices, std::vector<LoadNotice>{LoadNotice::SprayFolderGone});
   EXPECT_EQ(loaded.settings.sprayFolder, "");
   EXPECT_EQ(loaded.settings.halfLifeFolder, Path("hl"));
+
+  // A folder that is no full path is never looked for where Zavex was started from, though
+  // both exist there.
+  const fs::path started = fs::current_path();
+  fs::current_path(m_root);
+  WriteIni("SprayFolder=\"sprays\"\r\nHalfLifeFolder=\"./hl\"\r\n");
+  const settings::LoadResult relative = settings::Load(Ini());
+  fs::current_path(started);
+  EXPECT_EQ(relative.notices,
+            (std::vector<LoadNotice>{LoadNotice::SprayFolderGone, LoadNotice::HalfLifeFolderGone}));
+  EXPECT_EQ(relative.settings, settings::StoredSettings{});
 }
 
 TEST_F(StoredSettingsTest, SaveWritesTheSixLinesAndReadsBack) {

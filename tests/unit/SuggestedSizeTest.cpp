@@ -27,21 +27,22 @@ TEST_P(SuggestSize, GivesHeightAndWidth) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SuggestSize,
-    testing::Values(SizeCase{100, 100, {96, 96}}, SizeCase{120, 100, {96, 112}},
-                    SizeCase{104, 104, {96, 96}}, // 112 x 112 would break the area rule
-                    SizeCase{111, 111, {96, 96}}, SizeCase{256, 256, {96, 96}},
-                    SizeCase{200, 150, {80, 112}}, SizeCase{640, 480, {80, 112}},
-                    SizeCase{96, 128, {112, 80}},
+    testing::Values(SizeCase{100, 100, {112, 112}}, SizeCase{120, 100, {112, 128}},
+                    SizeCase{104, 104, {112, 112}}, SizeCase{111, 111, {112, 112}},
+                    // 128 x 128 would break the area rule.
+                    SizeCase{256, 256, {112, 112}}, SizeCase{200, 150, {96, 128}},
+                    SizeCase{640, 480, {96, 128}}, SizeCase{96, 128, {128, 96}},
+                    SizeCase{300, 200, {96, 144}},
                     // 6.4:1 tall: 32 x 208 (6.5:1) is close enough and larger than any exact fit.
                     SizeCase{50, 320, {208, 32}},
                     // Tiny bitmaps get the largest legal size of their proportions, not a zero.
-                    SizeCase{1, 1, {96, 96}}, SizeCase{7, 7, {96, 96}},
+                    SizeCase{1, 1, {112, 112}}, SizeCase{7, 7, {112, 112}},
                     // Proportions no legal size keeps: the nearest, the longest banner.
-                    SizeCase{2000, 7, {16, 752}}, SizeCase{4000, 16, {16, 752}},
-                    SizeCase{4096, 3, {16, 752}}, SizeCase{1, 20000, {752, 16}},
-                    SizeCase{12288, 1, {16, 752}},
+                    SizeCase{2000, 7, {16, 256}}, SizeCase{4000, 16, {16, 256}},
+                    SizeCase{4096, 3, {16, 256}}, SizeCase{1, 20000, {256, 16}},
+                    SizeCase{12288, 1, {16, 256}},
                     // Sides whose product overflows 32 bits.
-                    SizeCase{65536, 65536, {96, 96}}));
+                    SizeCase{65536, 65536, {112, 112}}));
 
 TEST(SuggestSizeMessage, NamesHeightFirstAndAsksForEightBitsOnlyWhenNeeded) {
   EXPECT_EQ(image::SuggestSizeMessage(80, 112, 24),

@@ -54,7 +54,9 @@ void ExpectSameAsSpec(const Bitmap8Result& r, const testsupport::BmpSpec& spec) 
       ASSERT_EQ(b.pixels[y * b.width + x], testsupport::PixelAt(spec, x, y)) << x << "," << y;
   const auto palette = spec.palette.empty() ? testsupport::DefaultPalette(8) : spec.palette;
   for (std::size_t i = 0; i < 256; ++i) {
-    const Rgb expected = i < palette.size() ? palette[i] : Rgb{0, 0, 0};
+    // A palette of fewer than 256 colours ends in the game's see-through blue.
+    const Rgb missing = i == 255 ? Rgb{0, 0, 255} : Rgb{0, 0, 0};
+    const Rgb expected = i < palette.size() ? palette[i] : missing;
     EXPECT_EQ(b.palette[i], expected) << "palette entry " << i;
   }
 }
@@ -203,13 +205,13 @@ TEST(Bitmap8Test, RefusesWhatItCannotUse) {
       {"two colour planes", [] { return Patched(testsupport::BmpSpec{}, 26, 2); },
        "the bitmap has 2 colour planes instead of 1"},
       {"zero width", [] { return testsupport::MakeBmp(Size(0, 16)); },
-       "the bitmap is 0 x 16; width and height must be at least 1"},
+       "the bitmap is 0 wide x 16 high; width and height must be at least 1"},
       {"zero height", [] { return testsupport::MakeBmp(Size(16, 0)); },
-       "the bitmap is 16 x 0; width and height must be at least 1"},
+       "the bitmap is 16 wide x 0 high; width and height must be at least 1"},
       {"negative width", [] { return Patched(testsupport::BmpSpec{}, 18, 0xFFFFFFF0u); },
-       "the bitmap is -16 x 16; width and height must be at least 1"},
+       "the bitmap is -16 wide x 16 high; width and height must be at least 1"},
       {"too wide", [] { return testsupport::MakeBmp(Size(4112, 16)); },
-       "the bitmap is 4112 x 16; at most 4096 x 4096 is supported"},
+       "the bitmap is 4112 wide x 16 high; at most 4096 wide x 4096 high is supported"},
       {"garbage", [] { return Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}; },
        "not a bitmap file"},
       {"empty", [] { return Bytes{}; }, "not a bitmap file"},

@@ -19,26 +19,39 @@ struct SizeCase {
   const char* error; // empty: a spray
 };
 
-TEST(SprayBitmapTest, SizesFollowTheGridAndTheAreaLimit) {
+TEST(SprayBitmapTest, SizesFollowTheGridTheSideAndTheAreaLimit) {
+  const std::string tooMany =
+      " pixels; the game takes at most 14336 (a spray file of at most 20 KB)";
+  const std::string grid = "; width and height must be non-zero multiples of 16";
   const SizeCase cases[] = {
-      {16, 16, ""},
-      {112, 96, ""},
-      {752, 16, ""}, // 12032 pixels, the widest banner a spray can be
-      {16, 752, ""}, // and the tallest
-      {96, 112, ""}, // 10752
-      {128, 96, "the bitmap is 128 x 96 = 12288 pixels; a spray must have fewer than 12288"},
-      {768, 16, "the bitmap is 768 x 16 = 12288 pixels; a spray must have fewer than 12288"},
-      {112, 112, "the bitmap is 112 x 112 = 12544 pixels; a spray must have fewer than 12288"},
-      {4096, 4096,
-       "the bitmap is 4096 x 4096 = 16777216 pixels; a spray must have fewer than 12288"},
-      {100, 96, "the bitmap is 100 x 96; width and height must be non-zero multiples of 16"},
-      {96, 100, "the bitmap is 96 x 100; width and height must be non-zero multiples of 16"},
-      {8, 8, "the bitmap is 8 x 8; width and height must be non-zero multiples of 16"},
-      {0, 16, "the bitmap is 0 x 16; width and height must be non-zero multiples of 16"},
-      // Both rules broken: the grid is named, since fixing the area alone would not do.
-      {200, 100, "the bitmap is 200 x 100; width and height must be non-zero multiples of 16"},
+      {16, 16, ""},   {112, 96, ""}, {112, 128, ""}, // 14336 pixels, the most the game takes
+      {128, 112, ""}, {224, 64, ""}, {96, 128, ""},
+      {256, 16, ""}, // the widest banner a spray can be
+      {16, 256, ""}, // and the tallest
   };
   for (const SizeCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    EXPECT_EQ(SpraySizeError(c.width, c.height), c.error);
+  }
+  const struct {
+    std::uint32_t width;
+    std::uint32_t height;
+    std::string error;
+  } refused[] = {
+      {128, 128, "the bitmap is 128 wide x 128 high = 16384" + tooMany},
+      {240, 64, "the bitmap is 240 wide x 64 high = 15360" + tooMany},
+      {4096, 4096, "the bitmap is 4096 wide x 4096 high; the game loads no side above 256"},
+      {272, 16, "the bitmap is 272 wide x 16 high; the game loads no side above 256"},
+      {752, 16, "the bitmap is 752 wide x 16 high; the game loads no side above 256"},
+      {16, 272, "the bitmap is 16 wide x 272 high; the game loads no side above 256"},
+      {100, 96, "the bitmap is 100 wide x 96 high" + grid},
+      {96, 100, "the bitmap is 96 wide x 100 high" + grid},
+      {8, 8, "the bitmap is 8 wide x 8 high" + grid},
+      {0, 16, "the bitmap is 0 wide x 16 high" + grid},
+      // Both rules broken: the grid is named, since fixing the area alone would not do.
+      {200, 100, "the bitmap is 200 wide x 100 high" + grid},
+  };
+  for (const auto& c : refused) {
     SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
     EXPECT_EQ(SpraySizeError(c.width, c.height), c.error);
   }
@@ -63,17 +76,18 @@ TEST(SprayBitmapTest, LoadsDecodedBitmapsOfSpraySizeOnly) {
   EXPECT_EQ(loaded.bitmap->pixels, decoded.bitmap->pixels);
   EXPECT_EQ(loaded.bitmap->palette, decoded.bitmap->palette);
 
-  const Bytes large = testsupport::MakeBmp(Picture(128, 96));
+  const Bytes large = testsupport::MakeBmp(Picture(128, 128));
   ASSERT_TRUE(DecodeBitmap8(large).bitmap);
   const Bitmap8Result refused = LoadBitmap8(large);
   EXPECT_FALSE(refused.bitmap);
   EXPECT_EQ(refused.error,
-            "the bitmap is 128 x 96 = 12288 pixels; a spray must have fewer than 12288");
+            "the bitmap is 128 wide x 128 high = 16384 pixels; the game takes at most 14336 (a spray file of "
+            "at most 20 KB)");
 
   const Bytes odd = testsupport::MakeBmp(Picture(7, 3));
   ASSERT_TRUE(DecodeBitmap8(odd).bitmap);
   EXPECT_EQ(LoadBitmap8(odd).error,
-            "the bitmap is 7 x 3; width and height must be non-zero multiples of 16");
+            "the bitmap is 7 wide x 3 high; width and height must be non-zero multiples of 16");
 
   Bytes cut = spray;
   cut.resize(cut.size() - 112);

@@ -20,17 +20,17 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: zavex-convert PICTURE... [--to FOLDER] [--size WxH] [--fill] [--no-dither]\n"
-    "                     [--transparent-background]\n"
+    "                     [--transparent-background [--tolerance 0-100]]\n"
     "Writes one 8-bit spray bitmap per picture, beside it or into FOLDER, never over an\n"
     "existing file (\"name (2).bmp\" instead). The size is a legal spray size (sides multiples\n"
-    "of 16, fewer than 12288 pixels); without --size each picture gets the largest one that\n"
-    "keeps its proportions. --fill covers the whole spray and cuts off what sticks out, instead\n"
-    "of fitting the whole picture in with see-through borders.\n";
+    "of 16 up to 256, at most 14336 pixels); without --size each picture gets the largest\n"
+    "one that keeps its proportions. --fill covers the whole spray and cuts off what sticks\n"
+    "out, instead of fitting the whole picture in with see-through borders.\n";
 
 struct Arguments {
   std::vector<std::string> pictures;
   std::string folder; // ends with '/' when given
-  image::SprayOptions options;
+  image::GivenChoices given;
 };
 
 int UsageError(const std::string& message) {
@@ -98,7 +98,6 @@ int main(int argc, char** argv) {
   });
 
   Arguments args;
-  bool sizeGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const auto value = [&](const char* option) -> std::optional<std::string> {
@@ -111,11 +110,25 @@ int main(int argc, char** argv) {
       std::fputs(kUsage, stdout);
       return 0;
     } else if (arg == "--fill") {
-      args.options.fit = image::Fit::Fill;
+      args.given.options.fit = image::Fit::Fill;
     } else if (arg == "--no-dither") {
-      args.options.dither = false;
+      args.given.options.dither = false;
+      args.given.dither = true;
+    } else if (arg == "--dither") {
+      args.given.options.dither = true;
+      args.given.dither = true;
+    } else if (arg == "--sharp" || arg == "--smooth") {
+      args.given.options.scaling =
+          arg == "--sharp" ? image::Scaling::SharpPixels : image::Scaling::Smooth;
+      args.given.scaling = true;
     } else if (arg == "--transparent-background") {
-      args.options.transparentBackground = true;
+      args.given.options.transparentBackground = true;
+    } else if (arg == "--tolerance" || arg.rfind("--tolerance=", 0) == 0) {
+      const auto text = value("--tolerance");
+      if (!text || text->empty() || text->size() > 3 ||
+          text->find_first_not_of("0123456789") != std::string::npos || std::stoi(*text) > 100)
+        return UsageError("--tolerance needs a number from 0 to 100");
+      args.given.options.tolerance = std::stoi(*text);
     } else if (arg == "--to" || arg.rfind("--to=", 0) == 0) {
       const auto folder = value("--to");
       if (!folder || folder->empty()) return UsageError("--to needs a folder");
@@ -127,9 +140,9 @@ int main(int argc, char** argv) {
       if (!size) return UsageError("--size needs WIDTHxHEIGHT, for example 112x96");
       if (!image::IsLegalSize(*size))
         return UsageError(*text + " is no spray size: both sides must be multiples of 16 and "
-                                  "width x height below 12288");
-      args.options.size = *size;
-      sizeGiven = true;
+                                  "16 to 256, width x height at most 14336");
+      args.given.options.size = *size;
+      args.given.size = true;
     } else if (arg == "--") {
       for (++i; i < argc; ++i)
         args.pictures.push_back(argv[i]);
@@ -143,9 +156,7 @@ int main(int argc, char** argv) {
 
   int failures = 0;
   for (const std::string& picture : args.pictures) {
-    image::SprayOptions options = args.options;
-    if (!sizeGiven) options.size = {};
-    const image::ConversionResult converted = image::ConvertPictureFile(picture, options);
+    const image::ConversionResult converted = image::ConvertPictureFile(picture, args.given);
     if (!converted.bitmap) {
       std::fprintf(stderr, "zavex-convert: %s\n", converted.error.c_str());
       ++failures;

@@ -76,6 +76,11 @@ protected:
       command += " \"" + a + "\"";
     command += " >\"" + out.string() + "\" 2>\"" + err.string() + "\"\"";
     const int status = std::system(command.c_str());
+    // The tool's stderr is a text stream, which ends its lines with CR LF on Windows.
+    std::string said = ReadText(err);
+    for (std::size_t at = said.find("\r\n"); at != std::string::npos; at = said.find("\r\n", at))
+      said.erase(at, 1);
+    return Result{status, ReadText(out), said};
 #else
     const auto quote = [](const std::string& s) {
       std::string q = "'";
@@ -220,13 +225,22 @@ TEST_F(ToolTest, RefusesWithOneLineAndLeavesTheDestinationAlone) {
          return "qlumpy: " + Quoted(w / "spray.bmp") +
                 ": the bitmap is 24-bit; sprays must be 8-bit";
        }},
-      {"bitmap of 12288 pixels",
+      {"bitmap of 16384 pixels",
        [&](auto& w, auto& old) {
-         return args(zavexScript(w, old, bitmap(w, testsupport::Bmp(128, 96, 8))));
+         return args(zavexScript(w, old, bitmap(w, testsupport::Bmp(128, 128, 8))));
        },
        [](auto& w) {
          return "qlumpy: " + Quoted(w / "spray.bmp") +
-                ": the bitmap is 128 x 96 = 12288 pixels; a spray must have fewer than 12288";
+                ": the bitmap is 128 wide x 128 high = 16384 pixels; the game takes at most 14336 (a spray "
+                "file of at most 20 KB)";
+       }},
+      {"bitmap wider than 256",
+       [&](auto& w, auto& old) {
+         return args(zavexScript(w, old, bitmap(w, testsupport::Bmp(272, 16, 8))));
+       },
+       [](auto& w) {
+         return "qlumpy: " + Quoted(w / "spray.bmp") +
+                ": the bitmap is 272 wide x 16 high; the game loads no side above 256";
        }},
       {"bitmap ending after its first row",
        [&](auto& w, auto& old) {

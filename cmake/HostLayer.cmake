@@ -1,0 +1,35 @@
+# The sources of the host layer: the portable ones in platform/, and those on the host's own
+# calls, from platform/posix/ or platform/windows/ as the target system says. Everything that
+# touches the host is here, so the rest of the build is the same for every target.
+set(ZAVEX_PLATFORM_SOURCES
+  platform/Paths.cpp
+  platform/FolderListing.cpp
+  platform/KeyValues.cpp
+  platform/SteamLocator.cpp
+  platform/FreeFileName.cpp
+  platform/TempNames.cpp
+  platform/RunningGames.cpp)
+set(ZAVEX_PLATFORM_HOST_LIBS)
+if(WIN32)
+  list(APPEND ZAVEX_PLATFORM_SOURCES
+    # The names of replacement temporaries; the POSIX side still has its own copy inside
+    # posix/FileReplacement.cpp.
+    platform/ReplacementNames.cpp
+    platform/windows/WinText.cpp
+    platform/windows/Paths.cpp
+    platform/windows/FolderListing.cpp
+    platform/windows/Files.cpp
+    platform/windows/FileReplacement.cpp
+    platform/windows/Process.cpp
+    platform/windows/RunningGames.cpp)
+  # RegGetValueW lives in advapi32; the rest is kernel32.
+  set(ZAVEX_PLATFORM_HOST_LIBS advapi32)
+else()
+  list(APPEND ZAVEX_PLATFORM_SOURCES
+    platform/posix/Paths.cpp
+    platform/posix/FolderListing.cpp
+    platform/posix/Files.cpp
+    platform/posix/FileReplacement.cpp
+    platform/posix/Process.cpp
+    platform/posix/RunningGames.cpp)
+endif()

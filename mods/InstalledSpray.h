@@ -1,0 +1,41 @@
+// What a mod has installed as its spray now: its tempdecal.wad, the file the game reads.
+#pragma once
+
+#include "wad/Bitmap8.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace mods {
+
+enum class InstalledState {
+  None,    // no tempdecal.wad: the game makes one from its own logo choice
+  Locked,  // no write bit: the game keeps it as it is
+  GameOwn, // writable: the game's own, or rewritten by its options menu
+  Damaged, // not a spray the game loads
+};
+
+struct InstalledSpray {
+  InstalledState state = InstalledState::None;
+  // Its texture, level 0 and palette, for a spray the game loads.
+  std::optional<wad::Bitmap8> texture;
+};
+
+// The game reads at most this much of a spray WAD; a larger tempdecal.wad is not loaded.
+inline constexpr std::size_t kMaxGameSprayBytes = 20480;
+
+// Why the game would not load `bytes` as its spray; empty when it would.
+std::string GameSprayProblem(std::span<const std::uint8_t> bytes);
+
+// The spray at `tempdecalPath`, read bounded to kMaxGameSprayBytes. A folder, a pipe or an
+// unreadable file in its place is as good as damaged to the game.
+InstalledSpray ReadInstalledSpray(const std::string& tempdecalPath);
+
+// The word the mod list shows for a state: "locked", "the game's", "none", "damaged".
+std::string_view InstalledWord(InstalledState state);
+
+} // namespace mods

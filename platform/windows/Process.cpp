@@ -1,0 +1,279 @@
+// Starting an outside program on the Win32 API: CreateProcessW inside a job object, so that a
+// time-out ends the tool and everything it started; its standard error read from a pipe.
+#include "platform/Process.h"
+
+#include "platform/windows/WinText.h"
+
+#include <algorithm>
+#include <cerrno>
+
+namespace platform {
+
+using namespace windows;
+
+namespace {
+
+// How much of the first stderr line we keep: enough for any sensible one-line complaint,
+// bounded so a tool that writes megabytes without a line break cannot grow our memory.
+constexpr std::size_t kMaxErrorLine = 1024;
+// Whatever is still in the pipe after the program ended is drained up to this much; a
+// grandchild that keeps writing must not keep us here.
+constexpr std::size_t kMaxFinalDrain = 256 * 1024;
+// How often the wait looks into the stderr pipe while the program runs. The end of the
+// program itself wakes the wait at once.
+constexpr DWORD kPipeSliceMs = 10;
+
+// One argument as the C runtime's command-line parser (CommandLineToArgvW's rules) reads it
+// back: quoted when it holds a space, a tab or a quote or is empty; backslashes doubled only
+// before a quote.
+void AppendQuoted(std::wstring& line, const std::wstring& arg) {
+  if (!arg.empty() && arg.find_first_of(L" \t\n\v\"") == std::wstring::npos) {
+    line += arg;
+    return;
+  }
+  line += L'"';
+  std::size_t backslashes = 0;
+  for (const wchar_t c : arg) {
+    if (c == L'\\') {
+      ++backslashes;
+      continue;
+    }
+    if (c == L'"')
+      line.append(backslashes * 2 + 1, L'\\');
+    else
+      line.append(backslashes, L'\\');
+    backslashes = 0;
+    line += c;
+  }
+  line.append(backslashes * 2, L'\\');
+  line += L'"';
+}
+
+// Collects the first line of the tool's stderr and passes every byte on to our own, so that a
+// player running from a console still sees everything the tool said.
+class StderrReader {
+public:
+  explicit StderrReader(HANDLE pipe) : m_pipe(pipe) {}
+
+  bool Open() const { return m_pipe.Valid(); }
+
+  // Reads what the pipe holds now, without waiting. The number of bytes read.
+  std::size_t ReadAvailable() {
+    if (!m_pipe.Valid()) return 0;
+    DWORD available = 0;
+    if (!::PeekNamedPipe(m_pipe.Get(), nullptr, 0, nullptr, &available, nullptr)) {
+      m_pipe.Reset(); // the write end is closed: everything has been read
+      return 0;
+    }
+    if (available == 0) return 0;
+    char buffer[4096];
+    DWORD n = 0;
+    if (!::ReadFile(m_pipe.Get(), buffer, std::min<DWORD>(available, sizeof buffer), &n, nullptr)) {
+      m_pipe.Reset();
+      return 0;
+    }
+    Keep(buffer, n);
+    const HANDLE ours = ::GetStdHandle(STD_ERROR_HANDLE);
+    DWORD written = 0;
+    if (ours != nullptr && ours != INVALID_HANDLE_VALUE) {
+      // Our own stderr being gone is no reason to disturb the run.
+      (void)::WriteFile(ours, buffer, n, &written, nullptr);
+    }
+    return n;
+  }
+
+  void DrainRemaining() {
+    std::size_t total = 0;
+    while (m_pipe.Valid() && total < kMaxFinalDrain) {
+      const std::size_t n = ReadAvailable();
+      if (n == 0) break;
+      total += n;
+    }
+  }
+
+  std::string TakeLine() {
+    if (!m_line.empty() && m_line.back() == '\r') m_line.pop_back();
+    return std::move(m_line);
+  }
+
+private:
+  void Keep(const char* data, std::size_t size) {
+    if (m_lineDone) return;
+    const char* end = std::find(data, data + size, '\n');
+    if (end != data + size) m_lineDone = true;
+    const std::size_t room = kMaxErrorLine - m_line.size();
+    m_line.append(data, std::min<std::size_t>(static_cast<std::size_t>(end - data), room));
+    if (m_line.size() >= kMaxErrorLine) m_lineDone = true;
+  }
+
+  UniqueHandle m_pipe;
+  std::string m_line;
+  bool m_lineDone = false;
+};
+
+// An inheritable handle for the child's standard handle: a copy of ours, or of NUL when we
+// have none (a program started without a console).
+UniqueHandle InheritableCopy(HANDLE ours) {
+  HANDLE copy = nullptr;
+  if (ours != nullptr && ours != INVALID_HANDLE_VALUE &&
+      ::DuplicateHandle(::GetCurrentProcess(), ours, ::GetCurrentProcess(), &copy, 0, TRUE,
+                        DUPLICATE_SAME_ACCESS))
+    return UniqueHandle(copy);
+  SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  return UniqueHandle(::CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0,
+                                    nullptr));
+}
+
+// Only the three standard handles reach the tool, not whatever else of ours is inheritable.
+class HandleList {
+public:
+  explicit HandleList(std::initializer_list<HANDLE> handles) : m_handles(handles) {
+    SIZE_T size = 0;
+    ::InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+    m_storage.resize(size);
+    auto* list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(m_storage.data());
+    if (size == 0 || !::InitializeProcThreadAttributeList(list, 1, 0, &size)) return;
+    m_list = list;
+    if (!::UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, m_handles.data(),
+                                     m_handles.size() * sizeof(HANDLE), nullptr, nullptr)) {
+      ::DeleteProcThreadAttributeList(list);
+      m_list = nullptr;
+    }
+  }
+  HandleList(const HandleList&) = delete;
+  HandleList& operator=(const HandleList&) = delete;
+  ~HandleList() {
+    if (m_list != nullptr) ::DeleteProcThreadAttributeList(m_list);
+  }
+  LPPROC_THREAD_ATTRIBUTE_LIST Get() const { return m_list; }
+
+private:
+  std::vector<HANDLE> m_handles;
+  std::vector<unsigned char> m_storage;
+  LPPROC_THREAD_ATTRIBUTE_LIST m_list = nullptr;
+};
+
+} // namespace
+
+ProgramRun RunProgramHidden(const std::vector<std::string>& argv,
+                            std::chrono::milliseconds timeLimit) {
+  ProgramRun run;
+  if (argv.empty() || argv[0].empty()) {
+    run.error = ENOENT;
+    return run;
+  }
+  // The program is named by its full path and never looked up elsewhere: CreateProcessW would
+  // otherwise try the current folder and PATH, and add ".exe" to a name without it.
+  std::wstring program = Widen(argv[0]);
+  for (wchar_t& c : program)
+    if (c == L'/') c = L'\\';
+  {
+    DWORD attributes = 0;
+    if (const int error = FollowedAttributes(HostPath(argv[0]), attributes)) {
+      run.error = error;
+      return run;
+    }
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+      run.error = EACCES;
+      return run;
+    }
+  }
+  std::wstring commandLine;
+  AppendQuoted(commandLine, program);
+  for (std::size_t i = 1; i < argv.size(); ++i) {
+    commandLine += L' ';
+    AppendQuoted(commandLine, Widen(argv[i]));
+  }
+
+  SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  HANDLE readEnd = nullptr;
+  HANDLE writeEnd = nullptr;
+  if (!::CreatePipe(&readEnd, &writeEnd, &inherit, 64 * 1024)) {
+    run.error = LastErrno();
+    return run;
+  }
+  // Our end stays ours; the child gets only the write end.
+  ::SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+  StderrReader reader(readEnd);
+  UniqueHandle childStderr(writeEnd);
+  const UniqueHandle childStdin = [&] {
+    return UniqueHandle(::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                      &inherit, OPEN_EXISTING, 0, nullptr));
+  }();
+  const UniqueHandle childStdout = InheritableCopy(::GetStdHandle(STD_OUTPUT_HANDLE));
+
+  // The job ends with its last handle, ours: whatever happens to us, the tool and its children
+  // do not outlive the run.
+  UniqueHandle job(::CreateJobObjectW(nullptr, nullptr));
+  if (job.Valid()) {
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    ::SetInformationJobObject(job.Get(), JobObjectExtendedLimitInformation, &limits, sizeof limits);
+  }
+
+  const HandleList handles{childStdin.Get(), childStdout.Get(), childStderr.Get()};
+  STARTUPINFOEXW startup{};
+  startup.StartupInfo.cb = sizeof startup;
+  startup.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
+  startup.StartupInfo.hStdInput = childStdin.Get();
+  startup.StartupInfo.hStdOutput = childStdout.Get();
+  startup.StartupInfo.hStdError = childStderr.Get();
+  startup.lpAttributeList = handles.Get();
+  DWORD flags = CREATE_NO_WINDOW | CREATE_SUSPENDED | CREATE_UNICODE_ENVIRONMENT;
+  if (handles.Get() != nullptr) flags |= EXTENDED_STARTUPINFO_PRESENT;
+  PROCESS_INFORMATION process{};
+  const BOOL started = ::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                                        flags, nullptr, nullptr, &startup.StartupInfo, &process);
+  // Our copy of the write end must go, or the pipe never reports its end.
+  childStderr.Reset();
+  if (!started) {
+    run.error = LastErrno();
+    return run;
+  }
+  run.started = true;
+  const UniqueHandle processHandle(process.hProcess);
+  const UniqueHandle threadHandle(process.hThread);
+  // Put in the job before it runs a single instruction, so that nothing it starts escapes.
+  const bool inJob = job.Valid() && ::AssignProcessToJobObject(job.Get(), processHandle.Get());
+  ::ResumeThread(threadHandle.Get());
+
+  const ULONGLONG start = ::GetTickCount64();
+  const auto limitMs = static_cast<ULONGLONG>(
+      std::min<std::chrono::milliseconds::rep>(timeLimit.count(), 0x7FFFFFFFFFFFFFFFLL));
+  for (;;) {
+    const ULONGLONG elapsed = ::GetTickCount64() - start;
+    if (elapsed >= limitMs) {
+      if (inJob) ::TerminateJobObject(job.Get(), 1);
+      ::TerminateProcess(processHandle.Get(), 1);
+      ::WaitForSingleObject(processHandle.Get(), INFINITE);
+      run.timedOut = true;
+      run.exitStatus = -1;
+      break;
+    }
+    const DWORD wait = static_cast<DWORD>(std::min<ULONGLONG>(kPipeSliceMs, limitMs - elapsed));
+    const DWORD woke = ::WaitForSingleObject(processHandle.Get(), reader.Open() ? wait : 1000);
+    reader.ReadAvailable();
+    if (woke == WAIT_OBJECT_0) {
+      DWORD code = 0;
+      if (::GetExitCodeProcess(processHandle.Get(), &code))
+        run.exitStatus = static_cast<int>(code);
+      else
+        run.error = LastErrno();
+      break;
+    }
+    if (woke == WAIT_FAILED) {
+      run.error = LastErrno();
+      break;
+    }
+  }
+  reader.DrainRemaining();
+  run.errorLine = reader.TakeLine();
+  return run;
+}
+
+void IgnoreBrokenPipes() {
+  // Windows has no signal for a write to a closed pipe: the write merely fails.
+}
+
+} // namespace platform

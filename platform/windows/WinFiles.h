@@ -1,0 +1,46 @@
+// Handle helpers shared by the Windows implementations of the file layer.
+#pragma once
+
+// Only the platform layer's own Windows sources include this.
+
+#include "platform/TestHooks.h"
+#include "platform/windows/WinText.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform::windows {
+
+// Writes every byte. 0 or the error number.
+int WriteAll(HANDLE file, const char* data, std::size_t size);
+
+// Reads up to `size` bytes, fewer only at the end of the file. The count read, or -1 with the
+// error number in `error`.
+std::int64_t ReadUpTo(HANDLE file, char* data, std::size_t size, int& error);
+
+// Opens a regular file for reading, links followed, sharing it with every other opener: a
+// folder is EISDIR, anything else that is no file on a disk (a pipe, a device) EINVAL, and
+// nothing is read from those. 0 or the error number; on success `info` describes the file.
+int OpenRegularForReading(const std::string& path, UniqueHandle& file,
+                          BY_HANDLE_FILE_INFORMATION& info);
+
+// The size that `info` gives.
+std::uint64_t SizeOf(const BY_HANDLE_FILE_INFORMATION& info);
+
+// The error the test hook makes writing to `path` fail with, or 0 (see SetWriteErrorForTests).
+int WriteError(const std::string& path);
+
+// Tells the tests' observer of a host call (SetFileCallObserverForTests). Here the opens, the
+// flushes and the moves of replacements are told; the read-only attribute takes the place of
+// the POSIX side's modes, so there is no change of mode to tell.
+void NoteCall(FileCall call, const std::string& path);
+
+// The folder part of `path` up to and including its last '\' or '/'; empty when there is none.
+std::string FolderOf(std::string_view path);
+
+// Sets or clears FILE_ATTRIBUTE_READONLY on the entry itself. 0 or the error number.
+int SetReadOnly(const std::wstring& path, bool readOnly);
+
+} // namespace platform::windows

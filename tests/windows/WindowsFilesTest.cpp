@@ -1,0 +1,265 @@
+// The file layer on Windows: what the player's files go through there, on the wide API, with
+// paths that Windows treats specially.
+// <windows.h> first: Files.h then takes back the name DeleteFile from its macro.
+#include "tests/windows/WinScratch.h"
+
+#include "platform/Files.h"
+#include "platform/FolderListing.h"
+#include "platform/FreeFileName.h"
+#include "platform/Paths.h"
+#include "platform/TestHooks.h"
+
+#include <algorithm>
+#include <cerrno>
+
+namespace platform {
+namespace {
+
+using testsupport::Long;
+
+class WindowsFilesTest : public testsupport::ScratchTest {};
+
+bool ReadOnly(DWORD attributes) {
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
+// The game rewrites a writable tempdecal.wad from its own logo choice, so the installed one is
+// read-only, and the next install must get past that attribute, which on Windows refuses both
+// the move over the file and its deletion.
+TEST_F(WindowsFilesTest, AReadOnlyTempdecalIsKeptUnlessAskedAndThenReplacedReadOnly) {
+  const std::string wad = In("tempdecal.wad");
+  Write(wad, "the old spray");
+  ASSERT_TRUE(::SetFileAttributesW(Long(wad).c_str(), FILE_ATTRIBUTE_READONLY));
+
+  EXPECT_EQ(WriteFileReplacing(wad, "not asked"), EACCES);
+  EXPECT_EQ(Read(wad), "the old spray");
+  EXPECT_EQ(ReadRegularFile(wad, 1000).writable, false);
+
+  const ReplaceOptions asked{.replaceReadOnly = true, .makeReadOnly = true};
+  EXPECT_EQ(WriteFileReplacing(wad, "the new spray", asked), 0);
+  EXPECT_EQ(Read(wad), "the new spray");
+  EXPECT_TRUE(ReadOnly(Attributes(wad)));
+  // Replacing a read-only file without makeReadOnly keeps it read-only, as its mode is kept on
+  // POSIX.
+  EXPECT_EQ(WriteFileReplacing(wad, "again", {.replaceReadOnly = true}), 0);
+  EXPECT_TRUE(ReadOnly(Attributes(wad)));
+  EXPECT_EQ(Names(root_), std::vector<std::string>{"tempdecal.wad"}); // no temporary left
+
+  // A source file, too, into a new destination.
+  const std::string pldecal = In("pldecal.wad");
+  EXPECT_EQ(CopyFileReplacing(wad, pldecal, asked), 0);
+  EXPECT_EQ(Read(pldecal), "again");
+  EXPECT_TRUE(ReadOnly(Attributes(pldecal)));
+
+  // Restoring the game's own spray: the read-only file is deleted, the other made writable.
+  EXPECT_EQ(DeleteFile(wad), 0);
+  EXPECT_EQ(TestPath(wad), ENOENT);
+  EXPECT_EQ(MakeWritable(pldecal), 0);
+  EXPECT_FALSE(ReadOnly(Attributes(pldecal)));
+  EXPECT_TRUE(ReadRegularFile(pldecal, 1000).writable);
+}
+
+TEST_F(WindowsFilesTest, AFileHeldOpenWithoutSharingTheDeleteIsKeptWholeAndFreedAfterwards) {
+  const std::string wad = In("pldecal.wad");
+  Write(wad, "in use");
+  {
+    // How a program that has the file open for itself holds it: reads and writes shared, the
+    // delete (and so a rename over it) not.
+    const HANDLE held =
+        ::CreateFileW(Long(wad).c_str(), GENERIC_READ | GENERIC_WRITE,
+                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const int replaced = WriteFileReplacing(wad, "new");
+    const int deleted = DeleteFile(wad);
+    ::CloseHandle(held);
+    EXPECT_TRUE(replaced == EBUSY || replaced == EACCES) << replaced;
+    EXPECT_TRUE(deleted == EBUSY || deleted == EACCES) << deleted;
+  }
+  EXPECT_EQ(Read(wad), "in use");
+  EXPECT_EQ(Names(root_), std::vector<std::string>{"pldecal.wad"}); // the temporary went
+  EXPECT_EQ(WriteFileReplacing(wad, "new"), 0);
+  EXPECT_EQ(Read(wad), "new");
+
+  // The layer's own reads share everything, so a program that holds the file open for writing
+  // does not stop them.
+  const HANDLE writer =
+      ::CreateFileW(Long(wad).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+  const ReadResult read = ReadRegularFile(wad, 1000);
+  ::CloseHandle(writer);
+  EXPECT_EQ(read.error, 0);
+  EXPECT_EQ(read.bytes, "new");
+}
+
+// Names as players write them, and paths longer than MAX_PATH (a deep library folder): every
+// call of the layer, UTF-8 in and UTF-8 out.
+TEST_F(WindowsFilesTest, NamesWithSpacesAndLettersBeyondAsciiAndPathsPastMaxPath) {
+  std::string deep = In("Sprays of Jürgen");
+  MakeFolder(deep);
+  while (deep.size() <= 300) {
+    deep += "\\ein sehr langer Ordnername mit Ümläuten";
+    MakeFolder(deep);
+  }
+  struct Case {
+    const char* what;
+    std::string folder;
+    std::string name;
+  };
+  const Case cases[] = {
+      {"spaces", In(""), "my spray 2.wad"},
+      {"letters beyond ASCII", In("Sprays of Jürgen"), "Ærø ünd 日本語 спрей.wad"},
+      {"a path past MAX_PATH", deep, "tempdecal.wad"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string folder = c.folder;
+    if (folder.back() == '\\') folder.pop_back();
+    const std::string path = folder + "\\" + c.name;
+    EXPECT_EQ(WriteFileReplacing(path, "spray"), 0);
+    EXPECT_EQ(Read(path), "spray");
+    EXPECT_EQ(WriteFileReplacing(path, "spray, new", {.makeReadOnly = true}), 0);
+    EXPECT_EQ(ReadRegularFile(path, 100).bytes, "spray, new");
+    EXPECT_EQ(ReadFileStart(path, 5).bytes, "spray");
+    EXPECT_EQ(TestPath(path), 0);
+    EXPECT_TRUE(PathExists(path, false));
+    EXPECT_TRUE(PathExists(folder, true));
+    EXPECT_TRUE(NameTaken(path));
+    EXPECT_TRUE(SameFile(path, folder + "\\.\\" + c.name));
+
+    const auto listed = ListFolder(folder + "\\*.WAD");
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].name, c.name);
+    EXPECT_TRUE(listed[0].isRegular);
+
+    const std::string stem = c.name.substr(0, c.name.size() - 4);
+    EXPECT_EQ(FreeFileName(folder + "\\", c.name), folder + "\\" + stem + " (2).wad");
+    EXPECT_EQ(MakeWritable(path), 0);
+    EXPECT_EQ(WriteFileInPlace(path, "in place"), 0);
+    EXPECT_EQ(Read(path), "in place");
+    EXPECT_EQ(CopyFileReplacing(path, path + ".copy"), 0);
+    EXPECT_EQ(Read(path + ".copy"), "in place");
+
+    const TempFile temp = ReserveTempFileFrom(folder + "\\", "scr", 0x1A);
+    EXPECT_EQ(temp.error, 0);
+    EXPECT_EQ(temp.path, folder + "\\scr1A.tmp");
+    EXPECT_EQ(ReserveTempFileFrom(folder + "\\", "scr", 0x1A).path, folder + "\\scr1B.tmp");
+    DeleteFileQuietly(temp.path);
+
+    EXPECT_EQ(DeleteFile(path), 0);
+    EXPECT_EQ(DeleteFile(path + ".copy"), 0);
+    EXPECT_FALSE(NameTaken(path));
+    EXPECT_EQ(DeleteFile(path), ENOENT);
+  }
+}
+
+// The error numbers that callers act on, for the entries that give them.
+TEST_F(WindowsFilesTest, HostErrorsArriveAsTheErrorNumbersCallersKnow) {
+  MakeFolder(In("a folder"));
+  Write(In("file.wad"), "x");
+  ASSERT_TRUE(::SetFileAttributesW(Long(In("file.wad")).c_str(), FILE_ATTRIBUTE_READONLY));
+  struct Case {
+    const char* what;
+    int got;
+    int expected;
+  };
+  const Case cases[] = {
+      {"read of a missing file", ReadRegularFile(In("none.wad"), 10).error, ENOENT},
+      {"read of a folder", ReadRegularFile(In("a folder"), 10).error, EISDIR},
+      {"read of a device", ReadRegularFile("NUL", 10).error, EINVAL},
+      {"read past the limit", ReadRegularFile(In("file.wad"), 0).error, EFBIG},
+      {"replace in a missing folder", WriteFileReplacing(In("gone\\x.wad"), "x"), ENOENT},
+      {"replace of a folder", WriteFileReplacing(In("a folder"), "x"), EISDIR},
+      {"replace of a read-only file", WriteFileReplacing(In("file.wad"), "y"), EACCES},
+      {"in place into a missing file", WriteFileInPlace(In("none.wad"), "x"), ENOENT},
+      {"in place into a read-only file", WriteFileInPlace(In("file.wad"), "x"), EACCES},
+      {"delete of a folder", DeleteFile(In("a folder")), EISDIR},
+      {"delete of a missing file", DeleteFile(In("none.wad")), ENOENT},
+      {"permission of a folder", MakeWritable(In("a folder")), EISDIR},
+      {"temporary in a missing folder", ReserveTempFile(In("gone\\"), "wad").error, ENOENT},
+      {"test of a missing path", TestPath(In("gone\\none.wad")), ENOENT},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(c.got, c.expected) << c.what;
+  EXPECT_EQ(Read(In("file.wad")), "x");
+  EXPECT_TRUE(PathExists(In("a folder"), true));
+}
+
+TEST_F(WindowsFilesTest, OfTwoReplacementsOfOneFileTheLastStays) {
+  const std::string wad = In("pldecal.wad");
+  const Replacement both[] = {
+      {.destination = wad, .content = std::string_view("first")},
+      {.destination = In("PLDECAL.WAD"), .content = std::string_view("second")}};
+  EXPECT_EQ(ReplaceFiles(both), (std::vector<int>{0, 0}));
+  EXPECT_EQ(Read(wad), "second");
+  EXPECT_EQ(Names(root_).size(), 1u);
+}
+
+// A mod's two files are one group: when one of them cannot be written, neither is replaced;
+// a cancel leaves the groups not yet moved as they were.
+TEST_F(WindowsFilesTest, AGroupGoesInWholeOrNotAtAllAndACancelStopsBetweenGroups) {
+  Write(In("a.wad"), "old a");
+  MakeFolder(In("b.wad")); // a folder where a file should be
+  Write(In("c.wad"), "old c");
+  Write(In("d.wad"), "old d");
+  const Replacement batch[] = {{.destination = In("a.wad"), .content = std::string_view("new")},
+                               {.destination = In("b.wad"), .content = std::string_view("new")},
+                               {.destination = In("c.wad"), .content = std::string_view("new")},
+                               {.destination = In("d.wad"), .content = std::string_view("new")}};
+  const std::size_t pairs[] = {2, 2};
+  EXPECT_EQ(ReplaceFiles(batch, {.groupSizes = pairs}),
+            (std::vector<int>{ECANCELED, EISDIR, 0, 0}));
+  EXPECT_EQ(Read(In("a.wad")), "old a");
+  EXPECT_EQ(Read(In("c.wad")), "new");
+
+  int asked = 0;
+  const std::span<const Replacement> lastTwo(batch + 2, 2);
+  const std::size_t ones[] = {1, 1};
+  EXPECT_EQ(ReplaceFiles(lastTwo, {.groupSizes = ones, .cancelled = [&] { return ++asked > 2; }}),
+            (std::vector<int>{0, ECANCELED}));
+  EXPECT_EQ(Names(root_), (std::vector<std::string>{"a.wad", "b.wad", "c.wad", "d.wad"}));
+}
+
+TEST_F(WindowsFilesTest, WithoutATemporaryASmallFileIsRewrittenInPlaceWhenAsked) {
+  const std::string settings = In("Zavex.ini");
+  Write(settings, "old settings, longer than the new");
+  int tries = 0;
+  // The folder takes no temporaries; the file itself is writable.
+  SetRefuseWriteForTests([&](const std::string& path) {
+    ++tries;
+    return path.ends_with(".tmp");
+  });
+  const int without = WriteFileReplacing(settings, "new");
+  const int with = WriteFileReplacing(settings, "new", {.inPlaceWhenNoTemporary = true});
+  SetRefuseWriteForTests({});
+  EXPECT_GT(tries, 0);
+  EXPECT_EQ(without, EACCES);
+  EXPECT_EQ(with, 0);
+  EXPECT_EQ(Read(settings), "new");
+}
+
+// Where POSIX refuses a symbolic link (a write in place, a permission change), a reparse point
+// is refused here; a replacement replaces the link and leaves its target alone.
+TEST_F(WindowsFilesTest, AReparsePointIsNeverWrittenThrough) {
+  const std::string target = In("target.wad");
+  const std::string link = In("link.wad");
+  Write(target, "target");
+  // A relative target, the form every host resolves alike.
+  const bool made = ::CreateSymbolicLinkW(Long(link).c_str(), L"target.wad", 0x2) ||
+                    ::CreateSymbolicLinkW(Long(link).c_str(), L"target.wad", 0);
+  const DWORD own = ::GetFileAttributesW(Long(link).c_str());
+  if (!made || own == INVALID_FILE_ATTRIBUTES || (own & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
+    GTEST_SKIP() << "this host made no symbolic link that it shows as a reparse point (made: "
+                 << made << ", attributes " << own << ", error " << ::GetLastError()
+                 << "). Wine 8 answers CreateSymbolicLinkW with success and makes nothing; "
+                    "Windows makes links only for an administrator or in developer mode";
+  EXPECT_EQ(WriteFileInPlace(link, "through"), ELOOP);
+  EXPECT_EQ(MakeWritable(link), ELOOP);
+  EXPECT_EQ(ReadRegularFile(link, 100).bytes, "target");
+  EXPECT_EQ(WriteFileReplacing(link, "new"), 0);
+  EXPECT_EQ(Read(target), "target");
+  EXPECT_EQ(Read(link), "new");
+}
+
+} // namespace
+} // namespace platform

@@ -1,0 +1,92 @@
+// Starting the tool on Windows: its arguments arrive as given, its complaint is read, and its
+// time limit ends it together with whatever it started.
+#include "platform/Paths.h"
+#include "platform/Process.h"
+
+#include "tests/windows/WinScratch.h"
+
+#include <cerrno>
+#include <chrono>
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+using testsupport::Long;
+
+class WindowsProcessTest : public testsupport::ScratchTest {
+protected:
+  static std::string Child() { return GetProgramFolder() + "zavex_test_child.exe"; }
+
+  // Whether the process holding `mark` unshared has ended, waiting for that a while: a killed
+  // process lets go of its files once the host has finished with it.
+  bool Released(const std::string& mark) {
+    for (int i = 0; i < 100; ++i) {
+      const HANDLE file =
+          ::CreateFileW(Long(mark).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+      if (file != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(file);
+        return true;
+      }
+      ::Sleep(50);
+    }
+    return false;
+  }
+};
+
+TEST_F(WindowsProcessTest, ArgumentsReachTheProgramAsGiven) {
+  const std::string out = In("args out.txt");
+  const std::vector<std::string> args = {"plain",
+                                         "with space",
+                                         "",
+                                         "quote \" inside",
+                                         R"(C:\ends with\)",
+                                         R"(back\\"slash)",
+                                         "Jürgen's 日本 spray.bmp",
+                                         "tab\there"};
+  std::vector<std::string> argv = {Child(), "args", out};
+  argv.insert(argv.end(), args.begin(), args.end());
+  const ProgramRun run = RunProgramHidden(argv, 60s);
+  ASSERT_TRUE(run.started) << run.error;
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_FALSE(run.timedOut);
+  std::string expected;
+  for (const std::string& a : args)
+    expected += a + "\n";
+  EXPECT_EQ(Read(out), expected);
+}
+
+TEST_F(WindowsProcessTest, TheExitCodeAndTheFirstLineOfStandardErrorAreKept) {
+  const ProgramRun run =
+      RunProgramHidden({Child(), "exit", "3", "qlumpy: the bitmap is 24-bit", "second"}, 60s);
+  ASSERT_TRUE(run.started);
+  EXPECT_EQ(run.exitStatus, 3);
+  EXPECT_FALSE(run.timedOut);
+  // The child's text stream ends the line with CR LF; the CR is not part of the line.
+  EXPECT_EQ(run.errorLine, "qlumpy: the bitmap is 24-bit");
+}
+
+TEST_F(WindowsProcessTest, AMissingProgramIsNotStarted) {
+  const ProgramRun run = RunProgramHidden({In("qlumpy.exe")}, 60s);
+  EXPECT_FALSE(run.started);
+  EXPECT_EQ(run.error, ENOENT);
+  EXPECT_EQ(RunProgramHidden({root_}, 60s).error, EACCES);
+  EXPECT_EQ(RunProgramHidden({}, 60s).error, ENOENT);
+}
+
+TEST_F(WindowsProcessTest, TheTimeLimitEndsAHungToolAndWhatItStarted) {
+  const std::string mark = In("child.mark");
+  const std::string grandMark = In("grandchild.mark");
+  const ProgramRun run = RunProgramHidden({Child(), "hang", mark, grandMark}, 5s);
+  ASSERT_TRUE(run.started) << run.error;
+  EXPECT_TRUE(run.timedOut);
+  EXPECT_EQ(run.exitStatus, -1);
+  // Both ran (their marks are there), and both have ended (the marks are free again).
+  ASSERT_NE(Attributes(mark), INVALID_FILE_ATTRIBUTES);
+  ASSERT_NE(Attributes(grandMark), INVALID_FILE_ATTRIBUTES) << "the grandchild never started";
+  EXPECT_TRUE(Released(mark));
+  EXPECT_TRUE(Released(grandMark));
+}
+
+} // namespace
+} // namespace platform
