@@ -146,10 +146,15 @@ private slots:
     QCOMPARE(Column(3), (Lines{"locked", "none", "locked", "none"}));
     QVERIFY(fs::exists(svenCoop + "/svencoop/tempdecal.wad"));
     // The spray's own picture, scaled to the row's text with every pixel a sharp block.
-    const QImage picture = Picture(2).toImage().convertToFormat(QImage::Format_ARGB32);
+    // On a screen of several pixels per point it has the screen's pixels, the same size in
+    // points.
+    const QPixmap pixmap = Picture(2);
+    const QImage picture = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
     const int rowText = dlg->ModList()->fontMetrics().height();
-    QCOMPARE(picture.height(), rowText);
-    QCOMPARE(picture.width(), rowText * 2);
+    const QSizeF points = pixmap.deviceIndependentSize();
+    QCOMPARE(qRound(points.height()), rowText);
+    QCOMPARE(qRound(points.width()), rowText * 2);
+    QCOMPARE(picture.height(), qRound(rowText * dlg->devicePixelRatioF()));
     const std::string bytes = SprayWadBytes("tag", 32, 16);
     const auto texture =
         wad::ReadSprayWad(std::span<const std::uint8_t>(
