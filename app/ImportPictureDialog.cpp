@@ -346,6 +346,14 @@ void CImportPictureDlg::OnTurn(int degrees) {
     const QSignalBlocker quiet(m_cboFit);
     m_cboFit->setCurrentIndex(0);
   }
+  // The spray turns with the picture: a wide one becomes as high.
+  const image::SpraySize size = Options().size;
+  const auto turned =
+      std::find(m_sizes.begin(), m_sizes.end(), image::SpraySize{size.height, size.width});
+  if (turned != m_sizes.end()) {
+    const QSignalBlocker quiet(m_cboSize);
+    m_cboSize->setCurrentIndex(static_cast<int>(turned - m_sizes.begin()));
+  }
   OnFitChosen(m_cboFit->currentIndex());
 }
 

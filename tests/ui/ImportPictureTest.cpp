@@ -324,11 +324,11 @@ private slots:
               }))
             return int(QDialog::Rejected);
         }
-        // The turned picture at its own size again: every pixel kept.
-        auto* size = dialog.findChild<QComboBox*>(QStringLiteral("size"));
+        // The spray turned with the picture, at its own size: every pixel kept.
         const bool upright = c.keys.size() == 1 && c.name == std::string("mirror");
-        size->setCurrentIndex(
-            size->findText(upright ? QStringLiteral("64 x 32") : QStringLiteral("32 x 64")));
+        if (dialog.findChild<QComboBox*>(QStringLiteral("size"))->currentText() !=
+            (upright ? QStringLiteral("64 x 32") : QStringLiteral("32 x 64")))
+          return int(QDialog::Rejected);
         dialog.findChild<QLineEdit*>(QStringLiteral("name"))->setText(c.name);
         return ChooseAndSave(dialog);
       });
