@@ -159,7 +159,7 @@ TEST(DecodePicture, RefusesBadInputWithOneLineNamingTheFile) {
       {"pipe.png", "it is not a regular file"},
       {"empty.png", "the file is empty"},
       {"text.png", "it is not a picture in a format that can be read"},
-      {"wide.png", "the picture is 20001 x 1 pixels; at most 20000 on a side can be converted"},
+      {"wide.png", "the picture is 20001 wide x 1 high; at most 20000 on a side can be converted"},
       // Read row by row, a huge PNG needs no memory for its size: this one is found empty.
       {"bomb.png", "the picture is damaged or incomplete (Not enough image data)"},
   };
