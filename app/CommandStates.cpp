@@ -27,9 +27,19 @@ CommandStates Compute(const CommandInputs& in) {
   states.restoreGameSpray = in.modsSelected > 0;
   states.halfLifeNotInstalled = !in.halfLifeFolder.empty();
   states.removeRetailMod = in.hasRetailMods;
+  states.refresh = states.changeFolders = states.addRetailMod = true;
   states.zoomIn = in.zoom < in.maxZoom;
   states.zoomOut = in.zoom > 1;
   states.zoomChecked = in.zoom;
+  if (in.installing) {
+    // The run works on the mod list as it was when it started and writes into the mods'
+    // folders: nothing may change them, nor start a second writer beside it.
+    states.refresh = states.changeFolders = states.addRetailMod = false;
+    states.applyToSelected = states.clearSelected = states.createSprays = false;
+    states.compileToWad = states.restoreGameSpray = states.halfLifeNotInstalled = false;
+    states.removeRetailMod = false;
+    states.cancelCreateSprays = true;
+  }
   const std::string& sprayShown =
       in.sprayFolderShown.empty() ? in.sprayFolder : in.sprayFolderShown;
   const std::string& halfLifeShown =

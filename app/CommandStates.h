@@ -22,10 +22,16 @@ struct CommandInputs {
   bool anyAssigned = false;      // any line has a spray
   int zoom = 1;                  // the preview's zoom, 1 to maxZoom
   int maxZoom = 4;
+  bool installing = false; // Create Sprays is running on its worker
 };
 
 struct CommandStates {
   bool open = false;
+  // Commands that change the folders, the mod list or the mods' files wait while sprays are
+  // installed; looking at sprays and zooming do not.
+  bool refresh = false;
+  bool changeFolders = false; // both Locations folder entries
+  bool addRetailMod = false;
   bool applyToSelected = false;
   bool clearSelected = false;
   bool createSprays = false;
@@ -36,6 +42,8 @@ struct CommandStates {
   bool removeRetailMod = false;
   bool zoomIn = false;
   bool zoomOut = false;
+  // Cancel takes the place of Create Sprays while a run goes on.
+  bool cancelCreateSprays = false;
   int zoomChecked = 1; // the zoom entry that shows a check
   std::string changeSprayFolderText;
   std::string changeHalfLifeFolderText;

@@ -10,8 +10,6 @@
 #include "platform/SteamLocator.h"
 #include "res/Artwork.h"
 #include "settings/StoredSettings.h"
-#include "widgets/AnchoredArea.h"
-#include "widgets/DialogUnits.h"
 #include "widgets/ElidedLabel.h"
 #include "widgets/LinesModel.h"
 #include "widgets/ListSelection.h"
@@ -24,7 +22,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
@@ -37,6 +38,8 @@
 #include <QVBoxLayout>
 
 #include <cerrno>
+#include <system_error>
+#include <thread>
 
 using widgets::MessageRequest;
 using widgets::MsgAnswer;
@@ -52,6 +55,17 @@ bool KeptOnPurpose(const std::string& path) {
   return existing.error == 0 && !existing.writable;
 }
 
+// Gives a list room for a number of lines of a number of characters of its font, so that it
+// keeps its share of the window at any font size; a larger window gives it more. The list's own
+// size hint is Qt's fixed one, whatever the font.
+void GiveRoomFor(QAbstractScrollArea& list, int characters, int lines, int header = 0) {
+  const QFontMetrics metrics(list.font());
+  const int frame = 2 * list.frameWidth();
+  list.setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  list.setMinimumSize(characters * metrics.averageCharWidth() + frame,
+                      header + lines * metrics.lineSpacing() + frame);
+}
+
 } // namespace
 
 MainWindow::MainWindow(widgets::IPrompts& prompts, MainWindowOptions options)
@@ -59,6 +73,12 @@ MainWindow::MainWindow(widgets::IPrompts& prompts, MainWindowOptions options)
       m_hIcon(res::ProgramIcon()) {}
 
 MainWindow::~MainWindow() {
+  // A run still going on is stopped before its next renames, and waited for: it must not write
+  // into the mods after the window, and the program, are gone.
+  if (m_bInstalling) {
+    m_cancelInstall->store(true);
+    m_installWatcher.waitForFinished();
+  }
   // The mod list's view outlives the table it shows, which goes with the window's members.
   if (m_modTable != nullptr) m_modTable->Detach();
   OnDestroy();
@@ -112,130 +132,166 @@ void MainWindow::CreateControls() {
   // Pictures dropped on the window are imported as sprays.
   setAcceptDrops(true);
 
-  auto* area = new widgets::AnchoredArea(this);
-  m_pClient = area;
+  m_pClient = new QWidget(this);
   m_pClient->setObjectName(QStringLiteral("client"));
-  const widgets::CDialogUnits units(m_pClient->font());
-  area->SetBaseSize(units.ToPixels(227, 191));
-  // The left column takes half the gained width, the preview's column the other half; the
-  // two lists share the gained height, the preview takes all of it.
-  using widgets::Anchor;
-  auto place = [&](QWidget* control, const char* name, int x, int y, int cx, int cy,
-                   Anchor anchor) {
-    if (control->objectName().isEmpty()) control->setObjectName(QString::fromUtf8(name));
-    area->Place(control, units.ToPixels(x, y, cx, cy), anchor);
-  };
-  auto label = [&](const char* name, Qt::Alignment align, int x, int y, int cx, int cy,
-                   Anchor anchor) {
-    auto* l = new QLabel(m_pClient);
-    l->setTextFormat(Qt::PlainText); // ampersands and angle brackets show as they are
-    l->setAlignment(align);
-    place(l, name, x, y, cx, cy, anchor);
-    return l;
+  auto label = [](auto* made, const char* name) {
+    made->setObjectName(QString::fromUtf8(name));
+    made->setTextFormat(Qt::PlainText); // ampersands and angle brackets show as they are
+    return made;
   };
   auto list = [&](const char* name, QAbstractItemView::SelectionMode mode,
-                  widgets::LinesModel*& lines, int x, int y, int cx, int cy, Anchor anchor) {
+                  widgets::LinesModel*& lines, int characters, int rows) {
     auto* view = new QListView(m_pClient);
+    view->setObjectName(QString::fromUtf8(name));
+    GiveRoomFor(*view, characters, rows);
     lines = new widgets::LinesModel(view);
     view->setModel(lines);
     view->setSelectionMode(mode);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     view->setUniformItemSizes(true); // a hundred thousand lines stay quick to lay out
-    place(view, name, x, y, cx, cy, anchor);
     return view;
   };
 
-  // Created in template order, which is also the tab order. The Open button shows only its
-  // picture; the size leaves no room for the text, so the text becomes its tooltip.
+  // Created in the order Tab visits them. The Open button shows only its picture; its text is
+  // its tooltip.
   m_btnOpen = AddButton(app::kOpen);
   m_btnOpen->setToolTip(QStringLiteral("Open"));
   m_btnOpen->setAccessibleName(QStringLiteral("Open"));
   m_btnOpen->setIcon(QIcon(res::OpenFolderPicture()));
-  place(m_btnOpen, "", 5, 4, 25, 12, {});
 
-  // A long folder path loses its middle on the line and shows whole as the tooltip.
-  auto* folderLine = new widgets::ElidedLabel(m_pClient);
-  folderLine->setTextFormat(Qt::PlainText);
-  folderLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  place(folderLine, "folderLine", 35, 4, 185, 12, {.width = 4});
-  m_stcFolderLine = folderLine;
+  // A long folder path loses its middle on the line and shows whole as the tooltip, so the
+  // line takes the room the row has rather than asking for the path's width.
+  m_stcFolderLine = label(new widgets::ElidedLabel(m_pClient), "folderLine");
+  m_stcFolderLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  m_stcFolderLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
   m_cboSubfolder = new QComboBox(m_pClient);
+  m_cboSubfolder->setObjectName(QStringLiteral("subfolderBox"));
   m_cboSubfolder->setMaxVisibleItems(12);
   // Styles that drop a box down as a popup menu ignore the count above and can cover the
   // screen with two thousand subfolders; the list form keeps to it.
   m_cboSubfolder->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
-  // The template's height includes the drop-down; the closed box keeps its own height.
-  QRect box = units.ToPixels(5, 20, 130, 60);
-  box.setHeight(m_cboSubfolder->sizeHint().height());
-  m_cboSubfolder->setObjectName(QStringLiteral("subfolderBox"));
-  area->Place(m_cboSubfolder, box, {.width = 2});
+  // A subfolder with a long name does not widen the window: the box takes its column's width.
+  m_cboSubfolder->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  m_cboSubfolder->setMinimumContentsLength(12);
 
-  m_lstSprays = list("sprayList", QAbstractItemView::SingleSelection, m_sprayLines, 5, 35, 130, 55,
-                     {.width = 2, .height = 2});
+  m_lstSprays = list("sprayList", QAbstractItemView::SingleSelection, m_sprayLines, 40, 6);
 
   m_btnRefresh = AddButton(app::kRefresh);
   m_btnRefresh->setEnabled(true);
-  place(m_btnRefresh, "", 45, 94, 50, 12, {.x = 1, .y = 2});
 
   m_lstMods = app::CreateModTableView(m_pClient, m_mods, m_modTable);
-  place(m_lstMods, "modList", 5, 110, 130, 65, {.y = 2, .width = 2, .height = 2});
+  m_modTable->SetSprayNameOf(
+      [this](const wad::Bitmap8& texture) { return InstalledSprayName(texture); });
+  m_lstMods->setObjectName(QStringLiteral("modList"));
+  GiveRoomFor(*m_lstMods, 40, 7, m_lstMods->header()->sizeHint().height());
 
   m_ctlProgress = new QProgressBar(m_pClient);
+  m_ctlProgress->setObjectName(QStringLiteral("progress"));
   m_ctlProgress->setTextVisible(false);
   m_ctlProgress->setRange(0, 100);
   m_ctlProgress->setValue(0);
-  place(m_ctlProgress, "progress", 5, 180, 130, 5, {.y = 4, .width = 2});
+  // A thin bar under the mod list: it shows how far a run is, with no text of its own.
+  m_ctlProgress->setMaximumHeight(std::max(6, m_ctlProgress->fontMetrics().height() * 2 / 3));
 
   m_preview.setObjectName(QStringLiteral("preview"));
   m_preview.setParent(m_pClient);
-  area->Place(&m_preview, units.ToPixels(145, 20, 75, 70), {.x = 2, .width = 2, .height = 4});
 
-  m_stcInfoLine = label("infoLine", Qt::AlignCenter, 145, 94, 75, 12, {.x = 2, .y = 4, .width = 2});
+  // The info line fits its text to its width with a smaller font where it must (SetFittedText),
+  // so it takes the width of the preview's column rather than widening it.
+  m_stcInfoLine = label(new QLabel(m_pClient), "infoLine");
+  m_stcInfoLine->setAlignment(Qt::AlignCenter);
   m_stcInfoLine->setFrameStyle(QFrame::Box | QFrame::Plain);
+  m_stcInfoLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
   m_btnApplyToSelected = AddButton(app::kApplyToSelected);
-  const Anchor underPreview{.x = 3, .y = 4};
-  place(m_btnApplyToSelected, "", 150, 120, 65, 15, underPreview);
   m_btnClearSelected = AddButton(app::kClearSelected);
-  place(m_btnClearSelected, "", 150, 140, 65, 15, underPreview);
   m_btnCreateSprays = AddButton(app::kCreateSprays);
-  place(m_btnCreateSprays, "", 150, 160, 65, 25, underPreview);
+  // The run that does the work stands out as the largest button.
+  m_btnCreateSprays->setMinimumHeight(m_btnCreateSprays->sizeHint().height() * 5 / 3);
+  // Cancel stands where Create Sprays stands, shown only while a run goes on.
+  m_btnCancelCreateSprays = AddButton(app::kCancelCreateSprays);
+  m_btnCancelCreateSprays->setVisible(false);
+  m_btnCancelCreateSprays->setMinimumHeight(m_btnCreateSprays->minimumHeight());
 
+  // The colour-picture warning first, then one icon per broken rule.
   const struct {
     QLabel*& icon;
     const char* name;
-    image::SprayRule rule;
-    int x;
-  } icons[] = {{m_stcHeightIcon, "heightIcon", image::SprayRule::Height, 155},
-               {m_stcWidthIcon, "widthIcon", image::SprayRule::Width, 170},
-               {m_stcAreaIcon, "areaIcon", image::SprayRule::Area, 185},
-               {m_stcBitsIcon, "bitsIcon", image::SprayRule::Depth, 200}};
+    QPixmap picture;
+  } icons[] = {{m_stcPaletteIcon, "paletteIcon", res::PaletteWarningPicture()},
+               {m_stcHeightIcon, "heightIcon", res::StatusIconPicture(image::SprayRule::Height)},
+               {m_stcWidthIcon, "widthIcon", res::StatusIconPicture(image::SprayRule::Width)},
+               {m_stcAreaIcon, "areaIcon", res::StatusIconPicture(image::SprayRule::Area)},
+               {m_stcBitsIcon, "bitsIcon", res::StatusIconPicture(image::SprayRule::Depth)}};
+  auto* iconRow = new QHBoxLayout;
+  iconRow->addStretch();
   for (const auto& icon : icons) {
-    icon.icon = label(icon.name, Qt::AlignCenter, icon.x, 108, 11, 10, underPreview);
+    icon.icon = label(new QLabel(m_pClient), icon.name);
+    icon.icon->setAlignment(Qt::AlignCenter);
     icon.icon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    icon.icon->setPixmap(res::StatusIconPicture(icon.rule));
+    icon.icon->setPixmap(icon.picture);
+    // A hidden icon keeps its room: the buttons below do not jump when a rule breaks.
+    QSizePolicy policy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    policy.setRetainSizeWhenHidden(true);
+    icon.icon->setSizePolicy(policy);
     icon.icon->setVisible(false);
     icon.icon->setEnabled(false);
+    iconRow->addWidget(icon.icon);
   }
-  m_stcPaletteIcon = label("paletteIcon", Qt::AlignCenter, 140, 108, 11, 10, underPreview);
-  m_stcPaletteIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  m_stcPaletteIcon->setPixmap(res::PaletteWarningPicture());
-  m_stcPaletteIcon->setVisible(false);
-  m_stcPaletteIcon->setEnabled(false);
+  iconRow->addStretch();
+
+  // The folder row on top; under it the spray and mod column beside the preview's column. The
+  // lists share the height a larger window gives, the preview takes all of it, and the two
+  // columns share the width.
+  auto* folderRow = new QHBoxLayout;
+  folderRow->addWidget(m_btnOpen);
+  folderRow->addWidget(m_stcFolderLine, 1);
+
+  auto* sprayColumn = new QVBoxLayout;
+  sprayColumn->addWidget(m_cboSubfolder);
+  sprayColumn->addWidget(m_lstSprays, 1);
+  sprayColumn->addWidget(m_btnRefresh, 0, Qt::AlignHCenter);
+  sprayColumn->addWidget(m_lstMods, 1);
+  sprayColumn->addWidget(m_ctlProgress);
+
+  // The three buttons are as wide as the widest of them, centred under the preview.
+  auto* buttons = new QVBoxLayout;
+  buttons->addWidget(m_btnApplyToSelected);
+  buttons->addWidget(m_btnClearSelected);
+  buttons->addWidget(m_btnCreateSprays);
+  buttons->addWidget(m_btnCancelCreateSprays);
+  auto* buttonRow = new QHBoxLayout;
+  buttonRow->addStretch();
+  buttonRow->addLayout(buttons);
+  buttonRow->addStretch();
+
+  auto* previewColumn = new QVBoxLayout;
+  previewColumn->addWidget(&m_preview, 1);
+  previewColumn->addWidget(m_stcInfoLine);
+  previewColumn->addLayout(iconRow);
+  previewColumn->addLayout(buttonRow);
+
+  auto* grid = new QGridLayout(m_pClient);
+  grid->addLayout(folderRow, 0, 0, 1, 2);
+  grid->addLayout(sprayColumn, 1, 0);
+  grid->addLayout(previewColumn, 1, 1);
+  grid->setColumnStretch(0, 1);
+  grid->setColumnStretch(1, 1);
+  grid->setRowStretch(1, 1);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(m_pClient);
-  layout->setSizeConstraint(QLayout::SetMinimumSize);
 }
 
 void MainWindow::CreateMenu() {
   m_pMenuBar = new QMenuBar(this);
   QMenu* file = m_pMenuBar->addMenu(QStringLiteral("&File"));
   m_actImportPicture = AddCommand(*file, app::kImportPicture);
+  m_actPastePicture = AddCommand(*file, app::kPastePicture);
   file->addSeparator();
   m_actCompileToWad = AddCommand(*file, app::kCompileToWad);
   m_actSuggestSize = AddCommand(*file, app::kSuggestSize);
@@ -264,6 +320,17 @@ void MainWindow::CreateMenu() {
   view->addSeparator();
   m_actZoomIn = AddCommand(*view, app::kZoomIn);
   m_actZoomOut = AddCommand(*view, app::kZoomOut);
+  view->addSeparator();
+  auto* walls = new QActionGroup(this);
+  const app::Command* wallCommands[] = {&app::kWallCheckerboard, &app::kWallDark, &app::kWallLight};
+  for (int i = 0; i < 3; ++i) {
+    m_actWall[i] = AddCommand(*view, *wallCommands[i]);
+    m_actWall[i]->setCheckable(true);
+    walls->addAction(m_actWall[i]);
+    connect(m_actWall[i], &QAction::triggered, this,
+            [this, i] { OnWall(static_cast<image::Wall>(i)); });
+  }
+  m_actWall[0]->setChecked(true);
 
   QMenu* help = m_pMenuBar->addMenu(QStringLiteral("&Help"));
   m_actHelpContents = AddCommand(*help, app::kHelpContents);
@@ -288,8 +355,15 @@ void MainWindow::ConnectCommands() {
   connect(m_btnApplyToSelected, &QPushButton::clicked, this, &MainWindow::OnApplyToSelected);
   connect(m_btnClearSelected, &QPushButton::clicked, this, &MainWindow::OnClearSelected);
   connect(m_btnCreateSprays, &QPushButton::clicked, this, &MainWindow::OnCreateSprays);
+  connect(m_btnCancelCreateSprays, &QPushButton::clicked, this, &MainWindow::OnCancelCreateSprays);
+  // The worker's progress and its end arrive queued, on this thread.
+  connect(&m_installWatcher, &QFutureWatcherBase::progressValueChanged, m_ctlProgress,
+          &QProgressBar::setValue);
+  connect(&m_installWatcher, &QFutureWatcherBase::finished, this,
+          &MainWindow::OnCreateSpraysFinished);
 
   connect(m_actImportPicture, &QAction::triggered, this, &MainWindow::OnImportPicture);
+  connect(m_actPastePicture, &QAction::triggered, this, &MainWindow::OnPastePicture);
   connect(m_actCompileToWad, &QAction::triggered, this, &MainWindow::OnCompileToWad);
   connect(m_actSuggestSize, &QAction::triggered, this, &MainWindow::OnSuggestSize);
   connect(m_actRestoreGameSpray, &QAction::triggered, this, &MainWindow::OnRestoreGameSpray);
@@ -317,9 +391,11 @@ bool MainWindow::OnInitDialog() {
   CreateMenu();
   ConnectCommands();
 
-  // The window takes its place before anything is said: the start-up's messages are centred
-  // on it, where it is about to appear, not on the screen's corner.
+  // The window takes its size and place before anything is said: the start-up's messages are
+  // centred on it, where it is about to appear, not on the screen's corner. The size the
+  // layout asks for is also the smallest the window can be made.
   adjustSize();
+  setMinimumSize(size());
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
 
@@ -355,12 +431,24 @@ bool MainWindow::OnInitDialog() {
   // 5. The folder line, the collection and the mods.
   ShowSprayFolder();
   m_spray.valid = false;
-  FillSubfolderBox();
-  FillSprayList();
   m_mods.SetOtherGameMods(FindOtherGameMods());
   BuildModList();
-  // A run ended while it installed may have left its new files beside the mods' sprays.
-  Installer().DeleteLeftoverReplacements(m_mods.Entries());
+  {
+    // A run ended while it installed may have left its new files beside the mods' sprays.
+    // Looking for them reads every mod's folder, thousands for some players: that goes on
+    // beside the reading of the spray folder and is over before the window takes a command.
+    const auto cleanUp = [installer = Installer(), entries = m_mods.Entries()] {
+      installer.DeleteLeftoverReplacements(entries);
+    };
+    std::jthread helper;
+    try {
+      helper = std::jthread([&cleanUp] { cleanUp(); });
+    } catch (const std::system_error&) {
+      cleanUp(); // no thread to be had: one after the other, as before
+    }
+    FillSubfolderBox();
+    FillSprayList();
+  }
   UpdateCommandStates();
   return true;
 }
@@ -372,7 +460,12 @@ void MainWindow::EndDialog(int nResult) {
 }
 
 void MainWindow::done(int nResult) {
-  // Every way out of the window (Esc, the close box, Exit) ends the modal run the same way.
+  // Every way out of the window (Esc, the close box, Exit) ends the modal run the same way; a
+  // Create Sprays run is cancelled first, and what it did is told.
+  if (m_bInstalling) {
+    OnCancelCreateSprays();
+    WaitForCreateSprays();
+  }
   m_bEnded = true;
   m_nEndResult = nResult;
   QDialog::done(nResult);
@@ -393,6 +486,13 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  // While sprays are installed Esc is Cancel: a player pressing it means to stop the run, not
+  // to lose the window.
+  if (event->key() == Qt::Key_Escape && m_bInstalling) {
+    OnCancelCreateSprays();
+    event->accept();
+    return;
+  }
   // Esc ends the run like the close box (QDialog's own handling).
   QDialog::keyPressEvent(event);
 }
@@ -406,6 +506,7 @@ bool MainWindow::LoadSettings() {
   m_mods = mods::ModTable(std::move(loaded.settings.halfLifeFolder),
                           std::move(loaded.settings.retailMods));
   m_bKeepStoredSettings = loaded.keepFile;
+  OnWall(image::WallNamed(loaded.settings.previewBackground).value_or(image::Wall::Checkerboard));
   bool found = true;
   for (const settings::LoadNotice notice : loaded.notices) {
     switch (notice) {
@@ -439,7 +540,8 @@ bool MainWindow::SaveSettings() {
   const std::string path = m_programFolder + settings::kSettingsFileName;
   const int error = settings::Save(path, {.sprayFolder = m_collection.Folder(),
                                           .halfLifeFolder = m_mods.HalfLifeFolder(),
-                                          .retailMods = m_mods.RetailMods()});
+                                          .retailMods = m_mods.RetailMods(),
+                                          .previewBackground = PreviewBackgroundKey()});
   // A read-only settings file is the player's way of keeping the settings as they are; any
   // other failure loses this run's changes, and the player must hear of it and why.
   if (error != 0 && !KeptOnPurpose(path)) {
@@ -500,8 +602,20 @@ void MainWindow::UpdateCommandStates() {
                            .selectedAssigned = m_mods.AnyAssigned(rows),
                            .anyAssigned = m_mods.AnyAssigned(),
                            .zoom = m_preview.Zoom(),
-                           .maxZoom = CPreviewWidget::kMaxZoom});
+                           .maxZoom = CPreviewWidget::kMaxZoom,
+                           .installing = m_bInstalling});
   m_btnOpen->setEnabled(m_states.open);
+  m_btnRefresh->setEnabled(m_states.refresh);
+  m_actChangeSprayFolder->setEnabled(m_states.changeFolders);
+  m_actChangeHalfLifeFolder->setEnabled(m_states.changeFolders);
+  m_actAddRetailMod->setEnabled(m_states.addRetailMod);
+  // Cancel takes Create Sprays' place, and the focus with it when Create Sprays had it.
+  const bool focusOnCreate = m_btnCreateSprays->hasFocus() || m_btnCancelCreateSprays->hasFocus();
+  m_btnCreateSprays->setVisible(!m_states.cancelCreateSprays);
+  m_btnCancelCreateSprays->setVisible(m_states.cancelCreateSprays);
+  m_btnCancelCreateSprays->setEnabled(m_states.cancelCreateSprays);
+  if (focusOnCreate)
+    (m_states.cancelCreateSprays ? m_btnCancelCreateSprays : m_btnCreateSprays)->setFocus();
   m_btnApplyToSelected->setEnabled(m_states.applyToSelected);
   m_btnClearSelected->setEnabled(m_states.clearSelected);
   m_btnCreateSprays->setEnabled(m_states.createSprays);
@@ -552,6 +666,18 @@ std::vector<platform::OtherGameMod> MainWindow::FindOtherGameMods() const {
   const std::string home = HomeFolder();
   if (home.empty()) return {};
   return platform::OtherGameMods(home);
+}
+
+std::string MainWindow::PreviewBackgroundKey() const {
+  // The checkerboard is what every version shows: a file that never chose another wall stays
+  // as it was.
+  const image::Wall wall = m_preview.Wall();
+  return wall == image::Wall::Checkerboard ? std::string() : std::string(image::WallName(wall));
+}
+
+void MainWindow::OnWall(image::Wall wall) {
+  m_preview.SetWall(wall);
+  m_actWall[static_cast<int>(wall)]->setChecked(true);
 }
 
 void MainWindow::OnZoom(int zoom) {

@@ -11,8 +11,10 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QFutureWatcher>
 #include <QIcon>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -131,13 +133,20 @@ public:
   void OnAddRetailMod();
   void OnRemoveRetailMod();
 
-  // Installing sprays
+  // Installing sprays. Create Sprays runs on a worker: the window goes on answering, the bar
+  // follows the run, and Cancel stops it before the next mod's files are renamed.
   void OnCreateSprays();
+  void OnCancelCreateSprays();
+  bool IsCreatingSprays() const { return m_bInstalling; }
+  // Waits for a run of Create Sprays to end and tells its outcome; returns at once without one.
+  void WaitForCreateSprays();
   void OnCompileToWad();
   // Any picture made into a spray of the collection: chosen in the open dialog, or dropped on
   // the window. Each one gets the Import Picture dialog; the last one saved is selected.
   void OnImportPicture();
   void ImportPictures(const std::vector<std::string>& paths);
+  // File > Paste Picture: the clipboard's picture, or the picture files (or folders) it names.
+  void OnPastePicture();
   void OnRestoreGameSpray();
   void DeleteLeftoverTempFiles();
 
@@ -175,11 +184,15 @@ private:
   // A WAD spray or a file that does not load: the facts and icons of the bitmap before it go.
   void ForgetExaminedBitmap();
   void ShowBuildFailure(const spraybuild::BuildFailure& failure);
+  // The end of a Create Sprays run: the command states back, the outcome told once.
+  void OnCreateSpraysFinished();
   spraybuild::SprayInstaller Installer() const;
   std::vector<std::size_t> SelectedModRows() const;
   void RefreshModLines(std::span<const std::size_t> rows);
   // The mods' spray files changed: the installed column is read again for the rows in view.
   void ShowInstalledAnew();
+  // The name of the listed spray that shows `texture`; empty when none does.
+  std::string InstalledSprayName(const wad::Bitmap8& texture) const;
   // The player's home folder, where Steam is looked for; empty for none.
   std::string HomeFolder() const;
   // The mod list shows the table's lines afresh.
@@ -213,7 +226,7 @@ private:
   QIcon m_hIcon;
 
   // The controls, in tab order.
-  QWidget* m_pClient = nullptr; // the client area, laid out in dialog units
+  QWidget* m_pClient = nullptr; // the client area: the folder row over the two columns
   QMenuBar* m_pMenuBar = nullptr;
   QPushButton* m_btnOpen = nullptr;
   widgets::ElidedLabel* m_stcFolderLine = nullptr;
@@ -229,6 +242,7 @@ private:
   QPushButton* m_btnApplyToSelected = nullptr;
   QPushButton* m_btnClearSelected = nullptr;
   QPushButton* m_btnCreateSprays = nullptr;
+  QPushButton* m_btnCancelCreateSprays = nullptr;
   QLabel* m_stcHeightIcon = nullptr;
   QLabel* m_stcWidthIcon = nullptr;
   QLabel* m_stcAreaIcon = nullptr;
@@ -236,6 +250,7 @@ private:
   QLabel* m_stcPaletteIcon = nullptr; // warns of a colour picture the game draws in one colour
   // The menu entries.
   QAction* m_actImportPicture = nullptr;
+  QAction* m_actPastePicture = nullptr;
   QAction* m_actCompileToWad = nullptr;
   QAction* m_actSuggestSize = nullptr;
   QAction* m_actRestoreGameSpray = nullptr;
@@ -248,7 +263,21 @@ private:
   QAction* m_actZoom[CPreviewWidget::kMaxZoom] = {};
   QAction* m_actZoomIn = nullptr;
   QAction* m_actZoomOut = nullptr;
+  QAction* m_actWall[3] = {}; // checkerboard, dark wall, light wall
+  void OnWall(image::Wall wall);
+  // One picture through the Import Picture dialog; the name of the spray saved, or empty.
+  std::string ImportOnePicture(QImage picture, const std::string& pictureName);
+  // Every picture of a dropped or named folder, with its first choices and no dialog.
+  std::string ImportFolderPictures(const std::vector<std::string>& pictures);
+  void SelectImportedSpray(const std::string& name);
+  std::string PreviewBackgroundKey() const;
   QAction* m_actHelpContents = nullptr;
   QAction* m_actAbout = nullptr;
   std::unique_ptr<CHelpWindow> m_pHelpWindow;
+
+  // The Create Sprays run on its worker: its outcome, and the flag Cancel sets, which the worker
+  // shares so that it outlives neither.
+  bool m_bInstalling = false;
+  QFutureWatcher<spraybuild::InstallReport> m_installWatcher;
+  std::shared_ptr<std::atomic<bool>> m_cancelInstall;
 };

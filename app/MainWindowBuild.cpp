@@ -13,49 +13,29 @@
 #include "spraybuild/RunningGameNote.h"
 #include "widgets/Prompts.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProgressBar>
+#include <QPromise>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <cerrno>
 
 using widgets::MsgIcon;
 
 namespace {
 
-// How often the progress bar is drawn while sprays are installed: once a frame of the screen.
-constexpr qint64 kFrameMs = 16;
-
 // The help file in the program folder: HTML, which the program's own help window shows.
 constexpr const char* kHelpFileName = "Zavex.html";
 
-// The wait cursor while the tools run: the window does not answer then, and should look it.
+// The wait cursor while Compile To Wad's tool runs: the window does not answer then, and
+// should look it.
 class CWaitCursor {
 public:
   CWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
   ~CWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
   CWaitCursor(const CWaitCursor&) = delete;
   CWaitCursor& operator=(const CWaitCursor&) = delete;
-};
-
-// Holds back a widget's painting while it is in scope, but for the moments asked for.
-class CHeldPainting {
-public:
-  explicit CHeldPainting(QWidget& widget) : m_widget(widget) { m_widget.setUpdatesEnabled(false); }
-  ~CHeldPainting() { m_widget.setUpdatesEnabled(true); }
-  CHeldPainting(const CHeldPainting&) = delete;
-  CHeldPainting& operator=(const CHeldPainting&) = delete;
-
-  // Draws the widget as it is now, and anything else waiting to be drawn.
-  void DrawNow() {
-    m_widget.setUpdatesEnabled(true);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    m_widget.setUpdatesEnabled(false);
-  }
-
-private:
-  QWidget& m_widget;
 };
 
 } // namespace
@@ -72,30 +52,56 @@ void MainWindow::ShowBuildFailure(const spraybuild::BuildFailure& failure) {
 }
 
 void MainWindow::OnCreateSprays() {
+  if (m_bInstalling) return;
   const int n = static_cast<int>(m_mods.size());
   // A range of 0 to 0 turns the bar into an endless busy animation; with no mods it simply
   // stays empty.
   m_ctlProgress->setRange(0, std::max(n, 1));
   m_ctlProgress->setValue(0);
 
+  // The worker has its own copies of the installer and the mod lines, and shares only the
+  // cancel flag; the window's models stay the GUI thread's, and the commands that would change
+  // them wait until the run is over.
+  m_bInstalling = true;
+  m_cancelInstall = std::make_shared<std::atomic<bool>>(false);
+  UpdateCommandStates();
+  m_installWatcher.setFuture(QtConcurrent::run([installer = Installer(), entries = m_mods.Entries(),
+                                                cancel = m_cancelInstall,
+                                                n](QPromise<spraybuild::InstallReport>& promise) {
+    promise.setProgressRange(0, std::max(n, 1));
+    int done = 0;
+    // One step per line, with or without a spray, so the bar ends full. The watcher passes
+    // the steps on queued, at most a few dozen a second.
+    spraybuild::InstallReport report = installer.InstallAll(
+        entries, [&] { promise.setProgressValue(++done); }, [&cancel] { return cancel->load(); });
+    promise.addResult(std::move(report));
+  }));
+}
+
+void MainWindow::OnCancelCreateSprays() {
+  if (m_bInstalling) m_cancelInstall->store(true);
+}
+
+void MainWindow::WaitForCreateSprays() {
+  if (!m_bInstalling) return;
+  m_installWatcher.waitForFinished();
+  OnCreateSpraysFinished();
+}
+
+void MainWindow::OnCreateSpraysFinished() {
+  // Told once: a wait may have told it before the watcher's own notice arrives.
+  if (!m_bInstalling) return;
+  m_bInstalling = false;
+  const QFuture<spraybuild::InstallReport> future = m_installWatcher.future();
+  const bool hasReport = future.resultCount() > 0;
   spraybuild::InstallReport report;
-  {
-    CWaitCursor waitCursor;
-    // The bar takes every step but is drawn once a frame: a progress bar draws itself at once
-    // on each visible step, and drawing it for every one of a few dozen quick steps took longer
-    // than installing them.
-    CHeldPainting heldBar(*m_ctlProgress);
-    QElapsedTimer sinceShown;
-    sinceShown.start();
-    report = Installer().InstallAll(m_mods.Entries(), [&] {
-      // One step per line, with or without a spray, so the bar ends full.
-      m_ctlProgress->setValue(m_ctlProgress->value() + 1);
-      // The player's input waits until the run is over.
-      if (sinceShown.elapsed() >= kFrameMs) {
-        heldBar.DrawNow();
-        sinceShown.restart();
-      }
-    });
+  if (hasReport) report = future.result();
+  UpdateCommandStates();
+  if (!hasReport) {
+    // The worker gave no report: it ran out of memory on the way.
+    m_ctlProgress->setValue(0);
+    ShowOutOfMemory();
+    return;
   }
   ShowInstalledAnew();
 
@@ -112,13 +118,19 @@ void MainWindow::OnCreateSprays() {
     reportFailures();
     return;
   }
-  if (report.failures.empty()) {
+  if (!report.failures.empty()) {
+    reportFailures();
+  } else if (report.cancelled) {
+    Message({.text = "Create Sprays was cancelled. " + std::to_string(report.modsInstalled) +
+                     (report.modsInstalled == 1 ? " mod has" : " mods have") +
+                     " the new spray; every other mod keeps its old spray files.",
+             .caption = "Create Sprays",
+             .icon = MsgIcon::Information});
+  } else {
     // A game that runs read its spray when it started: say so, or the player thinks it failed.
     Message({.text = "Spray(s) created!" + spraybuild::RunningGameLines(RunningGames()),
              .caption = "Success",
              .icon = MsgIcon::Information});
-  } else {
-    reportFailures();
   }
   m_ctlProgress->setValue(0);
 }
@@ -170,7 +182,7 @@ void MainWindow::OnCompileToWad() {
 
   const std::string& path = *chosen;
   if (const int error = platform::TestPath(platform::GetFolderOfPath(path))) {
-    if (error == 2) {
+    if (error == ENOENT) {
       Message({.text = "Cannot find specified path.",
                .caption = "Error",
                .icon = MsgIcon::Exclamation});

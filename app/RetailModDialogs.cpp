@@ -3,80 +3,56 @@
 
 #include "mods/RetailModRules.h"
 #include "platform/NameOrder.h"
-#include "widgets/DialogUnits.h"
+#include "widgets/ElidedLabel.h"
 #include "widgets/Prompts.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
-#include <algorithm>
 #include <span>
 
 namespace {
 
-// Both dialogs are laid out like the rest of the program: in dialog units of their own font,
-// each control named for what it is, created in tab order.
-class CTemplate {
-public:
-  explicit CTemplate(QDialog& dialog) : m_dialog(dialog), m_units(dialog.font()) {}
-
-  QDialog& Dialog() const { return m_dialog; }
-
-  void Size(int width, int height) const { m_dialog.setFixedSize(m_units.ToPixels(width, height)); }
-
-  template <typename Control>
-  Control* Place(Control* control, const char* name, int x, int y, int cx, int cy) const {
-    if (*name != '\0') control->setObjectName(QString::fromUtf8(name));
-    control->setGeometry(m_units.ToPixels(x, y, cx, cy));
-    return control;
-  }
-
-  QGroupBox* Frame(int x, int y, int cx, int cy) const {
-    auto* frame = Place(new QGroupBox(&m_dialog), "", x, y, cx, cy);
-    frame->lower(); // behind the controls it frames
-    return frame;
-  }
-
-  // A label's access key moves the focus to the control it names, as the next control in the
-  // tab order would take it.
-  QLabel* Label(const char* text, int x, int y, int cx, int cy) const {
-    QLabel* label = Place(new QLabel(QString::fromUtf8(text), &m_dialog), "", x, y, cx, cy);
-    // The layouts were measured for a narrower font than most desktops use; a label may grow
-    // to the right, where these dialogs leave room, rather than lose the end of its text.
-    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
-    return label;
-  }
-
-  // A sunken line of plain text: a path such as "<None>" must not be read as markup.
-  QLabel* PathLine(const char* name, const char* text, int x, int y, int cx, int cy) const {
-    auto* line = Place(new QLabel(&m_dialog), name, x, y, cx, cy);
-    line->setTextFormat(Qt::PlainText);
-    line->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    line->setText(QString::fromUtf8(text));
-    return line;
-  }
-
-  // No button is a default button: Enter must not confirm a dialog whose only way to OK is
-  // its Add or Remove button with the state that button checks.
-  QPushButton* Button(const char* name, const char* text, int x, int y, int cx, int cy) const {
-    auto* button = Place(new QPushButton(QString::fromUtf8(text), &m_dialog), name, x, y, cx, cy);
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
-  }
-
-private:
-  QDialog& m_dialog;
-  widgets::CDialogUnits m_units;
-};
-
 constexpr Qt::WindowFlags kDialogFlags =
     Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+// A caption over a field; given the field as its buddy, its access key moves the focus there.
+QLabel* Label(QWidget& parent, const char* text) {
+  return new QLabel(QString::fromUtf8(text), &parent);
+}
+
+// A sunken line of plain text: a path such as "<None>" must not be read as markup. A long path
+// loses its middle and shows whole as the tooltip, so the line asks for the room of a usual
+// folder, not for the path's width.
+widgets::ElidedLabel* PathLine(QWidget& parent, const char* name, const char* text) {
+  auto* line = new widgets::ElidedLabel(&parent);
+  line->setObjectName(QString::fromUtf8(name));
+  line->setTextFormat(Qt::PlainText);
+  line->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  const QFontMetrics metrics = line->fontMetrics();
+  line->setMinimumSize(40 * metrics.averageCharWidth(), metrics.height() * 3 / 2);
+  line->SetFullText(QString::fromUtf8(text));
+  return line;
+}
+
+// A button of the dialog's button box, which shows them in the platform's order. The box's own
+// accepted() is left unconnected: Add and Remove end the dialog through their handlers, which
+// check first what the dialog ends with.
+QPushButton* AddButton(QDialogButtonBox& box, const char* name, const char* text,
+                       QDialogButtonBox::ButtonRole role) {
+  QPushButton* button = box.addButton(QString::fromUtf8(text), role);
+  button->setObjectName(QString::fromUtf8(name));
+  return button;
+}
 
 } // namespace
 
@@ -89,18 +65,35 @@ CAddRetailModDlg::CAddRetailModDlg(widgets::IPrompts& prompts, QWidget* parent)
   setWindowFlags(kDialogFlags);
   setModal(true);
 
-  const CTemplate dlg(*this);
-  dlg.Size(258, 98);
-  dlg.Frame(6, 0, 245, 76);
-  dlg.Label("Path:", 15, 12, 55, 8);
-  m_stcPath = dlg.PathLine("pathLine", "<None>", 15, 24, 171, 12);
-  m_btnBrowse = dlg.Button("browse", "&Browse...", 191, 23, 50, 14);
-  QLabel* nameLabel = dlg.Label("Display &Name:", 15, 44, 45, 8);
-  m_edtName = dlg.Place(new QLineEdit(this), "nameBox", 15, 56, 65, 12);
+  // The path with Browse... beside it, the display name under it, framed; the buttons below.
+  auto* frame = new QGroupBox(this);
+  auto* fields = new QGridLayout(frame);
+  fields->addWidget(Label(*frame, "Path:"), 0, 0, 1, 2);
+  m_stcPath = PathLine(*frame, "pathLine", "<None>");
+  fields->addWidget(m_stcPath, 1, 0);
+  m_btnBrowse = new QPushButton(QStringLiteral("&Browse..."), frame);
+  m_btnBrowse->setObjectName(QStringLiteral("browse"));
+  fields->addWidget(m_btnBrowse, 1, 1);
+  QLabel* nameLabel = Label(*frame, "Display &Name:");
+  fields->addWidget(nameLabel, 2, 0, 1, 2);
+  m_edtName = new QLineEdit(frame);
+  m_edtName->setObjectName(QStringLiteral("nameBox"));
   nameLabel->setBuddy(m_edtName);
-  QPushButton* cancel = dlg.Button("cancel", "&Cancel", 60, 80, 50, 14);
-  m_btnAdd = dlg.Button("add", "&Add", 150, 80, 50, 14);
+  // A line edit's own width holds the twenty characters a name may have.
+  fields->addWidget(m_edtName, 3, 0, Qt::AlignLeft);
+  fields->setColumnStretch(0, 1);
+
+  auto* buttons = new QDialogButtonBox(this);
+  QPushButton* cancel = AddButton(*buttons, "cancel", "&Cancel", QDialogButtonBox::RejectRole);
+  m_btnAdd = AddButton(*buttons, "add", "&Add", QDialogButtonBox::AcceptRole);
   m_btnAdd->setEnabled(false);
+  // Enter in the name box adds, when Add can: the player has typed the last thing it needs.
+  m_btnAdd->setDefault(true);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(frame);
+  layout->addWidget(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(m_btnBrowse, &QPushButton::clicked, this, [this] { OnBrowse(); });
   connect(m_edtName, &QLineEdit::textChanged, this, [this] { OnChangeName(); });
@@ -130,7 +123,7 @@ void CAddRetailModDlg::OnBrowse() {
   if (!picked || picked->empty()) return;
 
   m_strPath = *picked;
-  m_stcPath->setText(QString::fromStdString(m_strPath));
+  m_stcPath->SetFullText(QString::fromStdString(m_strPath));
   // Browsing never takes Add away: the name box alone decides that.
   if (!m_strName.empty() && !m_strPath.empty()) m_btnAdd->setEnabled(true);
   m_edtName->setFocus();
@@ -159,22 +152,36 @@ CRemoveRetailModDlg::CRemoveRetailModDlg(widgets::IPrompts& prompts, QWidget* pa
   setWindowFlags(kDialogFlags);
   setModal(true);
 
-  const CTemplate dlg(*this);
-  dlg.Size(207, 97);
-  dlg.Frame(5, 0, 195, 76);
-  QLabel* boxLabel = dlg.Label("&Mod To Remove:", 15, 12, 75, 8);
-  m_cboRetailMods = dlg.Place(new QComboBox(this), "retailModBox", 15, 24, 115, 52);
-  // The template's height includes the drop-down; the closed box keeps its own height.
-  m_cboRetailMods->resize(m_cboRetailMods->width(), m_cboRetailMods->sizeHint().height());
+  auto* frame = new QGroupBox(this);
+  auto* fields = new QVBoxLayout(frame);
+  QLabel* boxLabel = Label(*frame, "&Mod To Remove:");
+  fields->addWidget(boxLabel);
+  m_cboRetailMods = new QComboBox(frame);
+  m_cboRetailMods->setObjectName(QStringLiteral("retailModBox"));
   // At most 12 lines when dropped down, whatever the style would do with many retail mods.
   m_cboRetailMods->setMaxVisibleItems(12);
   m_cboRetailMods->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+  // Wide enough for the longest display name, whatever names the records hold.
+  m_cboRetailMods->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  m_cboRetailMods->setMinimumContentsLength(CAddRetailModDlg::kMaxNameLength);
   boxLabel->setBuddy(m_cboRetailMods);
-  dlg.Label("Path:", 15, 44, 20, 8);
-  m_stcPath = dlg.PathLine("pathLine", "", 15, 56, 175, 12);
-  QPushButton* cancel = dlg.Button("cancel", "&Cancel", 30, 80, 50, 14);
-  m_btnRemove = dlg.Button("remove", "&Remove", 120, 80, 50, 14);
+  fields->addWidget(m_cboRetailMods, 0, Qt::AlignLeft);
+  fields->addWidget(Label(*frame, "Path:"));
+  m_stcPath = PathLine(*frame, "pathLine", "");
+  fields->addWidget(m_stcPath);
+
+  auto* buttons = new QDialogButtonBox(this);
+  QPushButton* cancel = AddButton(*buttons, "cancel", "&Cancel", QDialogButtonBox::RejectRole);
+  m_btnRemove = AddButton(*buttons, "remove", "&Remove", QDialogButtonBox::AcceptRole);
   m_btnRemove->setEnabled(false);
+  // Enter removes the retail mod chosen in the box, as Remove would; with none chosen, Remove is
+  // disabled and Enter does nothing.
+  m_btnRemove->setDefault(true);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(frame);
+  layout->addWidget(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(m_cboRetailMods, &QComboBox::currentIndexChanged, this,
           [this] { OnSelchangeRetailModBox(); });
@@ -216,7 +223,7 @@ void CRemoveRetailModDlg::OnSelchangeRetailModBox() {
   const int nIndex = m_cboRetailMods->currentIndex();
   if (nIndex < 0 || static_cast<std::size_t>(nIndex) >= m_order.size()) return;
   m_chosen = m_order[static_cast<std::size_t>(nIndex)];
-  m_stcPath->setText(
+  m_stcPath->SetFullText(
       QString::fromStdString(mods::RetailModFolder(m_retailMods[*m_chosen].wadPath)));
   m_btnRemove->setEnabled(true);
 }

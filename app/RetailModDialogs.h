@@ -18,6 +18,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace widgets {
+class ElidedLabel;
 class IPrompts;
 } // namespace widgets
 
@@ -57,7 +58,7 @@ private:
   widgets::IPrompts& m_prompts;
   std::function<bool(const std::string&, const std::string&)> m_check;
   std::string m_browseStart;
-  QLabel* m_stcPath = nullptr;
+  widgets::ElidedLabel* m_stcPath = nullptr;
   QLineEdit* m_edtName = nullptr;
   QPushButton* m_btnBrowse = nullptr;
   QPushButton* m_btnAdd = nullptr;
@@ -93,6 +94,6 @@ private:
   std::vector<std::size_t> m_order; // the record of each entry of the box
   std::optional<std::size_t> m_chosen;
   QComboBox* m_cboRetailMods = nullptr;
-  QLabel* m_stcPath = nullptr;
+  widgets::ElidedLabel* m_stcPath = nullptr;
   QPushButton* m_btnRemove = nullptr;
 };

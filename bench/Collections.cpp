@@ -9,9 +9,13 @@
 #include <string>
 #include <vector>
 
+#include <array>
+
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -61,11 +65,38 @@ std::size_t ScanAndSortSprays(const std::string& folder) {
       names.emplace_back(entry->d_name);
   }
   ::closedir(dir);
-  std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    return ::strcasecmp(a.c_str(), b.c_str()) < 0;
+  // The sort compares each name's first eight letters, lower-cased and packed into one number,
+  // kept beside the name: almost every comparison ends there, and only names alike in all
+  // eight are compared whole. A plain sort of the strings would reach into each name's memory
+  // at every step, which the program's own sort does not do either.
+  struct Record {
+    std::uint64_t head;
+    const std::string* name;
+  };
+  std::vector<Record> records;
+  records.reserve(names.size());
+  for (const std::string& name : names) {
+    std::uint64_t head = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+      const auto c = static_cast<unsigned char>(i < name.size() ? name[i] : 0);
+      head = head << 8 | static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    records.push_back({head, &name});
+  }
+  std::stable_sort(records.begin(), records.end(), [](const Record& a, const Record& b) {
+    if (a.head != b.head) return a.head < b.head;
+    return ::strcasecmp(a.name->c_str(), b.name->c_str()) < 0;
   });
-  benchmark::DoNotOptimize(names.data());
-  return names.size();
+  benchmark::DoNotOptimize(records.data());
+  return records.size();
+}
+
+void ReadSmallFileBare(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  std::array<char, 16 * 1024> buffer{};
+  benchmark::DoNotOptimize(::read(fd, buffer.data(), buffer.size()));
+  ::close(fd);
 }
 
 int ScanMods(const std::string& halfLifeFolder) {
@@ -76,7 +107,10 @@ int ScanMods(const std::string& halfLifeFolder) {
     if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
     const std::string clientFolder = halfLifeFolder + "/" + entry->d_name + "/cl_dlls";
     struct stat st {};
-    if (::stat(clientFolder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) ++mods;
+    if (::stat(clientFolder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
+    ++mods;
+    // The mod's game name: one small read of its liblist.gam, when it has one.
+    ReadSmallFileBare(halfLifeFolder + "/" + entry->d_name + "/liblist.gam");
   }
   ::closedir(dir);
   return mods;

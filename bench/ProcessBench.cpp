@@ -28,8 +28,15 @@ void BM_QlumpyProcess(benchmark::State& state) {
   // of the mip levels has a mean colour of its own, so the tool searches the palette for each.
   const std::string bitmap = root / "spray.bmp";
   bench::WriteSprayBitmap(bitmap);
-  const std::string script =
-      root.WriteFile("spray.scr", spraybuild::QlumpyScriptText(root / "spray.wad", bitmap));
+  const std::string wad = root / "spray.wad";
+  const std::string script = root.WriteFile("spray.scr", spraybuild::QlumpyScriptText(wad, bitmap));
+  // The program runs the tool into an empty file it has just reserved, never over a WAD that
+  // is there already: before each run the destination is such a file again, outside the times.
+  const auto reserveDestination = [&] {
+    fs::remove(wad);
+    std::ofstream(wad, std::ios::binary);
+  };
+  reserveDestination();
 
   bool allRan = true;
   bench::CPairedTimes times;
@@ -38,7 +45,11 @@ void BM_QlumpyProcess(benchmark::State& state) {
       [&] {
         allRan = allRan && bench::RunBare({tool, script}).exitStatus == 0;
       },
-      [&] { allRan = allRan && bench::RunBare({"/bin/true"}).exitStatus == 0; });
+      [&] { allRan = allRan && bench::RunBare({"/bin/true"}).exitStatus == 0; },
+      [&] {
+        allRan = allRan && fs::file_size(wad) > 0;
+        reserveDestination();
+      });
   if (!allRan) state.SkipWithError("a process failed");
 }
 BENCHMARK(BM_QlumpyProcess)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(400);

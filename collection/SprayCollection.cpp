@@ -1,9 +1,12 @@
 // The spray collection: the spray folder, its subfolders, the chosen one and the sprays it holds.
 #include "collection/SprayCollection.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/FolderListing.h"
 #include "platform/NameOrder.h"
 #include "platform/Paths.h"
+
+#include <string_view>
 
 namespace collection {
 
@@ -94,11 +97,12 @@ void SprayCollection::ListSprays(std::vector<platform::FolderEntry> entries) {
   // matches one pattern at most, so it can be moved out as it is found.
   std::vector<std::string> names;
   names.reserve(entries.size());
-  for (const char* pattern : {"*.bmp", "*.wad"}) {
+  for (const std::string_view extension : {".bmp", ".wad"}) {
     for (platform::FolderEntry& entry : entries) {
       // Only a regular file is a spray: a pipe or a device named like one would install as
-      // an empty file, or hang the window that reads it.
-      if (entry.isRegular && platform::MatchesPattern(entry.name, pattern))
+      // an empty file, or hang the window that reads it. "*.bmp" is any name that ends so, in
+      // any letter case; the ending is compared directly, as a folder holds thousands.
+      if (entry.isRegular && platform::EndsWithIgnoringAsciiCase(entry.name, extension))
         names.push_back(std::move(entry.name));
     }
   }

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
 
 namespace platform {
 
@@ -105,10 +104,38 @@ std::vector<std::size_t> SortedOrder(const std::vector<std::string>& names) {
     if (!wideOf.empty() && wideOf[i] != 0) text.wide = &wideKeys[wideOf[i] - 1];
     return text;
   };
-  std::vector<std::size_t> order(names.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t x, std::size_t y) { return Compare(key(x), key(y)) < 0; });
+  // The sort compares the first kHeadUnits units of each key packed into two numbers, held
+  // side by side with the name's position: nearly every comparison is decided there, without
+  // reaching for the names themselves, which lie all over memory. A unit is never 0 in a name,
+  // so a shorter key padded with 0 sorts before the longer ones it begins, as it should.
+  constexpr std::size_t kHeadUnits = 8;
+  struct Record {
+    std::uint64_t head[2];
+    std::size_t index;
+    bool shortKey; // the whole key is in the head
+  };
+  std::vector<Record> records(names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const KeyText text = key(i);
+    Record& r = records[i];
+    r.head[0] = r.head[1] = 0;
+    r.index = i;
+    r.shortKey = text.Size() <= kHeadUnits;
+    const std::size_t units = std::min(text.Size(), kHeadUnits);
+    for (std::size_t u = 0; u < units; ++u)
+      r.head[u / 4] |= std::uint64_t{text.At(u)} << (16 * (3 - u % 4));
+  }
+  std::stable_sort(records.begin(), records.end(), [&](const Record& a, const Record& b) {
+    if (a.head[0] != b.head[0]) return a.head[0] < b.head[0];
+    if (a.head[1] != b.head[1]) return a.head[1] < b.head[1];
+    // Equal heads: two short keys are equal names; otherwise the rest decides.
+    if (a.shortKey && b.shortKey) return false;
+    return Compare(key(a.index), key(b.index)) < 0;
+  });
+  std::vector<std::size_t> order;
+  order.reserve(records.size());
+  for (const Record& r : records)
+    order.push_back(r.index);
   return order;
 }
 

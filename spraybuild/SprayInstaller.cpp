@@ -8,6 +8,7 @@
 #include "platform/FolderListing.h"
 #include "platform/Paths.h"
 #include "spraybuild/QlumpyScript.h"
+#include "wad/GameSpray.h"
 #include "wad/Wad.h"
 
 #include <cerrno>
@@ -302,12 +303,10 @@ std::span<const std::uint8_t> AsBytes(const std::string& bytes) {
   return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
 }
 
-// Why the bytes of a WAD spray are not a spray the game loads; empty when they are one. This
-// is the full reader's check: every count, offset and size inside the file, and a texture that
-// decodes.
+// Why the bytes of a WAD spray are not a spray the game loads; empty when they are one: the
+// engine's own check, so that what is installed is what the game will show.
 std::string WadSprayFault(std::span<const std::uint8_t> bytes) {
-  const wad::SprayWadResult read = wad::ReadSprayWad(bytes);
-  return read.texture ? std::string() : read.error;
+  return wad::CheckGameSpray(bytes);
 }
 
 // A WAD spray as it stands now: read once, bounded by what the game takes.

@@ -91,5 +91,9 @@
         <source>Create &amp;Sprays</source>
         <translation>Criar &amp;sprays</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 </TS>

@@ -91,5 +91,9 @@
         <source>Create &amp;Sprays</source>
         <translation>Создать &amp;спреи</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 </TS>

@@ -165,25 +165,27 @@ Bitmap8Result DecodeBitmap8(std::span<const std::uint8_t> bytes) {
   }
   if (paletteCount < 256) bitmap.palette[255] = {0, 0, 255};
 
-  std::vector<std::uint8_t> stored(w * h, 0); // rows in file order
   if (compression == kCompressionNone) {
+    // Each stored row goes straight to its place from the top: the preview decodes every
+    // bitmap the player selects with this, pictures of a million pixels among them, and a
+    // second buffer to turn them over in would be written and read once more for nothing.
     const std::size_t stride = (w + 3) / 4 * 4;
-    for (std::size_t row = 0; row < h; ++row)
-      std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(row * stride), w,
-                  stored.begin() + static_cast<std::ptrdiff_t>(row * w));
-  } else if (std::string error = DecodeRle8(data, bitmap.width, bitmap.height, stored);
-             !error.empty()) {
-    return Fail(std::move(error));
-  }
-
-  if (topDown) {
-    bitmap.pixels = std::move(stored);
-  } else {
     bitmap.pixels.resize(w * h);
     for (std::size_t row = 0; row < h; ++row)
-      std::copy_n(stored.begin() + static_cast<std::ptrdiff_t>((h - 1 - row) * w), w,
-                  bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(row * w));
+      std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(row * stride), w,
+                  bitmap.pixels.begin() +
+                      static_cast<std::ptrdiff_t>((topDown ? row : h - 1 - row) * w));
+    return Bitmap8Result{std::move(bitmap), {}};
   }
+
+  std::vector<std::uint8_t> stored(w * h, 0); // rows in file order
+  if (std::string error = DecodeRle8(data, bitmap.width, bitmap.height, stored); !error.empty())
+    return Fail(std::move(error));
+  // RLE8 is always stored bottom row first.
+  bitmap.pixels.resize(w * h);
+  for (std::size_t row = 0; row < h; ++row)
+    std::copy_n(stored.begin() + static_cast<std::ptrdiff_t>((h - 1 - row) * w), w,
+                bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(row * w));
   return Bitmap8Result{std::move(bitmap), {}};
 }
 

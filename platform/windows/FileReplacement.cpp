@@ -8,9 +8,11 @@
 // start when it is to be read-only.
 #include "platform/Files.h"
 
+#include "platform/Paths.h"
 #include "platform/ReplacementNames.h"
 #include "platform/windows/WinFiles.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 
@@ -123,8 +125,39 @@ bool MoveOver(const std::wstring& from, const std::wstring& to, DWORD& error) {
   }
 }
 
-int ReplaceOne(const Replacement& r) {
-  if (WriteRefused(r.destination)) return EACCES;
+// The host refuses a move over a file that another program has open with "access denied",
+// also when that program shares the file. Whether that is what happened is asked with an
+// exclusive open, which any other opener refuses, so that the player reads "busy" for a file
+// in use and "permission denied" only for a file the folder's rights protect.
+int MoveError(DWORD error, const std::wstring& destination) {
+  if (error != ERROR_ACCESS_DENIED) return ErrnoFromWin32(error);
+  const UniqueHandle alone(::CreateFileW(destination.c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
+                                         FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS,
+                                         nullptr));
+  if (!alone.Valid() && ::GetLastError() == ERROR_SHARING_VIOLATION) return EBUSY;
+  return EACCES;
+}
+
+// A new file written and flushed beside its destination, waiting for its group to go in.
+struct Pending {
+  std::string temp; // empty: nothing to move (the destination was rewritten in place)
+  std::wstring tempHost;
+  std::wstring host; // the destination's
+  bool ownReadOnly = false;
+};
+
+void Drop(Pending& p) {
+  if (p.temp.empty()) return;
+  (void)SetReadOnly(p.tempHost, false);
+  ::DeleteFileW(p.tempHost.c_str());
+  p.temp.clear();
+}
+
+// Everything up to the move: checks, the temporary, its content, its attribute. 0 with the
+// temporary in `p` (or, with none there, the destination already rewritten in place), or the
+// error, with nothing left behind.
+int Prepare(const Replacement& r, Pending& p) {
+  if (const int error = WriteError(r.destination)) return error;
 
   UniqueHandle source;
   if (const auto* file = std::get_if<SourceFile>(&r.content)) {
@@ -132,39 +165,81 @@ int ReplaceOne(const Replacement& r) {
     if (const int error = OpenRegularForReading(file->path, source, info)) return error;
   }
 
-  const std::wstring host = HostPath(r.destination);
+  p.host = HostPath(r.destination);
   Destination d;
-  if (const int error = CheckDestination(r, host, d)) return error;
+  NoteCall(FileCall::Stat, r.destination);
+  if (const int error = CheckDestination(r, p.host, d)) return error;
+  p.ownReadOnly = d.ownReadOnly;
 
   const std::string folder = FolderOf(r.destination);
   const TempFile temp = ReserveTempFile(
       folder, ReplacementPrefix(std::string_view(r.destination).substr(folder.size())));
   if (temp.error != 0) {
     if (r.options.inPlaceWhenNoTemporary && d.exists)
-      return RewriteInPlace(r, host, d, source.Get(), temp.error);
+      return RewriteInPlace(r, p.host, d, source.Get(), temp.error);
     return temp.error;
   }
-  const std::wstring tempHost = HostPath(temp.path);
-  const auto dropTemp = [&](int error) {
-    (void)SetReadOnly(tempHost, false);
-    ::DeleteFileW(tempHost.c_str());
+  p.temp = temp.path;
+  p.tempHost = HostPath(temp.path);
+  NoteCall(FileCall::Open, p.temp);
+  if (const int error = Fill(p.tempHost, r, source.Get())) {
+    Drop(p);
     return error;
-  };
-
-  if (const int error = Fill(tempHost, r, source.Get())) return dropTemp(error);
+  }
   // Replacing a file should not make it writable when it was not.
   if (r.options.makeReadOnly || d.readOnly) {
-    if (const int error = SetReadOnly(tempHost, true)) return dropTemp(error);
-  }
-  if (d.ownReadOnly) {
-    if (const int error = SetReadOnly(host, false)) return dropTemp(error);
-  }
-  DWORD moveError = 0;
-  if (!MoveOver(tempHost, host, moveError)) {
-    if (d.ownReadOnly) (void)SetReadOnly(host, true);
-    return dropTemp(ErrnoFromWin32(moveError));
+    NoteCall(FileCall::Chmod, p.temp);
+    if (const int error = SetReadOnly(p.tempHost, true)) {
+      Drop(p);
+      return error;
+    }
   }
   return 0;
+}
+
+// Moves a prepared temporary over its destination. 0 or the error, the temporary gone then.
+int Commit(Pending& p, const std::string& destination) {
+  if (p.temp.empty()) return 0;
+  if (p.ownReadOnly) {
+    NoteCall(FileCall::Chmod, destination);
+    if (const int error = SetReadOnly(p.host, false)) {
+      Drop(p);
+      return error;
+    }
+  }
+  NoteCall(FileCall::Rename, destination);
+  DWORD moveError = 0;
+  if (!MoveOver(p.tempHost, p.host, moveError)) {
+    const int error = MoveError(moveError, p.host);
+    if (p.ownReadOnly) (void)SetReadOnly(p.host, true);
+    Drop(p);
+    return error;
+  }
+  p.temp.clear();
+  return 0;
+}
+
+bool LackOfSpace(int error) {
+  return error == ENOSPC;
+}
+
+struct Group {
+  std::size_t begin = 0; // the replacements [begin, end)
+  std::size_t end = 0;
+};
+
+std::vector<Group> GroupsOf(std::size_t count, std::span<const std::size_t> sizes) {
+  std::vector<Group> groups;
+  std::size_t begin = 0;
+  for (const std::size_t size : sizes) {
+    const std::size_t end = std::min(count, begin + size);
+    if (end > begin) groups.push_back({begin, end});
+    begin = end;
+  }
+  // Replacements the sizes leave out are groups of their own.
+  for (; begin < count; ++begin)
+    groups.push_back({begin, begin + 1});
+  return groups;
 }
 
 } // namespace
@@ -173,13 +248,68 @@ bool IsReplacementTempName(std::string_view name, std::string_view destinationNa
   return IsReplacementTempNameFor(name, destinationName);
 }
 
-std::vector<int> ReplaceFiles(std::span<const Replacement> replacements) {
-  // One after the other, in the order given, so that of two replacements of one file the last
+std::vector<int> ReplaceFiles(std::span<const Replacement> replacements, const ReplaceRun& run) {
+  // Group after group, in the order given, so that of two replacements of one file the last
   // one stays. Each move is on the disk when it returns; there is no folder flush to share.
-  std::vector<int> results;
-  results.reserve(replacements.size());
-  for (const Replacement& r : replacements)
-    results.push_back(ReplaceOne(r));
+  std::vector<int> results(replacements.size(), 0);
+  const std::vector<Group> groups = GroupsOf(replacements.size(), run.groupSizes);
+  const auto cancelled = [&] { return run.cancelled && run.cancelled(); };
+  const auto giveUp = [&](const Group& g) {
+    for (std::size_t i = g.begin; i < g.end; ++i)
+      if (results[i] == 0) results[i] = ECANCELED;
+  };
+  // Returns whether the group failed for lack of space, its results then still to be settled.
+  const auto runGroup = [&](const Group& g) {
+    std::vector<Pending> pending(g.end - g.begin);
+    bool complete = true;
+    bool spaceRanOut = false;
+    for (std::size_t i = g.begin; i < g.end && complete; ++i) {
+      results[i] = Prepare(replacements[i], pending[i - g.begin]);
+      complete = results[i] == 0;
+      spaceRanOut = LackOfSpace(results[i]);
+    }
+    // Only a group whose every temporary is complete goes in; the others are left as they were.
+    if (!complete || cancelled()) {
+      for (Pending& p : pending)
+        Drop(p);
+      if (spaceRanOut) return true;
+      giveUp(g);
+      return false;
+    }
+    for (std::size_t i = g.begin; i < g.end; ++i)
+      results[i] = Commit(pending[i - g.begin], replacements[i].destination);
+    return false;
+  };
+
+  // A group that ran out of space gets one more try once every other group is in: each one
+  // that went in freed the space of the files it replaced. It is not tried again where a later
+  // group has replaced one of its files since, which would undo the later one.
+  std::vector<std::size_t> outOfSpace;
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    if (cancelled()) {
+      for (std::size_t rest = g; rest < groups.size(); ++rest)
+        giveUp(groups[rest]);
+      break;
+    }
+    if (runGroup(groups[g])) outOfSpace.push_back(g);
+  }
+  for (const std::size_t g : outOfSpace) {
+    const auto replacedLater = [&] {
+      for (std::size_t i = groups[g].begin; i < groups[g].end; ++i)
+        for (std::size_t j = groups[g].end; j < replacements.size(); ++j)
+          if (results[j] == 0 &&
+              SamePathText(replacements[i].destination, replacements[j].destination))
+            return true;
+      return false;
+    };
+    if (cancelled() || replacedLater()) {
+      giveUp(groups[g]);
+      continue;
+    }
+    for (std::size_t i = groups[g].begin; i < groups[g].end; ++i)
+      results[i] = 0;
+    if (runGroup(groups[g])) giveUp(groups[g]);
+  }
   return results;
 }
 

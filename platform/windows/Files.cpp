@@ -24,12 +24,26 @@ namespace windows {
 
 namespace {
 
-std::function<bool(const std::string&)>& RefuseHook() {
-  static std::function<bool(const std::string&)> hook;
+std::function<int(const std::string&)>& WriteErrorHook() {
+  static std::function<int(const std::string&)> hook;
   return hook;
 }
 
-std::mutex& RefuseHookMutex() {
+std::mutex& WriteErrorHookMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+// The observer is looked at on every counted call: the flag keeps that to one atomic load
+// while no test watches.
+std::atomic<bool> g_observing{false};
+
+std::function<void(FileCall, const std::string&)>& ObserverHook() {
+  static std::function<void(FileCall, const std::string&)> hook;
+  return hook;
+}
+
+std::mutex& ObserverMutex() {
   static std::mutex mutex;
   return mutex;
 }
@@ -74,9 +88,11 @@ int OpenRegularForReading(const std::string& path, UniqueHandle& file,
   // regular file.
   if (host.starts_with(LR"(\\.\)")) return EINVAL;
   DWORD attributes = 0;
+  NoteCall(FileCall::Stat, path);
   if (const int error = FollowedAttributes(host, attributes)) return error;
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return EISDIR;
   if ((attributes & FILE_ATTRIBUTE_DEVICE) != 0) return EINVAL;
+  NoteCall(FileCall::Open, path);
   // Shared with every other opener, the game's included: a read must not stop it from
   // replacing or deleting its own file.
   file = UniqueHandle(::CreateFileW(host.c_str(), GENERIC_READ,
@@ -89,10 +105,16 @@ int OpenRegularForReading(const std::string& path, UniqueHandle& file,
   return 0;
 }
 
-bool WriteRefused(const std::string& path) {
-  const std::lock_guard<std::mutex> lock(RefuseHookMutex());
-  const auto& hook = RefuseHook();
-  return hook && hook(path);
+int WriteError(const std::string& path) {
+  const std::lock_guard<std::mutex> lock(WriteErrorHookMutex());
+  const auto& hook = WriteErrorHook();
+  return hook ? hook(path) : 0;
+}
+
+void NoteCall(FileCall call, const std::string& path) {
+  if (!g_observing.load(std::memory_order_relaxed)) return;
+  const std::lock_guard<std::mutex> lock(ObserverMutex());
+  if (const auto& observe = ObserverHook()) observe(call, path);
 }
 
 std::string FolderOf(std::string_view path) {
@@ -226,7 +248,7 @@ TempFile ReserveTempFileFrom(const std::string& folder, std::string_view prefix,
     path += prefix;
     path += hex;
     path += ".tmp";
-    if (WriteRefused(path)) return {.path = {}, .error = EACCES};
+    if (const int error = WriteError(path)) return {.path = {}, .error = error};
     const std::wstring host = HostPath(path);
     UniqueHandle file(::CreateFileW(host.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -249,7 +271,7 @@ TempFile ReserveTempFileFrom(const std::string& folder, std::string_view prefix,
 }
 
 int WriteFileInPlace(const std::string& path, std::string_view bytes) {
-  if (WriteRefused(path)) return EACCES;
+  if (const int error = WriteError(path)) return error;
   const std::wstring host = HostPath(path);
   DWORD attributes = 0;
   // Looked at before the open, so that a device is never opened for writing.
@@ -282,7 +304,7 @@ int WriteFileInPlace(const std::string& path, std::string_view bytes) {
 }
 
 int MakeWritable(const std::string& path) {
-  if (WriteRefused(path)) return EACCES;
+  if (const int error = WriteError(path)) return error;
   const std::wstring host = HostPath(path);
   DWORD attributes = 0;
   if (const int error = CheckOwnRegular(host, attributes)) return error;
@@ -290,7 +312,7 @@ int MakeWritable(const std::string& path) {
 }
 
 int DeleteFile(const std::string& path) {
-  if (WriteRefused(path)) return EACCES;
+  if (const int error = WriteError(path)) return error;
   const std::wstring host = HostPath(path);
   DWORD attributes = 0;
   if (const int error = OwnAttributes(host, attributes)) return error;
@@ -324,8 +346,20 @@ int TestPath(const std::string& path) {
 }
 
 void SetRefuseWriteForTests(std::function<bool(const std::string& path)> refuse) {
-  const std::lock_guard<std::mutex> lock(windows::RefuseHookMutex());
-  windows::RefuseHook() = std::move(refuse);
+  if (!refuse) return SetWriteErrorForTests({});
+  SetWriteErrorForTests(
+      [refuse = std::move(refuse)](const std::string& path) { return refuse(path) ? EACCES : 0; });
+}
+
+void SetWriteErrorForTests(std::function<int(const std::string& path)> error) {
+  const std::lock_guard<std::mutex> lock(windows::WriteErrorHookMutex());
+  windows::WriteErrorHook() = std::move(error);
+}
+
+void SetFileCallObserverForTests(std::function<void(FileCall, const std::string&)> observe) {
+  const std::lock_guard<std::mutex> lock(windows::ObserverMutex());
+  windows::g_observing.store(static_cast<bool>(observe), std::memory_order_relaxed);
+  windows::ObserverHook() = std::move(observe);
 }
 
 } // namespace platform

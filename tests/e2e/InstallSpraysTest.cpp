@@ -232,6 +232,7 @@ private slots:
     QVERIFY(dlg->Button("createSprays")->isEnabled());
 
     QTest::mouseClick(dlg->Button("createSprays"), Qt::LeftButton);
+    QVERIFY(dlg->WaitForCreateSpraysToEnd());
 
     QCOMPARE(prompts.Texts(), Lines{"Spray(s) created!"});
     QCOMPARE(prompts.messages[0].caption, std::string("Success"));
@@ -278,6 +279,7 @@ private slots:
     QCOMPARE(dlg->Spray().name, std::string("clan logo.bmp"));
     ApplyTo("clan logo.bmp", {0, 3});
     QTest::mouseClick(dlg->Button("createSprays"), Qt::LeftButton);
+    QVERIFY(dlg->WaitForCreateSpraysToEnd());
 
     QCOMPARE(prompts.Texts(), Lines{"Spray(s) created!"});
     const wad::Bitmap8Result saved = wad::LoadBitmap8(Bytes(sprayFolder + "/clan logo.bmp"));

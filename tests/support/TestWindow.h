@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListView>
 #include <QMenuBar>
@@ -108,6 +109,15 @@ public:
       return true;
     }
     return false;
+  }
+  // Lets the window's event loop run until a Create Sprays run has ended and told its outcome,
+  // as it would for the player; false when it goes on past `limitMs`.
+  bool WaitForCreateSpraysToEnd(int limitMs = 60000) {
+    QElapsedTimer waited;
+    waited.start();
+    while (IsCreatingSprays() && waited.elapsed() < limitMs)
+      QTest::qWait(5);
+    return !IsCreatingSprays();
   }
   // Takes the selection off the spray list as a Ctrl+click on the selected line would.
   void UnselectSpray() { SprayList()->selectionModel()->clearSelection(); }

@@ -11,11 +11,16 @@
 
 #include "platform/Files.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <memory>
 
 using namespace testsupport;
@@ -76,7 +81,8 @@ class BuildTest : public QObject {
   }
 
   // The window started on the fixture's settings, as the player starts it.
-  void Start(std::chrono::milliseconds toolTimeLimit = spraybuild::kToolTimeLimit) {
+  void Start(std::chrono::milliseconds toolTimeLimit = spraybuild::kToolTimeLimit,
+             std::size_t modLines = std::size(kMods)) {
     IniText ini;
     ini.sprayFolder = sprays;
     ini.halfLifeFolder = halfLife;
@@ -89,7 +95,11 @@ class BuildTest : public QObject {
     window->show();
     QVERIFY2(prompts.messages.empty(),
              prompts.messages.empty() ? "" : prompts.messages[0].text.c_str());
-    QCOMPARE(window->ModLines(), Lines(std::begin(kMods), std::end(kMods)));
+    if (modLines == std::size(kMods)) {
+      QCOMPARE(window->ModLines(), Lines(std::begin(kMods), std::end(kMods)));
+    } else {
+      QCOMPARE(window->ModLines().size(), modLines);
+    }
   }
 
   // Selects the spray and the mod lines at `rows`, then presses Apply to Selected.
@@ -104,6 +114,7 @@ class BuildTest : public QObject {
   void CreateSprays() {
     QVERIFY(window->Button("createSprays")->isEnabled());
     QTest::mouseClick(window->Button("createSprays"), Qt::LeftButton);
+    QVERIFY(window->WaitForCreateSpraysToEnd());
   }
 
 private slots:
@@ -271,7 +282,8 @@ private slots:
       progressAtSummary = window->Progress()->value();
       maximumAtSummary = window->Progress()->maximum();
     };
-    // The bar moves one step for each line, those without a spray too.
+    // The bar counts one step for each line, those without a spray too: it only rises, reaches
+    // the end, and is emptied once the outcome was told.
     std::vector<int> steps;
     const QMetaObject::Connection recording =
         QObject::connect(window->Progress(), &QProgressBar::valueChanged,
@@ -280,7 +292,11 @@ private slots:
     CreateSprays();
     QObject::disconnect(recording);
 
-    QCOMPARE(steps, (std::vector<int>{1, 2, 3, 4, 0}));
+    QVERIFY(steps.size() >= 2);
+    QVERIFY(std::is_sorted(steps.begin(), steps.end() - 1));
+    QCOMPARE(steps.front() > 0, true);
+    QCOMPARE(*(steps.end() - 2), 4);
+    QCOMPARE(steps.back(), 0);
     QCOMPARE(prompts.Texts(), Lines{"Spray(s) created!"});
     QCOMPARE(prompts.messages[0].caption, std::string("Success"));
     QVERIFY(prompts.messages[0].icon == MsgIcon::Information);
@@ -383,6 +399,176 @@ private slots:
     QVERIFY(prompts.messages[0].icon == MsgIcon::Stop);
     QCOMPARE(ReadFile(Destination("cstrike")), kOldSpray);
     QCOMPARE(window->Progress()->value(), 0);
+    QCOMPARE(ProgramFiles(), (Lines{"Zavex.ini", "qlumpy"}));
+  }
+
+  // The window of a Half-Life folder with `count` more mods, "mod000" on, each with its old
+  // spray, every line assigned `sprayFor(line)`.
+  void StartWithManyMods(int count, const std::function<std::string(int)>& sprayFor) {
+    for (int i = 0; i < count; ++i) {
+      char name[16];
+      std::snprintf(name, sizeof name, "mod%03d", i);
+      root->MakeFolder(std::string("hl/") + name + "/cl_dlls");
+      root->WriteFile(std::string("hl/") + name + "/pldecal.wad", kOldSpray);
+    }
+    Start(spraybuild::kToolTimeLimit, 4 + count);
+    const int lines = static_cast<int>(window->ModLines().size());
+    for (int line = 0; line < lines; ++line) {
+      const std::string spray = sprayFor(line);
+      QVERIFY2(window->SelectSpray(spray), spray.c_str());
+      QItemSelectionModel* selection = window->ModList()->selectionModel();
+      selection->select(window->ModList()->model()->index(line, 0),
+                        QItemSelectionModel::ClearAndSelect);
+      QTest::mouseClick(window->Button("applyToSelected"), Qt::LeftButton);
+    }
+  }
+  // Every mod folder of the fixture, by the name the mod list shows.
+  Lines ModFolders() const {
+    Lines names;
+    for (const auto& entry : fs::directory_iterator(halfLife))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  // While qlumpy works (here a stand-in that takes its time), the window answers: it paints
+  // when asked, the bar moves, and Cancel stands in Create Sprays' place with every command
+  // that would change the mods waiting; afterwards all is as before.
+  void createSpraysKeepsTheWindowAnsweringWhileItRuns() {
+    WriteCopyingTool(Tool(), records, "sleep 0.3\n");
+    for (int b = 0; b < 6; ++b)
+      Bitmap("spray" + std::to_string(b) + ".bmp");
+    StartWithManyMods(300, [](int line) { return "spray" + std::to_string(line % 6) + ".bmp"; });
+    struct PaintCounter : QObject {
+      int paints = 0;
+      bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+      }
+    } counter;
+    window->InfoLine()->installEventFilter(&counter);
+    std::vector<int> valuesWhileRunning;
+    const QMetaObject::Connection recording =
+        QObject::connect(window->Progress(), &QProgressBar::valueChanged, [&](int value) {
+          if (window->IsCreatingSprays()) valuesWhileRunning.push_back(value);
+        });
+
+    QTest::mouseClick(window->Button("createSprays"), Qt::LeftButton);
+
+    QVERIFY(window->IsCreatingSprays());
+    QVERIFY(window->Button("cancelCreateSprays")->isVisible());
+    QVERIFY(window->Button("cancelCreateSprays")->isEnabled());
+    QVERIFY(!window->Button("createSprays")->isVisible());
+    QVERIFY(!window->Button("refresh")->isEnabled());
+    QVERIFY(!window->Button("applyToSelected")->isEnabled());
+    QVERIFY(!window->Action("restoreGameSpray")->isEnabled());
+    QVERIFY(!window->Action("changeHalfLifeFolder")->isEnabled());
+    int asked = 0, answered = 0;
+    while (window->IsCreatingSprays() && asked < 5) {
+      const int before = counter.paints;
+      ++asked;
+      window->InfoLine()->update();
+      QElapsedTimer waited;
+      waited.start();
+      while (counter.paints == before && waited.elapsed() < 250)
+        QTest::qWait(5);
+      if (counter.paints > before) ++answered;
+      QTest::qWait(50);
+    }
+    QVERIFY(window->IsCreatingSprays()); // all of that while the run went on
+    QCOMPARE(answered, asked);
+    QVERIFY(window->WaitForCreateSpraysToEnd());
+    QObject::disconnect(recording);
+
+    QCOMPARE(prompts.Texts(), Lines{"Spray(s) created!"});
+    QVERIFY(std::any_of(valuesWhileRunning.begin(), valuesWhileRunning.end(),
+                        [](int value) { return value > 0 && value < 304; }));
+    QVERIFY(std::is_sorted(valuesWhileRunning.begin(), valuesWhileRunning.end()));
+    QCOMPARE(StandInRuns(records), 6);
+    QVERIFY(window->Button("createSprays")->isVisible());
+    QVERIFY(!window->Button("cancelCreateSprays")->isVisible());
+    QVERIFY(window->Button("refresh")->isEnabled());
+    for (const std::string& mod : ModFolders())
+      QVERIFY2(ReadFile(halfLife + "/" + mod + "/tempdecal.wad").starts_with(kStandInWadHeader),
+               mod.c_str());
+  }
+
+  // Cancel in the middle of the renames: the mods renamed by then have both new files, every
+  // other mod both of its old ones, and the player hears how many got the spray.
+  void cancelInTheMiddleLeavesEveryModAllOldOrAllNew() {
+    const std::string spray = WadSpray("ready.wad", "ready");
+    StartWithManyMods(300, [](int) { return std::string("ready.wad"); });
+    for (const std::string& mod : ModFolders())
+      root->WriteFile("hl/" + mod + "/tempdecal.wad", "the game's logo");
+    QPushButton* cancel = window->Button("cancelCreateSprays");
+    // The 100th rename waits until the player's Cancel has been handled by the window.
+    std::promise<void> pressed;
+    std::future<void> pressedSeen = pressed.get_future();
+    const QMetaObject::Connection afterCancel =
+        QObject::connect(cancel, &QPushButton::clicked, [&] { pressed.set_value(); });
+    std::atomic<int> renames{0};
+    platform::SetFileCallObserverForTests([&](platform::FileCall call, const std::string&) {
+      if (call != platform::FileCall::Rename || ++renames != 100) return;
+      QMetaObject::invokeMethod(
+          cancel, [cancel] { QTest::mouseClick(cancel, Qt::LeftButton); }, Qt::QueuedConnection);
+      pressedSeen.wait_for(std::chrono::seconds(20));
+    });
+
+    QTest::mouseClick(window->Button("createSprays"), Qt::LeftButton);
+    QVERIFY(window->WaitForCreateSpraysToEnd());
+    platform::SetFileCallObserverForTests({});
+    QObject::disconnect(afterCancel);
+
+    int installed = 0;
+    for (const std::string& mod : ModFolders()) {
+      const std::string pldecal = ReadFile(halfLife + "/" + mod + "/pldecal.wad");
+      const std::string tempdecal = ReadFile(halfLife + "/" + mod + "/tempdecal.wad");
+      const bool isNew = pldecal == SprayWadBytes("ready");
+      QCOMPARE(tempdecal, isNew ? SprayWadBytes("ready") : std::string("the game's logo"));
+      if (!isNew) QCOMPARE(pldecal, kOldSpray);
+      installed += isNew ? 1 : 0;
+      for (const auto& entry : fs::directory_iterator(halfLife + "/" + mod))
+        QVERIFY2(entry.path().extension() != ".tmp", entry.path().c_str());
+    }
+    QVERIFY2(installed >= 50 && installed < 250, std::to_string(installed).c_str());
+    QCOMPARE(prompts.Texts(),
+             Lines{"Create Sprays was cancelled. " + std::to_string(installed) +
+                   " mods have the new spray; every other mod keeps its old spray files."});
+    QCOMPARE(window->Progress()->value(), 0);
+    QVERIFY(window->Button("createSprays")->isEnabled());
+  }
+
+  // During a run Esc is Cancel and leaves the window; the close box cancels the run, waits for
+  // it and tells its outcome before the window goes. A cancel between compiles installs
+  // nothing.
+  void escCancelsARunAndClosingTheWindowCancelsItFirst() {
+    WriteCopyingTool(Tool(), records, "sleep 0.3\n");
+    for (const char* mod : kMods)
+      Bitmap(std::string(mod) + ".bmp");
+    Start();
+    for (int row = 0; row < 4; ++row)
+      ApplyTo(std::string(kMods[row]) + ".bmp", {row});
+    const std::string cancelled = "Create Sprays was cancelled. 0 mods have the new spray; every "
+                                  "other mod keeps its old spray files.";
+
+    QTest::mouseClick(window->Button("createSprays"), Qt::LeftButton);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QVERIFY(window->WaitForCreateSpraysToEnd());
+    QVERIFY(!window->IsEnded());
+    QCOMPARE(prompts.Texts(), Lines{cancelled});
+    QVERIFY(StandInRuns(records) < 4);
+
+    QTest::mouseClick(window->Button("createSprays"), Qt::LeftButton);
+    QVERIFY(window->IsCreatingSprays());
+    window->close();
+
+    QVERIFY(window->IsEnded());
+    QVERIFY(!window->IsCreatingSprays());
+    QCOMPARE(prompts.Texts(), (Lines{cancelled, cancelled}));
+    for (const char* mod : kMods) {
+      QCOMPARE(ReadFile(Destination(mod)), kOldSpray);
+      QVERIFY(!fs::exists(halfLife + "/" + mod + "/tempdecal.wad"));
+    }
     QCOMPARE(ProgramFiles(), (Lines{"Zavex.ini", "qlumpy"}));
   }
 

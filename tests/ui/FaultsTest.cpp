@@ -240,6 +240,7 @@ public:
   void CreateSprays() {
     QVERIFY(dlg->Button("createSprays")->isEnabled());
     dlg->Button("createSprays")->click();
+    QVERIFY(dlg->WaitForCreateSpraysToEnd());
     QCOMPARE(dlg->Progress()->value(), 0);
   }
 
@@ -816,6 +817,119 @@ const std::vector<Fault>& Faults() {
        },
        [](const CPlayerWorld&) { return std::vector<std::string>{Created()}; },
        [](const CPlayerWorld& w) { return SixLines(w.sprays, ""); }},
+
+      {"WAD spray replaced after Apply by 100 random bytes",
+       [](CPlayerWorld& w) {
+         w.Start();
+         w.Assign("blue.wad", {"cstrike", "valve"});
+         w.PlayerDoes([&] {
+           std::string noise(100, '\0');
+           std::uint32_t seed = 7;
+           for (char& c : noise)
+             c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 16);
+           w.root.WriteFile("Sprays/blue.wad", noise);
+         });
+         w.CreateSprays();
+         w.Exit();
+       },
+       [](const CPlayerWorld& w) -> std::vector<std::string> {
+         return {Said(
+             "Error", MsgIcon::Stop,
+             "The spray\n" + w.sprays +
+                 "/blue.wad\nno longer meets the spray rules (100 bytes, the game takes at least "
+                 "1,024) and was "
+                 "not installed.\nSelect it again to see what changed.")};
+       },
+       StoredFolders},
+
+      {"WAD spray replaced after Apply by a 1 GB file",
+       [](CPlayerWorld& w) {
+         w.Start();
+         w.Assign("blue.wad", {"cstrike", "valve"});
+         w.CheckUntouched();
+         // Sparse, and put back before the world is looked at again: only the program may read
+         // it, and only its first 20,481 bytes.
+         const std::string blue = w.sprays + "/blue.wad";
+         fs::resize_file(blue, std::uintmax_t(1) << 30);
+         w.CreateSprays();
+         fs::resize_file(blue, 0);
+         w.root.WriteFile("Sprays/blue.wad", CPlayerWorld::WadBytes("blue"));
+         w.Exit();
+       },
+       [](const CPlayerWorld& w) -> std::vector<std::string> {
+         return {Said("Error", MsgIcon::Stop,
+                      "The spray\n" + w.sprays +
+                          "/blue.wad\nno longer meets the spray rules (more than 20,480 bytes) "
+                          "and was not installed.\nSelect it again to see what changed.")};
+       },
+       StoredFolders},
+
+      {"a folder named tempdecal.wad in one mod",
+       [](CPlayerWorld& w) {
+         // That mod keeps both old files; the other mod gets both new ones.
+         w.PlayerDoes([&] { fs::create_directory(w.halfLife + "/valve/tempdecal.wad"); });
+         w.written = SprayFilesOf({"Half-Life/cstrike"});
+         w.Start();
+         w.Assign("red.bmp", {"cstrike", "valve"});
+         w.CreateSprays();
+         QCOMPARE(ReadFile(w.halfLife + "/cstrike/tempdecal.wad"),
+                  w.CompiledElsewhere(w.sprays + "/red.bmp"));
+         QCOMPARE(ReadFile(w.halfLife + "/valve/pldecal.wad"), CPlayerWorld::OldSpray("valve"));
+         w.Exit();
+       },
+       [](const CPlayerWorld&) -> std::vector<std::string> {
+         return {NotInstalled({"An unexpected error occurred after executing \"qlumpy\".\nvalve, "
+                               "tempdecal.wad is not a regular file"})};
+       },
+       StoredFolders},
+
+      {"WAD spray and bitmap replaced after Apply by named pipes",
+       [](CPlayerWorld& w) {
+         w.Start();
+         w.Assign("blue.wad", {"cstrike"});
+         w.Assign("red.bmp", {"valve"});
+         w.PlayerDoes([&] {
+           for (const char* name : {"/blue.wad", "/red.bmp"}) {
+             fs::remove(w.sprays + name);
+             QCOMPARE(::mkfifo((w.sprays + name).c_str(), 0644), 0);
+           }
+         });
+         w.CreateSprays();
+         w.Exit();
+       },
+       [](const CPlayerWorld& w) -> std::vector<std::string> {
+         return {Said("Error", MsgIcon::Stop,
+                      "The spray\n" + w.sprays + "/red.bmp\nis not a regular file."),
+                 NotInstalled({"The WAD spray \"" + w.sprays +
+                               "/blue.wad\" could not be copied to cstrike.\n" + w.sprays +
+                               "/blue.wad is not a regular file"})};
+       },
+       StoredFolders},
+
+      {"Restore Game Spray with a pldecal.wad that is a link",
+       [](CPlayerWorld& w) {
+         // The link itself goes; the spray it pointed to stays as it is.
+         w.PlayerDoes([&] {
+           fs::remove(w.halfLife + "/valve/pldecal.wad");
+           fs::create_symlink(w.sprays + "/blue.wad", w.halfLife + "/valve/pldecal.wad");
+         });
+         w.written = {"Half-Life/valve/pldecal.wad"};
+         w.Start();
+         w.dlg->SelectMods({1});
+         w.prompts.answers = {widgets::MsgAnswer::Yes};
+         w.dlg->Action("restoreGameSpray")->trigger();
+         QVERIFY(!fs::exists(w.halfLife + "/valve/pldecal.wad"));
+         QVERIFY(!fs::is_symlink(w.halfLife + "/valve/pldecal.wad"));
+         w.Exit();
+       },
+       [](const CPlayerWorld&) -> std::vector<std::string> {
+         return {Said("Restore Game Spray", MsgIcon::Question,
+                      "Restore the game's own spray for the selected mods?"),
+                 Said("Restore Game Spray", MsgIcon::Information,
+                      "The game's own spray is back for the selected mods: the game makes a new "
+                      "tempdecal.wad from its logo choice when it next starts.")};
+       },
+       StoredFolders},
   };
   return faults;
 }

@@ -141,14 +141,20 @@ private slots:
     QCOMPARE(Column(2), (Lines{"tag.wad", "", "tag.wad", ""}));
 
     dlg->Button("createSprays")->click();
+    QVERIFY(dlg->WaitForCreateSpraysToEnd());
     QCOMPARE(prompts.Texts().back(), std::string("Spray(s) created!"));
     QCOMPARE(Column(3), (Lines{"locked", "none", "locked", "none"}));
     QVERIFY(fs::exists(svenCoop + "/svencoop/tempdecal.wad"));
     // The spray's own picture, scaled to the row's text with every pixel a sharp block.
-    const QImage picture = Picture(2).toImage().convertToFormat(QImage::Format_ARGB32);
+    // On a screen of several pixels per point it has the screen's pixels, the same size in
+    // points.
+    const QPixmap pixmap = Picture(2);
+    const QImage picture = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
     const int rowText = dlg->ModList()->fontMetrics().height();
-    QCOMPARE(picture.height(), rowText);
-    QCOMPARE(picture.width(), rowText * 2);
+    const QSizeF points = pixmap.deviceIndependentSize();
+    QCOMPARE(qRound(points.height()), rowText);
+    QCOMPARE(qRound(points.width()), rowText * 2);
+    QCOMPARE(picture.height(), qRound(rowText * dlg->devicePixelRatioF()));
     const std::string bytes = SprayWadBytes("tag", 32, 16);
     const auto texture =
         wad::ReadSprayWad(std::span<const std::uint8_t>(
@@ -166,6 +172,11 @@ private slots:
       QCOMPARE(picture.pixel(at), expected);
     }
     QVERIFY(Picture(1).isNull());
+    // Pointing at it names the spray of the collection it is.
+    QCOMPARE(dlg->ModList()->model()->index(2, 3).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("locked, from tag.wad"));
+    QCOMPARE(dlg->ModList()->model()->index(1, 3).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("none"));
 
     // The game's options menu rewrote valve's spray: it is writable.
     home->WriteFile(".local/share/Steam/steamapps/common/Half-Life/valve/tempdecal.wad",

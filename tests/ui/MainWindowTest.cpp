@@ -4,6 +4,7 @@
 #include "tests/support/TestWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -368,15 +369,49 @@ private slots:
     Start();
     dlg->show();
     const QRect client = dlg->Button("open")->parentWidget()->rect();
+    std::vector<std::pair<const char*, QRect>> placed;
     for (const char* name :
          {"open", "folderLine", "subfolderBox", "sprayList", "refresh", "modList", "progress",
-          "preview", "infoLine", "applyToSelected", "clearSelected", "createSprays"}) {
-      const QWidget* control = dlg->Find<QWidget>(name);
-      QVERIFY2(client.contains(control->geometry()), name);
+          "preview", "infoLine", "heightIcon", "widthIcon", "areaIcon", "bitsIcon",
+          "applyToSelected", "clearSelected", "createSprays"}) {
+      const QRect area = dlg->Find<QWidget>(name)->geometry();
+      QVERIFY2(!area.isEmpty() && client.contains(area), name);
+      for (const auto& [other, otherArea] : placed)
+        QVERIFY2(!area.intersects(otherArea),
+                 qPrintable(QStringLiteral("%1 overlaps %2")
+                                .arg(QString::fromUtf8(name), QString::fromUtf8(other))));
+      placed.emplace_back(name, area);
     }
-    QVERIFY(!dlg->SprayList()->geometry().intersects(dlg->ModList()->geometry()));
     QCOMPARE(dlg->windowTitle(), QStringLiteral("Zavex"));
     QVERIFY(!dlg->windowIcon().isNull());
+  }
+
+  // Tab goes from the subfolder box to the spray list, Refresh, the mod list and the buttons,
+  // passing over what is disabled or hidden (Cancel, until a run starts); the folder line, the
+  // preview and the icons take no stop.
+  void tabGoesThroughTheControlsInOrder() {
+    CTempFolder sprays;
+    program.WriteFile("Zavex.ini", Written(sprays.Path(), ""));
+    Start();
+    std::vector<QString> chain;
+    for (QWidget* w = dlg->nextInFocusChain(); w != dlg.get(); w = w->nextInFocusChain())
+      if ((w->focusPolicy() & Qt::TabFocus) && dlg->isAncestorOf(w) && !w->isHidden())
+        chain.push_back(w->objectName());
+    QCOMPARE(chain, (std::vector<QString>{"open", "subfolderBox", "sprayList", "refresh", "modList",
+                                          "applyToSelected", "clearSelected", "createSprays"}));
+
+    dlg->show();
+    dlg->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+    dlg->SubfolderBox()->setFocus();
+    std::vector<QString> visited;
+    for (int i = 0; i < 5; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      visited.push_back(QApplication::focusWidget()->objectName());
+    }
+    // No spray and no mod is selected: the three buttons are disabled, and Tab goes round.
+    QCOMPARE(visited,
+             (std::vector<QString>{"sprayList", "refresh", "modList", "open", "subfolderBox"}));
   }
 
   void aboutBoxAndHelp() {

@@ -3,14 +3,15 @@
 #include "tests/support/BmpWriter.h"
 #include "tests/support/SprayWad.h"
 #include "tests/support/TestWindow.h"
-#include "widgets/DialogUnits.h"
 #include "widgets/ListSelection.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -644,46 +645,108 @@ private slots:
     QVERIFY(!Enabled("createSprays"));
   }
 
-  void dialogsFollowTheirTemplates() {
+  // Enter in the name box adds, as Add would, once Add is enabled; before that it does nothing.
+  void enterInTheNameBoxAddsWhenAddIsEnabled() {
+    Start(Settings("", {}));
+    const std::string folder = games->MakeFolder("retail/red");
+    prompts.folders = {folder};
+    bool openWithoutFolder = false;
+    prompts.dialogs.push_back([&](QDialog& dialog) {
+      dialog.show();
+      dialog.activateWindow();
+      [&] { QVERIFY(QTest::qWaitForWindowActive(&dialog)); }();
+      auto* name = Find<QLineEdit>(dialog, "nameBox");
+      name->setFocus();
+      QTest::keyClicks(name, QStringLiteral("Red"));
+      QTest::keyClick(name, Qt::Key_Return);
+      openWithoutFolder = dialog.isVisible() && dialog.result() == 0;
+      Find<QPushButton>(dialog, "browse")->click();
+      QTest::keyClick(name, Qt::Key_Return);
+      return dialog.result();
+    });
+    Trigger("addRetailMod");
+    QVERIFY(openWithoutFolder);
+    QCOMPARE(Retail(), Lines{"Red @ " + folder + "/pldecal.wad"});
+  }
+
+  // Enter in the Remove Retail Mod box removes the retail mod chosen, as Remove would; before
+  // one is chosen it does nothing.
+  void enterInTheRemoveDialogRemovesTheChosenMod() {
+    Start(Settings("", {{"Red", "/r/pldecal.wad"}, {"Blue", "/b/pldecal.wad"}}));
+    bool openWithoutChoice = false;
+    prompts.dialogs.push_back([&](QDialog& dialog) {
+      dialog.show();
+      dialog.activateWindow();
+      [&] { QVERIFY(QTest::qWaitForWindowActive(&dialog)); }();
+      auto* box = Find<QComboBox>(dialog, "retailModBox");
+      box->setFocus();
+      QTest::keyClick(box, Qt::Key_Return);
+      openWithoutChoice = dialog.isVisible() && dialog.result() == 0;
+      box->setCurrentIndex(box->findText(QStringLiteral("Red")));
+      QTest::keyClick(box, Qt::Key_Return);
+      return dialog.result();
+    });
+    Trigger("removeRetailMod");
+    QVERIFY(openWithoutChoice);
+    QCOMPARE(Retail(), Lines{"Blue @ /b/pldecal.wad"});
+  }
+
+  // Both dialogs are laid out by Qt: every control inside the dialog and clear of the others,
+  // in the order Tab visits them, the two buttons in a button box that orders them as the
+  // platform does.
+  void dialogsLayTheirControlsOutInTabOrder() {
     // Remove Retail Mod is offered only while there is a retail mod to remove.
     Start(Settings("", {{"Red", "/r/pldecal.wad"}}));
     struct Control {
       const char* name;
       const char* text;
-      QRect units;
       bool enabled;
     };
-    const auto check = [](QDialog& dialog, QSize size, const std::vector<Control>& controls,
+    const auto check = [](QDialog& dialog, const std::vector<Control>& controls,
                           const std::vector<QString>& tabOrder) {
-      const widgets::CDialogUnits units(dialog.font());
-      QCOMPARE(dialog.size(), units.ToPixels(size.width(), size.height()));
+      dialog.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+      std::vector<std::pair<const char*, QRect>> placed;
       for (const Control& c : controls) {
         auto* control = Find<QWidget>(dialog, c.name);
-        const QRect r = units.ToPixels(c.units.x(), c.units.y(), c.units.width(), c.units.height());
-        QCOMPARE(control->pos(), r.topLeft());
-        QCOMPARE(control->width(), r.width());
         QCOMPARE(control->isEnabled(), c.enabled);
-        QVERIFY(dialog.rect().contains(control->geometry()));
+        const QRect area(control->mapTo(&dialog, QPoint(0, 0)), control->size());
+        QVERIFY2(!area.isEmpty() && dialog.rect().contains(area), c.name);
+        for (const auto& [other, otherArea] : placed)
+          QVERIFY2(!area.intersects(otherArea),
+                   qPrintable(QStringLiteral("%1 overlaps %2")
+                                  .arg(QString::fromUtf8(c.name), QString::fromUtf8(other))));
+        placed.emplace_back(c.name, area);
         QString text;
         if (auto* b = qobject_cast<QPushButton*>(control)) text = b->text();
         if (auto* l = qobject_cast<QLabel*>(control)) text = l->text();
         if (auto* e = qobject_cast<QLineEdit*>(control)) text = e->text();
         QCOMPARE(text, QString::fromUtf8(c.text));
       }
-      QCOMPARE(TabOrder(dialog), tabOrder);
+      // The two buttons come last, in the order the platform shows them, left to right.
+      const auto* box = dialog.findChild<QDialogButtonBox*>();
+      QVERIFY(box != nullptr);
+      QList<QAbstractButton*> buttons = box->buttons();
+      QCOMPARE(buttons.size(), 2);
+      std::sort(buttons.begin(), buttons.end(),
+                [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+      std::vector<QString> expected = tabOrder;
+      for (const QAbstractButton* button : buttons)
+        expected.push_back(button->objectName());
+      QCOMPARE(TabOrder(dialog), expected);
     };
 
     int checked = 0;
     prompts.dialogs.push_back([&](QDialog& dialog) {
       [&] {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Add Retail Mod..."));
-        check(dialog, {258, 98},
-              {{"pathLine", "<None>", {15, 24, 171, 12}, true},
-               {"browse", "&Browse...", {191, 23, 50, 14}, true},
-               {"nameBox", "", {15, 56, 65, 12}, true},
-               {"cancel", "&Cancel", {60, 80, 50, 14}, true},
-               {"add", "&Add", {150, 80, 50, 14}, false}},
-              {"browse", "nameBox", "cancel", "add"});
+        check(dialog,
+              {{"pathLine", "<None>", true},
+               {"browse", "&Browse...", true},
+               {"nameBox", "", true},
+               {"cancel", "&Cancel", true},
+               {"add", "&Add", false}},
+              {"browse", "nameBox"});
         QCOMPARE(Find<QLineEdit>(dialog, "nameBox")->maxLength(), 20);
         ++checked;
       }();
@@ -694,12 +757,12 @@ private slots:
     prompts.dialogs.push_back([&](QDialog& dialog) {
       [&] {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Remove Retail Mod..."));
-        check(dialog, {207, 97},
-              {{"pathLine", "", {15, 56, 175, 12}, true},
-               {"retailModBox", "", {15, 24, 115, 52}, true},
-               {"cancel", "&Cancel", {30, 80, 50, 14}, true},
-               {"remove", "&Remove", {120, 80, 50, 14}, false}},
-              {"retailModBox", "cancel", "remove"});
+        check(dialog,
+              {{"retailModBox", "", true},
+               {"pathLine", "", true},
+               {"cancel", "&Cancel", true},
+               {"remove", "&Remove", false}},
+              {"retailModBox"});
         QVERIFY(!Find<QComboBox>(dialog, "retailModBox")->isEditable());
         ++checked;
       }();

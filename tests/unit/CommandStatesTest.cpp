@@ -14,10 +14,11 @@
 namespace app {
 // A failed comparison shows every state by name.
 void PrintTo(const CommandStates& s, std::ostream* os) {
-  *os << "{open=" << s.open << " applyToSelected=" << s.applyToSelected
-      << " clearSelected=" << s.clearSelected << " createSprays=" << s.createSprays
-      << " compileToWad=" << s.compileToWad << " suggestSize=" << s.suggestSize
-      << " restoreGameSpray=" << s.restoreGameSpray
+  *os << "{open=" << s.open << " refresh=" << s.refresh << " changeFolders=" << s.changeFolders
+      << " addRetailMod=" << s.addRetailMod << " cancelCreateSprays=" << s.cancelCreateSprays
+      << " applyToSelected=" << s.applyToSelected << " clearSelected=" << s.clearSelected
+      << " createSprays=" << s.createSprays << " compileToWad=" << s.compileToWad
+      << " suggestSize=" << s.suggestSize << " restoreGameSpray=" << s.restoreGameSpray
       << " halfLifeNotInstalled=" << s.halfLifeNotInstalled
       << " removeRetailMod=" << s.removeRetailMod << " zoomIn=" << s.zoomIn
       << " zoomOut=" << s.zoomOut << " zoomChecked=" << s.zoomChecked << " spray caption=\""
@@ -34,18 +35,30 @@ using app::CommandStates;
 const std::string kSetSprayFolder = "Set &Spray Folder...";
 const std::string kSetHalfLifeFolder = "Set &Half-Life Folder...";
 
-// The states with only the commands in `enabled` on, the preview at its real size (where it can
-// only zoom in).
+// The states with only the commands in `enabled` on besides those always there while no run
+// goes on, the preview at its real size (where it can only zoom in).
 CommandStates Enabled(std::initializer_list<bool CommandStates::*> enabled,
                       std::string sprayCaption = kSetSprayFolder,
                       std::string halfLifeCaption = kSetHalfLifeFolder) {
   CommandStates states;
+  states.refresh = states.changeFolders = states.addRetailMod = true;
   states.zoomIn = true;
   states.zoomChecked = 1;
   for (bool CommandStates::*state : enabled)
     states.*state = true;
   states.changeSprayFolderText = std::move(sprayCaption);
   states.changeHalfLifeFolderText = std::move(halfLifeCaption);
+  return states;
+}
+
+// The same while a run goes on: nothing but `enabled` on.
+CommandStates Installing(std::initializer_list<bool CommandStates::*> enabled,
+                         std::string sprayCaption = kSetSprayFolder,
+                         std::string halfLifeCaption = kSetHalfLifeFolder) {
+  CommandStates states = Enabled(enabled, std::move(sprayCaption), std::move(halfLifeCaption));
+  states.refresh = states.changeFolders = states.addRetailMod = false;
+  for (bool CommandStates::*state : enabled)
+    states.*state = true;
   return states;
 }
 
@@ -133,7 +146,29 @@ INSTANTIATE_TEST_SUITE_P(
             Enabled({&S::open, &S::applyToSelected, &S::clearSelected, &S::createSprays,
                      &S::compileToWad, &S::restoreGameSpray, &S::halfLifeNotInstalled,
                      &S::removeRetailMod},
-                    "Change &Spray Folder:  \"/s\"", "Change &Half-Life Folder:  \"/h\"")}),
+                    "Change &Spray Folder:  \"/s\"", "Change &Half-Life Folder:  \"/h\"")},
+        // While sprays are installed only looking, zooming and Cancel remain.
+        Row{"EverythingWhileInstalling",
+            {.sprayFolder = "/s",
+             .halfLifeFolder = "/h",
+             .hasRetailMods = true,
+             .spraySelected = true,
+             .sprayValid = true,
+             .sizeValid = false,
+             .modsSelected = 1,
+             .selectedAssigned = true,
+             .anyAssigned = true,
+             .installing = true},
+            Installing({&S::open, &S::cancelCreateSprays}, "Change &Spray Folder:  \"/s\"",
+                       "Change &Half-Life Folder:  \"/h\"")},
+        Row{"AWrongSizeWhileInstalling",
+            {.spraySelected = true, .sizeValid = false, .zoom = 2, .installing = true},
+            [] {
+              CommandStates states = Installing({&S::suggestSize, &S::cancelCreateSprays});
+              states.zoomOut = true;
+              states.zoomChecked = 2;
+              return states;
+            }()}),
     [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
 
 TEST(ComputeZoom, InAndOutStopAtTheEndsAndTheLevelIsChecked) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,22 @@ INSTANTIATE_TEST_SUITE_P(
         // Two Latin-1 names both show as "caf\uFFFD.bmp": equal, so they keep their order.
         OrderCase{
             "names that are not UTF-8", {"caf\xE9.bmp", "Zed.bmp", "caf\xE8.bmp"}, {0, 2, 1}}));
+
+// The sort decides most comparisons on the first units of the keys: names that agree there,
+// or end there, must still come out in the order the whole names give.
+TEST(NameOrder, NamesAlikeInTheirFirstLettersSortByTheirWholeKeys) {
+  const Names names = {"spraypaint2.bmp", "SPRAYPAINT10.bmp", "spraypai",  "Spraypaint",
+                       "spraypaint",      "spraypai.bmp",     "spraypa",   "SPRAYPAINT2.BMP",
+                       "spraypa\u00E9",   "spraypai\u00E9",   "spraypa z", "spraypaint1",
+                       "sprayp\u00C9int", "sprayp\u00E9INT",  "spray",     "SPRAYPAI"};
+  std::vector<std::size_t> expected(names.size());
+  for (std::size_t i = 0; i < names.size(); ++i)
+    expected[i] = i;
+  std::stable_sort(expected.begin(), expected.end(), [&](std::size_t a, std::size_t b) {
+    return CompareNames(names[a], names[b]) < 0;
+  });
+  EXPECT_EQ(SortedOrder(names), expected);
+}
 
 TEST(NameOrder, CaseIsIgnoredBeyondAscii) {
   EXPECT_EQ(InOrder({"\u00E9t\u00E9", "Zed", "\u00C9T\u00C9", "abc"}),

@@ -409,7 +409,8 @@ TEST_F(SprayInstallerTest, InstallAllPutsBothFilesInPlaceLockedOneStepPerEntry) 
   InstallCopyingTool();
   const std::string bitmap = Spray("red.bmp");
   // Only the last three letters make a WAD spray, in any case.
-  const std::string wadSpray = WriteFile("my sprays/X.WAD", kStandInWadHeader + "ready-made");
+  const std::string wadSpray =
+      WriteFile("my sprays/X.WAD", testsupport::SprayWadBytes("ready-made"));
   const std::vector<mods::ModEntry> entries = {Entry("cstrike", OldDestination("cstrike"), bitmap),
                                                Entry("dod", OldDestination("dod"), ""),
                                                Entry("valve", OldDestination("valve"), wadSpray)};
@@ -424,7 +425,7 @@ TEST_F(SprayInstallerTest, InstallAllPutsBothFilesInPlaceLockedOneStepPerEntry) 
     EXPECT_FALSE(HasWriteBit(file)) << file;
   }
   for (const std::string& file : {Destination("valve"), Steam(Destination("valve"))}) {
-    EXPECT_EQ(ReadFile(file), kStandInWadHeader + "ready-made") << file;
+    EXPECT_EQ(ReadFile(file), testsupport::SprayWadBytes("ready-made")) << file;
     EXPECT_FALSE(HasWriteBit(file)) << file;
   }
   EXPECT_EQ(ReadFile(Destination("dod")), kOldSpray);
@@ -490,7 +491,7 @@ TEST_F(SprayInstallerTest, InstallAllStopsAtTheFirstFailedCompile) {
   InstallCopyingTool();
   const std::string first = Spray("a.bmp");
   const std::string missing = root + "/my sprays/missing.wad";
-  const std::string good = WriteFile("my sprays/good.wad", kStandInWadHeader + "good");
+  const std::string good = WriteFile("my sprays/good.wad", testsupport::SprayWadBytes("good"));
   const std::vector<mods::ModEntry> entries = {
       Entry("cstrike", OldDestination("cstrike"), first),
       Entry("dod", OldDestination("dod"), missing),
@@ -525,7 +526,7 @@ TEST_F(SprayInstallerTest, InstallAllStopsAtTheFirstFailedCompile) {
 TEST_F(SprayInstallerTest, FailedWritesAreCollectedAndTheRunGoesOn) {
   InstallCopyingTool();
   const std::string bitmap = Spray("red.bmp");
-  const std::string good = WriteFile("my sprays/good.wad", kStandInWadHeader + "good");
+  const std::string good = WriteFile("my sprays/good.wad", testsupport::SprayWadBytes("good"));
   const std::string missing = root + "/my sprays/missing.wad";
   const std::string locked = Steam(OldDestination("gearbox"));
   platform::SetRefuseWriteForTests([&](const std::string& to) { return to == locked; });
@@ -559,7 +560,7 @@ TEST_F(SprayInstallerTest, FailedWritesAreCollectedAndTheRunGoesOn) {
   EXPECT_EQ(ReadFile(Destination("gearbox")), kOldSpray);
   EXPECT_FALSE(fs::exists(locked));
   EXPECT_FALSE(fs::exists(root + "/retail gone"));
-  EXPECT_EQ(ReadFile(Destination("valve")), kStandInWadHeader + "good");
+  EXPECT_EQ(ReadFile(Destination("valve")), testsupport::SprayWadBytes("good"));
 }
 
 // A cache file that cannot be deleted is reported and undoes nothing.

@@ -10,14 +10,12 @@
 #include "wad/Wad.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
 #include <optional>
-#include <random>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -49,19 +47,42 @@ std::string Display(const fs::path& path) {
   return shown + "\"";
 }
 
+// The tool runs once per spray and compiles one in well under a millisecond, so what it does
+// before and around that counts: files are read with C stdio (a C++ stream would set up the
+// whole locale first), and the regular-file test is the one look at the file before it is
+// opened.
 std::vector<std::uint8_t> ReadWholeFile(const fs::path& path, std::uintmax_t limit,
                                         const std::string& what) {
   std::error_code ec;
-  if (!fs::is_regular_file(path, ec))
+  if (!fs::is_regular_file(fs::status(path, ec)))
     throw Failure{"cannot find the " + what + " " + Display(path)};
-  const std::uintmax_t size = fs::file_size(path, ec);
-  if (ec) throw Failure{"cannot read the " + what + " " + Display(path)};
-  if (size > limit) throw Failure{"the " + what + " " + Display(path) + " is too large"};
-  std::ifstream file(path, std::ios::binary);
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  if (!file ||
-      !file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
-    throw Failure{"cannot read the " + what + " " + Display(path)};
+#ifdef _WIN32
+  std::FILE* file = _wfopen(path.c_str(), L"rb");
+#else
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+#endif
+  if (file == nullptr) throw Failure{"cannot read the " + what + " " + Display(path)};
+  // Read straight into the result, which grows as the file turns out larger: a spray's
+  // bitmap fits the first step.
+  std::vector<std::uint8_t> bytes;
+  std::size_t held = 0;
+  bool failed = false;
+  for (std::size_t step = 16 * 1024;; step *= 2) {
+    bytes.resize(held + step);
+    const std::size_t n = std::fread(bytes.data() + held, 1, step, file);
+    held += n;
+    if (held > limit) {
+      std::fclose(file);
+      throw Failure{"the " + what + " " + Display(path) + " is too large"};
+    }
+    if (n < step) {
+      failed = std::ferror(file) != 0;
+      break;
+    }
+  }
+  bytes.resize(held);
+  std::fclose(file);
+  if (failed) throw Failure{"cannot read the " + what + " " + Display(path)};
   return bytes;
 }
 
@@ -75,11 +96,22 @@ bool HasWadExtension(const fs::path& path) {
 // True when both paths name the same file, whether or not the destination exists yet.
 bool SameFile(const fs::path& a, const fs::path& b) {
   std::error_code ec;
-  if (fs::equivalent(a, b, ec) && !ec) return true;
+  const bool same = fs::equivalent(a, b, ec);
+  // Where both exist their device and inode have answered; only a path to nothing is compared
+  // by its spelling, resolved as far as it exists.
+  if (!ec) return same;
   const fs::path ca = fs::weakly_canonical(a, ec);
   if (ec) return false;
   const fs::path cb = fs::weakly_canonical(b, ec);
   return !ec && ca == cb;
+}
+
+// SplitMix64: a well-mixed number from each step of `state`.
+std::uint64_t NextNameNumber(std::uint64_t& state) {
+  std::uint64_t z = state += 0x9E3779B97F4A7C15u;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+  return z ^ (z >> 31);
 }
 
 // Removes the temporary file unless it has been renamed into place.
@@ -88,10 +120,16 @@ public:
   explicit TemporaryFile(const fs::path& destination) {
     fs::path folder = destination.parent_path();
     if (folder.empty()) folder = ".";
-    std::random_device random;
+    // The name need not be secret, only unlikely to be taken, since it is created exclusively
+    // and another is tried when it is: the clock and where this process's stack lies (which
+    // differs from run to run) are enough, without the system's random source.
+    std::uint64_t seed =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+        reinterpret_cast<std::uintptr_t>(&folder);
     for (int attempt = 0; attempt < 16 && !file_; ++attempt) {
       char suffix[32];
-      std::snprintf(suffix, sizeof suffix, ".qlumpy-%08x.tmp", static_cast<unsigned>(random()));
+      std::snprintf(suffix, sizeof suffix, ".qlumpy-%08x.tmp",
+                    static_cast<unsigned>(NextNameNumber(seed)));
       path_ = folder / destination.filename();
       path_ += suffix;
       // "x": create exclusively, so an existing file of that name is never overwritten.
@@ -174,6 +212,12 @@ void Run(const fs::path& scriptPath) {
   temporary.RenameTo(destination);
 }
 
+// The one line on standard error, through C stdio: the tool has no C++ stream to set up.
+void Complain(const std::string& message) {
+  const std::string line = "qlumpy: " + message + "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -182,9 +226,9 @@ int main(int argc, char** argv) {
     Run(fs::path(argv[1]));
     return 0;
   } catch (const Failure& failure) {
-    std::cerr << "qlumpy: " << failure.message << '\n';
+    Complain(failure.message);
   } catch (const std::exception& e) {
-    std::cerr << "qlumpy: " << e.what() << '\n';
+    Complain(e.what());
   }
   return 1;
 }
