@@ -23,7 +23,7 @@ namespace {
 constexpr Qt::WindowFlags kDialogFlags =
     Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
-// A label whose access key moves the focus to the control it names.
+// A caption over a field; given the field as its buddy, its access key moves the focus there.
 QLabel* Label(QWidget& parent, const char* text) {
   return new QLabel(QString::fromUtf8(text), &parent);
 }
@@ -44,8 +44,9 @@ widgets::ElidedLabel* PathLine(QWidget& parent, const char* name, const char* te
   return line;
 }
 
-// The dialog's two buttons in the order the platform puts them; each is connected by the
-// dialog itself, so that Add and Remove first check what they end the dialog with.
+// A button of the dialog's button box, which shows them in the platform's order. The box's own
+// accepted() is left unconnected: Add and Remove end the dialog through their handlers, which
+// check first what the dialog ends with.
 QPushButton* AddButton(QDialogButtonBox& box, const char* name, const char* text,
                        QDialogButtonBox::ButtonRole role) {
   QPushButton* button = box.addButton(QString::fromUtf8(text), role);
@@ -173,6 +174,9 @@ CRemoveRetailModDlg::CRemoveRetailModDlg(widgets::IPrompts& prompts, QWidget* pa
   QPushButton* cancel = AddButton(*buttons, "cancel", "&Cancel", QDialogButtonBox::RejectRole);
   m_btnRemove = AddButton(*buttons, "remove", "&Remove", QDialogButtonBox::AcceptRole);
   m_btnRemove->setEnabled(false);
+  // Enter removes the retail mod chosen in the box, as Remove would; with none chosen, Remove is
+  // disabled and Enter does nothing.
+  m_btnRemove->setDefault(true);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(frame);

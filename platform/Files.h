@@ -52,6 +52,11 @@ ReadResult ReadRegularFile(const std::string& path, std::uintmax_t maxBytes);
 // The first `n` bytes of a regular file (all of it when it is shorter), for header checks.
 ReadResult ReadFileStart(const std::string& path, std::size_t n);
 
+// The first `n` bytes of a small regular file, as ReadFileStart reads them but with no answer
+// about write permission (`writable` stays false) and one read where the file's size allows:
+// for lists that read a file from each of thousands of folders (every mod's liblist.gam).
+ReadResult ReadSmallFileStart(const std::string& path, std::size_t n);
+
 // --- temporary names ----------------------------------------------------------------------
 
 struct TempFile {

@@ -1,7 +1,7 @@
 // The windows' layouts at the font and in the language the test runs with: no caption of the
-// main window, the retail mod dialogs or the About box is cut. CTest runs it at the ordinary
-// font in English, with a font of 150 % (LayoutTestAt150PercentFont) and in each language that
-// ships (LayoutTest_ru, ...).
+// main window, the retail mod dialogs, the About box or Import Picture is cut. CTest runs it at the
+// ordinary font in English, with fonts of 150 % and 200 % (LayoutTestAt150PercentFont, ...) and in
+// each language that ships (LayoutTest_ru, ...).
 #include "app/Translations.h"
 #include "tests/support/BmpWriter.h"
 #include "tests/support/CutTexts.h"
@@ -137,8 +137,15 @@ private slots:
     win->Action("removeRetailMod")->trigger();
     prompts.dialogs.push_back([&](QDialog& dialog) { return ShowAndCheck(dialog, cut); });
     win->Action("about")->trigger();
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const std::string picturePath = root / "picture.png";
+    QVERIFY(picture.save(QString::fromStdString(picturePath)));
+    prompts.openFiles.push_back({picturePath});
+    prompts.dialogs.push_back([&](QDialog& dialog) { return ShowAndCheck(dialog, cut); });
+    win->Action("importPicture")->trigger();
     QCOMPARE(prompts.dialogTitles,
-             (Lines{"Add Retail Mod...", "Remove Retail Mod...", "About ZAVEX"}));
+             (Lines{"Add Retail Mod...", "Remove Retail Mod...", "About ZAVEX", "Import Picture"}));
     QCOMPARE(cut, Lines{});
   }
 };

@@ -669,6 +669,28 @@ private slots:
     QCOMPARE(Retail(), Lines{"Red @ " + folder + "/pldecal.wad"});
   }
 
+  // Enter in the Remove Retail Mod box removes the retail mod chosen, as Remove would; before
+  // one is chosen it does nothing.
+  void enterInTheRemoveDialogRemovesTheChosenMod() {
+    Start(Settings("", {{"Red", "/r/pldecal.wad"}, {"Blue", "/b/pldecal.wad"}}));
+    bool openWithoutChoice = false;
+    prompts.dialogs.push_back([&](QDialog& dialog) {
+      dialog.show();
+      dialog.activateWindow();
+      [&] { QVERIFY(QTest::qWaitForWindowActive(&dialog)); }();
+      auto* box = Find<QComboBox>(dialog, "retailModBox");
+      box->setFocus();
+      QTest::keyClick(box, Qt::Key_Return);
+      openWithoutChoice = dialog.isVisible() && dialog.result() == 0;
+      box->setCurrentIndex(box->findText(QStringLiteral("Red")));
+      QTest::keyClick(box, Qt::Key_Return);
+      return dialog.result();
+    });
+    Trigger("removeRetailMod");
+    QVERIFY(openWithoutChoice);
+    QCOMPARE(Retail(), Lines{"Blue @ /b/pldecal.wad"});
+  }
+
   // Both dialogs are laid out by Qt: every control inside the dialog and clear of the others,
   // in the order Tab visits them, the two buttons in a button box that orders them as the
   // platform does.
