@@ -13,7 +13,7 @@
 
 CHelpWindow::CHelpWindow(QWidget* owner)
     : QWidget(owner, Qt::Window), m_pBrowser(new QTextBrowser(this)) {
-  setWindowTitle(QStringLiteral("Zavex Help"));
+  setWindowTitle(tr("Zavex Help"));
   setWindowIcon(res::ProgramIcon());
   m_pBrowser->setOpenExternalLinks(true);
   auto* layout = new QVBoxLayout(this);
@@ -28,11 +28,10 @@ void CHelpWindow::ShowContents(const std::string& helpFile) {
     m_pBrowser->setSource(QUrl::fromLocalFile(path));
     m_bHasDocument = true;
   } else {
-    m_pBrowser->setHtml(
-        QStringLiteral("<h2>Help file not found</h2><p>The help file <b>%1</b> could not be "
-                       "opened. It belongs in the same folder as the program; reinstall Zavex "
-                       "to get it back.</p>")
-            .arg(path.toHtmlEscaped()));
+    m_pBrowser->setHtml(tr("<h2>Help file not found</h2><p>The help file <b>%1</b> could not be "
+                           "opened. It belongs in the same folder as the program; reinstall Zavex "
+                           "to get it back.</p>")
+                            .arg(path.toHtmlEscaped()));
     m_bHasDocument = false;
   }
   m_pBrowser->scrollToAnchor(QString());

@@ -287,7 +287,7 @@ void MainWindow::CreateControls() {
 
 void MainWindow::CreateMenu() {
   m_pMenuBar = new QMenuBar(this);
-  QMenu* file = m_pMenuBar->addMenu(QStringLiteral("&File"));
+  QMenu* file = m_pMenuBar->addMenu(tr("&File"));
   m_actImportPicture = AddCommand(*file, app::kImportPicture);
   file->addSeparator();
   m_actCompileToWad = AddCommand(*file, app::kCompileToWad);
@@ -296,7 +296,7 @@ void MainWindow::CreateMenu() {
   file->addSeparator();
   m_actExit = AddCommand(*file, app::kExit);
 
-  QMenu* locations = m_pMenuBar->addMenu(QStringLiteral("&Locations"));
+  QMenu* locations = m_pMenuBar->addMenu(tr("&Locations"));
   locations->setToolTipsVisible(true); // the folders, whole
   m_actChangeSprayFolder = AddCommand(*locations, app::kChangeSprayFolder);
   locations->addSeparator();
@@ -306,7 +306,7 @@ void MainWindow::CreateMenu() {
   m_actAddRetailMod = AddCommand(*locations, app::kAddRetailMod);
   m_actRemoveRetailMod = AddCommand(*locations, app::kRemoveRetailMod);
 
-  QMenu* view = m_pMenuBar->addMenu(QStringLiteral("&View"));
+  QMenu* view = m_pMenuBar->addMenu(tr("&View"));
   auto* zoomLevels = new QActionGroup(this);
   const app::Command* levels[] = {&app::kZoom1, &app::kZoom2, &app::kZoom3, &app::kZoom4};
   for (int i = 0; i < CPreviewWidget::kMaxZoom; ++i) {
@@ -318,7 +318,7 @@ void MainWindow::CreateMenu() {
   m_actZoomIn = AddCommand(*view, app::kZoomIn);
   m_actZoomOut = AddCommand(*view, app::kZoomOut);
 
-  QMenu* help = m_pMenuBar->addMenu(QStringLiteral("&Help"));
+  QMenu* help = m_pMenuBar->addMenu(tr("&Help"));
   m_actHelpContents = AddCommand(*help, app::kHelpContents);
   help->addSeparator();
   m_actAbout = AddCommand(*help, app::kAbout);
