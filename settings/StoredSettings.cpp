@@ -96,8 +96,8 @@ std::string Text(const char* source, std::initializer_list<std::string_view> arg
 // English tells one from many; a translation has as many forms as its language counts.
 std::string RetailModsText(std::size_t n) {
   const int count = static_cast<int>(n);
-  return n == 1 ? Text(QT_TRANSLATE_NOOP("StoredSettings", "%n retail mod"), {}, count)
-                : Text(QT_TRANSLATE_NOOP("StoredSettings", "%n retail mods"), {}, count);
+  return n == 1 ? Text(QT_TRANSLATE_N_NOOP("StoredSettings", "%n retail mod"), {}, count)
+                : Text(QT_TRANSLATE_N_NOOP("StoredSettings", "%n retail mods"), {}, count);
 }
 
 } // namespace
