@@ -131,7 +131,7 @@ Consulte a documentação do ZAVEX se precisar de ajuda.</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>Sa&amp;ir</translation>
+        <translation>S&amp;air</translation>
     </message>
     <message>
         <source>Change &amp;Spray Folder: </source>
@@ -191,7 +191,7 @@ Consulte a documentação do ZAVEX se precisar de ajuda.</translation>
     </message>
     <message>
         <source>&amp;Apply to Selected</source>
-        <translation>&amp;Aplicar aos selecionados</translation>
+        <translation>Apl&amp;icar aos selecionados</translation>
     </message>
     <message>
         <source>&amp;Clear Selected</source>

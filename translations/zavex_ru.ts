@@ -143,7 +143,7 @@ See the ZAVEX documentation if you need help.</source>
     </message>
     <message>
         <source>Half-Life Is Not &amp;Installed</source>
-        <translation>Half-Life не &amp;установлена</translation>
+        <translation>Half-Life &amp;не установлена</translation>
     </message>
     <message>
         <source>&amp;Add Retail Mod...</source>
@@ -191,7 +191,7 @@ See the ZAVEX documentation if you need help.</source>
     </message>
     <message>
         <source>&amp;Apply to Selected</source>
-        <translation>&amp;Применить к выбранным</translation>
+        <translation>При&amp;менить к выбранным</translation>
     </message>
     <message>
         <source>&amp;Clear Selected</source>
@@ -199,7 +199,7 @@ See the ZAVEX documentation if you need help.</source>
     </message>
     <message>
         <source>Create &amp;Sprays</source>
-        <translation>Создать &amp;спреи</translation>
+        <translation>Соз&amp;дать спреи</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -8,8 +8,11 @@
 #include "tests/support/TestWindow.h"
 #include "widgets/QtPrompts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -72,7 +75,7 @@ const std::map<QString, Expected>& ExpectedTexts() {
          {21, "line 6 holds 21 retail mods."}}}},
       {QStringLiteral("ru_RU"),
        {"&Импорт изображения...",
-        "Создать &спреи",
+        "Соз&дать спреи",
         "Отмена",
         "&Файл",
         "&Справка",
@@ -113,6 +116,38 @@ const std::map<QString, Expected>& ExpectedTexts() {
          {5, "a linha 6 contém 5 mods comerciais."},
          {21, "a linha 6 contém 21 mods comerciais."}}}},
   };
+  return texts;
+}
+
+// The access keys of `texts` that more than one of them has, as "key: text, text"; letters
+// that differ only in case are one key.
+std::vector<std::string> SharedKeys(const QStringList& texts) {
+  std::map<QString, QStringList> owners;
+  for (const QString& text : texts) {
+    const QKeySequence key = QKeySequence::mnemonic(text);
+    if (!key.isEmpty()) owners[key.toString().toLower()] << text;
+  }
+  std::vector<std::string> shared;
+  for (const auto& [key, holders] : owners)
+    if (holders.size() > 1)
+      shared.push_back((key + ": " + holders.join(QStringLiteral(", "))).toStdString());
+  return shared;
+}
+
+QStringList ActionTexts(const QWidget& owner) {
+  QStringList texts;
+  for (const QAction* action : owner.actions())
+    if (!action->isSeparator()) texts << action->text();
+  return texts;
+}
+
+// The captions of a dialog's buttons and of the labels that lead to a field.
+QStringList ControlTexts(const QWidget& dialog) {
+  QStringList texts;
+  for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+    texts << button->text();
+  for (const QLabel* label : dialog.findChildren<QLabel*>())
+    if (label->buddy() != nullptr) texts << label->text();
   return texts;
 }
 
@@ -195,6 +230,21 @@ private slots:
       const std::string text = settings::DescribeDamage(damage, "/p/Zavex.ini");
       QVERIFY2(text.find(said) != std::string::npos, text.c_str());
     }
+  }
+
+  // No two entries of the menu bar, of one menu or of one dialog share an access key.
+  void everyAccessKeyLeadsToOnePlace() {
+    CTestWindow window(prompts, MainWindowOptions{.programFolder = program / "empty/"});
+    window.OnInitDialog();
+    const auto* bar = window.findChild<QMenuBar*>();
+    // The menu titles and the window's buttons and fields answer Alt in the same window.
+    QCOMPARE(SharedKeys(ActionTexts(*bar) + ControlTexts(window)), std::vector<std::string>{});
+    for (const QAction* title : bar->actions())
+      QCOMPARE(SharedKeys(ActionTexts(*title->menu())), std::vector<std::string>{});
+    CAddRetailModDlg add(prompts);
+    QCOMPARE(SharedKeys(ControlTexts(add)), std::vector<std::string>{});
+    CRemoveRetailModDlg remove(prompts);
+    QCOMPARE(SharedKeys(ControlTexts(remove)), std::vector<std::string>{});
   }
 
   // The desktop's message boxes take their Yes and No from Qt's own translation.
