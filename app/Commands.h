@@ -15,6 +15,8 @@ struct Command {
 // File menu
 inline constexpr Command kImportPicture{
     "importPicture", QT_TRANSLATE_NOOP("Commands", "&Import Picture..."), "Ctrl+I"};
+inline constexpr Command kPastePicture{"pastePicture",
+                                       QT_TRANSLATE_NOOP("Commands", "&Paste Picture"), "Ctrl+V"};
 inline constexpr Command kCompileToWad{"compileToWad",
                                        QT_TRANSLATE_NOOP("Commands", "&Compile To Wad..."), ""};
 inline constexpr Command kSuggestSize{"suggestSize",
@@ -40,6 +42,12 @@ inline constexpr Command kZoom3{"zoom3", QT_TRANSLATE_NOOP("Commands", "&3x"), "
 inline constexpr Command kZoom4{"zoom4", QT_TRANSLATE_NOOP("Commands", "&4x"), "Ctrl+4"};
 inline constexpr Command kZoomIn{"zoomIn", QT_TRANSLATE_NOOP("Commands", "Zoom &In"), "Ctrl++"};
 inline constexpr Command kZoomOut{"zoomOut", QT_TRANSLATE_NOOP("Commands", "Zoom &Out"), "Ctrl+-"};
+inline constexpr Command kWallCheckerboard{
+    "wallCheckerboard", QT_TRANSLATE_NOOP("Commands", "On the &Checkerboard"), ""};
+inline constexpr Command kWallDark{"wallDark", QT_TRANSLATE_NOOP("Commands", "On a &Dark Wall"),
+                                   ""};
+inline constexpr Command kWallLight{"wallLight", QT_TRANSLATE_NOOP("Commands", "On a &Light Wall"),
+                                    ""};
 // Help menu
 inline constexpr Command kHelpContents{"helpContents",
                                        QT_TRANSLATE_NOOP("Commands", "&Contents..."), "F1"};

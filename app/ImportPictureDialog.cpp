@@ -1,6 +1,7 @@
 // The Import Picture dialog: any picture made into a spray, shown as the game will draw it.
 #include "app/ImportPictureDialog.h"
 
+#include "app/OffTheGuiThread.h"
 #include "image/SprayBitmap.h"
 #include "platform/AsciiCase.h"
 #include "platform/Errors.h"
@@ -9,18 +10,24 @@
 #include "widgets/Prompts.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cerrno>
@@ -45,29 +52,36 @@ bool EndsWithBmp(const std::string& name) {
 
 } // namespace
 
-QImage CImportPictureDlg::AsTheGameDraws(const image::SprayBitmap& spray, int scale) {
-  QImage indexed(spray.width, spray.height, QImage::Format_Indexed8);
-  QList<QRgb> colours;
-  for (const image::Rgb& rgb : spray.palette)
-    colours.push_back(qRgb(rgb[0], rgb[1], rgb[2]));
-  colours[image::kTransparentIndex] = qRgba(0, 0, 0, 0);
-  indexed.setColorTable(colours);
-  for (int y = 0; y < spray.height; ++y)
-    std::copy_n(spray.indexes.begin() + static_cast<std::ptrdiff_t>(y) * spray.width, spray.width,
-                indexed.scanLine(y));
+QImage CImportPictureDlg::AsTheGameDraws(const image::SprayBitmap& spray, int scale,
+                                         image::Wall wall) {
+  QImage drawn(spray.width, spray.height, QImage::Format_ARGB32);
+  const image::Rgb& last = spray.palette[image::kTransparentIndex];
+  // As the game decides: a last palette entry of pure blue makes a colour spray whose index 255
+  // is see-through; any other makes a one-colour spray, each pixel's index its opacity.
+  const bool oneColour = last != image::kTransparentColour;
+  for (int y = 0; y < spray.height; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(drawn.scanLine(y));
+    const std::uint8_t* indexes =
+        spray.indexes.data() + static_cast<std::ptrdiff_t>(y) * spray.width;
+    for (int x = 0; x < spray.width; ++x) {
+      const std::uint8_t i = indexes[x];
+      const image::Rgb& c = spray.palette[i];
+      line[x] = oneColour                       ? qRgba(last[0], last[1], last[2], i)
+                : i == image::kTransparentIndex ? qRgba(0, 0, 0, 0)
+                                                : qRgb(c[0], c[1], c[2]);
+    }
+  }
 
   QImage shown(spray.width * scale, spray.height * scale, QImage::Format_RGB32);
   QPainter painter(&shown);
-  // The wall shows through the transparent colour: a light checkerboard, one square per four
-  // spray pixels, as in the main window's preview.
+  // The wall shows through the see-through parts: the checkerboard in squares of four spray
+  // pixels, as in the main window's preview.
   const int square = 4 * scale;
   for (int y = 0; y < shown.height(); y += square)
     for (int x = 0; x < shown.width(); x += square)
-      painter.fillRect(x, y, square, square,
-                       ((x / square + y / square) % 2) ? QColor(0xD8, 0xD8, 0xD8)
-                                                       : QColor(0xF4, 0xF4, 0xF4));
+      painter.fillRect(x, y, square, square, image::WallColour(wall, x, y, square));
   // Whole blocks of spray pixels: no smoothing.
-  painter.drawImage(shown.rect(), indexed.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+  painter.drawImage(shown.rect(), drawn);
   return shown;
 }
 
@@ -92,9 +106,9 @@ CImportPictureDlg::CImportPictureDlg(widgets::IPrompts& prompts, QImage picture,
   // The spray at its real size and at twice its size, side by side.
   m_actualSize = new QLabel(this);
   m_actualSize->setObjectName(QStringLiteral("actualSize"));
-  m_doubleSize = new QLabel(this);
+  m_doubleSize = new CSprayFrameLabel(this);
   m_doubleSize->setObjectName(QStringLiteral("doubleSize"));
-  for (QLabel* shown : {m_actualSize, m_doubleSize}) {
+  for (QLabel* shown : {m_actualSize, static_cast<QLabel*>(m_doubleSize)}) {
     shown->setAlignment(Qt::AlignCenter);
     shown->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   }
@@ -117,6 +131,28 @@ CImportPictureDlg::CImportPictureDlg(widgets::IPrompts& prompts, QImage picture,
   m_cboFit->setObjectName(QStringLiteral("fit"));
   m_cboFit->addItem(QStringLiteral("Whole picture"));
   m_cboFit->addItem(QStringLiteral("Fill"));
+  // Once the picture is moved or zoomed in the larger preview.
+  m_cboFit->addItem(QStringLiteral("Custom"));
+
+  auto* turnRight = new QPushButton(QStringLiteral("Turn right"), this);
+  turnRight->setObjectName(QStringLiteral("turnRight"));
+  turnRight->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
+  turnRight->setToolTip(QStringLiteral("Turn the picture a quarter right (Ctrl+R)"));
+  auto* turnLeft = new QPushButton(QStringLiteral("Turn left"), this);
+  turnLeft->setObjectName(QStringLiteral("turnLeft"));
+  turnLeft->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+R")));
+  turnLeft->setToolTip(QStringLiteral("Turn the picture a quarter left (Ctrl+Shift+R)"));
+  auto* mirror = new QPushButton(QStringLiteral("Mirror"), this);
+  mirror->setObjectName(QStringLiteral("mirror"));
+  mirror->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
+  mirror->setToolTip(QStringLiteral("Mirror the picture left to right (Ctrl+M)"));
+  for (QPushButton* button : {turnRight, turnLeft, mirror})
+    button->setAutoDefault(false);
+  auto* turns = new QHBoxLayout;
+  turns->addWidget(turnRight);
+  turns->addWidget(turnLeft);
+  turns->addWidget(mirror);
+  turns->addStretch(1);
   m_cboScaling = new QComboBox(this);
   m_cboScaling->setObjectName(QStringLiteral("scaling"));
   m_cboScaling->addItem(QStringLiteral("Smooth"));
@@ -129,6 +165,32 @@ CImportPictureDlg::CImportPictureDlg(widgets::IPrompts& prompts, QImage picture,
   m_chkBackground->setObjectName(QStringLiteral("transparentBackground"));
   // Only a picture whose four corners agree on a colour has a background to take away.
   m_chkBackground->setEnabled(m_converter.BackgroundColour().has_value());
+  m_cboKind = new QComboBox(this);
+  m_cboKind->setObjectName(QStringLiteral("kind"));
+  m_cboKind->addItem(QStringLiteral("Colour"));
+  m_cboKind->addItem(QStringLiteral("One colour"));
+  m_cboKind->setToolTip(QStringLiteral(
+      "One colour: the game draws the spray in one colour, each pixel's opacity from the "
+      "picture's (or from how dark it is)"));
+  m_btnColour = new QPushButton(this);
+  m_btnColour->setObjectName(QStringLiteral("colour"));
+  m_btnColour->setAutoDefault(false);
+  m_chkInvert = new QCheckBox(QStringLiteral("In&vert"), this);
+  m_chkInvert->setObjectName(QStringLiteral("invert"));
+  m_chkInvert->setToolTip(QStringLiteral("Light parts of the picture opaque, dark ones clear"));
+  SetOneColour(image::DefaultOneColour(m_converter, first));
+  auto* kind = new QHBoxLayout;
+  kind->addWidget(m_cboKind);
+  kind->addWidget(m_btnColour);
+  kind->addWidget(m_chkInvert);
+  kind->addStretch(1);
+  m_cboWall = new QComboBox(this);
+  m_cboWall->setObjectName(QStringLiteral("wall"));
+  m_cboWall->addItem(QStringLiteral("Checkerboard"));
+  m_cboWall->addItem(QStringLiteral("Dark wall"));
+  m_cboWall->addItem(QStringLiteral("Light wall"));
+  m_cboWall->setToolTip(QStringLiteral("What the see-through parts are shown on"));
+
   m_sldTolerance = new QSlider(Qt::Horizontal, this);
   m_sldTolerance->setObjectName(QStringLiteral("tolerance"));
   m_sldTolerance->setRange(0, image::kMaxTolerance);
@@ -142,10 +204,15 @@ CImportPictureDlg::CImportPictureDlg(widgets::IPrompts& prompts, QImage picture,
   auto* choices = new QFormLayout;
   choices->addRow(QStringLiteral("Si&ze:"), m_cboSize);
   choices->addRow(QStringLiteral("&Fit:"), m_cboFit);
+  choices->addRow(QString(), turns);
+  auto* kindLabel = new QLabel(QStringLiteral("&Kind:"), this);
+  kindLabel->setBuddy(m_cboKind);
+  choices->addRow(kindLabel, kind);
   choices->addRow(QStringLiteral("S&caling:"), m_cboScaling);
   choices->addRow(QString(), m_chkDither);
   choices->addRow(QStringLiteral("Transparency:"), m_chkBackground);
   choices->addRow(QStringLiteral("&Tolerance:"), m_sldTolerance);
+  choices->addRow(QStringLiteral("Backgr&ound:"), m_cboWall);
   choices->addRow(QStringLiteral("&Name:"), m_edtName);
 
   auto* buttons = new QDialogButtonBox(this);
@@ -170,16 +237,179 @@ CImportPictureDlg::CImportPictureDlg(widgets::IPrompts& prompts, QImage picture,
   m_pending->setInterval(0);
   connect(m_pending, &QTimer::timeout, this, &CImportPictureDlg::UpdatePreview);
   const auto later = [this] { m_pending->start(); };
-  connect(m_cboSize, &QComboBox::currentIndexChanged, this, later);
-  connect(m_cboFit, &QComboBox::currentIndexChanged, this, later);
+  connect(m_cboSize, &QComboBox::currentIndexChanged, this, &CImportPictureDlg::OnSizeChosen);
+  connect(m_cboFit, &QComboBox::currentIndexChanged, this, &CImportPictureDlg::OnFitChosen);
+  connect(m_doubleSize, &CSprayFrameLabel::Moved, this, [this](double dx, double dy) {
+    m_frame.MoveBy(dx, dy);
+    FrameChanged();
+  });
+  connect(m_doubleSize, &CSprayFrameLabel::Zoomed, this, [this](double steps, QPointF at) {
+    m_frame.Zoom(steps, at);
+    FrameChanged();
+  });
+  connect(turnRight, &QPushButton::clicked, this, [this] { OnTurn(90); });
+  connect(turnLeft, &QPushButton::clicked, this, [this] { OnTurn(-90); });
+  connect(mirror, &QPushButton::clicked, this, &CImportPictureDlg::OnMirror);
   connect(m_cboScaling, &QComboBox::currentIndexChanged, this, later);
+  connect(m_cboKind, &QComboBox::currentIndexChanged, this, [this, later] {
+    EnableKindControls();
+    later();
+  });
+  connect(m_chkInvert, &QCheckBox::toggled, this, later);
+  connect(m_cboWall, &QComboBox::currentIndexChanged, this, later);
+  connect(m_btnColour, &QPushButton::clicked, this, &CImportPictureDlg::OnChooseColour);
   connect(m_chkDither, &QCheckBox::toggled, this, later);
   connect(m_chkBackground, &QCheckBox::toggled, this, later);
   connect(m_chkBackground, &QCheckBox::toggled, m_sldTolerance, &QWidget::setEnabled);
+  connect(m_chkBackground, &QCheckBox::toggled, this, &CImportPictureDlg::EnableKindControls);
   connect(m_sldTolerance, &QSlider::valueChanged, this, later);
   connect(m_btnSave, &QPushButton::clicked, this, &CImportPictureDlg::OnSave);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  EnableKindControls();
+  OnFitChosen(m_cboFit->currentIndex());
   UpdatePreview();
+  // The first choice, as before the frame took keys: the arrows run through the sizes.
+  m_cboSize->setFocus();
+}
+
+void CImportPictureDlg::SetWall(image::Wall wall) {
+  m_cboWall->setCurrentIndex(static_cast<int>(wall));
+}
+
+image::Wall CImportPictureDlg::Wall() const {
+  return static_cast<image::Wall>(std::max(0, m_cboWall->currentIndex()));
+}
+
+void CImportPictureDlg::SetOneColour(image::Rgb colour) {
+  m_oneColour = colour;
+  const QColor shown(colour[0], colour[1], colour[2]);
+  QPixmap swatch(16, 16);
+  swatch.fill(shown);
+  m_btnColour->setIcon(QIcon(swatch));
+  m_btnColour->setText(shown.name(QColor::HexRgb));
+  if (m_pending) m_pending->start();
+}
+
+void CImportPictureDlg::OnChooseColour() {
+  QColorDialog picker(QColor(m_oneColour[0], m_oneColour[1], m_oneColour[2]), this);
+  picker.setWindowTitle(QStringLiteral("Spray Colour"));
+  if (m_prompts.RunModal(picker) != QDialog::Accepted) return;
+  const QColor chosen = picker.currentColor();
+  SetOneColour({static_cast<std::uint8_t>(chosen.red()), static_cast<std::uint8_t>(chosen.green()),
+                static_cast<std::uint8_t>(chosen.blue())});
+}
+
+void CImportPictureDlg::EnableKindControls() {
+  const bool oneColour = m_cboKind->currentIndex() == 1;
+  m_btnColour->setEnabled(oneColour);
+  // A picture with see-through parts takes its opacity from them; only one without them is
+  // read by how dark (or how light) it is.
+  m_chkInvert->setEnabled(oneColour && !m_converter.Traits().transparent &&
+                          !(m_chkBackground->isEnabled() && m_chkBackground->isChecked()));
+  // Dithering mixes colours: a one-colour spray has none to mix.
+  m_chkDither->setEnabled(!oneColour);
+}
+
+QSizeF CImportPictureDlg::TurnedSize() const {
+  return m_rotation % 180 == 0 ? QSizeF(m_converter.Width(), m_converter.Height())
+                               : QSizeF(m_converter.Height(), m_converter.Width());
+}
+
+void CImportPictureDlg::OnFitChosen(int index) {
+  // Whole picture and Fill start the frame anew; Custom keeps it where it is.
+  if (index != 2) m_frame.Reset(TurnedSize(), Options().size, index == 1);
+  m_pending->start();
+}
+
+void CImportPictureDlg::OnSizeChosen() {
+  if (m_cboFit->currentIndex() == 2)
+    m_frame.SetSpray(Options().size);
+  else
+    m_frame.Reset(TurnedSize(), Options().size, m_cboFit->currentIndex() == 1);
+  m_pending->start();
+}
+
+void CImportPictureDlg::FrameChanged() {
+  if (m_cboFit->currentIndex() != 2) {
+    const QSignalBlocker quiet(m_cboFit);
+    m_cboFit->setCurrentIndex(2);
+  }
+  m_pending->start();
+}
+
+void CImportPictureDlg::OnTurn(int degrees) {
+  // The turn is of the picture as shown: mirrored, a turn to the right is one to the left of
+  // the picture before its mirror.
+  m_rotation = ((m_rotation + (m_mirror ? -degrees : degrees)) % 360 + 360) % 360;
+  // A chosen part does not survive the turn: the whole picture is shown again.
+  if (m_cboFit->currentIndex() == 2) {
+    const QSignalBlocker quiet(m_cboFit);
+    m_cboFit->setCurrentIndex(0);
+  }
+  OnFitChosen(m_cboFit->currentIndex());
+}
+
+void CImportPictureDlg::OnMirror() {
+  m_mirror = !m_mirror;
+  // Mirrored, the chosen part is the same part seen in the mirror.
+  m_frame.Mirror();
+  m_pending->start();
+}
+
+CSprayFrameLabel::CSprayFrameLabel(QWidget* parent) : QLabel(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  setCursor(Qt::OpenHandCursor);
+  setToolTip(QStringLiteral("Drag to move the picture, the wheel or + and - to zoom it, the "
+                            "arrow keys to move it by one spray pixel"));
+}
+
+QPointF CSprayFrameLabel::SprayPoint(QPointF at) const {
+  const QSize shown = pixmap().size();
+  const QPointF origin((width() - shown.width()) / 2.0, (height() - shown.height()) / 2.0);
+  return (at - origin) / m_pixelSize;
+}
+
+void CSprayFrameLabel::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QLabel::mousePressEvent(event);
+  setFocus(Qt::MouseFocusReason);
+  m_dragging = true;
+  m_last = event->position();
+  setCursor(Qt::ClosedHandCursor);
+}
+
+void CSprayFrameLabel::mouseMoveEvent(QMouseEvent* event) {
+  if (!m_dragging) return QLabel::mouseMoveEvent(event);
+  const QPointF delta = (event->position() - m_last) / m_pixelSize;
+  m_last = event->position();
+  if (!delta.isNull()) emit Moved(delta.x(), delta.y());
+}
+
+void CSprayFrameLabel::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !m_dragging) return QLabel::mouseReleaseEvent(event);
+  m_dragging = false;
+  setCursor(Qt::OpenHandCursor);
+}
+
+void CSprayFrameLabel::wheelEvent(QWheelEvent* event) {
+  const double steps = event->angleDelta().y() / 120.0;
+  if (steps == 0) return QLabel::wheelEvent(event);
+  emit Zoomed(steps, SprayPoint(event->position()));
+  event->accept();
+}
+
+void CSprayFrameLabel::keyPressEvent(QKeyEvent* event) {
+  const QPointF middle = SprayPoint(QPointF(width() / 2.0, height() / 2.0));
+  switch (event->key()) {
+  case Qt::Key_Left: emit Moved(-1, 0); break;
+  case Qt::Key_Right: emit Moved(1, 0); break;
+  case Qt::Key_Up: emit Moved(0, -1); break;
+  case Qt::Key_Down: emit Moved(0, 1); break;
+  case Qt::Key_Plus:
+  case Qt::Key_Equal: emit Zoomed(1, middle); break;
+  case Qt::Key_Minus: emit Zoomed(-1, middle); break;
+  default: return QLabel::keyPressEvent(event);
+  }
+  event->accept();
 }
 
 CImportPictureDlg::~CImportPictureDlg() = default;
@@ -188,16 +418,28 @@ image::SprayOptions CImportPictureDlg::Options() const {
   image::SprayOptions options;
   const int index = m_cboSize->currentIndex();
   if (index >= 0) options.size = m_sizes[static_cast<std::size_t>(index)];
-  options.fit = m_cboFit->currentIndex() == 1 ? image::Fit::Fill : image::Fit::WholePicture;
+  const int fit = m_cboFit->currentIndex();
+  options.fit = fit == 1   ? image::Fit::Fill
+                : fit == 2 ? image::Fit::Custom
+                           : image::Fit::WholePicture;
+  if (fit == 2) options.crop = m_frame.Part();
+  options.rotation = m_rotation;
+  options.mirror = m_mirror;
   options.scaling =
       m_cboScaling->currentIndex() == 1 ? image::Scaling::SharpPixels : image::Scaling::Smooth;
   options.dither = m_chkDither->isChecked();
   options.transparentBackground = m_chkBackground->isEnabled() && m_chkBackground->isChecked();
   options.tolerance = m_sldTolerance->value();
+  options.kind =
+      m_cboKind->currentIndex() == 1 ? image::SprayKind::OneColour : image::SprayKind::Colour;
+  options.colour = m_oneColour;
+  options.invert = m_chkInvert->isEnabled() && m_chkInvert->isChecked();
   return options;
 }
 
 void CImportPictureDlg::UpdatePreview() {
+  // The converter serves one thread at a time: the saved spray's conversion comes first.
+  if (m_busy) return;
   image::SprayOptions options = Options();
   options.effort = image::Effort::Preview;
   const std::optional<image::SprayBitmap> spray = m_converter.Convert(options);
@@ -206,8 +448,8 @@ void CImportPictureDlg::UpdatePreview() {
     m_doubleSize->clear();
     return;
   }
-  m_actualSize->setPixmap(QPixmap::fromImage(AsTheGameDraws(*spray, 1)));
-  m_doubleSize->setPixmap(QPixmap::fromImage(AsTheGameDraws(*spray, 2)));
+  m_actualSize->setPixmap(QPixmap::fromImage(AsTheGameDraws(*spray, 1, Wall())));
+  m_doubleSize->setPixmap(QPixmap::fromImage(AsTheGameDraws(*spray, 2, Wall())));
 }
 
 void CImportPictureDlg::OnSave() {
@@ -252,7 +494,13 @@ void CImportPictureDlg::OnSave() {
     name = freeName;
   }
 
-  const std::optional<image::SprayBitmap> spray = m_converter.Convert(Options());
+  // The best effort takes a moment on a large spray: on a worker, the dialog still drawn.
+  m_pending->stop();
+  m_busy = true;
+  const image::SprayOptions options = Options();
+  const std::optional<image::SprayBitmap> spray =
+      OffTheGuiThread([this, &options] { return m_converter.Convert(options); });
+  m_busy = false;
   const int error = spray ? image::WriteSprayBitmap(path, *spray, image::Existing::Keep) : ENOMEM;
   if (error != 0) {
     m_prompts.MessageBox(this, {.text = "The spray could not be saved as\n" + path + "\n" +

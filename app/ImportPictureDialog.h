@@ -3,8 +3,11 @@
 #pragma once
 
 #include "image/PictureConverter.h"
+#include "image/SprayFrame.h"
+#include "image/SprayWall.h"
 
 #include <QDialog>
+#include <QLabel>
 
 #include <optional>
 #include <string>
@@ -12,7 +15,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSlider;
@@ -21,6 +23,36 @@ class QTimer;
 namespace widgets {
 class IPrompts;
 } // namespace widgets
+
+// The larger preview: the frame the player moves the picture in (drag, arrow keys) and zooms
+// it (wheel, + and -). It only reports what the player does, in spray pixels.
+class CSprayFrameLabel : public QLabel {
+  Q_OBJECT
+
+public:
+  explicit CSprayFrameLabel(QWidget* parent = nullptr);
+  // How many of the label's pixels one spray pixel takes.
+  void SetPixelSize(int size) { m_pixelSize = size; }
+
+signals:
+  void Moved(double dx, double dy);
+  void Zoomed(double steps, QPointF at);
+
+protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+private:
+  // A point of the label in spray pixels from the shown spray's top left.
+  QPointF SprayPoint(QPointF at) const;
+
+  int m_pixelSize = 2;
+  bool m_dragging = false;
+  QPointF m_last;
+};
 
 class CImportPictureDlg : public QDialog {
   Q_OBJECT
@@ -38,27 +70,55 @@ public:
   // The choices as the controls hold them.
   image::SprayOptions Options() const;
   const std::vector<image::SpraySize>& Sizes() const { return m_sizes; }
+  // The part of the picture the current choices show, in its pixels (as turned).
+  QRectF SourceRectForTest() const { return m_converter.SourceRect(Options()); }
 
   // Shows the spray for the current choices at once (the controls ask for it within a frame).
   void UpdatePreview();
   void OnSave();
+  // Turn the picture a quarter right or left, or mirror it, as shown.
+  void OnTurn(int degrees);
+  void OnMirror();
 
-  // The picture shown, as the game draws the spray: its transparent colour as a checkerboard.
-  static QImage AsTheGameDraws(const image::SprayBitmap& spray, int scale);
+  // What the see-through parts are shown on.
+  void SetWall(image::Wall wall);
+  image::Wall Wall() const;
+
+  // The spray as the game draws it on the wall: a colour spray's index 255 see-through, a
+  // one-colour spray in its last entry's colour, each pixel's index its opacity.
+  static QImage AsTheGameDraws(const image::SprayBitmap& spray, int scale, image::Wall wall);
 
 private:
+  void OnFitChosen(int index);
+  void OnSizeChosen();
+  void OnChooseColour();
+  void SetOneColour(image::Rgb colour);
+  void EnableKindControls();
+  // The frame was moved or zoomed: the fit becomes Custom.
+  void FrameChanged();
+  QSizeF TurnedSize() const;
+
   widgets::IPrompts& m_prompts;
   image::PictureConverter m_converter;
   std::string m_folder;
   std::string m_savedName;
   std::vector<image::SpraySize> m_sizes;
+  image::SprayFrame m_frame;
+  int m_rotation = 0;
+  bool m_mirror = false;
+  image::Rgb m_oneColour{0, 0, 0};
+  bool m_busy = false; // the saved spray is being converted on a worker
 
   QLabel* m_actualSize = nullptr;
-  QLabel* m_doubleSize = nullptr;
+  CSprayFrameLabel* m_doubleSize = nullptr;
   QComboBox* m_cboSize = nullptr;
   QComboBox* m_cboFit = nullptr;
   QComboBox* m_cboScaling = nullptr;
   QCheckBox* m_chkDither = nullptr;
+  QComboBox* m_cboKind = nullptr;
+  QPushButton* m_btnColour = nullptr;
+  QCheckBox* m_chkInvert = nullptr;
+  QComboBox* m_cboWall = nullptr;
   QCheckBox* m_chkBackground = nullptr;
   QSlider* m_sldTolerance = nullptr;
   QLineEdit* m_edtName = nullptr;

@@ -182,6 +182,8 @@ void MainWindow::CreateControls() {
   m_btnRefresh->setEnabled(true);
 
   m_lstMods = app::CreateModTableView(m_pClient, m_mods, m_modTable);
+  m_modTable->SetSprayNameOf(
+      [this](const wad::Bitmap8& texture) { return InstalledSprayName(texture); });
   m_lstMods->setObjectName(QStringLiteral("modList"));
   GiveRoomFor(*m_lstMods, 40, 7, m_lstMods->header()->sizeHint().height());
 
@@ -289,6 +291,7 @@ void MainWindow::CreateMenu() {
   m_pMenuBar = new QMenuBar(this);
   QMenu* file = m_pMenuBar->addMenu(tr("&File"));
   m_actImportPicture = AddCommand(*file, app::kImportPicture);
+  m_actPastePicture = AddCommand(*file, app::kPastePicture);
   file->addSeparator();
   m_actCompileToWad = AddCommand(*file, app::kCompileToWad);
   m_actSuggestSize = AddCommand(*file, app::kSuggestSize);
@@ -317,6 +320,17 @@ void MainWindow::CreateMenu() {
   view->addSeparator();
   m_actZoomIn = AddCommand(*view, app::kZoomIn);
   m_actZoomOut = AddCommand(*view, app::kZoomOut);
+  view->addSeparator();
+  auto* walls = new QActionGroup(this);
+  const app::Command* wallCommands[] = {&app::kWallCheckerboard, &app::kWallDark, &app::kWallLight};
+  for (int i = 0; i < 3; ++i) {
+    m_actWall[i] = AddCommand(*view, *wallCommands[i]);
+    m_actWall[i]->setCheckable(true);
+    walls->addAction(m_actWall[i]);
+    connect(m_actWall[i], &QAction::triggered, this,
+            [this, i] { OnWall(static_cast<image::Wall>(i)); });
+  }
+  m_actWall[0]->setChecked(true);
 
   QMenu* help = m_pMenuBar->addMenu(tr("&Help"));
   m_actHelpContents = AddCommand(*help, app::kHelpContents);
@@ -349,6 +363,7 @@ void MainWindow::ConnectCommands() {
           &MainWindow::OnCreateSpraysFinished);
 
   connect(m_actImportPicture, &QAction::triggered, this, &MainWindow::OnImportPicture);
+  connect(m_actPastePicture, &QAction::triggered, this, &MainWindow::OnPastePicture);
   connect(m_actCompileToWad, &QAction::triggered, this, &MainWindow::OnCompileToWad);
   connect(m_actSuggestSize, &QAction::triggered, this, &MainWindow::OnSuggestSize);
   connect(m_actRestoreGameSpray, &QAction::triggered, this, &MainWindow::OnRestoreGameSpray);
@@ -491,6 +506,7 @@ bool MainWindow::LoadSettings() {
   m_mods = mods::ModTable(std::move(loaded.settings.halfLifeFolder),
                           std::move(loaded.settings.retailMods));
   m_bKeepStoredSettings = loaded.keepFile;
+  OnWall(image::WallNamed(loaded.settings.previewBackground).value_or(image::Wall::Checkerboard));
   bool found = true;
   for (const settings::LoadNotice notice : loaded.notices) {
     switch (notice) {
@@ -524,7 +540,8 @@ bool MainWindow::SaveSettings() {
   const std::string path = m_programFolder + settings::kSettingsFileName;
   const int error = settings::Save(path, {.sprayFolder = m_collection.Folder(),
                                           .halfLifeFolder = m_mods.HalfLifeFolder(),
-                                          .retailMods = m_mods.RetailMods()});
+                                          .retailMods = m_mods.RetailMods(),
+                                          .previewBackground = PreviewBackgroundKey()});
   // A read-only settings file is the player's way of keeping the settings as they are; any
   // other failure loses this run's changes, and the player must hear of it and why.
   if (error != 0 && !KeptOnPurpose(path)) {
@@ -649,6 +666,18 @@ std::vector<platform::OtherGameMod> MainWindow::FindOtherGameMods() const {
   const std::string home = HomeFolder();
   if (home.empty()) return {};
   return platform::OtherGameMods(home);
+}
+
+std::string MainWindow::PreviewBackgroundKey() const {
+  // The checkerboard is what every version shows: a file that never chose another wall stays
+  // as it was.
+  const image::Wall wall = m_preview.Wall();
+  return wall == image::Wall::Checkerboard ? std::string() : std::string(image::WallName(wall));
+}
+
+void MainWindow::OnWall(image::Wall wall) {
+  m_preview.SetWall(wall);
+  m_actWall[static_cast<int>(wall)]->setChecked(true);
 }
 
 void MainWindow::OnZoom(int zoom) {

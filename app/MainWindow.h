@@ -145,6 +145,8 @@ public:
   // the window. Each one gets the Import Picture dialog; the last one saved is selected.
   void OnImportPicture();
   void ImportPictures(const std::vector<std::string>& paths);
+  // File > Paste Picture: the clipboard's picture, or the picture files (or folders) it names.
+  void OnPastePicture();
   void OnRestoreGameSpray();
   void DeleteLeftoverTempFiles();
 
@@ -189,6 +191,8 @@ private:
   void RefreshModLines(std::span<const std::size_t> rows);
   // The mods' spray files changed: the installed column is read again for the rows in view.
   void ShowInstalledAnew();
+  // The name of the listed spray that shows `texture`; empty when none does.
+  std::string InstalledSprayName(const wad::Bitmap8& texture) const;
   // The player's home folder, where Steam is looked for; empty for none.
   std::string HomeFolder() const;
   // The mod list shows the table's lines afresh.
@@ -246,6 +250,7 @@ private:
   QLabel* m_stcPaletteIcon = nullptr; // warns of a colour picture the game draws in one colour
   // The menu entries.
   QAction* m_actImportPicture = nullptr;
+  QAction* m_actPastePicture = nullptr;
   QAction* m_actCompileToWad = nullptr;
   QAction* m_actSuggestSize = nullptr;
   QAction* m_actRestoreGameSpray = nullptr;
@@ -258,6 +263,14 @@ private:
   QAction* m_actZoom[CPreviewWidget::kMaxZoom] = {};
   QAction* m_actZoomIn = nullptr;
   QAction* m_actZoomOut = nullptr;
+  QAction* m_actWall[3] = {}; // checkerboard, dark wall, light wall
+  void OnWall(image::Wall wall);
+  // One picture through the Import Picture dialog; the name of the spray saved, or empty.
+  std::string ImportOnePicture(QImage picture, const std::string& pictureName);
+  // Every picture of a dropped or named folder, with its first choices and no dialog.
+  std::string ImportFolderPictures(const std::vector<std::string>& pictures);
+  void SelectImportedSpray(const std::string& name);
+  std::string PreviewBackgroundKey() const;
   QAction* m_actHelpContents = nullptr;
   QAction* m_actAbout = nullptr;
   std::unique_ptr<CHelpWindow> m_pHelpWindow;

@@ -3,16 +3,23 @@
 #include "app/MainWindow.h"
 
 #include "app/ImportPictureDialog.h"
+#include "app/OffTheGuiThread.h"
+#include "image/PictureConverter.h"
 #include "image/PictureDecoder.h"
+#include "platform/Errors.h"
 #include "platform/Paths.h"
 #include "widgets/LinesModel.h"
 #include "widgets/Prompts.h"
 
+#include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QListView>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QUrl>
 
 #include <algorithm>
@@ -39,6 +46,9 @@ std::vector<std::string> LocalFiles(const QMimeData* data) {
   return paths;
 }
 
+// Pictures larger than this are decoded off the GUI thread.
+constexpr qint64 kDecodeOnWorkerPixels = 20'000'000;
+
 std::string FileNameOf(const std::string& path) {
   return path.substr(platform::GetFolderOfPath(path).size());
 }
@@ -64,18 +74,83 @@ void MainWindow::ImportPictures(const std::vector<std::string>& paths) {
   }
   std::string saved;
   for (const std::string& path : paths) {
-    image::DecodedPicture decoded = image::DecodePicture(path);
+    if (platform::PathExists(path, true)) {
+      // A folder: every picture in it, without a dialog for each.
+      const std::vector<std::string> pictures = image::PicturesInFolder(path);
+      if (pictures.empty())
+        Message({.text = "Cannot convert \"" + path + "\": the folder holds no pictures.",
+                 .caption = "Import Picture",
+                 .icon = MsgIcon::Exclamation});
+      const std::string last = ImportFolderPictures(pictures);
+      if (!last.empty()) saved = last;
+      continue;
+    }
+    // A very large picture takes a moment even reduced: decoded on a worker.
+    const QSize size = image::PictureSize(path);
+    image::DecodedPicture decoded =
+        static_cast<qint64>(size.width()) * size.height() > kDecodeOnWorkerPixels
+            ? OffTheGuiThread([&path] { return image::DecodePicture(path); })
+            : image::DecodePicture(path);
     if (decoded.image.isNull()) {
       Message({.text = decoded.error, .caption = "Import Picture", .icon = MsgIcon::Exclamation});
       continue;
     }
-    // The folder the spray list shows: the spray folder or the chosen subfolder.
-    CImportPictureDlg dialog(m_prompts, std::move(decoded.image), FileNameOf(path),
-                             m_collection.ListedFolder(), this);
-    if (m_prompts.RunModal(dialog) == QDialog::Accepted) saved = dialog.SavedName();
+    const std::string name = ImportOnePicture(std::move(decoded.image), FileNameOf(path));
+    if (!name.empty()) saved = name;
   }
-  if (saved.empty()) return;
+  SelectImportedSpray(saved);
+}
 
+std::string MainWindow::ImportOnePicture(QImage picture, const std::string& pictureName) {
+  // The folder the spray list shows: the spray folder or the chosen subfolder.
+  CImportPictureDlg dialog(m_prompts, std::move(picture), pictureName, m_collection.ListedFolder(),
+                           this);
+  dialog.SetWall(m_preview.Wall());
+  const bool accepted = m_prompts.RunModal(dialog) == QDialog::Accepted;
+  // The wall chosen in the dialog is the preview's too.
+  OnWall(dialog.Wall());
+  return accepted ? dialog.SavedName() : std::string();
+}
+
+std::string MainWindow::ImportFolderPictures(const std::vector<std::string>& pictures) {
+  // More than a few take a moment: the progress bar shows how far it is.
+  const bool showProgress = pictures.size() > 3;
+  if (showProgress) {
+    m_ctlProgress->setRange(0, static_cast<int>(pictures.size()));
+    m_ctlProgress->setValue(0);
+  }
+  const std::string folder = m_collection.ListedFolder();
+  std::string saved, failures;
+  for (const std::string& path : pictures) {
+    const image::ConversionResult converted = image::ConvertPictureFile(path, {});
+    if (converted.bitmap) {
+      std::string stem = FileNameOf(path);
+      if (const auto dot = stem.rfind('.'); dot != std::string::npos && dot != 0) stem.erase(dot);
+      const image::SavedSpray written = image::SaveUnderFreeName(folder, stem, *converted.bitmap);
+      if (written.error == 0)
+        saved = written.path.substr(folder.size());
+      else
+        failures += "The spray for \"" + path + "\" could not be saved as\n" + written.path + "\n" +
+                    platform::ErrorText(written.error) + "\n";
+    } else {
+      failures += converted.error + "\n";
+    }
+    if (showProgress) {
+      m_ctlProgress->setValue(m_ctlProgress->value() + 1);
+      m_ctlProgress->repaint();
+    }
+  }
+  if (showProgress) m_ctlProgress->setValue(0);
+  // What could not be imported is told once, after the run.
+  if (!failures.empty()) {
+    failures.pop_back();
+    Message({.text = failures, .caption = "Import Picture", .icon = MsgIcon::Exclamation});
+  }
+  return saved;
+}
+
+void MainWindow::SelectImportedSpray(const std::string& saved) {
+  if (saved.empty()) return;
   // The new spray in the list, selected: its preview and checks show, ready to apply.
   m_collection.ReadSprays();
   FillSprayList();
@@ -86,6 +161,45 @@ void MainWindow::ImportPictures(const std::vector<std::string>& paths) {
     m_lstSprays->setCurrentIndex(m_sprayLines->index(row));
     m_lstSprays->scrollTo(m_sprayLines->index(row));
   }
+}
+
+void MainWindow::OnPastePicture() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  // Files first: a file browser's copy may carry an icon as image data too.
+  std::vector<std::string> paths = LocalFiles(data);
+  if (paths.empty() && data != nullptr && data->hasText()) {
+    // A path or a file:// address copied as text, one to a line.
+    for (const QString& line : data->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+      const QString text = line.trimmed();
+      const QUrl url(text);
+      const QString path = url.isLocalFile() ? url.toLocalFile() : text;
+      if (!path.isEmpty() && QFileInfo(path).isAbsolute() && QFileInfo::exists(path))
+        paths.push_back(path.toStdString());
+    }
+  }
+  if (!paths.empty()) {
+    ImportPictures(paths);
+    return;
+  }
+  if (data == nullptr || !data->hasImage()) {
+    Message({.text = "The clipboard holds no picture, and names no picture file.",
+             .caption = "Paste Picture",
+             .icon = MsgIcon::Exclamation});
+    return;
+  }
+  QImage picture = qvariant_cast<QImage>(data->imageData());
+  if (picture.isNull() || picture.width() > image::kMaxPictureSide ||
+      picture.height() > image::kMaxPictureSide) {
+    Message({.text = "The picture on the clipboard cannot be converted.",
+             .caption = "Paste Picture",
+             .icon = MsgIcon::Exclamation});
+    return;
+  }
+  if (!m_collection.HasFolder()) {
+    OnChangeSprayFolder();
+    if (!m_collection.HasFolder()) return;
+  }
+  SelectImportedSpray(ImportOnePicture(std::move(picture), "Pasted picture.png"));
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {

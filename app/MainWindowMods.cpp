@@ -27,6 +27,15 @@ void MainWindow::ShowModLines() {
   UpdateCommandStates();
 }
 
+std::string MainWindow::InstalledSprayName(const wad::Bitmap8& texture) const {
+  std::vector<std::string> paths;
+  paths.reserve(m_collection.Sprays().size());
+  for (std::size_t i = 0; i < m_collection.Sprays().size(); ++i)
+    paths.push_back(m_collection.SprayPath(i));
+  const std::optional<std::size_t> found = mods::FindSprayShowing(texture, paths);
+  return found ? m_collection.Sprays()[*found] : std::string();
+}
+
 void MainWindow::ShowInstalledAnew() {
   m_mods.ForgetInstalled();
   m_modTable->InstalledChanged();

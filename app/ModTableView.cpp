@@ -4,9 +4,12 @@
 #include "mods/LibList.h"
 #include "widgets/LinesModel.h"
 
+#include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QStyle>
 #include <QTreeView>
 
 #include <algorithm>
@@ -31,6 +34,44 @@ QImage TextureImage(const wad::Bitmap8& texture) {
                 image.scanLine(static_cast<int>(y)));
   return image;
 }
+
+// Gives the columns their shares of the view's width whenever it changes. Widths come from the
+// view and the font rather than from the rows: measuring thousands of rows would cost what the
+// list's quick opening saves.
+class ColumnShares final : public QObject {
+public:
+  ColumnShares(QTreeView& view, int installedWidth)
+      : QObject(&view), m_view(view), m_installedWidth(installedWidth) {
+    view.viewport()->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize && watched == m_view.viewport()) Share();
+    return false;
+  }
+
+private:
+  void Share() {
+    const int width = m_view.viewport()->width();
+    if (width <= 0 || width == m_width) return;
+    m_width = width;
+    // The installed column keeps room for its picture and its longest word while that leaves
+    // the others more than half; the rest goes three parts to the name, four to the game and
+    // three to the spray.
+    const int installed = std::min(m_installedWidth, width * 2 / 5);
+    const int rest = width - installed;
+    QHeaderView* header = m_view.header();
+    header->resizeSection(ModTableModel::kMod, rest * 3 / 10);
+    header->resizeSection(ModTableModel::kGame, rest * 4 / 10);
+    header->resizeSection(ModTableModel::kSpray, rest * 3 / 10);
+    header->resizeSection(ModTableModel::kInstalled,
+                          rest - rest * 3 / 10 * 2 - rest * 4 / 10 + installed);
+  }
+
+  QTreeView& m_view;
+  int m_installedWidth;
+  int m_width = -1;
+};
 
 } // namespace
 
@@ -87,6 +128,18 @@ QVariant ModTableModel::data(const QModelIndex& index, int role) const {
     default: return {};
     }
   }
+  // A cell too narrow for its text shows it whole as its tooltip; the installed spray's also
+  // names the spray of the collection it is, when there is one.
+  if (role == Qt::ToolTipRole && index.column() != kInstalled) return data(index, Qt::DisplayRole);
+  if (role == Qt::ToolTipRole) {
+    const mods::InstalledSpray& installed = m_table->Installed(row);
+    QString tip = QString::fromUtf8(mods::InstalledWord(installed.state));
+    if (installed.texture && m_sprayNameOf) {
+      const std::string name = m_sprayNameOf(*installed.texture);
+      if (!name.empty()) tip += QStringLiteral(", from ") + widgets::ShownName(name);
+    }
+    return tip;
+  }
   if (role == Qt::DecorationRole && index.column() == kInstalled) {
     const QPixmap picture = InstalledPicture(row);
     if (!picture.isNull()) return picture;
@@ -113,9 +166,13 @@ QPixmap ModTableModel::InstalledPicture(std::size_t row) const {
   if (installed.texture) {
     const QImage image = TextureImage(*installed.texture);
     // Sharp pixels: a spray is pixel art, and a smoothed thumbnail would blur it to a smear.
-    if (!image.isNull())
-      picture = QPixmap::fromImage(
-          image.scaledToHeight(std::max(m_pictureHeight, 1), Qt::FastTransformation));
+    // The picture has the screen's own pixels, so no later scaling by the display blurs it.
+    const qreal ratio = qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;
+    const int height = std::max(qRound(m_pictureHeight * ratio), 1);
+    if (!image.isNull()) {
+      picture = QPixmap::fromImage(image.scaledToHeight(height, Qt::FastTransformation));
+      picture.setDevicePixelRatio(ratio);
+    }
   }
   m_pictures.insert(key, picture);
   return picture;
@@ -140,15 +197,16 @@ QTreeView* CreateModTableView(QWidget* parent, const mods::ModTable& table, ModT
   model->SetPictureHeight(pictureHeight);
   // Room for a spray twice as wide as high, the usual shape; a wider one keeps its height.
   view->setIconSize(QSize(pictureHeight * 2, pictureHeight));
-  // Widths from the font rather than from the rows: measuring thousands of rows would cost
-  // what the list's quick opening saves.
+  // The columns share the view's width, so no row runs off to the side at first; the player
+  // may still drag them.
   QHeaderView* header = view->header();
-  header->setStretchLastSection(true);
   header->setSectionsMovable(false);
-  const int em = metrics.horizontalAdvance(QLatin1Char('M'));
-  header->resizeSection(ModTableModel::kMod, em * 6);
-  header->resizeSection(ModTableModel::kGame, em * 7);
-  header->resizeSection(ModTableModel::kSpray, em * 6);
+  header->setStretchLastSection(false);
+  header->setMinimumSectionSize(metrics.horizontalAdvance(QLatin1Char('M')) * 2);
+  const int margins =
+      view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) * 2 + 8;
+  new ColumnShares(*view, pictureHeight * 2 +
+                              metrics.horizontalAdvance(QStringLiteral("the game's")) + margins);
   return view;
 }
 

@@ -8,7 +8,9 @@
 #include <QPixmap>
 
 #include <cstddef>
+#include <functional>
 #include <span>
+#include <string>
 
 class QTreeView;
 class QWidget;
@@ -35,6 +37,10 @@ public:
   void InstalledChanged();
   // The height the installed picture is scaled to: the height of a row's text.
   void SetPictureHeight(int height) { m_pictureHeight = height; }
+  // The name of the collection's spray that shows `texture`, for the installed column's
+  // tooltip; empty when none does. Asked only when the player points at a cell.
+  using SprayNameOf = std::function<std::string(const wad::Bitmap8& texture)>;
+  void SetSprayNameOf(SprayNameOf sprayNameOf) { m_sprayNameOf = std::move(sprayNameOf); }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -47,6 +53,7 @@ private:
 
   const mods::ModTable* m_table;
   int m_pictureHeight = 16;
+  SprayNameOf m_sprayNameOf;
   // The pictures of the rows shown so far, made once each: the view asks on every paint.
   mutable QHash<int, QPixmap> m_pictures;
 };

@@ -15,9 +15,14 @@
 
 namespace {
 
-// The checkerboard behind a spray's see-through pixels: one square per four spray pixels.
-constexpr QRgb kBoardLight = 0xFFF4F4F4;
-constexpr QRgb kBoardDark = 0xFFD8D8D8;
+// The wall behind a spray's see-through pixels: the checkerboard has one square per four spray
+// pixels; a dark or a light wall is one colour (both of its "squares" alike).
+struct Board {
+  QRgb light, dark;
+};
+Board BoardOf(image::Wall wall) {
+  return {image::WallColour(wall, 0, 0, 1).rgb(), image::WallColour(wall, 1, 0, 1).rgb()};
+}
 
 // Draws a 256-colour spray whose palette is opaque but for entry 255 at `target` (zoomed by
 // `zoom`) into the RGB32 `surface`: entry 255 shows the checkerboard within `client` and leaves
@@ -26,7 +31,7 @@ constexpr QRgb kBoardDark = 0xFFD8D8D8;
 // the part in view into colours on helper threads and wait for them, which costs more than
 // the drawing itself.
 void DrawSprayOverBoard(QImage& surface, const QImage& picture, const QRect& target,
-                        const QRect& client, int zoom) {
+                        const QRect& client, int zoom, Board wall) {
   const QRect drawn = target.intersected(surface.rect());
   if (drawn.isEmpty()) return;
   const QList<QRgb> table = picture.colorTable(); // 256 entries, as the caller made sure
@@ -43,8 +48,8 @@ void DrawSprayOverBoard(QImage& surface, const QImage& picture, const QRect& tar
     const int px = left + i - target.x();
     sourceColumn[static_cast<std::size_t>(i)] = px / zoom;
     const bool darkColumn = px % (2 * square) >= square;
-    board[0][static_cast<std::size_t>(i)] = darkColumn ? kBoardDark : kBoardLight;
-    board[1][static_cast<std::size_t>(i)] = darkColumn ? kBoardLight : kBoardDark;
+    board[0][static_cast<std::size_t>(i)] = darkColumn ? wall.dark : wall.light;
+    board[1][static_cast<std::size_t>(i)] = darkColumn ? wall.light : wall.dark;
   }
   // The board shows only within the client area; beyond it the surface keeps what it has.
   const int firstInClient = std::clamp(client.left() - left, 0, width);
@@ -237,6 +242,15 @@ bool CPreviewWidget::SetBitmap(QImage image) {
   return true;
 }
 
+void CPreviewWidget::SetWall(image::Wall wall) {
+  if (wall == m_wall) return;
+  m_wall = wall;
+  m_checkerSquare = 0; // the tile is made again in the new colours
+  if (!m_bImageShown) return;
+  FillSurface();
+  FitImage();
+}
+
 void CPreviewWidget::SetZoom(int zoom) {
   zoom = std::clamp(zoom, 1, kMaxZoom);
   if (zoom == m_nZoom) return;
@@ -330,7 +344,7 @@ void CPreviewWidget::DrawImage() {
         return QRect(r.topLeft() * scale, r.size() * scale);
       };
       DrawSprayOverBoard(m_memSurface, *m_image, onSurface(target), onSurface(m_rcDrawable),
-                         m_nZoom * scale);
+                         m_nZoom * scale, BoardOf(m_wall));
     } else {
       QPainter painter(&m_memSurface);
       // Whole blocks of spray pixels at every zoom: no smoothing.
@@ -340,10 +354,11 @@ void CPreviewWidget::DrawImage() {
         const int square = 4 * m_nZoom;
         if (m_checkerSquare != square) {
           m_checker = QImage(2 * square, 2 * square, QImage::Format_RGB32);
-          m_checker.fill(kBoardLight);
+          const Board colours = BoardOf(m_wall);
+          m_checker.fill(colours.light);
           QPainter tilePainter(&m_checker);
-          tilePainter.fillRect(square, 0, square, square, QColor(kBoardDark));
-          tilePainter.fillRect(0, square, square, square, QColor(kBoardDark));
+          tilePainter.fillRect(square, 0, square, square, QColor(colours.dark));
+          tilePainter.fillRect(0, square, square, square, QColor(colours.dark));
           tilePainter.end();
           m_checkerSquare = square;
         }

@@ -1,6 +1,8 @@
 // The preview box: a spray picture at its real size or zoomed, scrollable, or one line of text.
 #pragma once
 
+#include "image/SprayWall.h"
+
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QList>
@@ -36,6 +38,9 @@ public:
   // follow the zoomed size. The zoom stays when another picture is shown.
   static constexpr int kMaxZoom = 4;
   void SetZoom(int zoom);
+  // What the see-through parts are shown on.
+  void SetWall(image::Wall wall);
+  image::Wall Wall() const { return m_wall; }
   int Zoom() const { return m_nZoom; }
   // The picture's size as shown, zoom included.
   std::int32_t ShownWidth() const { return m_nImageWidth * m_nZoom; }
@@ -89,6 +94,7 @@ private:
   bool m_bFitting = false;       // the bars are being set up: their moves draw nothing yet
   QImage m_checker;              // one tile of the checkerboard, made again when the zoom changes
   int m_checkerSquare = 0;       // the side of its squares
+  image::Wall m_wall = image::Wall::Checkerboard; // what see-through parts are shown on
   int m_nZoom = 1;
   QString m_text;      // the line shown instead of a picture, drawn anew when the box grows
   QImage m_memSurface; // the off-screen surface, the size of the area inside the frame

@@ -33,7 +33,9 @@ struct Goal {
 };
 
 constexpr const char* kSprayFloor = "directory scan + case-insensitive sort of the names";
-constexpr const char* kModFloor = "directory scan + one folder test per entry";
+constexpr const char* kModFloor =
+    "directory scan + one folder test per entry + one liblist.gam read per mod";
+constexpr const char* kGamesFloor = "the mod list's floor + one tempdecal.wad read per row shown";
 constexpr const char* kStartUpFloor = "empty start-up + the two listing floors";
 constexpr const char* kSelectFloor =
     "loading the file with QImageReader + drawing it once with QPainter at its size into a "
@@ -47,6 +49,12 @@ const Goal kGoals[] = {
     {"BM_BuildModList/1", "building the mod list, 1x", "", kModFloor, GoalKind::Ratio, 2.0},
     {"BM_BuildModList/3", "building the mod list, 3x", "", kModFloor, GoalKind::Ratio, 2.0},
     {"BM_BuildModList/10", "building the mod list, 10x", "", kModFloor, GoalKind::Ratio, 2.0},
+    {"BM_BuildModListWithGames/1", "the mod list with game names and installed sprays, 1x", "",
+     kGamesFloor, GoalKind::Ratio, 2.0},
+    {"BM_BuildModListWithGames/3", "the mod list with game names and installed sprays, 3x", "",
+     kGamesFloor, GoalKind::Ratio, 2.0},
+    {"BM_BuildModListWithGames/10", "the mod list with game names and installed sprays, 10x", "",
+     kGamesFloor, GoalKind::Ratio, 2.0},
     {"BM_SelectBitmap/112/96", "selecting a bitmap, until the preview is painted", "", kSelectFloor,
      GoalKind::Ratio, 1.5},
     {"BM_SelectBitmap/1120/960", "selecting a large bitmap, until the preview is painted", "",
@@ -204,7 +212,7 @@ std::string CurveNotes(const Runs& runs) {
       {"building the mod list", "BM_BuildModList",
        [](RunRef run, double& n) { return Duration(n = Counter(run, bench::kZavexSeconds)); },
        "linear", 10},
-      {"its floor (scan + folder tests)", "BM_BuildModList",
+      {"its floor (scan, folder tests, liblist.gam reads)", "BM_BuildModList",
        [](RunRef run, double& n) { return Duration(n = Counter(run, bench::kFloorSeconds)); },
        "linear", 10},
       {"start-up, less the empty start-up", "BM_StartUp",
@@ -328,23 +336,35 @@ std::vector<std::string> Notes(const Runs& runs) {
   return {CurveNotes(runs), CreateSpraysNotes(runs), StartUpNotes(runs)};
 }
 
+// The part of the results that the README's performance section shows, between these lines;
+// scripts/bench --update puts it there in place of the last run's.
+constexpr const char* kReadmeBegin = "<!-- benchmark results: begin -->";
+constexpr const char* kReadmeEnd = "<!-- benchmark results: end -->";
+
 void WriteResults(const std::string& path, const std::vector<Row>& rows, const Runs& runs) {
   const std::time_t now = std::time(nullptr);
   char date[32];
-  std::strftime(date, sizeof date, "%Y-%m-%d", std::localtime(&now));
+  std::strftime(date, sizeof date, "%e %B %Y", std::localtime(&now));
   std::ofstream out(path);
   out << "# Benchmark results\n\n"
       << "Latest run of `scripts/bench` (Release build, Google Benchmark, offscreen Qt "
-         "platform). Each row times Zavex's operation and, in the same run, the floor beside "
-         "it; the times are medians over the iterations. 1x is the usual collection of "
+         "platform). Each row times Zavex's operation and, in the same run and in turns with "
+         "it, the floor beside it. Its ratio is the median of the ratios of those pairs, the "
+         "quartiles beside it; a goal holds when that median is within it. The times shown are "
+         "each side's median. 1x is the usual collection of "
       << bench::Count(bench::kSpraysPerScale) << " sprays and "
       << bench::Count(bench::kModsPerScale)
       << " mods; 3x and 10x hold three and ten times as many of each.\n\n"
-      << "- date: " << date << "\n"
-      << "- machine: " << AvailableCores() << " cores (nproc), " << CpuModel() << "\n\n"
+      << kReadmeBegin << "\n"
+      << "Latest run, " << (date[0] == ' ' ? date + 1 : date) << ", " << AvailableCores()
+      << " cores (" << CpuModel() << "):\n\n"
       << MarkdownTable(rows) << "\n";
-  for (const std::string& notes : Notes(runs))
-    if (!notes.empty()) out << notes << "\n";
+  const std::vector<std::string> notes = Notes(runs);
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    // The start-up's details stay here; the README shows the table and the curves.
+    if (i + 1 == notes.size()) out << kReadmeEnd << "\n\n";
+    if (!notes[i].empty()) out << notes[i] << "\n";
+  }
 }
 
 } // namespace

@@ -9,9 +9,13 @@
 #include <string>
 #include <vector>
 
+#include <array>
+
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -87,6 +91,14 @@ std::size_t ScanAndSortSprays(const std::string& folder) {
   return records.size();
 }
 
+void ReadSmallFileBare(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  std::array<char, 16 * 1024> buffer{};
+  benchmark::DoNotOptimize(::read(fd, buffer.data(), buffer.size()));
+  ::close(fd);
+}
+
 int ScanMods(const std::string& halfLifeFolder) {
   int mods = 0;
   DIR* dir = ::opendir(halfLifeFolder.c_str());
@@ -95,7 +107,10 @@ int ScanMods(const std::string& halfLifeFolder) {
     if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
     const std::string clientFolder = halfLifeFolder + "/" + entry->d_name + "/cl_dlls";
     struct stat st {};
-    if (::stat(clientFolder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) ++mods;
+    if (::stat(clientFolder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
+    ++mods;
+    // The mod's game name: one small read of its liblist.gam, when it has one.
+    ReadSmallFileBare(halfLifeFolder + "/" + entry->d_name + "/liblist.gam");
   }
   ::closedir(dir);
   return mods;

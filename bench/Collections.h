@@ -32,8 +32,11 @@ std::string Count(long long n);
 // and a case-insensitive sort of their names. Returns how many it found.
 std::size_t ScanAndSortSprays(const std::string& folder);
 
-// The floor of building the mod list: one pass over the Half-Life folder and one folder test
-// per entry. Returns how many mods it found.
+// The floor of building the mod list: one pass over the Half-Life folder, one folder test per
+// entry and one small read of each mod's liblist.gam. Returns how many mods it found.
 int ScanMods(const std::string& halfLifeFolder);
+
+// Opens, reads at most 16 KiB and closes: one small read, as bare as it gets.
+void ReadSmallFileBare(const std::string& path);
 
 } // namespace bench

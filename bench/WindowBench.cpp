@@ -187,7 +187,9 @@ void BM_SelectBitmap(benchmark::State& state) {
         painter.end();
         benchmark::DoNotOptimize(surface.constBits());
       });
-  const std::string infoText = info.text().toStdString();
+  // The info line marks each side that breaks a rule with a star; the size is what counts.
+  std::string infoText = info.text().toStdString();
+  std::erase(infoText, '*');
   if (infoText.find(std::to_string(height) + " x " + std::to_string(width)) == std::string::npos)
     state.SkipWithError(("the bitmap was not shown: " + infoText).c_str());
   else if (unpainted > 0)

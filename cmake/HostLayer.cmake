@@ -21,7 +21,8 @@ if(WIN32)
     platform/windows/Files.cpp
     platform/windows/FileReplacement.cpp
     platform/windows/Process.cpp
-    platform/windows/RunningGames.cpp)
+    platform/windows/RunningGames.cpp
+    platform/windows/SmallFiles.cpp)
   # RegGetValueW lives in advapi32; the rest is kernel32.
   set(ZAVEX_PLATFORM_HOST_LIBS advapi32)
 else()
@@ -31,5 +32,6 @@ else()
     platform/posix/Files.cpp
     platform/posix/FileReplacement.cpp
     platform/posix/Process.cpp
-    platform/posix/RunningGames.cpp)
+    platform/posix/RunningGames.cpp
+    platform/posix/SmallFiles.cpp)
 endif()

@@ -18,8 +18,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # under Wine or on a bare Windows without any of the toolchain's DLLs beside them.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
-# The tests and the tools run under Wine on the build machine.
+# The tests and the tools run under Wine on the build machine, through a wrapper that starts
+# Wine's services apart from the tests' output (see cmake/wine-run).
 find_program(ZAVEX_WINE NAMES wine wine64)
 if(ZAVEX_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${ZAVEX_WINE})
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run)
 endif()

@@ -82,24 +82,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const image::PictureConverter converter(decoded.image);
   // The choices from the last byte, so every combination is reached.
   const std::uint8_t choice = data[size - 1];
+  const bool oneColour = (choice & 128) != 0;
   const image::SprayOptions options{
       .size = image::DefaultSize(converter.Width(), converter.Height()),
       .fit = choice & 1 ? image::Fit::Fill : image::Fit::WholePicture,
+      .rotation = choice & 32 ? 90 : 0,
+      .mirror = (choice & 64) != 0,
+      .scaling = choice & 16 ? image::Scaling::SharpPixels : image::Scaling::Smooth,
       .dither = (choice & 2) != 0,
       .transparentBackground = (choice & 4) != 0,
+      .kind = oneColour ? image::SprayKind::OneColour : image::SprayKind::Colour,
+      .colour = {0, 0, 255},
       .effort = choice & 8 ? image::Effort::Preview : image::Effort::Best};
   Check(image::IsLegalSize(options.size));
   const QImage prepared = converter.Prepare(options);
   const std::optional<image::SprayBitmap> bitmap = converter.Convert(options);
   Check(bitmap.has_value());
   Check(bitmap->width == options.size.width && bitmap->height == options.size.height);
-  Check(bitmap->palette[image::kTransparentIndex] == image::kTransparentColour);
-  for (int y = 0; y < bitmap->height; ++y)
-    for (int x = 0; x < bitmap->width; ++x) {
-      const bool clear = prepared.pixel(x, y) == 0u;
-      const std::uint8_t index = bitmap->indexes[static_cast<std::size_t>(y) * bitmap->width + x];
-      Check((index == image::kTransparentIndex) == clear);
-    }
+  if (oneColour) {
+    // The ramp of a colour that is never pure blue.
+    Check(bitmap->palette[image::kTransparentIndex] == (image::Rgb{0, 0, 254}));
+  } else {
+    Check(bitmap->palette[image::kTransparentIndex] == image::kTransparentColour);
+    for (int y = 0; y < bitmap->height; ++y)
+      for (int x = 0; x < bitmap->width; ++x) {
+        const bool clear = prepared.pixel(x, y) == 0u;
+        const std::uint8_t index = bitmap->indexes[static_cast<std::size_t>(y) * bitmap->width + x];
+        Check((index == image::kTransparentIndex) == clear);
+      }
+  }
   CheckRoundTrip(*bitmap);
   return 0;
 }

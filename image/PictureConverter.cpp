@@ -1,6 +1,7 @@
 #include "image/PictureConverter.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +10,10 @@
 #include "image/AreaScale.h"
 #include "image/PictureDecoder.h"
 #include "image/SprayQuantiser.h"
+#include "platform/FolderListing.h"
+#include "platform/FreeFileName.h"
+#include "platform/NameOrder.h"
+#include "platform/Paths.h"
 
 #include <QTransform>
 
@@ -302,7 +307,7 @@ QRectF PictureConverter::SourceRect(const SprayOptions& options) const {
   const int w = options.size.width, h = options.size.height;
   const QSize turned = TurnedSize(options);
   QRectF part(0, 0, turned.width(), turned.height());
-  if (options.fit == Fit::Custom && !options.crop.isEmpty()) part = options.crop;
+  if (!options.crop.isEmpty()) part = options.crop;
   if (w <= 0 || h <= 0 || part.isEmpty()) return {};
   const double pw = part.width(), ph = part.height();
   const double scale =
@@ -402,13 +407,20 @@ SprayBitmap OneColourSpray(const QImage& placed, Rgb colour, bool byAlpha, bool 
   return bitmap;
 }
 
-SprayOptions FirstChoices(const PictureConverter& converter) {
+SprayOptions FirstChoices(const PictureConverter& converter, const SprayOptions& shape) {
   const PictureTraits& traits = converter.Traits();
   SprayOptions options;
-  const SpraySize own{converter.Width(), converter.Height()};
-  options.size = traits.colours <= 255 && IsLegalSize(own)
-                     ? own
-                     : DefaultSize(converter.Width(), converter.Height());
+  options.rotation = shape.rotation;
+  options.mirror = shape.mirror;
+  options.crop = shape.crop;
+  const QSize turned = converter.TurnedSize(options);
+  const SpraySize own =
+      options.crop.isEmpty()
+          ? SpraySize{turned.width(), turned.height()}
+          : SpraySize{static_cast<std::int32_t>(std::lround(options.crop.width())),
+                      static_cast<std::int32_t>(std::lround(options.crop.height()))};
+  options.size =
+      traits.colours <= 255 && IsLegalSize(own) ? own : DefaultSize(own.width, own.height);
   options.scaling =
       traits.colours <= 256 && traits.hardEdges ? Scaling::SharpPixels : Scaling::Smooth;
   // Dithering helps only where the colours must be reduced: on flat-colour art it would
@@ -417,12 +429,42 @@ SprayOptions FirstChoices(const PictureConverter& converter) {
   return options;
 }
 
+Rgb DefaultOneColour(const PictureConverter& converter, const SprayOptions& options) {
+  const QImage prepared = converter.Prepare(options);
+  double sums[3] = {0, 0, 0}, total = 0;
+  for (int y = 0; y < prepared.height(); ++y) {
+    const auto* line = reinterpret_cast<const std::uint32_t*>(prepared.constScanLine(y));
+    for (int x = 0; x < prepared.width(); ++x) {
+      if (line[x] == 0) continue;
+      const double weight = converter.Traits().transparent ? 1.0 : 255 - Luma(line[x]);
+      sums[0] += weight * ((line[x] >> 16) & 0xFF);
+      sums[1] += weight * ((line[x] >> 8) & 0xFF);
+      sums[2] += weight * (line[x] & 0xFF);
+      total += weight;
+    }
+  }
+  Rgb colour{0, 0, 0};
+  if (total > 0)
+    for (int c = 0; c < 3; ++c)
+      colour[c] = static_cast<std::uint8_t>(std::lround(sums[c] / total));
+  if (colour == kTransparentColour) colour[2] = 254;
+  return colour;
+}
+
 ConversionResult ConvertPictureFile(const std::string& path, const GivenChoices& given) {
-  DecodedPicture decoded = DecodePicture(path);
+  // Reduced while decoding for the spray asked for (in the picture's own orientation); a crop
+  // is given in the picture's pixels, so then the picture is decoded whole.
+  DecodeTarget target;
+  if (given.size) {
+    target.spray = given.options.size;
+    if (given.options.rotation % 180 != 0) std::swap(target.spray.width, target.spray.height);
+  }
+  target.reduce = given.options.crop.isEmpty();
+  DecodedPicture decoded = DecodePicture(path, target);
   if (decoded.image.isNull()) return {.bitmap = std::nullopt, .error = decoded.error};
   const PictureConverter converter(std::move(decoded.image));
   SprayOptions options = given.options;
-  const SprayOptions first = FirstChoices(converter);
+  const SprayOptions first = FirstChoices(converter, options);
   if (!given.size) options.size = first.size;
   if (!given.scaling) options.scaling = first.scaling;
   if (!given.dither) options.dither = first.dither;
@@ -431,6 +473,27 @@ ConversionResult ConvertPictureFile(const std::string& path, const GivenChoices&
     return {.bitmap = std::nullopt,
             .error = "Cannot convert \"" + path + "\": there is not enough memory."};
   return {.bitmap = std::move(bitmap), .error = {}};
+}
+
+SavedSpray SaveUnderFreeName(const std::string& folder, const std::string& stem,
+                             const SprayBitmap& bitmap) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const std::string path = platform::FreeFileName(folder, stem + ".bmp");
+    if (path.empty()) return {.path = folder + stem + ".bmp", .error = EEXIST};
+    const int error = WriteSprayBitmap(path, bitmap, Existing::Keep);
+    if (error != EEXIST) return {.path = path, .error = error};
+  }
+  return {.path = folder + stem + ".bmp", .error = EEXIST};
+}
+
+std::vector<std::string> PicturesInFolder(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const platform::FolderEntry& entry : platform::ListFolder(platform::JoinPath(folder, "*")))
+    if (entry.isRegular && !entry.name.empty() && entry.name[0] != '.') names.push_back(entry.name);
+  std::vector<std::string> paths;
+  for (const std::size_t i : platform::SortedOrder(names))
+    paths.push_back(platform::JoinPath(folder, names[i]));
+  return paths;
 }
 
 } // namespace image

@@ -17,7 +17,7 @@ namespace image {
 enum class Fit {
   WholePicture, // scaled to fit inside, centred; what it leaves uncovered is see-through
   Fill,         // scaled to cover the whole spray, centred; what sticks out is cut off
-  Custom,       // the part `crop` names, scaled to fit inside the spray
+  Custom,       // as WholePicture: the part the player chose, given as `crop`
 };
 
 // How the picture's pixels become the spray's.
@@ -40,8 +40,8 @@ inline constexpr int kMaxTolerance = 100;
 struct SprayOptions {
   SpraySize size;
   Fit fit = Fit::WholePicture;
-  // With Fit::Custom: the part of the picture (as turned) that becomes the spray, in its
-  // pixels; it may reach past the picture, whose outside is see-through.
+  // When not empty, the part of the picture (as turned) that the fit places instead of the whole
+  // picture, in its pixels; it may reach past the picture, whose outside is see-through.
   QRectF crop{};
   int rotation = 0;    // clockwise, 0, 90, 180 or 270 degrees; the picture turned before the crop
   bool mirror = false; // mirrored left to right after the turn
@@ -135,7 +135,13 @@ SprayBitmap OneColourSpray(const QImage& placed, Rgb colour, bool byAlpha, bool 
 // The choices a picture gets at first: a picture that is already a legal spray size with at
 // most 255 colours keeps its size (converted losslessly); hard-edged pictures of at most 256
 // colours are scaled in sharp pixels; dithering only where the colours must be reduced.
-SprayOptions FirstChoices(const PictureConverter& converter);
+// The turn, mirror and crop of `shape` are kept, and the size follows them.
+SprayOptions FirstChoices(const PictureConverter& converter, const SprayOptions& shape = {});
+
+// The colour a one-colour spray of the picture gets at first: the picture's own, as its shape
+// shows it (the opaque parts' mean, or for a picture without see-through parts the mean
+// weighted by how dark each pixel is, so a dark logo on white gives the logo's colour).
+Rgb DefaultOneColour(const PictureConverter& converter, const SprayOptions& options);
 
 struct ConversionResult {
   std::optional<SprayBitmap> bitmap;
@@ -153,5 +159,19 @@ struct GivenChoices {
 
 // Decodes the picture at `path` and converts it.
 ConversionResult ConvertPictureFile(const std::string& path, const GivenChoices& given);
+
+// Writes `bitmap` into `folder` (ending with the separator) as "stem.bmp", or "stem (2).bmp" and
+// so on when that is taken, never over an existing file; another program taking the name in
+// the meantime only moves the spray on to the next. `error` is 0 or the host's error number.
+struct SavedSpray {
+  std::string path;
+  int error = 0;
+};
+SavedSpray SaveUnderFreeName(const std::string& folder, const std::string& stem,
+                             const SprayBitmap& bitmap);
+
+// The files directly in `folder` that may be pictures: every regular file (a link to one
+// counts) whose name does not start with a dot, in the spray list's name order, as paths.
+std::vector<std::string> PicturesInFolder(const std::string& folder);
 
 } // namespace image

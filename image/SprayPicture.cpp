@@ -82,15 +82,21 @@ std::int64_t CountTransparentPixels(const QImage& picture) {
   const auto width = static_cast<std::size_t>(picture.width());
   for (int y = 0; y < picture.height(); ++y) {
     const uchar* row = picture.constScanLine(y);
-    // Byte-wide sums over runs of 255 pixels, which the compiler keeps in vector registers:
-    // this runs on every selection, over every pixel of pictures of a million.
-    for (std::size_t x = 0; x < width;) {
-      const std::size_t end = std::min(width, x + 255);
-      std::uint8_t inRun = 0;
-      for (; x < end; ++x)
-        inRun = static_cast<std::uint8_t>(inRun + (row[x] == 255 ? 1 : 0));
-      count += inRun;
+    // Sixteen byte-wide counters side by side, each taking at most 255 blocks before they are
+    // added up: the compiler keeps them in one vector register. This runs on every selection,
+    // over every pixel of pictures of a million.
+    std::size_t x = 0;
+    while (width - x >= 16) {
+      std::uint8_t lanes[16] = {};
+      const std::size_t blocks = std::min<std::size_t>((width - x) / 16, 255);
+      for (std::size_t b = 0; b < blocks; ++b, x += 16)
+        for (std::size_t k = 0; k < 16; ++k)
+          lanes[k] = static_cast<std::uint8_t>(lanes[k] + (row[x + k] == 255 ? 1 : 0));
+      for (const std::uint8_t lane : lanes)
+        count += lane;
     }
+    for (; x < width; ++x)
+      count += row[x] == 255 ? 1 : 0;
   }
   return count;
 }

@@ -1,7 +1,10 @@
 // What a mod has installed as its spray now.
 #include "mods/InstalledSpray.h"
 
+#include "image/BitmapHeader.h"
+#include "image/SprayRules.h"
 #include "platform/Files.h"
+#include "wad/GameSpray.h"
 #include "wad/Wad.h"
 
 #include <cerrno>
@@ -9,9 +12,7 @@
 namespace mods {
 
 std::string GameSprayProblem(std::span<const std::uint8_t> bytes) {
-  // The full reader checks every count, offset and size of the file against its bytes.
-  if (bytes.size() > kMaxGameSprayBytes) return "the file is larger than the game reads";
-  return wad::ReadWad(bytes).error;
+  return wad::CheckGameSpray(bytes);
 }
 
 InstalledSpray ReadInstalledSpray(const std::string& tempdecalPath) {
@@ -28,6 +29,48 @@ InstalledSpray ReadInstalledSpray(const std::string& tempdecalPath) {
   installed.texture = std::move(spray.texture->image);
   installed.state = read.writable ? InstalledState::GameOwn : InstalledState::Locked;
   return installed;
+}
+
+namespace {
+
+std::span<const std::uint8_t> Bytes(const std::string& text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+bool SamePicture(const wad::Bitmap8& a, const wad::Bitmap8& b) {
+  return a.width == b.width && a.height == b.height && a.pixels == b.pixels &&
+         a.palette == b.palette;
+}
+
+// The largest bitmap file a spray of the game's size can be: its pixels, 4-byte rows, the
+// headers and a full palette, with room for the larger header versions.
+constexpr std::uintmax_t kMaxSprayBitmapBytes = 1024 * 1024;
+
+} // namespace
+
+std::optional<std::size_t> FindSprayShowing(const wad::Bitmap8& texture,
+                                            std::span<const std::string> sprayPaths) {
+  for (std::size_t i = 0; i < sprayPaths.size(); ++i) {
+    const std::string& path = sprayPaths[i];
+    if (image::IsWadSprayName(path)) {
+      // A WAD spray is read no further than the game would; the texture's size, from its header,
+      // is compared before any pixel.
+      const platform::ReadResult read = platform::ReadRegularFile(path, kMaxGameSprayBytes);
+      if (read.error != 0) continue;
+      const wad::SprayWadResult spray = wad::ReadSprayWad(Bytes(read.bytes));
+      if (spray.texture && SamePicture(spray.texture->image, texture)) return i;
+      continue;
+    }
+    const std::optional<image::BitmapFacts> facts = image::ReadBitmapHeaderFile(path);
+    if (!facts || facts->width != static_cast<std::int32_t>(texture.width) ||
+        facts->height != static_cast<std::int32_t>(texture.height))
+      continue;
+    const platform::ReadResult read = platform::ReadRegularFile(path, kMaxSprayBitmapBytes);
+    if (read.error != 0) continue;
+    const wad::Bitmap8Result bitmap = wad::DecodeBitmap8(Bytes(read.bytes));
+    if (bitmap.bitmap && SamePicture(*bitmap.bitmap, texture)) return i;
+  }
+  return std::nullopt;
 }
 
 std::string_view InstalledWord(InstalledState state) {

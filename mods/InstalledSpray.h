@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mods {
 
@@ -34,6 +35,13 @@ std::string GameSprayProblem(std::span<const std::uint8_t> bytes);
 // The spray at `tempdecalPath`, read bounded to kMaxGameSprayBytes. A folder, a pipe or an
 // unreadable file in its place is as good as damaged to the game.
 InstalledSpray ReadInstalledSpray(const std::string& tempdecalPath);
+
+// The first of `sprayPaths` (bitmaps and WAD sprays) that shows exactly `texture`: the same
+// level 0 pixels and the same palette, as installing it gives. The sizes are compared first: a
+// bitmap of another size is known from its header alone and never read whole. Nothing when none
+// does.
+std::optional<std::size_t> FindSprayShowing(const wad::Bitmap8& texture,
+                                            std::span<const std::string> sprayPaths);
 
 // The word the mod list shows for a state: "locked", "the game's", "none", "damaged".
 std::string_view InstalledWord(InstalledState state);

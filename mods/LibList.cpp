@@ -105,9 +105,9 @@ std::string LibListGame(std::string_view text) {
 }
 
 std::string ReadLibListGame(const std::string& modFolder) {
-  // ReadFileStart reads only regular files: a pipe under the name never blocks the list.
+  // Only a regular file is read: a pipe under the name never blocks the list.
   const platform::ReadResult read =
-      platform::ReadFileStart(platform::JoinPath(modFolder, "liblist.gam"), kMaxLibListBytes);
+      platform::ReadSmallFileStart(platform::JoinPath(modFolder, "liblist.gam"), kMaxLibListBytes);
   if (read.error != 0) return {};
   return LibListGame(read.bytes);
 }

@@ -2,11 +2,13 @@
 // temporary names, delete, permissions and path tests.
 #pragma once
 
-// Implemented on POSIX calls in Files.cpp and FileReplacement.cpp. A Windows port provides the
-// same functions in its own sources, chosen by CMakeLists.txt: "no write permission" is the
-// read-only attribute there, a replacement is MoveFileExW with MOVEFILE_REPLACE_EXISTING and
-// MOVEFILE_WRITE_THROUGH (after clearing the attribute of a read-only destination when that
-// is asked for), a flush is FlushFileBuffers, and folders need no flush of their own.
+// Implemented on POSIX calls in posix/Files.cpp and posix/FileReplacement.cpp, and on the
+// Win32 API in windows/Files.cpp and windows/FileReplacement.cpp (cmake/HostLayer.cmake picks
+// one): there "no write permission" is the read-only attribute, a replacement is MoveFileExW
+// with MOVEFILE_REPLACE_EXISTING and MOVEFILE_WRITE_THROUGH (after clearing the attribute of a
+// read-only destination when that is asked for), a flush is FlushFileBuffers, folders need no
+// flush of their own, a reparse point is refused where a symbolic link is here, and the host's
+// errors arrive as the errno values that mean the same.
 
 #include <cstddef>
 #include <cstdint>
@@ -49,6 +51,11 @@ ReadResult ReadRegularFile(const std::string& path, std::uintmax_t maxBytes);
 
 // The first `n` bytes of a regular file (all of it when it is shorter), for header checks.
 ReadResult ReadFileStart(const std::string& path, std::size_t n);
+
+// The first `n` bytes of a small regular file, as ReadFileStart reads them but with no answer
+// about write permission (`writable` stays false) and one read where the file's size allows:
+// for lists that read a file from each of thousands of folders (every mod's liblist.gam).
+ReadResult ReadSmallFileStart(const std::string& path, std::size_t n);
 
 // --- temporary names ----------------------------------------------------------------------
 

@@ -44,7 +44,10 @@ std::optional<std::string> FindChildFolderNoCase(const std::string& folder, std:
            std::equal(entry.begin(), entry.end(), name.begin(),
                       [](char a, char b) { return FoldAscii(a) == FoldAscii(b); });
   };
-  for (const FolderEntry& entry : ListFolder(JoinPath(folder, "*")))
+  // The name itself as the pattern, where it holds no wildcard: the listing then keeps only
+  // the entries it matches in any case, instead of a copy of every name in the folder.
+  const bool literal = name.find_first_of("*?") == std::string_view::npos;
+  for (const FolderEntry& entry : ListFolder(JoinPath(folder, literal ? name : "*")))
     if (entry.isFolder && equalNoCase(entry.name)) return JoinPath(folder, entry.name);
   return std::nullopt;
 }

@@ -191,6 +191,7 @@ LoadResult Load(const std::string& path) {
   file.GetValue("HalfLifeFolder", settings.halfLifeFolder);
   file.GetValue("RetailModCount", countText);
   file.GetValue("RetailMods", listText);
+  file.GetValue("PreviewBackground", settings.previewBackground);
 
   // A hand edit gone wrong, or a disk that lost a byte: the player hears where, the file is
   // kept as it was beside the new one, and the run starts with the folders alone. A count that
@@ -235,7 +236,7 @@ LoadResult Load(const std::string& path) {
 }
 
 int Save(const std::string& path, const StoredSettings& settings) {
-  // Only the six lines below, whatever a hand-edited file held. The file replaces the old one
+  // Only the seven lines below, whatever a hand-edited file held. The file replaces the old one
   // in one step, so a failed write leaves the old one as it was.
   CSettingsFile file;
   file.SetFileName(path);
@@ -245,6 +246,8 @@ int Save(const std::string& path, const StoredSettings& settings) {
   file.SetValue("HalfLifeFolder", "\"" + StorableFolder(settings.halfLifeFolder) + "\"", true);
   file.SetValue("RetailModCount", std::to_string(settings.retailMods.size()), true);
   file.SetValue("RetailMods", "\"" + EncodeRetailMods(settings.retailMods) + "\"", true);
+  if (!settings.previewBackground.empty())
+    file.SetValue("PreviewBackground", settings.previewBackground, true);
   return file.Save();
 }
 

@@ -14,6 +14,9 @@ struct StoredSettings {
   std::string sprayFolder;
   std::string halfLifeFolder;
   std::vector<mods::RetailMod> retailMods;
+  // What the preview shows see-through parts on ("checkerboard", "dark", "light"); a key older
+  // versions do not read, and pass over.
+  std::string previewBackground{};
 
   friend bool operator==(const StoredSettings&, const StoredSettings&) = default;
 };
@@ -60,7 +63,7 @@ std::string DescribeDamage(const Damage& damage, const std::string& path);
 // free one of "<path>.damaged", "<path>.damaged-2", "<path>.damaged-3", ...
 LoadResult Load(const std::string& path);
 
-// Writes the six lines of the settings file afresh, whatever a hand-edited file held. Returns 0
+// Writes the seven lines of the settings file afresh, whatever a hand-edited file held. Returns 0
 // or the host's error number; a failed write leaves the old file as it was.
 int Save(const std::string& path, const StoredSettings& settings);
 

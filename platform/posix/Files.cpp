@@ -219,8 +219,10 @@ ReadResult ReadRegular(const std::string& path, std::uintmax_t maxBytes, bool re
   }
   // One byte more than allowed is asked for, so a file that grew past the limit shows it.
   const std::uintmax_t want = refuseLarger ? maxBytes + 1 : maxBytes;
+  // Room for one byte past the size the file had: the read that finds its end then needs no
+  // larger buffer, and a bitmap of a megabyte is not copied into one once it is read.
   std::string bytes;
-  bytes.resize(static_cast<std::size_t>(std::min(want, size)));
+  bytes.resize(static_cast<std::size_t>(std::min(want, size + 1)));
   std::size_t got = 0;
   constexpr std::size_t kChunk = 64 * 1024;
   for (;;) {

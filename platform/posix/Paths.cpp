@@ -21,10 +21,10 @@ std::string GetProgramFolder() {
 
 bool PathExists(const std::string& path, bool bFolder) {
   if (path.empty()) return false;
-  std::error_code ec;
-  const auto status = std::filesystem::status(ToFsPath(path), ec);
-  if (ec || !std::filesystem::exists(status)) return false;
-  return std::filesystem::is_directory(status) ? bFolder : !bFolder;
+  // One stat, with no path object built around it: the mod list asks this of every folder.
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return false;
+  return S_ISDIR(status.st_mode) ? bFolder : !bFolder;
 }
 
 bool SameFile(const std::string& a, const std::string& b) {

@@ -8,13 +8,13 @@
 // start when it is to be read-only.
 #include "platform/Files.h"
 
+#include "platform/Paths.h"
 #include "platform/ReplacementNames.h"
 #include "platform/windows/WinFiles.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <vector>
 
 namespace platform {
 
@@ -71,9 +71,7 @@ int CopyFrom(HANDLE in, HANDLE out) {
 }
 
 // Writes the new content into the reserved temporary and flushes it.
-int Fill(const std::string& tempPath, const std::wstring& temp, const Replacement& r,
-         HANDLE source) {
-  NoteCall(FileCall::Open, tempPath);
+int Fill(const std::wstring& temp, const Replacement& r, HANDLE source) {
   UniqueHandle out(::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
                                  FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
   if (!out.Valid()) return LastErrno();
@@ -82,10 +80,7 @@ int Fill(const std::string& tempPath, const std::wstring& temp, const Replacemen
     error = WriteAll(out.Get(), bytes->data(), bytes->size());
   else
     error = CopyFrom(source, out.Get());
-  if (error == 0) {
-    NoteCall(FileCall::Flush, tempPath);
-    if (!::FlushFileBuffers(out.Get())) error = LastErrno();
-  }
+  if (error == 0 && !::FlushFileBuffers(out.Get())) error = LastErrno();
   const int closeError = out.Close();
   return error != 0 ? error : closeError;
 }
@@ -130,22 +125,38 @@ bool MoveOver(const std::wstring& from, const std::wstring& to, DWORD& error) {
   }
 }
 
-// A replacement written and flushed, waiting for its move; or, with no temporary, the
-// destination already rewritten in place.
-struct Prepared {
-  std::wstring host;
-  std::wstring tempHost; // empty: rewritten in place
-  Destination d;
-};
-
-void DropTemporary(const Prepared& p) {
-  if (p.tempHost.empty()) return;
-  (void)SetReadOnly(p.tempHost, false);
-  ::DeleteFileW(p.tempHost.c_str());
+// The host refuses a move over a file that another program has open with "access denied",
+// also when that program shares the file. Whether that is what happened is asked with an
+// exclusive open, which any other opener refuses, so that the player reads "busy" for a file
+// in use and "permission denied" only for a file the folder's rights protect.
+int MoveError(DWORD error, const std::wstring& destination) {
+  if (error != ERROR_ACCESS_DENIED) return ErrnoFromWin32(error);
+  const UniqueHandle alone(::CreateFileW(destination.c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
+                                         FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS,
+                                         nullptr));
+  if (!alone.Valid() && ::GetLastError() == ERROR_SHARING_VIOLATION) return EBUSY;
+  return EACCES;
 }
 
-// Everything up to the move: checks, the temporary, its content on the disk.
-int Prepare(const Replacement& r, Prepared& p) {
+// A new file written and flushed beside its destination, waiting for its group to go in.
+struct Pending {
+  std::string temp; // empty: nothing to move (the destination was rewritten in place)
+  std::wstring tempHost;
+  std::wstring host; // the destination's
+  bool ownReadOnly = false;
+};
+
+void Drop(Pending& p) {
+  if (p.temp.empty()) return;
+  (void)SetReadOnly(p.tempHost, false);
+  ::DeleteFileW(p.tempHost.c_str());
+  p.temp.clear();
+}
+
+// Everything up to the move: checks, the temporary, its content, its attribute. 0 with the
+// temporary in `p` (or, with none there, the destination already rewritten in place), or the
+// error, with nothing left behind.
+int Prepare(const Replacement& r, Pending& p) {
   if (const int error = WriteError(r.destination)) return error;
 
   UniqueHandle source;
@@ -155,47 +166,80 @@ int Prepare(const Replacement& r, Prepared& p) {
   }
 
   p.host = HostPath(r.destination);
-  if (const int error = CheckDestination(r, p.host, p.d)) return error;
+  Destination d;
+  NoteCall(FileCall::Stat, r.destination);
+  if (const int error = CheckDestination(r, p.host, d)) return error;
+  p.ownReadOnly = d.ownReadOnly;
 
   const std::string folder = FolderOf(r.destination);
   const TempFile temp = ReserveTempFile(
       folder, ReplacementPrefix(std::string_view(r.destination).substr(folder.size())));
   if (temp.error != 0) {
-    if (r.options.inPlaceWhenNoTemporary && p.d.exists)
-      return RewriteInPlace(r, p.host, p.d, source.Get(), temp.error);
+    if (r.options.inPlaceWhenNoTemporary && d.exists)
+      return RewriteInPlace(r, p.host, d, source.Get(), temp.error);
     return temp.error;
   }
+  p.temp = temp.path;
   p.tempHost = HostPath(temp.path);
-  const auto dropTemp = [&](int error) {
-    DropTemporary(p);
-    p.tempHost.clear();
+  NoteCall(FileCall::Open, p.temp);
+  if (const int error = Fill(p.tempHost, r, source.Get())) {
+    Drop(p);
     return error;
-  };
-  if (const int error = Fill(temp.path, p.tempHost, r, source.Get())) return dropTemp(error);
+  }
   // Replacing a file should not make it writable when it was not.
-  if (r.options.makeReadOnly || p.d.readOnly) {
-    if (const int error = SetReadOnly(p.tempHost, true)) return dropTemp(error);
+  if (r.options.makeReadOnly || d.readOnly) {
+    NoteCall(FileCall::Chmod, p.temp);
+    if (const int error = SetReadOnly(p.tempHost, true)) {
+      Drop(p);
+      return error;
+    }
   }
   return 0;
 }
 
-// Moves a prepared temporary over its destination.
-int Commit(const Replacement& r, const Prepared& p) {
-  if (p.tempHost.empty()) return 0;
-  if (p.d.ownReadOnly) {
+// Moves a prepared temporary over its destination. 0 or the error, the temporary gone then.
+int Commit(Pending& p, const std::string& destination) {
+  if (p.temp.empty()) return 0;
+  if (p.ownReadOnly) {
+    NoteCall(FileCall::Chmod, destination);
     if (const int error = SetReadOnly(p.host, false)) {
-      DropTemporary(p);
+      Drop(p);
       return error;
     }
   }
-  NoteCall(FileCall::Rename, r.destination);
+  NoteCall(FileCall::Rename, destination);
   DWORD moveError = 0;
   if (!MoveOver(p.tempHost, p.host, moveError)) {
-    if (p.d.ownReadOnly) (void)SetReadOnly(p.host, true);
-    DropTemporary(p);
-    return ErrnoFromWin32(moveError);
+    const int error = MoveError(moveError, p.host);
+    if (p.ownReadOnly) (void)SetReadOnly(p.host, true);
+    Drop(p);
+    return error;
   }
+  p.temp.clear();
   return 0;
+}
+
+bool LackOfSpace(int error) {
+  return error == ENOSPC;
+}
+
+struct Group {
+  std::size_t begin = 0; // the replacements [begin, end)
+  std::size_t end = 0;
+};
+
+std::vector<Group> GroupsOf(std::size_t count, std::span<const std::size_t> sizes) {
+  std::vector<Group> groups;
+  std::size_t begin = 0;
+  for (const std::size_t size : sizes) {
+    const std::size_t end = std::min(count, begin + size);
+    if (end > begin) groups.push_back({begin, end});
+    begin = end;
+  }
+  // Replacements the sizes leave out are groups of their own.
+  for (; begin < count; ++begin)
+    groups.push_back({begin, begin + 1});
+  return groups;
 }
 
 } // namespace
@@ -205,40 +249,66 @@ bool IsReplacementTempName(std::string_view name, std::string_view destinationNa
 }
 
 std::vector<int> ReplaceFiles(std::span<const Replacement> replacements, const ReplaceRun& run) {
-  // One group after the other, in the order given, so that of two replacements of one file the
-  // last one stays, and only one group's temporaries take room on the disk at a time: on a disk
-  // that fills up, each group that fits still gets in. Each move is on the disk when it
-  // returns; there is no folder flush to share.
+  // Group after group, in the order given, so that of two replacements of one file the last
+  // one stays. Each move is on the disk when it returns; there is no folder flush to share.
   std::vector<int> results(replacements.size(), 0);
-  std::size_t begin = 0;
-  std::size_t group = 0;
-  bool cancelled = false;
-  while (begin < replacements.size()) {
-    const std::size_t size = group < run.groupSizes.size() ? run.groupSizes[group] : 1;
-    const std::size_t end = std::min(replacements.size(), begin + std::max<std::size_t>(size, 1));
-    ++group;
-    cancelled = cancelled || (run.cancelled && run.cancelled());
-    std::vector<Prepared> prepared(end - begin);
-    bool complete = !cancelled;
-    for (std::size_t i = begin; complete && i < end; ++i) {
-      results[i] = Prepare(replacements[i], prepared[i - begin]);
-      complete = results[i] == 0;
-    }
-    if (complete && run.cancelled && run.cancelled()) {
-      cancelled = true;
-      complete = false;
-    }
-    for (std::size_t i = begin; i < end; ++i) {
-      if (complete) {
-        results[i] = Commit(replacements[i], prepared[i - begin]);
-        continue;
-      }
-      // The group is left as it was: what was written for it goes, and a member with no error
-      // of its own reports ECANCELED.
-      DropTemporary(prepared[i - begin]);
+  const std::vector<Group> groups = GroupsOf(replacements.size(), run.groupSizes);
+  const auto cancelled = [&] { return run.cancelled && run.cancelled(); };
+  const auto giveUp = [&](const Group& g) {
+    for (std::size_t i = g.begin; i < g.end; ++i)
       if (results[i] == 0) results[i] = ECANCELED;
+  };
+  // Returns whether the group failed for lack of space, its results then still to be settled.
+  const auto runGroup = [&](const Group& g) {
+    std::vector<Pending> pending(g.end - g.begin);
+    bool complete = true;
+    bool spaceRanOut = false;
+    for (std::size_t i = g.begin; i < g.end && complete; ++i) {
+      results[i] = Prepare(replacements[i], pending[i - g.begin]);
+      complete = results[i] == 0;
+      spaceRanOut = LackOfSpace(results[i]);
     }
-    begin = end;
+    // Only a group whose every temporary is complete goes in; the others are left as they were.
+    if (!complete || cancelled()) {
+      for (Pending& p : pending)
+        Drop(p);
+      if (spaceRanOut) return true;
+      giveUp(g);
+      return false;
+    }
+    for (std::size_t i = g.begin; i < g.end; ++i)
+      results[i] = Commit(pending[i - g.begin], replacements[i].destination);
+    return false;
+  };
+
+  // A group that ran out of space gets one more try once every other group is in: each one
+  // that went in freed the space of the files it replaced. It is not tried again where a later
+  // group has replaced one of its files since, which would undo the later one.
+  std::vector<std::size_t> outOfSpace;
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    if (cancelled()) {
+      for (std::size_t rest = g; rest < groups.size(); ++rest)
+        giveUp(groups[rest]);
+      break;
+    }
+    if (runGroup(groups[g])) outOfSpace.push_back(g);
+  }
+  for (const std::size_t g : outOfSpace) {
+    const auto replacedLater = [&] {
+      for (std::size_t i = groups[g].begin; i < groups[g].end; ++i)
+        for (std::size_t j = groups[g].end; j < replacements.size(); ++j)
+          if (results[j] == 0 &&
+              SamePathText(replacements[i].destination, replacements[j].destination))
+            return true;
+      return false;
+    };
+    if (cancelled() || replacedLater()) {
+      giveUp(groups[g]);
+      continue;
+    }
+    for (std::size_t i = groups[g].begin; i < groups[g].end; ++i)
+      results[i] = 0;
+    if (runGroup(groups[g])) giveUp(groups[g]);
   }
   return results;
 }

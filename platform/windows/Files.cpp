@@ -50,12 +50,6 @@ std::mutex& ObserverMutex() {
 
 } // namespace
 
-void NoteCall(FileCall call, const std::string& path) {
-  if (!g_observing.load(std::memory_order_relaxed)) return;
-  const std::lock_guard<std::mutex> lock(ObserverMutex());
-  if (const auto& observe = ObserverHook()) observe(call, path);
-}
-
 int WriteAll(HANDLE file, const char* data, std::size_t size) {
   while (size > 0) {
     const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
@@ -94,9 +88,11 @@ int OpenRegularForReading(const std::string& path, UniqueHandle& file,
   // regular file.
   if (host.starts_with(LR"(\\.\)")) return EINVAL;
   DWORD attributes = 0;
+  NoteCall(FileCall::Stat, path);
   if (const int error = FollowedAttributes(host, attributes)) return error;
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return EISDIR;
   if ((attributes & FILE_ATTRIBUTE_DEVICE) != 0) return EINVAL;
+  NoteCall(FileCall::Open, path);
   // Shared with every other opener, the game's included: a read must not stop it from
   // replacing or deleting its own file.
   file = UniqueHandle(::CreateFileW(host.c_str(), GENERIC_READ,
@@ -113,6 +109,12 @@ int WriteError(const std::string& path) {
   const std::lock_guard<std::mutex> lock(WriteErrorHookMutex());
   const auto& hook = WriteErrorHook();
   return hook ? hook(path) : 0;
+}
+
+void NoteCall(FileCall call, const std::string& path) {
+  if (!g_observing.load(std::memory_order_relaxed)) return;
+  const std::lock_guard<std::mutex> lock(ObserverMutex());
+  if (const auto& observe = ObserverHook()) observe(call, path);
 }
 
 std::string FolderOf(std::string_view path) {
@@ -246,9 +248,8 @@ TempFile ReserveTempFileFrom(const std::string& folder, std::string_view prefix,
     path += prefix;
     path += hex;
     path += ".tmp";
-    if (const int refused = WriteError(path)) return {.path = {}, .error = refused};
+    if (const int error = WriteError(path)) return {.path = {}, .error = error};
     const std::wstring host = HostPath(path);
-    NoteCall(FileCall::Open, path);
     UniqueHandle file(::CreateFileW(host.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.Valid()) {

@@ -32,9 +32,8 @@ std::uint64_t SizeOf(const BY_HANDLE_FILE_INFORMATION& info);
 // The error the test hook makes writing to `path` fail with, or 0 (see SetWriteErrorForTests).
 int WriteError(const std::string& path);
 
-// Tells the tests' observer of a host call (SetFileCallObserverForTests). Here the opens, the
-// flushes and the moves of replacements are told; the read-only attribute takes the place of
-// the POSIX side's modes, so there is no change of mode to tell.
+// Tells the tests' observer of a host call (SetFileCallObserverForTests); nearly free when no
+// test is watching. The wide path is given in UTF-8, as the caller named it.
 void NoteCall(FileCall call, const std::string& path);
 
 // The folder part of `path` up to and including its last '\' or '/'; empty when there is none.

@@ -104,6 +104,48 @@ TEST(ZavexConvert, ReportsEachPictureItCannotConvertAndGoesOn) {
             (std::vector<std::string>{"empty.png", "good.bmp", "good.png", "notes.jpg"}));
 }
 
+TEST(ZavexConvert, OneColourWritesTheRampAndTheAlphaAsIndexes) {
+  ScratchFolder folder;
+  QImage picture(64, 48, QImage::Format_ARGB32);
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 64; ++x)
+      picture.setPixel(x, y, qRgba(x * 4, 200 - y, 90, (x * 4 + y) % 256));
+  ASSERT_TRUE(picture.save(QString::fromStdString(folder / "soft.png")));
+  const RunResult run =
+      Convert({folder / "soft.png", "--one-colour", "#ff8000", "--size", "64x48"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::string bytes = folder.Read("soft.bmp");
+  EXPECT_EQ(SprayFacts(bytes), (std::pair<int, int>(64, 48)));
+  const auto loaded = wad::LoadBitmap8(std::span<const std::uint8_t>(
+      reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  ASSERT_TRUE(loaded.bitmap);
+  EXPECT_EQ(loaded.bitmap->palette[255], (wad::Rgb{255, 128, 0}));
+  EXPECT_EQ(loaded.bitmap->palette[128], (wad::Rgb{128, 64, 0}));
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 64; ++x)
+      ASSERT_EQ(loaded.bitmap->pixels[y * 64 + x], qAlpha(picture.pixel(x, y))) << x << ", " << y;
+}
+
+TEST(ZavexConvert, AFolderStandsForEveryPictureDirectlyInIt) {
+  ScratchFolder folder;
+  std::filesystem::create_directories(folder / "pictures/inner");
+  Picture(folder, "pictures/one.png", 64, 64);
+  Picture(folder, "pictures/two.png", 96, 64);
+  Picture(folder, "pictures/inner/deeper.png", 64, 64);
+  folder.Write("pictures/notes.txt", "no picture");
+  std::filesystem::create_directory(folder / "sprays");
+  const RunResult run = Convert({folder / "pictures", "--to", folder / "sprays"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(Lines(run.out), 2u) << run.out;
+  EXPECT_EQ(Lines(run.err), 1u) << run.err;
+  EXPECT_NE(run.err.find("notes.txt"), std::string::npos);
+  std::vector<std::string> written;
+  for (const auto& entry : std::filesystem::directory_iterator(folder / "sprays"))
+    written.push_back(entry.path().filename().string());
+  std::sort(written.begin(), written.end());
+  EXPECT_EQ(written, (std::vector<std::string>{"one.bmp", "two.bmp"}));
+}
+
 TEST(ZavexConvert, RefusesBadArgumentsBeforeWritingAnything) {
   ScratchFolder folder;
   const std::string good = Picture(folder, "good.png", 64, 64);
@@ -122,6 +164,12 @@ TEST(ZavexConvert, RefusesBadArgumentsBeforeWritingAnything) {
       {{"--to", folder / "nowhere", good},
        "zavex-convert: \"" + (folder / "nowhere") + "\" is not a folder"},
       {{"--sharpen", good}, "zavex-convert: unknown option --sharpen"},
+      {{"--rotate", "45", good}, "zavex-convert: --rotate needs 90, 180 or 270"},
+      {{"--crop", "1,2,3", good}, "zavex-convert: --crop needs X,Y,WIDTH,HEIGHT in picture pixels"},
+      {{"--crop=0,0,0,10", good}, "zavex-convert: --crop needs X,Y,WIDTH,HEIGHT in picture pixels"},
+      {{"--tolerance", "101", good}, "zavex-convert: --tolerance needs a number from 0 to 100"},
+      {{"--one-colour", "orange", good},
+       "zavex-convert: --one-colour needs a colour as #RRGGBB, for example #ff8000"},
       {{}, "zavex-convert: no picture given"},
   };
   for (const Case& c : cases) {

@@ -167,6 +167,11 @@ private slots:
       QCOMPARE(picture.pixel(at), expected);
     }
     QVERIFY(Picture(1).isNull());
+    // Pointing at it names the spray of the collection it is.
+    QCOMPARE(dlg->ModList()->model()->index(2, 3).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("locked, from tag.wad"));
+    QCOMPARE(dlg->ModList()->model()->index(1, 3).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("none"));
 
     // The game's options menu rewrote valve's spray: it is writable.
     home->WriteFile(".local/share/Steam/steamapps/common/Half-Life/valve/tempdecal.wad",

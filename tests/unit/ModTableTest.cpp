@@ -2,7 +2,9 @@
 // where each one installs, and assigning and clearing sprays.
 #include "mods/ModTable.h"
 
+#include "tests/support/BmpWriter.h"
 #include "tests/support/SprayWad.h"
+#include "wad/Bitmap8.h"
 
 #include <gtest/gtest.h>
 
@@ -272,6 +274,46 @@ TEST_F(ModTableTest, InstalledSprayReadWhenFirstAskedAndAfterForgetting) {
   table.ForgetInstalled();
   EXPECT_FALSE(table.InstalledRead(2));
   EXPECT_EQ(table.Installed(2).state, InstalledState::None);
+}
+
+TEST_F(ModTableTest, TheSprayAnInstalledTextureCameFrom) {
+  const std::string folder = halfLife + "/sprays";
+  fs::create_directories(folder);
+  const auto write = [&](const std::string& name, const std::string& bytes) {
+    std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
+    return folder + "/" + name;
+  };
+  const auto texture = [](const std::string& bytes) {
+    const auto spray = wad::ReadSprayWad(std::span<const std::uint8_t>(
+        reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    EXPECT_TRUE(spray.texture);
+    return spray.texture ? spray.texture->image : wad::Bitmap8{};
+  };
+  const std::string tag = testsupport::SprayWadBytes("tag", 32, 16);
+  const std::vector<std::uint8_t> bmp = testsupport::MakeBmp(testsupport::Bmp(32, 16, 8));
+  const std::vector<std::string> paths = {
+      write("other size.bmp",
+            [] {
+              const auto b = testsupport::MakeBmp(testsupport::Bmp(16, 16, 8));
+              return std::string(b.begin(), b.end());
+            }()),
+      write("same size.wad", testsupport::SprayWadBytes("other", 32, 16)),
+      write("tag.wad", tag),
+      write("ramp.bmp", std::string(bmp.begin(), bmp.end())),
+      write("broken.wad", "WAD3"),
+  };
+  EXPECT_EQ(mods::FindSprayShowing(texture(tag), paths), std::optional<std::size_t>(2));
+  // A bitmap compiled into a WAD shows its own pixels and palette.
+  const auto decoded = wad::DecodeBitmap8(bmp);
+  ASSERT_TRUE(decoded.bitmap);
+  const std::vector<std::uint8_t> compiled = wad::BuildMiptexWad("ZAVEX", *decoded.bitmap);
+  EXPECT_EQ(mods::FindSprayShowing(texture(std::string(compiled.begin(), compiled.end())), paths),
+            std::optional<std::size_t>(3));
+  // The same pixels under another palette are another spray.
+  wad::Bitmap8 recoloured = *decoded.bitmap;
+  recoloured.palette[recoloured.pixels[0]] = {1, 2, 3};
+  EXPECT_EQ(mods::FindSprayShowing(recoloured, paths), std::nullopt);
+  EXPECT_EQ(mods::FindSprayShowing(texture(tag), {}), std::nullopt);
 }
 
 TEST(InstalledWord, EachStateItsWord) {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <span>
@@ -302,6 +303,83 @@ TEST(PictureConverter, SharpPixelsEnlargeInWholeBlocksOfTheSameColours) {
   const std::optional<image::SprayBitmap> smooth = converter.Convert(options);
   ASSERT_TRUE(smooth);
   EXPECT_NE(SprayColour(*smooth, 1, 2), icon.pixel(0, 0));
+}
+
+// 64 x 32 in four flat quarters: red, green above; blue, yellow below.
+QImage Quarters() {
+  QImage picture(64, 32, QImage::Format_RGB32);
+  QPainter painter(&picture);
+  painter.fillRect(0, 0, 32, 16, QColor(255, 0, 0));
+  painter.fillRect(32, 0, 32, 16, QColor(0, 255, 0));
+  painter.fillRect(0, 16, 32, 16, QColor(0, 0, 255));
+  painter.fillRect(32, 16, 32, 16, QColor(255, 255, 0));
+  return picture;
+}
+
+TEST(PictureConverter, TurnsMirrorsAndCropsBeforePlacing) {
+  const QRgb r = qRgb(255, 0, 0), g = qRgb(0, 255, 0), b = qRgb(0, 0, 255), y = qRgb(255, 255, 0);
+  struct Case {
+    int rotation;
+    bool mirror;
+    QRectF crop;
+    image::SpraySize size;
+    std::array<QRgb, 4> quarters; // top left, top right, bottom left, bottom right
+  };
+  const Case cases[] = {
+      {0, false, {}, {64, 32}, {r, g, b, y}},
+      {90, false, {}, {32, 64}, {b, r, y, g}},
+      {180, false, {}, {64, 32}, {y, b, g, r}},
+      {270, false, {}, {32, 64}, {g, y, r, b}},
+      {0, true, {}, {64, 32}, {g, r, y, b}},
+      {90, true, {}, {32, 64}, {r, b, g, y}},
+      // The right half, enlarged to the whole spray; then the same of the turned picture.
+      {0, false, {32, 0, 32, 32}, {32, 32}, {g, g, y, y}},
+      {90, false, {0, 32, 32, 32}, {32, 32}, {y, g, y, g}},
+  };
+  const PictureConverter converter(Quarters());
+  for (const Case& c : cases) {
+    const SprayOptions options{.size = c.size,
+                               .crop = c.crop,
+                               .rotation = c.rotation,
+                               .mirror = c.mirror,
+                               .scaling = image::Scaling::SharpPixels};
+    const QImage spray = converter.Prepare(options);
+    ASSERT_EQ(spray.size(), QSize(c.size.width, c.size.height));
+    const int w = c.size.width, h = c.size.height;
+    const QPoint at[4] = {{1, 1}, {w - 2, 1}, {1, h - 2}, {w - 2, h - 2}};
+    for (int q = 0; q < 4; ++q)
+      EXPECT_EQ(spray.pixel(at[q]), c.quarters[q])
+          << c.rotation << (c.mirror ? " mirrored" : "") << ", quarter " << q;
+  }
+}
+
+TEST(OneColourSpray, WritesTheMenusRampAndTakesEachPixelsOpacityAsItsIndex) {
+  // Premultiplied: a dark grey at full opacity, white at half, a light grey at a quarter.
+  QImage placed(3, 1, QImage::Format_ARGB32_Premultiplied);
+  placed.setPixel(0, 0, qRgba(40, 40, 40, 255));
+  placed.setPixel(1, 0, qRgba(128, 128, 128, 128));
+  placed.setPixel(2, 0, qRgba(50, 50, 50, 64));
+  struct Case {
+    image::Rgb colour, last;
+    bool byAlpha, invert;
+    std::vector<std::uint8_t> indexes;
+  };
+  const Case cases[] = {
+      {{255, 128, 0}, {255, 128, 0}, true, false, {255, 128, 64}},
+      // Darkness, and lightness, each times the opacity.
+      {{10, 20, 30}, {10, 20, 30}, false, false, {215, 0, 14}},
+      {{10, 20, 30}, {10, 20, 30}, false, true, {40, 128, 50}},
+      // Pure blue would make the game take it for a colour spray.
+      {{0, 0, 255}, {0, 0, 254}, true, false, {255, 128, 64}},
+  };
+  for (const Case& c : cases) {
+    const image::SprayBitmap spray = image::OneColourSpray(placed, c.colour, c.byAlpha, c.invert);
+    EXPECT_EQ(spray.palette[255], c.last);
+    for (int i = 0; i < 256; ++i)
+      for (int k = 0; k < 3; ++k)
+        ASSERT_EQ(spray.palette[i][k], (c.last[k] * i + 127) / 255) << i;
+    EXPECT_EQ(spray.indexes, c.indexes);
+  }
 }
 
 TEST(PictureConverter, RefusesSizesThatAreNoSize) {

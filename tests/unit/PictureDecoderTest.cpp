@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -158,7 +160,8 @@ TEST(DecodePicture, RefusesBadInputWithOneLineNamingTheFile) {
       {"empty.png", "the file is empty"},
       {"text.png", "it is not a picture in a format that can be read"},
       {"wide.png", "the picture is 20001 x 1 pixels; at most 20000 on a side can be converted"},
-      {"bomb.png", "the picture is 16000 x 16000 pixels, too large to decode in memory"},
+      // Read row by row, a huge PNG needs no memory for its size: this one is found empty.
+      {"bomb.png", "the picture is damaged or incomplete (Not enough image data)"},
   };
   for (const Case& c : cases) {
     const std::string path = folder / c.name;
@@ -210,6 +213,58 @@ TEST(DecodePicture, RefusesEveryFormatCutOffPartWay) {
               0u)
         << decoded.error;
     EXPECT_EQ(decoded.error.find('\n'), std::string::npos) << c.name;
+  }
+}
+
+TEST(DecodePicture, LargePicturesAreDecodedReducedToWhatTheSprayNeeds) {
+  ScratchFolder folder;
+  // Smooth waves with a see-through band, so a reduced decode can be held to the full one.
+  const auto wavy = [](int w, int h) {
+    QImage picture(w, h, QImage::Format_ARGB32);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        picture.setPixel(x, y,
+                         qRgba(static_cast<int>(127 + 120 * std::sin(x / 90.0)),
+                               static_cast<int>(127 + 120 * std::cos(y / 70.0)), 80,
+                               y > h / 2 && y < h / 2 + 100 ? 0 : 255));
+    return picture;
+  };
+  struct Case {
+    const char* name;
+    const char* format;
+    QSize size;
+    image::DecodeTarget target;
+    int reduction;
+  };
+  const Case cases[] = {
+      // 2400 / 8 is fewer than 3 pixels across each of 112 spray pixels; 2400 / 4 is not.
+      {"photo.jpg", "jpeg", {2400, 1800}, {.spray = {112, 80}}, 4},
+      {"photo.jpg", "jpeg", {2400, 1800}, {.spray = {112, 80}, .reduce = false}, 1},
+      {"flat.png", "png", {3200, 2400}, {.spray = {112, 80}}, 8},
+      {"small.png", "png", {800, 600}, {.spray = {112, 80}}, 1},
+  };
+  for (const Case& c : cases) {
+    const QImage picture = wavy(c.size.width(), c.size.height());
+    const std::string path = Save(folder, c.name, Encode(picture, c.format));
+    const image::DecodedPicture decoded = image::DecodePicture(path, c.target);
+    ASSERT_TRUE(decoded.error.empty()) << decoded.error;
+    EXPECT_EQ(decoded.reduction, c.reduction) << c.name;
+    ASSERT_EQ(decoded.image.size(), c.size / c.reduction) << c.name;
+    // Each reduced pixel is near the picture's block it stands for.
+    const image::DecodedPicture full = image::DecodePicture(path, {.reduce = false});
+    int worst = 0;
+    for (int y = 1; y < decoded.image.height() - 1; y += 7)
+      for (int x = 1; x < decoded.image.width() - 1; x += 7) {
+        const int r = c.reduction;
+        const QRgb block = full.image.copy(x * r, y * r, r, r)
+                               .scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                               .pixel(0, 0);
+        const QRgb got = decoded.image.pixel(x, y);
+        for (const int d :
+             {qRed(got) - qRed(block), qGreen(got) - qGreen(block), qAlpha(got) - qAlpha(block)})
+          worst = std::max(worst, std::abs(d));
+      }
+    EXPECT_LE(worst, 12) << c.name;
   }
 }
 

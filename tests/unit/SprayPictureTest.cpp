@@ -5,6 +5,7 @@
 #include "tests/support/BmpWriter.h"
 #include "wad/Wad.h"
 
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -360,6 +361,27 @@ TEST(DecodeBitmap, TakesTheBytesOfAFile) {
   EXPECT_EQ(spray->check.infoLine, "48 x 16 x 4-bits*");
   EXPECT_FALSE(image::DecodeBitmap(std::string(bytes.begin(), bytes.begin() + 60)).has_value());
   EXPECT_FALSE(image::DecodeBitmap("").has_value());
+}
+
+// The count goes sixteen pixels at a time in byte-wide counters: rows that end between two
+// such blocks, and rows of more blocks than one counter can take, still count every pixel.
+TEST(CountTransparentPixels, CountsEveryPixelOfEveryWidth) {
+  for (const int width : {1, 15, 16, 17, 4080, 4097}) {
+    QImage picture(width, 3, QImage::Format_Indexed8);
+    QList<QRgb> colours(256, qRgb(0, 0, 0));
+    picture.setColorTable(colours);
+    std::int64_t expected = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+      uchar* row = picture.scanLine(y);
+      for (int x = 0; x < width; ++x) {
+        // Every pixel see-through in the first row, every third in the others.
+        const bool seeThrough = y == 0 || (x + y) % 3 == 0;
+        row[x] = seeThrough ? 255 : static_cast<uchar>(x % 255);
+        expected += seeThrough;
+      }
+    }
+    EXPECT_EQ(image::CountTransparentPixels(picture), expected) << width;
+  }
 }
 
 } // namespace

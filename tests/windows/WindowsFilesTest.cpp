@@ -72,12 +72,23 @@ TEST_F(WindowsFilesTest, AFileHeldOpenWithoutSharingTheDeleteIsKeptWholeAndFreed
     const int replaced = WriteFileReplacing(wad, "new");
     const int deleted = DeleteFile(wad);
     ::CloseHandle(held);
-    EXPECT_TRUE(replaced == EBUSY || replaced == EACCES) << replaced;
-    EXPECT_TRUE(deleted == EBUSY || deleted == EACCES) << deleted;
+    EXPECT_EQ(replaced, EBUSY);
+    EXPECT_EQ(deleted, EBUSY);
   }
   EXPECT_EQ(Read(wad), "in use");
   EXPECT_EQ(Names(root_), std::vector<std::string>{"pldecal.wad"}); // the temporary went
   EXPECT_EQ(WriteFileReplacing(wad, "new"), 0);
+  EXPECT_EQ(Read(wad), "new");
+
+  // Unlike POSIX, Windows moves nothing over a file that is open at all, even to a program
+  // that shares it for deletion: that, too, is "busy" and leaves the file whole.
+  const HANDLE sharing = ::CreateFileW(Long(wad).c_str(), GENERIC_READ,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                       nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(sharing, INVALID_HANDLE_VALUE);
+  const int replacedWhileShared = WriteFileReplacing(wad, "newer");
+  ::CloseHandle(sharing);
+  EXPECT_EQ(replacedWhileShared, EBUSY);
   EXPECT_EQ(Read(wad), "new");
 
   // The layer's own reads share everything, so a program that holds the file open for writing
@@ -218,6 +229,24 @@ TEST_F(WindowsFilesTest, AGroupGoesInWholeOrNotAtAllAndACancelStopsBetweenGroups
   EXPECT_EQ(ReplaceFiles(lastTwo, {.groupSizes = ones, .cancelled = [&] { return ++asked > 2; }}),
             (std::vector<int>{0, ECANCELED}));
   EXPECT_EQ(Names(root_), (std::vector<std::string>{"a.wad", "b.wad", "c.wad", "d.wad"}));
+}
+
+// A group that found the disk full gets one more try after the others went in, which freed the
+// space of the files they replaced.
+TEST_F(WindowsFilesTest, AGroupThatFoundTheDiskFullIsTriedAgainAfterTheOthers) {
+  Write(In("pldecal.wad"), "old");
+  // The disk is full for the first temporary only.
+  int full = 1;
+  SetWriteErrorForTests(
+      [&](const std::string& path) { return path.ends_with(".tmp") && full-- > 0 ? ENOSPC : 0; });
+  const std::string_view bytes = "new";
+  const Replacement two[] = {{.destination = In("pldecal.wad"), .content = bytes},
+                             {.destination = In("other.wad"), .content = bytes}};
+  const std::vector<int> results = ReplaceFiles(two);
+  SetWriteErrorForTests({});
+  EXPECT_EQ(results, (std::vector<int>{0, 0}));
+  EXPECT_EQ(Read(In("pldecal.wad")), "new");
+  EXPECT_EQ(Names(root_).size(), 2u); // no temporary left
 }
 
 TEST_F(WindowsFilesTest, WithoutATemporaryASmallFileIsRewrittenInPlaceWhenAsked) {

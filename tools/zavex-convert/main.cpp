@@ -2,9 +2,9 @@
 #include "image/LegalSizes.h"
 #include "image/PictureConverter.h"
 #include "image/SprayBitmap.h"
-#include "platform/FreeFileName.h"
 
 #include <QCoreApplication>
+#include <QRectF>
 
 #include <cerrno>
 #include <cstdio>
@@ -19,13 +19,23 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: zavex-convert PICTURE... [--to FOLDER] [--size WxH] [--fill] [--no-dither]\n"
-    "                     [--transparent-background [--tolerance 0-100]]\n"
-    "Writes one 8-bit spray bitmap per picture, beside it or into FOLDER, never over an\n"
-    "existing file (\"name (2).bmp\" instead). The size is a legal spray size (sides multiples\n"
-    "of 16 up to 256, at most 14336 pixels); without --size each picture gets the largest\n"
-    "one that keeps its proportions. --fill covers the whole spray and cuts off what sticks\n"
-    "out, instead of fitting the whole picture in with see-through borders.\n";
+    "usage: zavex-convert PICTURE... [--to FOLDER] [--size WxH] [--fill] [--crop X,Y,W,H]\n"
+    "                     [--rotate 90|180|270] [--mirror] [--sharp | --smooth]\n"
+    "                     [--dither | --no-dither] [--transparent-background [--tolerance N]]\n"
+    "                     [--one-colour #RRGGBB [--invert]]\n"
+    "Writes one 8-bit spray bitmap per picture (a folder: every picture directly in it), beside\n"
+    "it or into --to's folder, never over an existing file (\"name (2).bmp\" instead).\n"
+    "The size is a legal spray size (sides multiples of 16 up to 256, at most 14336 pixels);\n"
+    "without --size each picture gets the largest one that keeps its proportions. --fill\n"
+    "covers the whole spray and cuts off what sticks out, instead of fitting the whole picture\n"
+    "in with see-through borders. --rotate turns the picture\n"
+    "clockwise, --mirror then mirrors it left to right; --crop takes that part of the turned\n"
+    "picture (in its pixels) in place of the whole. --sharp scales in whole pixels (chosen at\n"
+    "first for pixel art), --smooth by averaging. Dithering is on at first only for pictures of\n"
+    "more than 255 colours. --tolerance (0 to 100, default 20) says how far from the corners'\n"
+    "colour the background reaches. --one-colour makes a spray the game draws in that one\n"
+    "colour, each pixel's opacity from the picture's (for a picture without see-through parts\n"
+    "from how dark it is, or with --invert how light).\n";
 
 struct Arguments {
   std::vector<std::string> pictures;
@@ -52,6 +62,39 @@ std::optional<image::SpraySize> ParseSize(const std::string& text) {
   return image::SpraySize{*w, *h};
 }
 
+// "X,Y,W,H" in whole picture pixels, W and H positive.
+std::optional<QRectF> ParseCrop(const std::string& text) {
+  std::vector<int> numbers;
+  std::size_t at = 0;
+  while (numbers.size() < 4) {
+    const auto comma = text.find(',', at);
+    std::string part = text.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+    const bool negative = !part.empty() && part[0] == '-';
+    if (negative) part.erase(0, 1);
+    if (part.empty() || part.size() > 5 ||
+        part.find_first_not_of("0123456789") != std::string::npos)
+      return std::nullopt;
+    numbers.push_back(negative ? -std::stoi(part) : std::stoi(part));
+    if (comma == std::string::npos) break;
+    at = comma + 1;
+  }
+  if (numbers.size() != 4 || text.find(',', at) != std::string::npos || numbers[2] <= 0 ||
+      numbers[3] <= 0)
+    return std::nullopt;
+  return QRectF(numbers[0], numbers[1], numbers[2], numbers[3]);
+}
+
+// "#RRGGBB" (the # may be left out).
+std::optional<image::Rgb> ParseColour(std::string text) {
+  if (!text.empty() && text[0] == '#') text.erase(0, 1);
+  if (text.size() != 6 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+    return std::nullopt;
+  image::Rgb colour{};
+  for (int c = 0; c < 3; ++c)
+    colour[c] = static_cast<std::uint8_t>(std::stoi(text.substr(2 * c, 2), nullptr, 16));
+  return colour;
+}
+
 bool IsFolder(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -66,22 +109,6 @@ std::string StemOf(const std::string& path) {
   const std::string name = path.substr(FolderOf(path).size());
   const auto dot = name.rfind('.');
   return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
-}
-
-// Writes under the first free name; another program taking that name in the meantime only
-// moves the spray on to the next.
-std::string WriteSpray(const std::string& folder, const std::string& stem,
-                       const image::SprayBitmap& bitmap, int& error) {
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    const std::string path = platform::FreeFileName(folder, stem + ".bmp");
-    if (path.empty()) {
-      error = EEXIST;
-      return stem + ".bmp";
-    }
-    error = image::WriteSprayBitmap(path, bitmap, image::Existing::Keep);
-    if (error != EEXIST) return path;
-  }
-  return folder + stem + ".bmp";
 }
 
 } // namespace
@@ -129,6 +156,26 @@ int main(int argc, char** argv) {
           text->find_first_not_of("0123456789") != std::string::npos || std::stoi(*text) > 100)
         return UsageError("--tolerance needs a number from 0 to 100");
       args.given.options.tolerance = std::stoi(*text);
+    } else if (arg == "--one-colour" || arg.rfind("--one-colour=", 0) == 0) {
+      const auto text = value("--one-colour");
+      const auto colour = text ? ParseColour(*text) : std::nullopt;
+      if (!colour) return UsageError("--one-colour needs a colour as #RRGGBB, for example #ff8000");
+      args.given.options.kind = image::SprayKind::OneColour;
+      args.given.options.colour = *colour;
+    } else if (arg == "--invert") {
+      args.given.options.invert = true;
+    } else if (arg == "--mirror") {
+      args.given.options.mirror = true;
+    } else if (arg == "--rotate" || arg.rfind("--rotate=", 0) == 0) {
+      const auto text = value("--rotate");
+      if (!text || (*text != "90" && *text != "180" && *text != "270"))
+        return UsageError("--rotate needs 90, 180 or 270");
+      args.given.options.rotation = std::stoi(*text);
+    } else if (arg == "--crop" || arg.rfind("--crop=", 0) == 0) {
+      const auto text = value("--crop");
+      const auto crop = text ? ParseCrop(*text) : std::nullopt;
+      if (!crop) return UsageError("--crop needs X,Y,WIDTH,HEIGHT in picture pixels");
+      args.given.options.crop = *crop;
     } else if (arg == "--to" || arg.rfind("--to=", 0) == 0) {
       const auto folder = value("--to");
       if (!folder || folder->empty()) return UsageError("--to needs a folder");
@@ -148,6 +195,10 @@ int main(int argc, char** argv) {
         args.pictures.push_back(argv[i]);
     } else if (arg.size() > 1 && arg[0] == '-') {
       return UsageError("unknown option " + arg);
+    } else if (IsFolder(arg)) {
+      // A folder stands for every picture directly in it.
+      for (std::string& path : image::PicturesInFolder(arg))
+        args.pictures.push_back(std::move(path));
     } else {
       args.pictures.push_back(arg);
     }
@@ -163,11 +214,12 @@ int main(int argc, char** argv) {
       continue;
     }
     const std::string folder = args.folder.empty() ? FolderOf(picture) : args.folder;
-    int error = 0;
-    const std::string written = WriteSpray(folder, StemOf(picture), *converted.bitmap, error);
-    if (error != 0) {
+    const image::SavedSpray saved =
+        image::SaveUnderFreeName(folder, StemOf(picture), *converted.bitmap);
+    const std::string& written = saved.path;
+    if (saved.error != 0) {
       std::fprintf(stderr, "zavex-convert: Cannot write \"%s\" for \"%s\": %s.\n", written.c_str(),
-                   picture.c_str(), std::generic_category().message(error).c_str());
+                   picture.c_str(), std::generic_category().message(saved.error).c_str());
       ++failures;
       continue;
     }
