@@ -205,6 +205,22 @@ Consulte a documentação do ZAVEX se precisar de ajuda.</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>&amp;Paste Picture</source>
+        <translation>Co&amp;lar imagem</translation>
+    </message>
+    <message>
+        <source>On the &amp;Checkerboard</source>
+        <translation>Sobre o &amp;xadrez</translation>
+    </message>
+    <message>
+        <source>On a &amp;Dark Wall</source>
+        <translation>Sobre uma parede &amp;escura</translation>
+    </message>
+    <message>
+        <source>On a &amp;Light Wall</source>
+        <translation>Sobre uma parede &amp;clara</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

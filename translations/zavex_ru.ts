@@ -205,6 +205,22 @@ See the ZAVEX documentation if you need help.</source>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>&amp;Paste Picture</source>
+        <translation>Вст&amp;авить изображение</translation>
+    </message>
+    <message>
+        <source>On the &amp;Checkerboard</source>
+        <translation>На &amp;шахматном фоне</translation>
+    </message>
+    <message>
+        <source>On a &amp;Dark Wall</source>
+        <translation>На &amp;тёмной стене</translation>
+    </message>
+    <message>
+        <source>On a &amp;Light Wall</source>
+        <translation>На &amp;светлой стене</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
