@@ -239,8 +239,9 @@ ProgramRun RunProgramHidden(const std::vector<std::string>& argv,
   ::ResumeThread(threadHandle.Get());
 
   const ULONGLONG start = ::GetTickCount64();
-  const auto limitMs = static_cast<ULONGLONG>(
-      std::min<std::chrono::milliseconds::rep>(timeLimit.count(), 0x7FFFFFFFFFFFFFFFLL));
+  // A limit already past (zero or less) ends the program at once, as on POSIX.
+  const auto limitMs =
+      static_cast<ULONGLONG>(std::max<std::chrono::milliseconds::rep>(timeLimit.count(), 0));
   for (;;) {
     const ULONGLONG elapsed = ::GetTickCount64() - start;
     if (elapsed >= limitMs) {

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -167,13 +168,24 @@ class TranslationsTest : public QObject {
   const Expected* expected = nullptr;
 
 private slots:
+  // The translations come from a copy of the built ones in a program folder whose name is no
+  // UTF-8 text (Latin-1, from an older system), which the program reads all the same.
   void initTestCase() {
-    app::InstallTranslations(*QCoreApplication::instance(),
-                             QStringLiteral(ZAVEX_TRANSLATIONS_FOLDER));
+    const std::filesystem::path translations =
+        std::filesystem::path(program.Path()) / "Z\xe4vex 1.0" / "translations";
+    std::filesystem::create_directories(translations);
+    for (const auto& file : std::filesystem::directory_iterator(ZAVEX_TRANSLATIONS_FOLDER))
+      std::filesystem::copy_file(file.path(), translations / file.path().filename());
+    app::InstallTranslations(*QCoreApplication::instance(), translations.string());
     const QString language = QLocale::system().name();
     const auto found = ExpectedTexts().find(language);
     QVERIFY2(found != ExpectedTexts().end(), qPrintable("no texts for " + language));
     expected = &found->second;
+  }
+
+  // Qt cannot name that folder, so it could not remove it either.
+  void cleanupTestCase() {
+    std::filesystem::remove_all(std::filesystem::path(program.Path()) / "Z\xe4vex 1.0");
   }
 
   // The window started from a damaged settings file: its menus, its buttons, the favourites
