@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("About ZAVEX"));
+  setWindowTitle(tr("About ZAVEX"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
 
@@ -27,31 +27,30 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   logo->setAlignment(Qt::AlignCenter);
   logo->setPixmap(res::LogoPicture());
 
-  QLabel* version = text(this, QStringLiteral("Version %1").arg(QStringLiteral(ZAVEX_VERSION)));
+  QLabel* version = text(this, tr("Version %1").arg(QStringLiteral(ZAVEX_VERSION)));
   version->setObjectName(QStringLiteral("version"));
-  QLabel* purpose = text(this, QStringLiteral("Browse, check and install your Half-Life sprays."));
+  QLabel* purpose = text(this, tr("Browse, check and install your Half-Life sprays."));
 
   auto* frame = new QGroupBox(this);
   auto* credits = new QVBoxLayout(frame);
-  credits->addWidget(text(frame, QStringLiteral("Written by the Zavex developers")));
-  credits->addWidget(text(frame, QStringLiteral("for players who collect sprays")));
+  credits->addWidget(text(frame, tr("Written by the Zavex developers")));
+  credits->addWidget(text(frame, tr("for players who collect sprays")));
   credits->addSpacing(credits->spacing());
-  credits->addWidget(text(
-      frame, QStringLiteral("Questions, comments and fault reports: the project's issue tracker")));
   credits->addWidget(
-      text(frame, QStringLiteral("The program's page: see START.txt beside the program")));
+      text(frame, tr("Questions, comments and fault reports: the project's issue tracker")));
+  credits->addWidget(text(frame, tr("The program's page: see START.txt beside the program")));
 
   // libimagequant, which reduces imported pictures to a spray's colours, is GPL-3.0-or-later,
   // and so is Zavex.
-  auto* terms = new QLabel(QStringLiteral("Free software under the GNU General Public License, "
-                                          "version 3 or later, with libimagequant. No warranty: "
-                                          "see LICENSE beside the program."),
+  auto* terms = new QLabel(tr("Free software under the GNU General Public License, version 3 or "
+                              "later, with libimagequant. No warranty: see LICENSE beside the "
+                              "program."),
                            this);
   terms->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   terms->setWordWrap(true);
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+  QPushButton* ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
   ok->setObjectName(QStringLiteral("ok"));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

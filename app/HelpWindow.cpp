@@ -61,7 +61,7 @@ private:
 
 CHelpWindow::CHelpWindow(QWidget* owner)
     : QWidget(owner, Qt::Window), m_pBrowser(new CHelpBrowser(this)) {
-  setWindowTitle(QStringLiteral("Zavex Help"));
+  setWindowTitle(tr("Zavex Help"));
   setWindowIcon(res::ProgramIcon());
   m_pBrowser->setOpenExternalLinks(true);
   auto* layout = new QVBoxLayout(this);
@@ -74,9 +74,8 @@ void CHelpWindow::ShowContents(const std::string& helpFile) {
   m_bHasDocument = m_pBrowser->ShowPage(helpFile);
   if (!m_bHasDocument) {
     m_pBrowser->ShowMessage(
-        QStringLiteral("<h2>Help file not found</h2><p>The help file <b>%1</b> could not be "
-                       "opened. It belongs in the same folder as the program; reinstall Zavex "
-                       "to get it back.</p>")
+        tr("<h2>Help file not found</h2><p>The help file <b>%1</b> could not be opened. It belongs "
+           "in the same folder as the program; reinstall Zavex to get it back.</p>")
             .arg(QString::fromStdString(helpFile).toHtmlEscaped()));
   }
   m_pBrowser->scrollToAnchor(QString());

@@ -291,7 +291,7 @@ void MainWindow::CreateControls() {
 
 void MainWindow::CreateMenu() {
   m_pMenuBar = new QMenuBar(this);
-  QMenu* file = m_pMenuBar->addMenu(QStringLiteral("&File"));
+  QMenu* file = m_pMenuBar->addMenu(tr("&File"));
   m_actImportPicture = AddCommand(*file, app::kImportPicture);
   m_actPastePicture = AddCommand(*file, app::kPastePicture);
   file->addSeparator();
@@ -301,7 +301,7 @@ void MainWindow::CreateMenu() {
   file->addSeparator();
   m_actExit = AddCommand(*file, app::kExit);
 
-  QMenu* locations = m_pMenuBar->addMenu(QStringLiteral("&Locations"));
+  QMenu* locations = m_pMenuBar->addMenu(tr("&Locations"));
   locations->setToolTipsVisible(true); // the folders, whole
   m_actChangeSprayFolder = AddCommand(*locations, app::kChangeSprayFolder);
   locations->addSeparator();
@@ -311,7 +311,7 @@ void MainWindow::CreateMenu() {
   m_actAddRetailMod = AddCommand(*locations, app::kAddRetailMod);
   m_actRemoveRetailMod = AddCommand(*locations, app::kRemoveRetailMod);
 
-  QMenu* view = m_pMenuBar->addMenu(QStringLiteral("&View"));
+  QMenu* view = m_pMenuBar->addMenu(tr("&View"));
   auto* zoomLevels = new QActionGroup(this);
   const app::Command* levels[] = {&app::kZoom1, &app::kZoom2, &app::kZoom3, &app::kZoom4};
   for (int i = 0; i < CPreviewWidget::kMaxZoom; ++i) {
@@ -334,7 +334,7 @@ void MainWindow::CreateMenu() {
   }
   m_actWall[0]->setChecked(true);
 
-  QMenu* help = m_pMenuBar->addMenu(QStringLiteral("&Help"));
+  QMenu* help = m_pMenuBar->addMenu(tr("&Help"));
   m_actHelpContents = AddCommand(*help, app::kHelpContents);
   help->addSeparator();
   m_actAbout = AddCommand(*help, app::kAbout);

@@ -27,7 +27,7 @@ void MainWindow::FillSubfolderBox() {
   const QSignalBlocker blocker(m_cboSubfolder);
   m_cboSubfolder->clear();
   for (const collection::FolderChoice& choice : m_collection.Choices()) {
-    m_cboSubfolder->addItem(choice.favorites ? QString::fromUtf8(collection::kFavoritesText)
+    m_cboSubfolder->addItem(choice.favorites ? QString::fromStdString(collection::FavoritesText())
                                              : widgets::ShownName(choice.name));
   }
   if (const auto chosen = m_collection.Chosen())

@@ -24,14 +24,14 @@ constexpr Qt::WindowFlags kDialogFlags =
     Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 // A caption over a field; given the field as its buddy, its access key moves the focus there.
-QLabel* Label(QWidget& parent, const char* text) {
-  return new QLabel(QString::fromUtf8(text), &parent);
+QLabel* Label(QWidget& parent, const QString& text) {
+  return new QLabel(text, &parent);
 }
 
 // A sunken line of plain text: a path such as "<None>" must not be read as markup. A long path
 // loses its middle and shows whole as the tooltip, so the line asks for the room of a usual
 // folder, not for the path's width.
-widgets::ElidedLabel* PathLine(QWidget& parent, const char* name, const char* text) {
+widgets::ElidedLabel* PathLine(QWidget& parent, const char* name, const QString& text) {
   auto* line = new widgets::ElidedLabel(&parent);
   line->setObjectName(QString::fromUtf8(name));
   line->setTextFormat(Qt::PlainText);
@@ -40,16 +40,16 @@ widgets::ElidedLabel* PathLine(QWidget& parent, const char* name, const char* te
   line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   const QFontMetrics metrics = line->fontMetrics();
   line->setMinimumSize(40 * metrics.averageCharWidth(), metrics.height() * 3 / 2);
-  line->SetFullText(QString::fromUtf8(text));
+  line->SetFullText(text);
   return line;
 }
 
 // A button of the dialog's button box, which shows them in the platform's order. The box's own
 // accepted() is left unconnected: Add and Remove end the dialog through their handlers, which
 // check first what the dialog ends with.
-QPushButton* AddButton(QDialogButtonBox& box, const char* name, const char* text,
+QPushButton* AddButton(QDialogButtonBox& box, const char* name, const QString& text,
                        QDialogButtonBox::ButtonRole role) {
-  QPushButton* button = box.addButton(QString::fromUtf8(text), role);
+  QPushButton* button = box.addButton(text, role);
   button->setObjectName(QString::fromUtf8(name));
   return button;
 }
@@ -61,20 +61,20 @@ QPushButton* AddButton(QDialogButtonBox& box, const char* name, const char* text
 
 CAddRetailModDlg::CAddRetailModDlg(widgets::IPrompts& prompts, QWidget* parent)
     : QDialog(parent), m_prompts(prompts) {
-  setWindowTitle(QStringLiteral("Add Retail Mod..."));
+  setWindowTitle(tr("Add Retail Mod..."));
   setWindowFlags(kDialogFlags);
   setModal(true);
 
   // The path with Browse... beside it, the display name under it, framed; the buttons below.
   auto* frame = new QGroupBox(this);
   auto* fields = new QGridLayout(frame);
-  fields->addWidget(Label(*frame, "Path:"), 0, 0, 1, 2);
-  m_stcPath = PathLine(*frame, "pathLine", "<None>");
+  fields->addWidget(Label(*frame, tr("Path:")), 0, 0, 1, 2);
+  m_stcPath = PathLine(*frame, "pathLine", tr("<None>"));
   fields->addWidget(m_stcPath, 1, 0);
-  m_btnBrowse = new QPushButton(QStringLiteral("&Browse..."), frame);
+  m_btnBrowse = new QPushButton(tr("&Browse..."), frame);
   m_btnBrowse->setObjectName(QStringLiteral("browse"));
   fields->addWidget(m_btnBrowse, 1, 1);
-  QLabel* nameLabel = Label(*frame, "Display &Name:");
+  QLabel* nameLabel = Label(*frame, tr("Display &Name:"));
   fields->addWidget(nameLabel, 2, 0, 1, 2);
   m_edtName = new QLineEdit(frame);
   m_edtName->setObjectName(QStringLiteral("nameBox"));
@@ -84,8 +84,8 @@ CAddRetailModDlg::CAddRetailModDlg(widgets::IPrompts& prompts, QWidget* parent)
   fields->setColumnStretch(0, 1);
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* cancel = AddButton(*buttons, "cancel", "&Cancel", QDialogButtonBox::RejectRole);
-  m_btnAdd = AddButton(*buttons, "add", "&Add", QDialogButtonBox::AcceptRole);
+  QPushButton* cancel = AddButton(*buttons, "cancel", tr("&Cancel"), QDialogButtonBox::RejectRole);
+  m_btnAdd = AddButton(*buttons, "add", tr("&Add"), QDialogButtonBox::AcceptRole);
   m_btnAdd->setEnabled(false);
   // Enter in the name box adds, when Add can: the player has typed the last thing it needs.
   m_btnAdd->setDefault(true);
@@ -116,8 +116,9 @@ bool CAddRetailModDlg::OnInitDialog() {
 
 void CAddRetailModDlg::OnBrowse() {
   const std::optional<std::string> picked =
-      m_prompts.PickFolder("Select location of retail mod's \"pldecal.wad\".\nSee the ZAVEX "
-                           "documentation if you need help.",
+      m_prompts.PickFolder(tr("Select location of retail mod's \"pldecal.wad\".\nSee the ZAVEX "
+                              "documentation if you need help.")
+                               .toStdString(),
                            m_browseStart, true);
   // Cancelled, or an item with no file-system path: the dialog stays as it was.
   if (!picked || picked->empty()) return;
@@ -148,13 +149,13 @@ void CAddRetailModDlg::OnCancelButton() {
 
 CRemoveRetailModDlg::CRemoveRetailModDlg(widgets::IPrompts& prompts, QWidget* parent)
     : QDialog(parent), m_prompts(prompts) {
-  setWindowTitle(QStringLiteral("Remove Retail Mod..."));
+  setWindowTitle(tr("Remove Retail Mod..."));
   setWindowFlags(kDialogFlags);
   setModal(true);
 
   auto* frame = new QGroupBox(this);
   auto* fields = new QVBoxLayout(frame);
-  QLabel* boxLabel = Label(*frame, "&Mod To Remove:");
+  QLabel* boxLabel = Label(*frame, tr("&Mod To Remove:"));
   fields->addWidget(boxLabel);
   m_cboRetailMods = new QComboBox(frame);
   m_cboRetailMods->setObjectName(QStringLiteral("retailModBox"));
@@ -166,13 +167,13 @@ CRemoveRetailModDlg::CRemoveRetailModDlg(widgets::IPrompts& prompts, QWidget* pa
   m_cboRetailMods->setMinimumContentsLength(CAddRetailModDlg::kMaxNameLength);
   boxLabel->setBuddy(m_cboRetailMods);
   fields->addWidget(m_cboRetailMods, 0, Qt::AlignLeft);
-  fields->addWidget(Label(*frame, "Path:"));
-  m_stcPath = PathLine(*frame, "pathLine", "");
+  fields->addWidget(Label(*frame, tr("Path:")));
+  m_stcPath = PathLine(*frame, "pathLine", QString());
   fields->addWidget(m_stcPath);
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* cancel = AddButton(*buttons, "cancel", "&Cancel", QDialogButtonBox::RejectRole);
-  m_btnRemove = AddButton(*buttons, "remove", "&Remove", QDialogButtonBox::AcceptRole);
+  QPushButton* cancel = AddButton(*buttons, "cancel", tr("&Cancel"), QDialogButtonBox::RejectRole);
+  m_btnRemove = AddButton(*buttons, "remove", tr("&Remove"), QDialogButtonBox::AcceptRole);
   m_btnRemove->setEnabled(false);
   // Enter removes the retail mod chosen in the box, as Remove would; with none chosen, Remove is
   // disabled and Enter does nothing.

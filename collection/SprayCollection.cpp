@@ -6,9 +6,17 @@
 #include "platform/NameOrder.h"
 #include "platform/Paths.h"
 
+#include <QCoreApplication>
+
 #include <string_view>
 
 namespace collection {
+
+const char* const kFavoritesText = QT_TRANSLATE_NOOP("SprayCollection", "<Favorites>");
+
+std::string FavoritesText() {
+  return QCoreApplication::translate("SprayCollection", kFavoritesText).toStdString();
+}
 
 void SprayCollection::SetFolder(std::string folder) {
   m_folder = std::move(folder);
@@ -64,7 +72,7 @@ void SprayCollection::Reload() {
   std::vector<platform::FolderEntry> entries = List(ListedFolder());
   // The favourites go in first, so a subfolder whose name sorts equal to "<Favorites>" comes
   // after it.
-  std::vector<std::string> texts{kFavoritesText};
+  std::vector<std::string> texts{FavoritesText()};
   std::vector<FolderChoice> choices{{.favorites = true, .name = {}}};
   for (const platform::FolderEntry& entry : entries) {
     if (!entry.isFolder) continue;

@@ -20,8 +20,10 @@ struct FolderChoice {
   friend bool operator==(const FolderChoice&, const FolderChoice&) = default;
 };
 
-// The text the subfolder box shows for the spray folder itself.
-inline constexpr const char* kFavoritesText = "<Favorites>";
+// The text the subfolder box shows for the spray folder itself, in English, and in the player's
+// language (UTF-8), which is also the text it sorts by among the subfolders.
+extern const char* const kFavoritesText;
+std::string FavoritesText();
 
 class SprayCollection {
 public:

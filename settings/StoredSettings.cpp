@@ -9,9 +9,13 @@
 #include "settings/RetailModCodec.h"
 #include "settings/SettingsFile.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstdint>
+#include <initializer_list>
 #include <new>
+#include <string_view>
 
 namespace settings {
 
@@ -67,41 +71,103 @@ bool IsGone(const std::string& folder) {
          (!platform::IsAbsolutePath(folder) || !platform::PathExists(folder, true));
 }
 
+// The player's language for a text of this file, in UTF-8, with %1, %2, ... replaced by `args`
+// in one pass: a path or a line of the file that holds "%2" itself stays as it is, byte for
+// byte, whatever its encoding. `n` picks the plural form of a text that counts with %n.
+std::string Text(const char* source, std::initializer_list<std::string_view> args = {},
+                 int n = -1) {
+  const std::string pattern =
+      QCoreApplication::translate("StoredSettings", source, nullptr, n).toStdString();
+  std::string text;
+  text.reserve(pattern.size());
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+    const auto index = static_cast<std::size_t>(next - '1');
+    if (pattern[i] == '%' && next >= '1' && next <= '9' && index < args.size()) {
+      text += args.begin()[index];
+      ++i;
+    } else {
+      text += pattern[i];
+    }
+  }
+  return text;
+}
+
+// English tells one from many; a translation has as many forms as its language counts.
 std::string RetailModsText(std::size_t n) {
-  return std::to_string(n) + (n == 1 ? " retail mod" : " retail mods");
+  const int count = static_cast<int>(n);
+  return n == 1 ? Text(QT_TRANSLATE_N_NOOP("StoredSettings", "%n retail mod"), {}, count)
+                : Text(QT_TRANSLATE_N_NOOP("StoredSettings", "%n retail mods"), {}, count);
 }
 
 } // namespace
 
 std::string DescribeDamage(const Damage& damage, const std::string& path) {
-  std::string text;
+  // Each sentence is one text, so a translation may put its parts in its own order.
+  const std::string countLine = std::to_string(damage.countLine);
+  const std::string recordsLine = std::to_string(damage.recordsLine);
+  std::string what;
   switch (damage.kind) {
   case Damage::Kind::NoCount:
-    text = "Line " + std::to_string(damage.countLine) + " of the settings file\n" + path +
-           "\nreads \"" + damage.countText + "\", which is no number of retail mods.";
+    what = Text(QT_TRANSLATE_NOOP("StoredSettings",
+                                  "Line %1 of the settings file\n%2\nreads \"%3\", which is no "
+                                  "number of retail mods."),
+                {countLine, path, damage.countText});
     break;
   case Damage::Kind::CountDisagrees:
-    text = damage.countLine != 0
-               ? "Line " + std::to_string(damage.countLine) + " of the settings file\n" + path +
-                     "\nreads \"" + damage.countText + "\", but "
-               : "The settings file\n" + path + "\nhas no RetailModCount line, but ";
-    text += damage.recordsLine != 0 ? "line " + std::to_string(damage.recordsLine) + " holds " +
-                                          RetailModsText(damage.records) + "."
-                                    : "the file holds no retail mods.";
+    if (damage.countLine != 0 && damage.recordsLine != 0) {
+      what = Text(QT_TRANSLATE_NOOP("StoredSettings",
+                                    "Line %1 of the settings file\n%2\nreads \"%3\", but line %4 "
+                                    "holds %5."),
+                  {countLine, path, damage.countText, recordsLine, RetailModsText(damage.records)});
+    } else if (damage.countLine != 0) {
+      what = Text(QT_TRANSLATE_NOOP("StoredSettings",
+                                    "Line %1 of the settings file\n%2\nreads \"%3\", but the "
+                                    "file holds no retail mods."),
+                  {countLine, path, damage.countText});
+    } else if (damage.recordsLine != 0) {
+      what = Text(QT_TRANSLATE_NOOP("StoredSettings",
+                                    "The settings file\n%1\nhas no RetailModCount line, but line "
+                                    "%2 holds %3."),
+                  {path, recordsLine, RetailModsText(damage.records)});
+    } else {
+      what = Text(QT_TRANSLATE_NOOP("StoredSettings",
+                                    "The settings file\n%1\nhas no RetailModCount line, but the "
+                                    "file holds no retail mods."),
+                  {path});
+    }
     break;
   case Damage::Kind::TooLarge:
-    text = "The settings file\n" + path + "\nis larger than " +
-           std::to_string(CSettingsFile::kMaxBytes >> 20) +
-           " MB, far more than any settings Zavex writes.";
+    what = Text(QT_TRANSLATE_NOOP("StoredSettings",
+                                  "The settings file\n%1\nis larger than %2 MB, far more than any "
+                                  "settings Zavex writes."),
+                {path, std::to_string(CSettingsFile::kMaxBytes >> 20)});
     break;
   }
-  text += damage.kind == Damage::Kind::TooLarge
-              ? "\n\nZavex starts without stored settings. "
-              : "\n\nZavex starts with your folders and without the retail mods. ";
-  text += damage.copyError == 0 ? "The damaged file is kept as\n" + damage.copy
-                                : "A copy of the damaged file could not be made: " +
-                                      platform::ErrorText(damage.copyError);
-  return text;
+  std::string outcome;
+  if (damage.kind == Damage::Kind::TooLarge) {
+    outcome = damage.copyError == 0
+                  ? Text(QT_TRANSLATE_NOOP("StoredSettings",
+                                           "Zavex starts without stored settings. The damaged "
+                                           "file is kept as\n%1"),
+                         {damage.copy})
+                  : Text(QT_TRANSLATE_NOOP("StoredSettings",
+                                           "Zavex starts without stored settings. A copy of the "
+                                           "damaged file could not be made: %1"),
+                         {platform::ErrorText(damage.copyError)});
+  } else {
+    outcome = damage.copyError == 0
+                  ? Text(QT_TRANSLATE_NOOP("StoredSettings",
+                                           "Zavex starts with your folders and without the retail "
+                                           "mods. The damaged file is kept as\n%1"),
+                         {damage.copy})
+                  : Text(QT_TRANSLATE_NOOP("StoredSettings",
+                                           "Zavex starts with your folders and without the retail "
+                                           "mods. A copy of the damaged file could not be made: "
+                                           "%1"),
+                         {platform::ErrorText(damage.copyError)});
+  }
+  return what + "\n\n" + outcome;
 }
 
 LoadResult Load(const std::string& path) {

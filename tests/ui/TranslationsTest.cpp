@@ -2,13 +2,23 @@
 // Qt's own; LANG=C keeps the English texts, the source of every translation. CTest runs this
 // test once per language.
 #include "app/Translations.h"
+#include "app/AboutDlg.h"
+#include "app/RetailModDialogs.h"
+#include "settings/StoredSettings.h"
 #include "tests/support/TestWindow.h"
+#include "widgets/QtPrompts.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 #include <map>
@@ -18,24 +28,134 @@ using namespace testsupport;
 
 namespace {
 
-// What a few texts read in each language: a menu entry, a button, and a button of Qt's own.
+// What a few texts read in each language: menu entries and titles, buttons, dialog captions, a
+// message built by the settings, and buttons of Qt's own.
 struct Expected {
   QString importPicture;
   QString createSprays;
   QString cancel;
+  QString fileMenu;
+  QString helpMenu;
+  std::string favorites;
+  QString addTitle;
+  QString browse;
+  std::string pickTitle;
+  QString removeTitle;
+  QString aboutTitle;
+  QString yes;
+  QString no;
+  // The Damaged Settings text for a count of 3 on line 5 and one record on line 6; %1 stands
+  // for the settings file's path.
+  std::string damaged;
+  // How line 6 is said to hold 2, 5 and 21 records: the language's plural forms.
+  std::vector<std::pair<std::size_t, std::string>> records;
 };
 
 const std::map<QString, Expected>& ExpectedTexts() {
   static const std::map<QString, Expected> texts = {
-      {QStringLiteral("C"), {"&Import Picture...", "Create &Sprays", "Cancel"}},
+      {QStringLiteral("C"),
+       {"&Import Picture...",
+        "Create &Sprays",
+        "Cancel",
+        "&File",
+        "&Help",
+        "<Favorites>",
+        "Add Retail Mod...",
+        "&Browse...",
+        "Select location of retail mod's \"pldecal.wad\".\nSee the ZAVEX documentation if you "
+        "need help.",
+        "Remove Retail Mod...",
+        "About ZAVEX",
+        "&Yes",
+        "&No",
+        "Line 5 of the settings file\n%1\nreads \"RetailModCount=3\", but line 6 holds 1 retail "
+        "mod.\n\nZavex starts with your folders and without the retail mods. The damaged file "
+        "is kept as\n%1.damaged",
+        {{2, "line 6 holds 2 retail mods."},
+         {5, "line 6 holds 5 retail mods."},
+         {21, "line 6 holds 21 retail mods."}}}},
       {QStringLiteral("ru_RU"),
-       {QString::fromUtf8("&Импорт изображения..."), QString::fromUtf8("Создать &спреи"),
-        QString::fromUtf8("Отмена")}},
+       {"&Импорт изображения...",
+        "Соз&дать спреи",
+        "Отмена",
+        "&Файл",
+        "&Справка",
+        "<Избранное>",
+        "Добавить коробочный мод...",
+        "&Обзор...",
+        "Выберите папку с файлом «pldecal.wad» коробочного мода.\nЕсли нужна помощь, см. "
+        "документацию ZAVEX.",
+        "Удалить коробочный мод...",
+        "О программе ZAVEX",
+        "&Да",
+        "&Нет",
+        "В строке 5 файла настроек\n%1\nзаписано «RetailModCount=3», но строка 6 содержит 1 "
+        "коробочный мод.\n\nZavex запускается с вашими папками, но без коробочных модов. "
+        "Повреждённый файл сохранён как\n%1.damaged",
+        {{2, "строка 6 содержит 2 коробочных мода."},
+         {5, "строка 6 содержит 5 коробочных модов."},
+         {21, "строка 6 содержит 21 коробочный мод."}}}},
       {QStringLiteral("pt_BR"),
-       {QString::fromUtf8("&Importar imagem..."), QString::fromUtf8("Criar &sprays"),
-        QString::fromUtf8("Cancelar")}},
+       {"&Importar imagem...",
+        "Criar &sprays",
+        "Cancelar",
+        "&Arquivo",
+        "A&juda",
+        "<Favoritos>",
+        "Adicionar mod comercial...",
+        "&Procurar...",
+        "Selecione a pasta do \"pldecal.wad\" do mod comercial.\nConsulte a documentação do "
+        "ZAVEX se precisar de ajuda.",
+        "Remover mod comercial...",
+        "Sobre o ZAVEX",
+        "&Sim",
+        "&Não",
+        "A linha 5 do arquivo de configurações\n%1\ndiz \"RetailModCount=3\", mas a linha 6 "
+        "contém 1 mod comercial.\n\nO Zavex inicia com suas pastas e sem os mods comerciais. O "
+        "arquivo danificado foi guardado como\n%1.damaged",
+        {{2, "a linha 6 contém 2 mods comerciais."},
+         {5, "a linha 6 contém 5 mods comerciais."},
+         {21, "a linha 6 contém 21 mods comerciais."}}}},
   };
   return texts;
+}
+
+// The access keys of `texts` that more than one of them has, as "key: text, text"; letters
+// that differ only in case are one key.
+std::vector<std::string> SharedKeys(const QStringList& texts) {
+  std::map<QString, QStringList> owners;
+  for (const QString& text : texts) {
+    const QKeySequence key = QKeySequence::mnemonic(text);
+    if (!key.isEmpty()) owners[key.toString().toLower()] << text;
+  }
+  std::vector<std::string> shared;
+  for (const auto& [key, holders] : owners)
+    if (holders.size() > 1)
+      shared.push_back((key + ": " + holders.join(QStringLiteral(", "))).toStdString());
+  return shared;
+}
+
+QStringList ActionTexts(const QWidget& owner) {
+  QStringList texts;
+  for (const QAction* action : owner.actions())
+    if (!action->isSeparator()) texts << action->text();
+  return texts;
+}
+
+// The captions of a dialog's buttons and of the labels that lead to a field.
+QStringList ControlTexts(const QWidget& dialog) {
+  QStringList texts;
+  for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+    texts << button->text();
+  for (const QLabel* label : dialog.findChildren<QLabel*>())
+    if (label->buddy() != nullptr) texts << label->text();
+  return texts;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
+    text.replace(at, from.size(), to), at += to.size();
+  return text;
 }
 
 } // namespace
@@ -45,6 +165,7 @@ class TranslationsTest : public QObject {
 
   CTempFolder program;
   CScriptedPrompts prompts;
+  const Expected* expected = nullptr;
 
 private slots:
   // The translations come from a copy of the built ones in a program folder whose name is no
@@ -56,6 +177,10 @@ private slots:
     for (const auto& file : std::filesystem::directory_iterator(ZAVEX_TRANSLATIONS_FOLDER))
       std::filesystem::copy_file(file.path(), translations / file.path().filename());
     app::InstallTranslations(*QCoreApplication::instance(), translations.string());
+    const QString language = QLocale::system().name();
+    const auto found = ExpectedTexts().find(language);
+    QVERIFY2(found != ExpectedTexts().end(), qPrintable("no texts for " + language));
+    expected = &found->second;
   }
 
   // Qt cannot name that folder, so it could not remove it either.
@@ -63,18 +188,98 @@ private slots:
     std::filesystem::remove_all(std::filesystem::path(program.Path()) / "Z\xe4vex 1.0");
   }
 
+  // The window started from a damaged settings file: its menus, its buttons, the favourites
+  // entry and what it says about the damage.
   void theWindowSpeaksTheSystemsLanguage() {
-    const QString language = QLocale::system().name();
-    const auto expected = ExpectedTexts().find(language);
-    QVERIFY2(expected != ExpectedTexts().end(), qPrintable("no texts for " + language));
+    IniText ini;
+    ini.sprayFolder = program.MakeFolder("sprays");
+    ini.retailMods = {{"Retail", program.MakeFolder("retail") + "/pldecal.wad"}};
+    ini.count = "3";
+    const std::string path = program.WriteFile("program/Zavex.ini", ini.Text());
 
-    CTestWindow window(prompts, MainWindowOptions{.programFolder = program.WithSeparator()});
+    CTestWindow window(prompts, MainWindowOptions{.programFolder = program / "program/"});
     window.OnInitDialog();
-    QCOMPARE(window.Action("importPicture")->text(), expected->second.importPicture);
-    QCOMPARE(window.Button("createSprays")->text(), expected->second.createSprays);
+    QCOMPARE(window.Action("importPicture")->text(), expected->importPicture);
+    QCOMPARE(window.Button("createSprays")->text(), expected->createSprays);
+    const QList<QAction*> menus = window.findChild<QMenuBar*>()->actions();
+    QVERIFY(menus.size() == 4);
+    QCOMPARE(menus.front()->text(), expected->fileMenu);
+    QCOMPARE(menus.back()->text(), expected->helpMenu);
+    QCOMPARE(window.SubfolderEntries(), std::vector<std::string>{expected->favorites});
+
+    const std::string damaged = Replaced(expected->damaged, "%1", path);
+    bool told = false;
+    for (const CScriptedPrompts::Shown& shown : prompts.messages)
+      told = told || shown.text == damaged;
+    QVERIFY2(told, damaged.c_str());
 
     QDialogButtonBox box(QDialogButtonBox::Cancel);
-    QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), expected->second.cancel);
+    QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), expected->cancel);
+  }
+
+  void theDialogsSpeakIt() {
+    CAddRetailModDlg add(prompts);
+    QCOMPARE(add.windowTitle(), expected->addTitle);
+    QCOMPARE(add.findChild<QPushButton*>(QStringLiteral("browse"))->text(), expected->browse);
+    add.OnBrowse();
+    QCOMPARE(prompts.folderTitles.back(), expected->pickTitle);
+
+    CRemoveRetailModDlg remove(prompts);
+    QCOMPARE(remove.windowTitle(), expected->removeTitle);
+    CAboutDlg about(nullptr);
+    QCOMPARE(about.windowTitle(), expected->aboutTitle);
+  }
+
+  // Each count takes the plural form its language gives it.
+  void theSettingsCountInTheLanguagesForms() {
+    for (const auto& [records, said] : expected->records) {
+      const settings::Damage damage{.kind = settings::Damage::Kind::CountDisagrees,
+                                    .countLine = 5,
+                                    .countText = "RetailModCount=3",
+                                    .records = records,
+                                    .recordsLine = 6,
+                                    .copy = "/p/Zavex.ini.damaged"};
+      const std::string text = settings::DescribeDamage(damage, "/p/Zavex.ini");
+      QVERIFY2(text.find(said) != std::string::npos, text.c_str());
+    }
+  }
+
+  // No two entries of the menu bar, of one menu or of one dialog share an access key.
+  void everyAccessKeyLeadsToOnePlace() {
+    CTestWindow window(prompts, MainWindowOptions{.programFolder = program / "empty/"});
+    window.OnInitDialog();
+    const auto* bar = window.findChild<QMenuBar*>();
+    // The menu titles and the window's buttons and fields answer Alt in the same window.
+    QCOMPARE(SharedKeys(ActionTexts(*bar) + ControlTexts(window)), std::vector<std::string>{});
+    for (const QAction* title : bar->actions())
+      QCOMPARE(SharedKeys(ActionTexts(*title->menu())), std::vector<std::string>{});
+    CAddRetailModDlg add(prompts);
+    QCOMPARE(SharedKeys(ControlTexts(add)), std::vector<std::string>{});
+    CRemoveRetailModDlg remove(prompts);
+    QCOMPARE(SharedKeys(ControlTexts(remove)), std::vector<std::string>{});
+  }
+
+  // The desktop's message boxes take their Yes and No from Qt's own translation.
+  void theMessageBoxesButtonsAreQtsOwn() {
+    QString yes;
+    QString no;
+    QTimer::singleShot(0, this, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      yes = box->button(QMessageBox::Yes)->text();
+      no = box->button(QMessageBox::No)->text();
+      box->button(QMessageBox::No)->click();
+    });
+    widgets::CQtPrompts desktop;
+    const widgets::MsgAnswer answer =
+        desktop.MessageBox(nullptr, {.text = "Replace it?",
+                                     .caption = "Question",
+                                     .icon = widgets::MsgIcon::Question,
+                                     .buttons = widgets::MsgButtons::YesNo,
+                                     .defaultAnswer = widgets::MsgAnswer::Yes});
+    QVERIFY(answer == widgets::MsgAnswer::No);
+    QCOMPARE(yes, expected->yes);
+    QCOMPARE(no, expected->no);
   }
 };
 

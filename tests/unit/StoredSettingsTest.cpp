@@ -228,6 +228,22 @@ TEST(DescribeDamage, SaysWhereWhatTheRunStartsWithAndWhereTheCopyIs) {
     EXPECT_EQ(settings::DescribeDamage(c.damage, ini), c.text);
 }
 
+// The path and the line are filled into the sentence as they are: a "%2" in a folder's name is
+// no place for the next part, and bytes that are no UTF-8 come back unchanged.
+TEST(DescribeDamage, KeepsThePathAndTheLineByteForByte) {
+  const std::string ini = "/p/100%2 \xff%1/Zavex.ini";
+  const Damage damage{.kind = Damage::Kind::NoCount,
+                      .countLine = 3,
+                      .countText = "RetailModCount=%3",
+                      .copy = ini + ".damaged"};
+  EXPECT_EQ(settings::DescribeDamage(damage, ini),
+            "Line 3 of the settings file\n" + ini +
+                "\nreads \"RetailModCount=%3\", which is no number of retail mods.\n\nZavex "
+                "starts with your folders and without the retail mods. The damaged file is kept "
+                "as\n" +
+                ini + ".damaged");
+}
+
 TEST_F(StoredSettingsTest, FoldersThatAreGoneAreForgotten) {
   WriteIni("SprayFolder=\"" + Path("gone") + "\"\r\nHalfLifeFolder=\"" + Path("hl") + "\"\r\n");
   const settings::LoadResult loaded = settings::Load(Ini());
