@@ -366,7 +366,8 @@ TEST_F(SprayInstallerTest, CompilesThatCannotReachTheToolMakeNoFile) {
   }
 }
 
-// The failures no stand-in tool can bring about here, and the ways a time limit is told.
+// The failures no stand-in tool can bring about here (a stopped compile ends its run as
+// cancelled, untold), and the ways a time limit is told.
 TEST(DescribeFailure, TextsOfTheTemporariesAndOfTheLimit) {
   struct Case {
     Kind kind;
@@ -377,6 +378,8 @@ TEST(DescribeFailure, TextsOfTheTemporariesAndOfTheLimit) {
       {Kind::ScriptTempFailed, 0ms, "Error creating temporary script file."},
       {Kind::WadTempFailed, 0ms, "Error creating temporary wad file."},
       {Kind::ScriptWriteFailed, 0ms, "Error writing temporary script file."},
+      {Kind::ToolStopped, 0ms,
+       "\"qlumpy\" was stopped before it finished.\nThe spray was not created."},
       {Kind::ToolTimedOut, 60s,
        "\"qlumpy\" did not finish within 60 seconds and was stopped.\nThe spray was not created."},
       {Kind::ToolTimedOut, 1s,
