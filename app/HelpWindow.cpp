@@ -1,18 +1,66 @@
 // The program's own help window, which shows the help file from the program folder.
 #include "app/HelpWindow.h"
 
+#include "platform/Files.h"
+#include "platform/Paths.h"
 #include "res/Artwork.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <cstdint>
+#include <string>
+
+namespace {
+
+// The help file and its pictures are small; anything larger is no file Zavex ships.
+constexpr std::uintmax_t kMaxHelpBytes = 32u * 1024 * 1024;
+
+} // namespace
+
+// Reads the help page and the pictures it names through the host layer, by the program
+// folder's own bytes: Qt's file names are Unicode text, so a folder whose name is no UTF-8
+// text (a Latin-1 name from an older system) could not be opened by Qt at all.
+class CHelpBrowser : public QTextBrowser {
+public:
+  explicit CHelpBrowser(QWidget* parent) : QTextBrowser(parent) {}
+
+  // Shows the page at `helpFile`; false when it cannot be read.
+  bool ShowPage(const std::string& helpFile) {
+    const platform::ReadResult page = platform::ReadRegularFile(helpFile, kMaxHelpBytes);
+    if (page.error != 0) return false;
+    m_folder = platform::GetFolderOfPath(helpFile);
+    setHtml(QString::fromUtf8(page.bytes.data(), static_cast<qsizetype>(page.bytes.size())));
+    return true;
+  }
+
+  void ShowMessage(const QString& html) {
+    m_folder.clear();
+    setHtml(html);
+  }
+
+  QVariant loadResource(int type, const QUrl& name) override {
+    // The page's own pictures lie beside it; links elsewhere go the usual way.
+    if (type == QTextDocument::ImageResource && name.isRelative() && !m_folder.empty()) {
+      const std::string relative = name.path().toStdString();
+      if (relative.empty()) return {};
+      const platform::ReadResult picture =
+          platform::ReadRegularFile(m_folder + relative, kMaxHelpBytes);
+      if (picture.error != 0) return {};
+      return QByteArray(picture.bytes.data(), static_cast<qsizetype>(picture.bytes.size()));
+    }
+    return QTextBrowser::loadResource(type, name);
+  }
+
+private:
+  std::string m_folder; // the help file's folder, ending with a separator
+};
+
 CHelpWindow::CHelpWindow(QWidget* owner)
-    : QWidget(owner, Qt::Window), m_pBrowser(new QTextBrowser(this)) {
+    : QWidget(owner, Qt::Window), m_pBrowser(new CHelpBrowser(this)) {
   setWindowTitle(QStringLiteral("Zavex Help"));
   setWindowIcon(res::ProgramIcon());
   m_pBrowser->setOpenExternalLinks(true);
@@ -23,17 +71,13 @@ CHelpWindow::CHelpWindow(QWidget* owner)
 }
 
 void CHelpWindow::ShowContents(const std::string& helpFile) {
-  const QString path = QString::fromStdString(helpFile);
-  if (QFileInfo(path).isFile() && QFileInfo(path).isReadable()) {
-    m_pBrowser->setSource(QUrl::fromLocalFile(path));
-    m_bHasDocument = true;
-  } else {
-    m_pBrowser->setHtml(
+  m_bHasDocument = m_pBrowser->ShowPage(helpFile);
+  if (!m_bHasDocument) {
+    m_pBrowser->ShowMessage(
         QStringLiteral("<h2>Help file not found</h2><p>The help file <b>%1</b> could not be "
                        "opened. It belongs in the same folder as the program; reinstall Zavex "
                        "to get it back.</p>")
-            .arg(path.toHtmlEscaped()));
-    m_bHasDocument = false;
+            .arg(QString::fromStdString(helpFile).toHtmlEscaped()));
   }
   m_pBrowser->scrollToAnchor(QString());
   show();

@@ -5,7 +5,7 @@
 
 #include <string>
 
-class QTextBrowser;
+class CHelpBrowser;
 
 class CHelpWindow : public QWidget {
   Q_OBJECT
@@ -26,6 +26,6 @@ protected:
   void keyPressEvent(QKeyEvent* event) override;
 
 private:
-  QTextBrowser* m_pBrowser;
+  CHelpBrowser* m_pBrowser;
   bool m_bHasDocument = false;
 };

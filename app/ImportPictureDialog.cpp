@@ -2,6 +2,7 @@
 #include "app/ImportPictureDialog.h"
 
 #include "app/OffTheGuiThread.h"
+#include "image/SizeText.h"
 #include "image/SprayBitmap.h"
 #include "platform/AsciiCase.h"
 #include "platform/Errors.h"
@@ -124,7 +125,8 @@ CImportPictureDlg::CImportPictureDlg(widgets::IPrompts& prompts, QImage picture,
   m_cboSize->setMaxVisibleItems(12);
   m_cboSize->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
   for (std::size_t i = 0; i < m_sizes.size(); ++i) {
-    m_cboSize->addItem(QStringLiteral("%1 x %2").arg(m_sizes[i].width).arg(m_sizes[i].height));
+    m_cboSize->addItem(
+        QString::fromStdString(image::SizeText(m_sizes[i].width, m_sizes[i].height)));
     if (m_sizes[i] == chosen) m_cboSize->setCurrentIndex(static_cast<int>(i));
   }
   m_cboFit = new QComboBox(this);
@@ -345,6 +347,14 @@ void CImportPictureDlg::OnTurn(int degrees) {
   if (m_cboFit->currentIndex() == 2) {
     const QSignalBlocker quiet(m_cboFit);
     m_cboFit->setCurrentIndex(0);
+  }
+  // The spray turns with the picture: a wide one becomes as high.
+  const image::SpraySize size = Options().size;
+  const auto turned =
+      std::find(m_sizes.begin(), m_sizes.end(), image::SpraySize{size.height, size.width});
+  if (turned != m_sizes.end()) {
+    const QSignalBlocker quiet(m_cboSize);
+    m_cboSize->setCurrentIndex(static_cast<int>(turned - m_sizes.begin()));
   }
   OnFitChosen(m_cboFit->currentIndex());
 }

@@ -185,7 +185,9 @@ void MainWindow::CreateControls() {
   m_modTable->SetSprayNameOf(
       [this](const wad::Bitmap8& texture) { return InstalledSprayName(texture); });
   m_lstMods->setObjectName(QStringLiteral("modList"));
-  GiveRoomFor(*m_lstMods, 40, 7, m_lstMods->header()->sizeHint().height());
+  // Four columns: room for a mod's folder, its game's name, a spray's name and what is
+  // installed, each a dozen characters or more, so that the common names show whole.
+  GiveRoomFor(*m_lstMods, 64, 7, m_lstMods->header()->sizeHint().height());
 
   m_ctlProgress = new QProgressBar(m_pClient);
   m_ctlProgress->setObjectName(QStringLiteral("progress"));

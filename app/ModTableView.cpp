@@ -1,6 +1,8 @@
 // The mod list: a table of the mod table's rows.
 #include "app/ModTableView.h"
 
+#include "image/SprayColours.h"
+
 #include "mods/LibList.h"
 #include "widgets/LinesModel.h"
 
@@ -19,7 +21,7 @@ namespace app {
 namespace {
 
 // The spray as the game draws it, small: palette entry 255 is see-through in a full palette.
-QImage TextureImage(const wad::Bitmap8& texture) {
+QImage TextureImage(const wad::Bitmap8& texture, bool oneColourLump) {
   QImage image(static_cast<int>(texture.width), static_cast<int>(texture.height),
                QImage::Format_Indexed8);
   if (image.isNull()) return image;
@@ -27,8 +29,9 @@ QImage TextureImage(const wad::Bitmap8& texture) {
   colors.reserve(256);
   for (const wad::Rgb& rgb : texture.palette)
     colors.push_back(qRgb(rgb[0], rgb[1], rgb[2]));
-  colors[255] = qRgba(0, 0, 0, 0);
-  image.setColorTable(colors);
+  // As the game draws it, like the preview: a one-colour spray in its one colour.
+  image.setColorTable(
+      image::GameDrawnColours(colors, image::DrawnInOneColour(colors, oneColourLump)));
   for (std::uint32_t y = 0; y < texture.height; ++y)
     std::copy_n(texture.pixels.data() + static_cast<std::size_t>(y) * texture.width, texture.width,
                 image.scanLine(static_cast<int>(y)));
@@ -164,7 +167,7 @@ QPixmap ModTableModel::InstalledPicture(std::size_t row) const {
   QPixmap picture;
   const mods::InstalledSpray& installed = m_table->Installed(row);
   if (installed.texture) {
-    const QImage image = TextureImage(*installed.texture);
+    const QImage image = TextureImage(*installed.texture, installed.oneColourLump);
     // Sharp pixels: a spray is pixel art, and a smoothed thumbnail would blur it to a smear.
     // The picture has the screen's own pixels, so no later scaling by the display blurs it.
     const qreal ratio = qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;

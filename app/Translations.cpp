@@ -1,25 +1,81 @@
 // The player's language: Zavex's own translations and Qt's, chosen by the system locale.
 #include "app/Translations.h"
 
+#include "platform/Files.h"
+#include "platform/Paths.h"
+
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStringList>
 #include <QTranslator>
+
+#include <cstdint>
+#include <string>
+#include <utility>
 
 namespace app {
 
 namespace {
 
-// Loads `name`_<language>.qm for the system locale from the first folder that has it; the
-// translator is owned by the application, which removes it when it is destroyed.
-bool Install(QCoreApplication& application, const QString& name, const QStringList& folders) {
-  auto* translator = new QTranslator(&application);
-  for (const QString& folder : folders) {
-    // QTranslator::load tries each of the locale's UI languages in turn (pt_BR, then pt).
-    if (translator->load(QLocale::system(), name, QStringLiteral("_"), folder)) {
-      QCoreApplication::installTranslator(translator);
-      return true;
+// A .qm file of a few hundred texts is tens of kilobytes; Qt's own is under a megabyte.
+constexpr std::uintmax_t kMaxTranslationBytes = 16u * 1024 * 1024;
+
+// A translation read from memory: QTranslator keeps pointing into the bytes it was given, so
+// they live as long as it does.
+class CHeldTranslator : public QTranslator {
+public:
+  using QTranslator::QTranslator;
+
+  bool LoadBytes(std::string bytes) {
+    m_bytes = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return load(reinterpret_cast<const uchar*>(m_bytes.constData()),
+                static_cast<int>(m_bytes.size()));
+  }
+
+private:
+  QByteArray m_bytes;
+};
+
+// The suffixes to try for the system locale, best first, as QTranslator tries them: each UI
+// language whole, then without its last parts (pt_BR, then pt).
+QStringList LanguageSuffixes() {
+  QStringList suffixes;
+  for (QString language : QLocale::system().uiLanguages()) {
+    language.replace(QLatin1Char('-'), QLatin1Char('_'));
+    for (;;) {
+      if (!suffixes.contains(language)) suffixes.push_back(language);
+      const qsizetype cut = language.lastIndexOf(QLatin1Char('_'));
+      if (cut <= 0) break;
+      language.truncate(cut);
     }
+  }
+  return suffixes;
+}
+
+// Loads `name`_<language>.qm for the system locale from the program's folder, else from Qt's
+// own folder; the translator is owned by the application, which removes it when it is
+// destroyed.
+bool Install(QCoreApplication& application, const QString& name, const std::string& folder,
+             const QString& qtFolder) {
+  auto* translator = new CHeldTranslator(&application);
+  if (!folder.empty()) {
+    for (const QString& suffix : LanguageSuffixes()) {
+      const std::string file =
+          platform::JoinPath(folder, (name + QLatin1Char('_') + suffix + ".qm").toStdString());
+      platform::ReadResult read = platform::ReadRegularFile(file, kMaxTranslationBytes);
+      if (read.error == 0 && translator->LoadBytes(std::move(read.bytes))) {
+        QCoreApplication::installTranslator(translator);
+        return true;
+      }
+    }
+  }
+  // QTranslator::load tries each of the locale's UI languages in turn (pt_BR, then pt).
+  if (!qtFolder.isEmpty() &&
+      translator->load(QLocale::system(), name, QStringLiteral("_"), qtFolder)) {
+    QCoreApplication::installTranslator(translator);
+    return true;
   }
   delete translator;
   return false;
@@ -27,14 +83,14 @@ bool Install(QCoreApplication& application, const QString& name, const QStringLi
 
 } // namespace
 
-void InstallTranslations(QCoreApplication& application, const QString& folder) {
-  Install(application, QStringLiteral("qtbase"),
-          {folder, QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
-  Install(application, QStringLiteral("zavex"), {folder});
+void InstallTranslations(QCoreApplication& application, const std::string& folder) {
+  Install(application, QStringLiteral("qtbase"), folder,
+          QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  Install(application, QStringLiteral("zavex"), folder, QString());
 }
 
-QString TranslationsFolder() {
-  return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+std::string TranslationsFolder() {
+  return platform::GetProgramFolder() + "translations";
 }
 
 } // namespace app

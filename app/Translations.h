@@ -1,7 +1,7 @@
 // The player's language: Zavex's own translations and Qt's, chosen by the system locale.
 #pragma once
 
-#include <QString>
+#include <string>
 
 class QCoreApplication;
 
@@ -12,9 +12,11 @@ namespace app {
 // Both are looked up in `folder` first, the program folder's translations/, so that a portable
 // folder carries its own; Qt's are then looked up where this Qt keeps them. A locale without a
 // translation (and LANG=C) leaves the English texts, which are the source of every translation.
-void InstallTranslations(QCoreApplication& application, const QString& folder);
+// `folder` is the host's own name of it: the files are read through the host layer, so a
+// folder whose name is no UTF-8 text is read too.
+void InstallTranslations(QCoreApplication& application, const std::string& folder);
 
 // The folder beside the executable that holds the .qm files.
-QString TranslationsFolder();
+std::string TranslationsFolder();
 
 } // namespace app

@@ -12,6 +12,7 @@
 #include "wad/SprayBitmap.h"
 
 #include <QByteArray>
+#include <QThreadPool>
 
 #include <cstdint>
 #include <cstdlib>
@@ -61,6 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The readers' complaints are expected here; they would only drown the fuzzer's output.
   static const bool quiet = [] {
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    // Qt converts large pictures on its pool's threads, which end after half a minute idle; a
+    // thread ending just as the run ends makes LeakSanitizer's final check crash. Kept alive,
+    // they end with the process, as in any shorter run.
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
     return true;
   }();
   (void)quiet;

@@ -1,5 +1,7 @@
 #include "image/PictureDecoder.h"
 
+#include "image/SizeText.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -31,7 +33,7 @@ std::string ReadError(int error) {
 }
 
 std::string SizeText(QSize size) {
-  return std::to_string(size.width()) + " x " + std::to_string(size.height());
+  return image::SizeText(size.width(), size.height());
 }
 
 bool SwapsSides(QImageIOHandler::Transformations transformation) {
@@ -74,7 +76,7 @@ DecodedPicture DecodeDevice(QIODevice& device, const std::string& name,
 
   const QSize declared = reader.size();
   if (declared.width() > kMaxPictureSide || declared.height() > kMaxPictureSide)
-    return Failure(name, "the picture is " + SizeText(declared) + " pixels; at most " +
+    return Failure(name, "the picture is " + SizeText(declared) + "; at most " +
                              std::to_string(kMaxPictureSide) + " on a side can be converted");
 
   const int reduction = ReductionFor(declared, reader.transformation(), target);
@@ -101,14 +103,14 @@ DecodedPicture DecodeDevice(QIODevice& device, const std::string& name,
       return Failure(name, "it is not a picture in a format that can be read");
     if (declared.isValid() && static_cast<qint64>(declared.width()) * declared.height() * 4 >
                                   static_cast<qint64>(kMaxDecodeMegabytes) << 20)
-      return Failure(name, "the picture is " + SizeText(declared) +
-                               " pixels, too large to decode in memory");
+      return Failure(name,
+                     "the picture is " + SizeText(declared) + ", too large to decode in memory");
     return Failure(name, "the picture is damaged or incomplete (" +
                              reader.errorString().toStdString() + ")");
   }
   // Formats that cannot tell their size before decoding are held to the same limit after.
   if (image.width() > kMaxPictureSide || image.height() > kMaxPictureSide)
-    return Failure(name, "the picture is " + SizeText(image.size()) + " pixels; at most " +
+    return Failure(name, "the picture is " + SizeText(image.size()) + "; at most " +
                              std::to_string(kMaxPictureSide) + " on a side can be converted");
   // In place where the depth stays 32 bits, so a large picture is not held twice.
   image.convertTo(QImage::Format_ARGB32_Premultiplied);

@@ -26,6 +26,7 @@ InstalledSpray ReadInstalledSpray(const std::string& tempdecalPath) {
   if (!GameSprayProblem(bytes).empty()) return installed;
   wad::SprayWadResult spray = wad::ReadSprayWad(bytes);
   if (!spray.texture) return installed;
+  installed.oneColourLump = spray.texture->type == wad::kLumpTypeOneColour;
   installed.texture = std::move(spray.texture->image);
   installed.state = read.writable ? InstalledState::GameOwn : InstalledState::Locked;
   return installed;

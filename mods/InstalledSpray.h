@@ -24,6 +24,8 @@ struct InstalledSpray {
   InstalledState state = InstalledState::None;
   // Its texture, level 0 and palette, for a spray the game loads.
   std::optional<wad::Bitmap8> texture;
+  // Its lump has the one-colour type: drawn in one colour whatever its palette's entry 255.
+  bool oneColourLump = false;
 };
 
 // The game reads at most this much of a spray WAD; a larger tempdecal.wad is not loaded.

@@ -104,38 +104,45 @@ std::vector<std::size_t> SortedOrder(const std::vector<std::string>& names) {
     if (!wideOf.empty() && wideOf[i] != 0) text.wide = &wideKeys[wideOf[i] - 1];
     return text;
   };
-  // The sort compares the first kHeadUnits units of each key packed into two numbers, held
-  // side by side with the name's position: nearly every comparison is decided there, without
-  // reaching for the names themselves, which lie all over memory. A unit is never 0 in a name,
-  // so a shorter key padded with 0 sorts before the longer ones it begins, as it should.
-  constexpr std::size_t kHeadUnits = 8;
+  // The sort compares the first six units of each key packed into two numbers, held side by
+  // side with the name's position: nearly every comparison is decided there, without reaching
+  // for the names themselves, which lie all over memory. A unit is never 0 in a name, so a
+  // shorter key padded with 0 sorts before the longer ones it begins, as it should. A record
+  // is 16 bytes, so that a hundred thousand of them and the sort's buffer stay small.
+  constexpr std::size_t kHeadUnits = 6;
+  constexpr std::uint32_t kWholeKey = 0x80000000u; // the whole key is in the head
   struct Record {
-    std::uint64_t head[2];
-    std::size_t index;
-    bool shortKey; // the whole key is in the head
+    std::uint64_t head;     // units 0 to 3
+    std::uint32_t headRest; // units 4 and 5
+    std::uint32_t index;    // the name's position, with kWholeKey
   };
   std::vector<Record> records(names.size());
   for (std::size_t i = 0; i < names.size(); ++i) {
     const KeyText text = key(i);
-    Record& r = records[i];
-    r.head[0] = r.head[1] = 0;
-    r.index = i;
-    r.shortKey = text.Size() <= kHeadUnits;
+    std::uint64_t head = 0;
+    std::uint32_t rest = 0;
     const std::size_t units = std::min(text.Size(), kHeadUnits);
-    for (std::size_t u = 0; u < units; ++u)
-      r.head[u / 4] |= std::uint64_t{text.At(u)} << (16 * (3 - u % 4));
+    for (std::size_t u = 0; u < units; ++u) {
+      if (u < 4)
+        head |= std::uint64_t{text.At(u)} << (16 * (3 - u));
+      else
+        rest |= std::uint32_t{text.At(u)} << (16 * (5 - u));
+    }
+    records[i] = {head, rest,
+                  static_cast<std::uint32_t>(i) | (text.Size() <= kHeadUnits ? kWholeKey : 0)};
   }
+  const auto position = [&](const Record& r) { return r.index & ~kWholeKey; };
   std::stable_sort(records.begin(), records.end(), [&](const Record& a, const Record& b) {
-    if (a.head[0] != b.head[0]) return a.head[0] < b.head[0];
-    if (a.head[1] != b.head[1]) return a.head[1] < b.head[1];
-    // Equal heads: two short keys are equal names; otherwise the rest decides.
-    if (a.shortKey && b.shortKey) return false;
-    return Compare(key(a.index), key(b.index)) < 0;
+    if (a.head != b.head) return a.head < b.head;
+    if (a.headRest != b.headRest) return a.headRest < b.headRest;
+    // Equal heads: two whole keys are equal names; otherwise the rest decides.
+    if ((a.index & b.index & kWholeKey) != 0) return false;
+    return Compare(key(position(a)), key(position(b))) < 0;
   });
   std::vector<std::size_t> order;
   order.reserve(records.size());
   for (const Record& r : records)
-    order.push_back(r.index);
+    order.push_back(position(r));
   return order;
 }
 

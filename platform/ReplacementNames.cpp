@@ -1,8 +1,6 @@
 // The names of the temporaries that replace a file.
 #include "platform/ReplacementNames.h"
 
-#include <algorithm>
-
 namespace platform {
 
 namespace {
@@ -25,19 +23,6 @@ std::string ReplacementPrefix(std::string_view destinationName) {
   std::string prefix(CutOnCharacter(destinationName));
   prefix += '.';
   return prefix;
-}
-
-bool IsReplacementTempNameFor(std::string_view name, std::string_view destinationName) {
-  const std::string prefix = ReplacementPrefix(destinationName);
-  constexpr std::string_view kSuffix = ".tmp";
-  if (name.size() <= prefix.size() + kSuffix.size() || !name.starts_with(prefix) ||
-      !name.ends_with(kSuffix))
-    return false;
-  const std::string_view hex =
-      name.substr(prefix.size(), name.size() - prefix.size() - kSuffix.size());
-  if (hex.size() > 8 || hex.front() == '0') return false;
-  return std::all_of(hex.begin(), hex.end(),
-                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); });
 }
 
 } // namespace platform

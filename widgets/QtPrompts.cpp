@@ -101,8 +101,15 @@ std::vector<std::string> CQtPrompts::OpenFiles(QWidget* owner, const OpenRequest
   return paths;
 }
 
+QUrl LocalFileUrl(const std::string& path) {
+  const QByteArray bytes = QByteArray::fromStdString(path);
+  const QString text = QString::fromUtf8(bytes);
+  if (text.toUtf8() == bytes) return QUrl::fromLocalFile(text);
+  return QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"), QUrl::StrictMode);
+}
+
 void CQtPrompts::OpenFolder(const std::string& path) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+  QDesktopServices::openUrl(LocalFileUrl(path));
 }
 
 int CQtPrompts::RunModal(QDialog& dialog) {

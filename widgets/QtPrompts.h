@@ -3,7 +3,17 @@
 
 #include "widgets/Prompts.h"
 
+#include <QUrl>
+
+#include <string>
+
 namespace widgets {
+
+// The file URL of a local file or folder, for the desktop to open. A name that is no UTF-8
+// text (possible only on hosts whose file names are bytes) is percent-encoded byte for byte,
+// so the file browser gets that very folder; Qt's file names are Unicode text and would turn
+// it into another name.
+QUrl LocalFileUrl(const std::string& path);
 
 class CQtPrompts final : public IPrompts {
 public:

@@ -245,7 +245,7 @@ std::vector<Group> GroupsOf(std::size_t count, std::span<const std::size_t> size
 } // namespace
 
 bool IsReplacementTempName(std::string_view name, std::string_view destinationName) {
-  return IsReplacementTempNameFor(name, destinationName);
+  return IsReservedTempName(name, ReplacementPrefix(destinationName));
 }
 
 std::vector<int> ReplaceFiles(std::span<const Replacement> replacements, const ReplaceRun& run) {

@@ -285,8 +285,9 @@ ProgramRun RunProgramHidden(const std::vector<std::string>& argv,
   // Without the stop's event only a slice at a time, so that a stop is seen soon.
   const bool wokenAtOnce = !stop.stop_possible() || waitedCount == 2;
   const ULONGLONG start = ::GetTickCount64();
-  const auto limitMs = static_cast<ULONGLONG>(
-      std::min<std::chrono::milliseconds::rep>(timeLimit.count(), 0x7FFFFFFFFFFFFFFFLL));
+  // A limit already past (zero or less) ends the program at once, as on POSIX.
+  const auto limitMs =
+      static_cast<ULONGLONG>(std::max<std::chrono::milliseconds::rep>(timeLimit.count(), 0));
   for (;;) {
     if (stop.stop_requested()) {
       end();

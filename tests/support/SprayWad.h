@@ -1,5 +1,5 @@
-// Real spray WADs for tests: one 16 x 16 texture whose pixels follow a tag, so that a test can
-// tell which WAD spray ended up where.
+// Real spray WADs for tests: one 16 x 16 colour texture whose pixels follow a tag, so that a test
+// can tell which WAD spray ended up where.
 #pragma once
 
 #include "wad/Wad.h"
@@ -23,6 +23,8 @@ inline std::string SprayWadBytes(const std::string& tag, std::uint32_t width = 1
     bitmap.palette[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i),
                                                    static_cast<std::uint8_t>(255 - i),
                                                    static_cast<std::uint8_t>(i * 7)};
+  // A colour spray: entry 255 pure blue, the colour the game draws see-through.
+  bitmap.palette[255] = {0, 0, 255};
   const std::vector<std::uint8_t> wad = wad::BuildMiptexWad("ZAVEX", bitmap);
   return std::string(wad.begin(), wad.end());
 }

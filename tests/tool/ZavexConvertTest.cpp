@@ -68,8 +68,8 @@ TEST(ZavexConvert, WritesASprayBesideEachPictureWithoutReplacingAnything) {
   const RunResult run = Convert({wide, square});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out, wide + " -> " + (folder / "wide.bmp") + " (144 x 80)\n" + square + " -> " +
-                         (folder / "square (2).bmp") + " (112 x 112)\n");
+  EXPECT_EQ(run.out, wide + " -> " + (folder / "wide.bmp") + " (144 wide x 80 high)\n" + square +
+                         " -> " + (folder / "square (2).bmp") + " (112 wide x 112 high)\n");
   EXPECT_EQ(SprayFacts(folder.Read("wide.bmp")), std::make_pair(144, 80));
   EXPECT_EQ(SprayFacts(folder.Read("square (2).bmp")), std::make_pair(112, 112));
   EXPECT_EQ(folder.Read("square.bmp"), "the player's own");

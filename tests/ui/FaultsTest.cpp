@@ -8,6 +8,8 @@
 #include "tests/support/SprayWad.h"
 #include "tests/support/TestWindow.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QTest>
 
 #include <algorithm>
@@ -928,6 +930,35 @@ const std::vector<Fault>& Faults() {
                  Said("Restore Game Spray", MsgIcon::Information,
                       "The game's own spray is back for the selected mods: the game makes a new "
                       "tempdecal.wad from its logo choice when it next starts.")};
+       },
+       StoredFolders},
+
+      {"a JPEG cut off part way (a download that stopped), imported",
+       [](CPlayerWorld& w) {
+         w.PlayerDoes([&] {
+           QImage photo(64, 48, QImage::Format_RGB32);
+           for (int y = 0; y < 48; ++y)
+             for (int x = 0; x < 64; ++x)
+               photo.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) % 256));
+           QByteArray jpeg;
+           QBuffer buffer(&jpeg);
+           buffer.open(QIODevice::WriteOnly);
+           QVERIFY(photo.save(&buffer, "jpeg"));
+           w.root.WriteFile("photo.jpg", jpeg.left(jpeg.size() * 2 / 5).toStdString());
+         });
+         w.Start();
+         w.prompts.openFiles.push_back({w.root.Path() + "/photo.jpg"});
+         w.dlg->Action("importPicture")->trigger();
+         // No dialog, no spray: the grey rest of the picture is never offered as one.
+         QVERIFY(w.prompts.dialogTitles.empty());
+         w.Exit();
+       },
+       [](const CPlayerWorld& w) {
+         return std::vector<std::string>{
+             Said("Import Picture", MsgIcon::Exclamation,
+                  "Cannot convert \"" + w.root.Path() +
+                      "/photo.jpg\": the picture is damaged or incomplete (the file stops "
+                      "before its end).")};
        },
        StoredFolders},
   };

@@ -146,10 +146,15 @@ private slots:
     QCOMPARE(Column(3), (Lines{"locked", "none", "locked", "none"}));
     QVERIFY(fs::exists(svenCoop + "/svencoop/tempdecal.wad"));
     // The spray's own picture, scaled to the row's text with every pixel a sharp block.
-    const QImage picture = Picture(2).toImage().convertToFormat(QImage::Format_ARGB32);
+    // On a screen of several pixels per point it has the screen's pixels, the same size in
+    // points.
+    const QPixmap pixmap = Picture(2);
+    const QImage picture = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
     const int rowText = dlg->ModList()->fontMetrics().height();
-    QCOMPARE(picture.height(), rowText);
-    QCOMPARE(picture.width(), rowText * 2);
+    const QSizeF points = pixmap.deviceIndependentSize();
+    QCOMPARE(qRound(points.height()), rowText);
+    QCOMPARE(qRound(points.width()), rowText * 2);
+    QCOMPARE(picture.height(), qRound(rowText * dlg->devicePixelRatioF()));
     const std::string bytes = SprayWadBytes("tag", 32, 16);
     const auto texture =
         wad::ReadSprayWad(std::span<const std::uint8_t>(
@@ -189,6 +194,38 @@ private slots:
     QVERIFY(!Picture(3).isNull());
     // The assignments stay for the next Create Sprays.
     QCOMPARE(Column(2), (Lines{"tag.wad", "", "tag.wad", ""}));
+  }
+
+  // A one-colour spray's picture is drawn as the game draws it: every pixel in the colour of
+  // its palette's entry 255 (here red), its index the opacity; never the palette's own colours.
+  void aOneColourSprayShowsInItsOneColour() {
+    wad::Bitmap8 logo;
+    logo.width = 32;
+    logo.height = 16;
+    logo.pixels.resize(32 * 16);
+    for (std::size_t i = 0; i < logo.pixels.size(); ++i)
+      logo.pixels[i] = static_cast<std::uint8_t>(i * 37 + 1);
+    for (int i = 0; i < 255; ++i) // a colour picture's palette
+      logo.palette[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i),
+                                                   static_cast<std::uint8_t>(255 - i),
+                                                   static_cast<std::uint8_t>(i * 7)};
+    logo.palette[255] = {255, 0, 0};
+    const std::vector<std::uint8_t> wad = wad::BuildMiptexWad("LOGO", logo);
+    home->WriteFile(".local/share/Steam/steamapps/common/Half-Life/valve/tempdecal.wad",
+                    std::string(wad.begin(), wad.end()));
+    Start(halfLife);
+    QCOMPARE(Column(3), (Lines{"none", "none", "none", "the game's"}));
+    const QImage picture = Picture(3).toImage().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!picture.isNull());
+    int seen = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) {
+        const QRgb pixel = picture.pixel(x, y);
+        if (qAlpha(pixel) == 0) continue;
+        ++seen;
+        QVERIFY2((pixel & 0xFFFFFF) == 0xFF0000, qPrintable(QString::number(pixel, 16)));
+      }
+    QVERIFY(seen > 0);
   }
 
   void onlyTheRowsInViewAreRead() {

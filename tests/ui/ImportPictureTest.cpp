@@ -152,7 +152,7 @@ private slots:
     QVERIFY(prompts.openRequests[0].filters.front().find("*.jpg") != std::string::npos);
     QCOMPARE(prompts.openRequests[0].filters.back(), std::string("All files (*)"));
     // 4:3: 128 x 96 keeps the proportions exactly and its WAD fits the game's limit.
-    QCOMPARE(defaultSize, std::string("128 x 96"));
+    QCOMPARE(defaultSize, std::string("128 wide x 96 high"));
     QCOMPARE(defaultName, std::string("my logo.bmp"));
     // Two flat colours: nothing to dither.
     QVERIFY(!dithering);
@@ -206,7 +206,7 @@ private slots:
     });
     window->Action("importPicture")->trigger();
 
-    QCOMPARE(size, QStringLiteral("64 x 64 / 64 x 64"));
+    QCOMPARE(size, QStringLiteral("64 wide x 64 high / 64 wide x 64 high"));
     QCOMPARE(scaling, QStringLiteral("Sharp pixels"));
     QVERIFY(!dithering);
     const wad::Bitmap8Result loaded = wad::LoadBitmap8(Bytes(sprays + "/my logo.bmp"));
@@ -324,11 +324,11 @@ private slots:
               }))
             return int(QDialog::Rejected);
         }
-        // The turned picture at its own size again: every pixel kept.
-        auto* size = dialog.findChild<QComboBox*>(QStringLiteral("size"));
+        // The spray turned with the picture, at its own size: every pixel kept.
         const bool upright = c.keys.size() == 1 && c.name == std::string("mirror");
-        size->setCurrentIndex(
-            size->findText(upright ? QStringLiteral("64 x 32") : QStringLiteral("32 x 64")));
+        if (dialog.findChild<QComboBox*>(QStringLiteral("size"))->currentText() !=
+            (upright ? QStringLiteral("64 wide x 32 high") : QStringLiteral("32 wide x 64 high")))
+          return int(QDialog::Rejected);
         dialog.findChild<QLineEdit*>(QStringLiteral("name"))->setText(c.name);
         return ChooseAndSave(dialog);
       });
@@ -540,7 +540,7 @@ private slots:
       auto& import = static_cast<CImportPictureDlg&>(dialog);
       shownBefore = dialog.findChild<QLabel*>(QStringLiteral("actualSize"))->pixmap().size();
       auto* size = dialog.findChild<QComboBox*>(QStringLiteral("size"));
-      const int square = size->findText(QStringLiteral("96 x 96"));
+      const int square = size->findText(QStringLiteral("96 wide x 96 high"));
       size->setCurrentIndex(square);
       dialog.findChild<QComboBox*>(QStringLiteral("fit"))->setCurrentIndex(1); // Fill
       dialog.findChild<QCheckBox*>(QStringLiteral("dither"))->setChecked(false);

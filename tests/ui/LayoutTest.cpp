@@ -57,8 +57,7 @@ class LayoutTest : public QObject {
 
 private slots:
   void initTestCase() {
-    app::InstallTranslations(*QCoreApplication::instance(),
-                             QStringLiteral(ZAVEX_TRANSLATIONS_FOLDER));
+    app::InstallTranslations(*QCoreApplication::instance(), ZAVEX_TRANSLATIONS_FOLDER);
   }
   void cleanup() { win.reset(); }
 

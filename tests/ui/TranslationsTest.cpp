@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -46,9 +47,20 @@ class TranslationsTest : public QObject {
   CScriptedPrompts prompts;
 
 private slots:
+  // The translations come from a copy of the built ones in a program folder whose name is no
+  // UTF-8 text (Latin-1, from an older system), which the program reads all the same.
   void initTestCase() {
-    app::InstallTranslations(*QCoreApplication::instance(),
-                             QStringLiteral(ZAVEX_TRANSLATIONS_FOLDER));
+    const std::filesystem::path translations =
+        std::filesystem::path(program.Path()) / "Z\xe4vex 1.0" / "translations";
+    std::filesystem::create_directories(translations);
+    for (const auto& file : std::filesystem::directory_iterator(ZAVEX_TRANSLATIONS_FOLDER))
+      std::filesystem::copy_file(file.path(), translations / file.path().filename());
+    app::InstallTranslations(*QCoreApplication::instance(), translations.string());
+  }
+
+  // Qt cannot name that folder, so it could not remove it either.
+  void cleanupTestCase() {
+    std::filesystem::remove_all(std::filesystem::path(program.Path()) / "Z\xe4vex 1.0");
   }
 
   void theWindowSpeaksTheSystemsLanguage() {

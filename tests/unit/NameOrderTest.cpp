@@ -65,10 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
 // The sort decides most comparisons on the first units of the keys: names that agree there,
 // or end there, must still come out in the order the whole names give.
 TEST(NameOrder, NamesAlikeInTheirFirstLettersSortByTheirWholeKeys) {
-  const Names names = {"spraypaint2.bmp", "SPRAYPAINT10.bmp", "spraypai",  "Spraypaint",
-                       "spraypaint",      "spraypai.bmp",     "spraypa",   "SPRAYPAINT2.BMP",
-                       "spraypa\u00E9",   "spraypai\u00E9",   "spraypa z", "spraypaint1",
-                       "sprayp\u00C9int", "sprayp\u00E9INT",  "spray",     "SPRAYPAI"};
+  const Names names = {"spraypaint2.bmp", "SPRAYPAINT10.bmp", "spraypai",     "Spraypaint",
+                       "spraypaint",      "spraypai.bmp",     "spraypa",      "SPRAYPAINT2.BMP",
+                       "spraypa\u00E9",   "spraypai\u00E9",   "spraypa z",    "spraypaint1",
+                       "sprayp\u00C9int", "sprayp\u00E9INT",  "spray",        "SPRAYPAI",
+                       "sprayp",          "SPRAYP",           "spraypa\u00C9"};
   std::vector<std::size_t> expected(names.size());
   for (std::size_t i = 0; i < names.size(); ++i)
     expected[i] = i;

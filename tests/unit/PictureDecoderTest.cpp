@@ -159,7 +159,7 @@ TEST(DecodePicture, RefusesBadInputWithOneLineNamingTheFile) {
       {"pipe.png", "it is not a regular file"},
       {"empty.png", "the file is empty"},
       {"text.png", "it is not a picture in a format that can be read"},
-      {"wide.png", "the picture is 20001 x 1 pixels; at most 20000 on a side can be converted"},
+      {"wide.png", "the picture is 20001 wide x 1 high; at most 20000 on a side can be converted"},
       // Read row by row, a huge PNG needs no memory for its size: this one is found empty.
       {"bomb.png", "the picture is damaged or incomplete (Not enough image data)"},
   };
@@ -183,13 +183,24 @@ QImage Noisy(int width, int height) {
   return picture;
 }
 
+// `jpeg` with `thumbnail` in an APP1 segment after its start marker, as cameras store one.
+QByteArray WithThumbnail(const QByteArray& jpeg, const QByteArray& thumbnail) {
+  const int length = static_cast<int>(thumbnail.size()) + 2 + 6;
+  QByteArray segment("\xFF\xE1", 2);
+  segment.append(static_cast<char>(length >> 8));
+  segment.append(static_cast<char>(length & 0xFF));
+  segment.append(QByteArray("Exif\0\0", 6));
+  segment.append(thumbnail);
+  return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
 TEST(DecodePicture, RefusesEveryFormatCutOffPartWay) {
   ScratchFolder folder;
   const QImage picture = Noisy(64, 64);
   struct Case {
     const char* name;
     QByteArray whole;
-    qsizetype cutAt; // 0: two fifths in
+    qsizetype cutAt; // 0: two fifths in; below 0: that many bytes before the end
   };
   const Case cases[] = {
       {"cut.png", Encode(picture, "png"), 0},
@@ -199,12 +210,18 @@ TEST(DecodePicture, RefusesEveryFormatCutOffPartWay) {
       {"cut.tif", Encode(picture, "tiff"), 0},
       // Qt writes no GIF: the two-frame one, cut inside its first frame's data.
       {"cut.gif", QByteArray(reinterpret_cast<const char*>(kTwoFrameGif.data()), 91), 59},
+      // A camera's thumbnail, a whole JPEG with its own end marker, inside the header: the
+      // picture is still cut off near its end.
+      {"cut-with-thumbnail.jpg",
+       WithThumbnail(Encode(picture, "jpeg"), Encode(Noisy(16, 16), "jpeg")), -60},
   };
   for (const Case& c : cases) {
     // Whole, each decodes; cut, each is refused in one line that names it.
     const std::string whole = Save(folder, std::string("whole-") + c.name, c.whole);
     EXPECT_TRUE(image::DecodePicture(whole).error.empty()) << c.name;
-    const QByteArray cut = c.whole.left(c.cutAt != 0 ? c.cutAt : c.whole.size() * 2 / 5);
+    const QByteArray cut = c.whole.left(c.cutAt > 0   ? c.cutAt
+                                        : c.cutAt < 0 ? c.whole.size() + c.cutAt
+                                                      : c.whole.size() * 2 / 5);
     const std::string path = Save(folder, c.name, cut);
     const image::DecodedPicture decoded = image::DecodePicture(path);
     EXPECT_TRUE(decoded.image.isNull()) << c.name;

@@ -76,6 +76,13 @@ TEST_F(WindowsProcessTest, AMissingProgramIsNotStarted) {
   EXPECT_EQ(RunProgramHidden({}, 60s).error, ENOENT);
 }
 
+TEST_F(WindowsProcessTest, ALimitAlreadyPastEndsTheProgramAtOnce) {
+  const ProgramRun run = RunProgramHidden({Child(), "hang", In("mark")}, -1ms);
+  ASSERT_TRUE(run.started) << run.error;
+  EXPECT_TRUE(run.timedOut);
+  EXPECT_EQ(run.exitStatus, -1);
+}
+
 TEST_F(WindowsProcessTest, TheTimeLimitEndsAHungToolAndWhatItStarted) {
   const std::string mark = In("child.mark");
   const std::string grandMark = In("grandchild.mark");

@@ -220,7 +220,13 @@ void Complain(const std::string& message) {
 
 } // namespace
 
+#ifdef _WIN32
+// Windows gives the narrow argv in the system's code page, which loses every letter outside it
+// (a Cyrillic folder on a Western system): there the tool takes its arguments in UTF-16.
+int wmain(int argc, wchar_t** argv) {
+#else
 int main(int argc, char** argv) {
+#endif
   try {
     if (argc != 2) throw Failure{"usage: qlumpy SCRIPT"};
     Run(fs::path(argv[1]));

@@ -1,6 +1,7 @@
 // zavex-convert: makes a spray bitmap of each picture named on the command line.
 #include "image/LegalSizes.h"
 #include "image/PictureConverter.h"
+#include "image/SizeText.h"
 #include "image/SprayBitmap.h"
 
 #include <QCoreApplication>
@@ -223,8 +224,8 @@ int main(int argc, char** argv) {
       ++failures;
       continue;
     }
-    std::printf("%s -> %s (%d x %d)\n", picture.c_str(), written.c_str(), converted.bitmap->width,
-                converted.bitmap->height);
+    std::printf("%s -> %s (%s)\n", picture.c_str(), written.c_str(),
+                image::SizeText(converted.bitmap->width, converted.bitmap->height).c_str());
   }
   return failures == 0 ? 0 : 1;
 }

@@ -1,0 +1,39 @@
+// The Windows qlumpy started as Zavex starts it, where the player's folders have names beyond
+// the letters of the system's code page.
+#include "platform/Paths.h"
+#include "platform/Process.h"
+
+#include "tests/support/BmpWriter.h"
+#include "tests/windows/WinScratch.h"
+
+#include <chrono>
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+using testsupport::Long;
+
+class WindowsQlumpyTest : public testsupport::ScratchTest {};
+
+TEST_F(WindowsQlumpyTest, CompilesInFoldersNamedInAnyScript) {
+  // Cyrillic and Japanese are in no single Windows code page with each other, nor with "ü".
+  const std::string folder = In("Спреи 日本 Jürgen");
+  MakeFolder(folder);
+  const std::string bitmap = folder + "\\мой спрей.bmp";
+  const std::string wad = folder + "\\tempdecal.wad";
+  const std::string script = folder + "\\scr1A.tmp";
+  testsupport::WriteBmp(std::filesystem::path(testsupport::WideOf(bitmap)),
+                        testsupport::Bmp(64, 32, 8));
+  Write(script, "$DEST    \"" + wad + "\"\r\n\r\n$loadbmp    \"" + bitmap +
+                    "\"\r\nZAVEX  miptex -1 -1 -1 -1\r\n");
+
+  const ProgramRun run = RunProgramHidden({GetProgramFolder() + "qlumpy.exe", script}, 60s);
+  ASSERT_TRUE(run.started) << run.error;
+  EXPECT_EQ(run.exitStatus, 0) << run.errorLine;
+  EXPECT_EQ(run.errorLine, "");
+  EXPECT_EQ(Read(wad).substr(0, 4), "WAD3");
+}
+
+} // namespace
+} // namespace platform
