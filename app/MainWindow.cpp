@@ -73,10 +73,10 @@ MainWindow::MainWindow(widgets::IPrompts& prompts, MainWindowOptions options)
       m_hIcon(res::ProgramIcon()) {}
 
 MainWindow::~MainWindow() {
-  // A run still going on is stopped before its next renames, and waited for: it must not write
-  // into the mods after the window, and the program, are gone.
+  // A run still going on is stopped (its compile at once, else before its next renames) and
+  // waited for: it must not write into the mods after the window, and the program, are gone.
   if (m_bInstalling) {
-    m_cancelInstall->store(true);
+    m_stopInstall.request_stop();
     m_installWatcher.waitForFinished();
   }
   // The mod list's view outlives the table it shows, which goes with the window's members.

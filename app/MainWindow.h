@@ -14,11 +14,11 @@
 #include <QFutureWatcher>
 #include <QIcon>
 
-#include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -275,9 +275,9 @@ private:
   QAction* m_actAbout = nullptr;
   std::unique_ptr<CHelpWindow> m_pHelpWindow;
 
-  // The Create Sprays run on its worker: its outcome, and the flag Cancel sets, which the worker
-  // shares so that it outlives neither.
+  // The Create Sprays run on its worker: its outcome, and the stop Cancel asks for, whose state
+  // the worker shares so that it outlives neither; a compile that runs ends at once.
   bool m_bInstalling = false;
   QFutureWatcher<spraybuild::InstallReport> m_installWatcher;
-  std::shared_ptr<std::atomic<bool>> m_cancelInstall;
+  std::stop_source m_stopInstall;
 };

@@ -60,26 +60,26 @@ void MainWindow::OnCreateSprays() {
   m_ctlProgress->setValue(0);
 
   // The worker has its own copies of the installer and the mod lines, and shares only the
-  // cancel flag; the window's models stay the GUI thread's, and the commands that would change
+  // stop's state; the window's models stay the GUI thread's, and the commands that would change
   // them wait until the run is over.
   m_bInstalling = true;
-  m_cancelInstall = std::make_shared<std::atomic<bool>>(false);
+  m_stopInstall = std::stop_source();
   UpdateCommandStates();
   m_installWatcher.setFuture(QtConcurrent::run([installer = Installer(), entries = m_mods.Entries(),
-                                                cancel = m_cancelInstall,
+                                                stop = m_stopInstall.get_token(),
                                                 n](QPromise<spraybuild::InstallReport>& promise) {
     promise.setProgressRange(0, std::max(n, 1));
     int done = 0;
     // One step per line, with or without a spray, so the bar ends full. The watcher passes
     // the steps on queued, at most a few dozen a second.
     spraybuild::InstallReport report = installer.InstallAll(
-        entries, [&] { promise.setProgressValue(++done); }, [&cancel] { return cancel->load(); });
+        entries, [&] { promise.setProgressValue(++done); }, stop);
     promise.addResult(std::move(report));
   }));
 }
 
 void MainWindow::OnCancelCreateSprays() {
-  if (m_bInstalling) m_cancelInstall->store(true);
+  if (m_bInstalling) m_stopInstall.request_stop();
 }
 
 void MainWindow::WaitForCreateSprays() {

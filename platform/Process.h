@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ struct ProgramRun {
   bool started = false;  // false: the program could not be started at all
   int error = 0;         // the host's error number when not started (ENOENT, EACCES, ...)
   bool timedOut = false; // the time limit passed; the program was killed
+  bool stopped = false;  // a stop was asked for: the program was killed, or never started
   int exitStatus = -1;   // its exit code; -1 when it ended by a signal or was killed
   std::string errorLine; // the first line it wrote to standard error, without the line end
 };
@@ -19,9 +21,11 @@ struct ProgramRun {
 // spaces and quotes in the arguments reach the program unchanged. Standard input is /dev/null;
 // standard output is shared with ours; standard error is passed on to ours while its first
 // line is kept for the caller. Waits until the program ends or `timeLimit` has passed; on the
-// limit the program and everything it started are killed and reaped.
+// limit the program and everything it started are killed and reaped. A stop asked for through
+// `stop`, from any thread, does the same at once and sets `stopped`; asked for before the call,
+// nothing is started.
 ProgramRun RunProgramHidden(const std::vector<std::string>& argv,
-                            std::chrono::milliseconds timeLimit);
+                            std::chrono::milliseconds timeLimit, std::stop_token stop = {});
 
 // Called once at start-up. When our own standard error has gone (started through a pipe whose
 // reader has ended), passing a tool's complaint on would otherwise kill the whole program, and

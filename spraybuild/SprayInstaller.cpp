@@ -9,7 +9,6 @@
 #include "platform/Paths.h"
 #include "spraybuild/QlumpyScript.h"
 #include "wad/GameSpray.h"
-#include "wad/Wad.h"
 
 #include <cerrno>
 #include <map>
@@ -18,9 +17,6 @@
 namespace spraybuild {
 
 namespace {
-
-// A compiled spray is a few kilobytes; anything near this is no WAD of ours.
-constexpr std::uintmax_t kMaxCompiledWadBytes = 64u << 20;
 
 std::string QuotedToolName() {
   return "\"" + QlumpyFileName() + "\"";
@@ -49,6 +45,16 @@ std::string DescribeToolFailure(const platform::ProgramRun& run) {
     return tool + " could not build the spray.\nExit status: " +
            NumberToText(static_cast<std::uint32_t>(run.exitStatus));
   return tool + " finished but did not write the spray's WAD file.";
+}
+
+std::span<const std::uint8_t> AsBytes(const std::string& bytes) {
+  return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
+}
+
+// Why a file read only up to the game's limit was refused: how much larger it is, nobody read.
+std::string TooLargeForTheGame() {
+  static_assert(kMaxSprayWadBytes == 20480, "the text below names the limit");
+  return "more than 20,480 bytes";
 }
 
 BuildFailure Failure(BuildFailure::Kind kind) {
@@ -95,9 +101,11 @@ std::string DescribeFailure(const BuildFailure& failure) {
   case Kind::ToolTimedOut:
     return QuotedToolName() + " did not finish within " + DescribeLimit(failure.limit) +
            " and was stopped.\nThe spray was not created.";
+  case Kind::ToolStopped:
+    return QuotedToolName() + " was stopped before it finished.\nThe spray was not created.";
   case Kind::ToolFailed:
     if (!failure.detail.empty())
-      return QlumpyFileName() + " finished, but the WAD file it wrote cannot be read:\n" +
+      return QlumpyFileName() + " finished, but the game would not load the WAD file it wrote:\n" +
              failure.detail;
     return DescribeToolFailure(failure.run);
   case Kind::ReplaceFailed:
@@ -201,14 +209,17 @@ std::optional<BuildFailure> SprayInstaller::WriteQlumpyScript(const std::string&
 }
 
 std::optional<BuildFailure> SprayInstaller::RunQlumpy(const std::string& bitmapPath,
-                                                      ScriptFiles& files, std::string* wad) const {
+                                                      ScriptFiles& files, std::string* wad,
+                                                      std::stop_token stop) const {
   if (auto failure = WriteQlumpyScript(bitmapPath, files)) return failure;
 
   // The tool's path and the script's path as two arguments, with no shell between: spaces or
   // any other character in them reach the tool unchanged.
   const std::vector<std::string> argv = {m_programFolder + QlumpyFileName(), files.script};
-  const platform::ProgramRun run = platform::RunProgramHidden(argv, m_toolTimeLimit);
+  const platform::ProgramRun run = platform::RunProgramHidden(argv, m_toolTimeLimit, stop);
 
+  // Whatever the tool had written by then is half a WAD at best; it goes with the temporaries.
+  if (run.stopped) return Failure(BuildFailure::Kind::ToolStopped);
   if (!run.started) {
     if (run.error == ENOENT) return Failure(BuildFailure::Kind::ToolMissing);
     return Failure(BuildFailure::Kind::ToolNotStarted, run.error);
@@ -219,17 +230,19 @@ std::optional<BuildFailure> SprayInstaller::RunQlumpy(const std::string& bitmapP
     return failure;
   }
   // The temporary WAD exists, empty, from the moment its name was reserved: only a clean exit
-  // and a whole WAD in it, every offset and size inside the file and a texture that reads, may
-  // replace the player's file. A tool that says it succeeded is not simply believed.
+  // and a WAD in it that the game itself loads, checked as the engine checks a player's spray,
+  // may replace the player's file. A tool that says it succeeded is not simply believed.
   BuildFailure failure = Failure(BuildFailure::Kind::ToolFailed);
   failure.run = run;
   if (run.exitStatus != 0) return failure;
-  platform::ReadResult written = platform::ReadRegularFile(files.wad, kMaxCompiledWadBytes);
+  platform::ReadResult written = platform::ReadRegularFile(files.wad, kMaxSprayWadBytes);
+  if (written.error == EFBIG) {
+    failure.detail = TooLargeForTheGame();
+    return failure;
+  }
   if (written.error != 0 || written.bytes.empty()) return failure;
-  const wad::SprayWadResult read = wad::ReadSprayWad(std::span<const std::uint8_t>(
-      reinterpret_cast<const std::uint8_t*>(written.bytes.data()), written.bytes.size()));
-  if (!read.texture) {
-    failure.detail = read.error;
+  if (std::string fault = wad::CheckGameSpray(AsBytes(written.bytes)); !fault.empty()) {
+    failure.detail = std::move(fault);
     return failure;
   }
   if (wad) *wad = std::move(written.bytes);
@@ -274,7 +287,8 @@ SprayInstaller::CompileBitmap(const std::string& bitmapPath,
 }
 
 std::optional<BuildFailure> SprayInstaller::CompileToBytes(const std::string& bitmapPath,
-                                                           std::string& wad) const {
+                                                           std::string& wad,
+                                                           std::stop_token stop) const {
   // The bitmap may have changed on disk since it was checked and applied: a picture the game
   // would refuse is not compiled.
   const platform::ReadResult head = platform::ReadFileStart(bitmapPath, 256);
@@ -294,14 +308,10 @@ std::optional<BuildFailure> SprayInstaller::CompileToBytes(const std::string& bi
   }
   ScriptFiles files;
   const ScriptCleanup cleanup{files.script, files.wad};
-  return RunQlumpy(bitmapPath, files, &wad);
+  return RunQlumpy(bitmapPath, files, &wad, std::move(stop));
 }
 
 namespace {
-
-std::span<const std::uint8_t> AsBytes(const std::string& bytes) {
-  return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
-}
 
 // Why the bytes of a WAD spray are not a spray the game loads; empty when they are one: the
 // engine's own check, so that what is installed is what the game will show.
@@ -321,8 +331,7 @@ WadSprayRead ReadWadSpray(const std::string& path) {
   platform::ReadResult read = platform::ReadRegularFile(path, kMaxSprayWadBytes);
   if (read.error == EFBIG) {
     BuildFailure failure = Failure(BuildFailure::Kind::RulesBroken, path);
-    static_assert(kMaxSprayWadBytes == 20480, "the text below names the limit");
-    failure.detail = "more than 20,480 bytes";
+    failure.detail = TooLargeForTheGame();
     result.refused = std::move(failure);
     return result;
   }
@@ -344,10 +353,10 @@ WadSprayRead ReadWadSpray(const std::string& path) {
 
 InstallReport SprayInstaller::InstallAll(std::span<const mods::ModEntry> entries,
                                          const std::function<void()>& step,
-                                         const std::function<bool()>& cancelled) const {
+                                         std::stop_token stop) const {
   InstallReport report;
   const auto stopAsked = [&] {
-    if (!cancelled || !cancelled()) return false;
+    if (!stop.stop_requested()) return false;
     report.cancelled = true;
     return true;
   };
@@ -376,7 +385,12 @@ InstallReport SprayInstaller::InstallAll(std::span<const mods::ModEntry> entries
           content = {std::move(read.bytes), read.error};
         } else {
           ++report.toolRuns;
-          failure = CompileToBytes(entry.spray, content.bytes);
+          failure = CompileToBytes(entry.spray, content.bytes, stop);
+        }
+        // A compile ended by the cancel is no failure to report: the run simply ends here.
+        if (failure && failure->kind == BuildFailure::Kind::ToolStopped) {
+          report.cancelled = true;
+          break;
         }
         if (failure) {
           // The mods before this one get their sprays; this one and the rest stay as they are.
@@ -406,9 +420,8 @@ InstallReport SprayInstaller::InstallAll(std::span<const mods::ModEntry> entries
     groupSizes.push_back(2);
   }
   if (report.cancelled) return report;
-  const std::vector<int> results =
-      platform::ReplaceFiles(replacements, {.groupSizes = groupSizes,
-                                            .cancelled = [&] { return cancelled && cancelled(); }});
+  const std::vector<int> results = platform::ReplaceFiles(
+      replacements, {.groupSizes = groupSizes, .cancelled = [&] { return stop.stop_requested(); }});
 
   std::size_t next = 0; // the first of the next mod's two results
   for (const Planned& plan : planned) {

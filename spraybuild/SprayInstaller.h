@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,8 @@ struct BuildFailure {
     ToolMissing,         // qlumpy is not in the program folder
     ToolNotStarted,      // qlumpy could not be started for another reason (error)
     ToolTimedOut,        // qlumpy ran past the limit and was stopped (limit)
-    ToolFailed,          // qlumpy ran but left no usable WAD (run)
+    ToolStopped,         // qlumpy was stopped because the run was cancelled
+    ToolFailed,          // qlumpy ran but left no WAD the game loads (run, detail)
     ReplaceFailed,       // the new WAD could not replace the destination (error)
     RulesBroken,         // the spray no longer meets the spray rules (path, detail)
     SprayNotRegular,     // the bitmap became a folder, a pipe or a device (path)
@@ -42,8 +44,8 @@ struct BuildFailure {
   int error = 0;
   platform::ProgramRun run;
   std::chrono::milliseconds limit{0};
-  std::string detail; // the bitmap's info line or the WAD's fault (RulesBroken), or why the WAD
-                      // qlumpy wrote is unreadable
+  std::string detail; // the bitmap's info line or the WAD's fault (RulesBroken), or why the game
+                      // would not load the WAD qlumpy wrote (ToolFailed)
 };
 
 // The game loads a spray file of at most this many bytes; a WAD spray is read up to one byte
@@ -106,7 +108,7 @@ public:
                           std::chrono::milliseconds toolTimeLimit = kToolTimeLimit);
 
   // Compiles the bitmap at `bitmapPath` and puts the WAD at `destinationPath`, which is replaced
-  // only by a complete WAD. The temporaries are gone again when it returns.
+  // only by a WAD the game loads. The temporaries are gone again when it returns.
   std::optional<BuildFailure> CompileBitmap(const std::string& bitmapPath,
                                             const std::string& destinationPath) const;
 
@@ -119,13 +121,13 @@ public:
   // once both are complete. A compile that fails, or a spray that no longer meets the rules,
   // stops the run: the mods before it are installed, the ones from it on are left as they
   // were. A file that cannot be written leaves its mod as it was, does not stop the others,
-  // and is reported. `step` is called once per entry, with or without a spray, as its new
-  // content is ready. `cancelled` is asked between compiles and before each mod's renames; once
-  // it says so, the mods not yet renamed keep their old files. `step` is called on the calling
-  // thread; `cancelled` also on the run's disk threads, several at once.
+  // and is reported. `step` is called once per entry, with or without a spray, on the calling
+  // thread, as its new content is ready. A stop asked for through `stop` (the player's Cancel,
+  // from any thread) ends a compile that runs at once, its temporaries gone with it, and is
+  // seen between compiles and before each mod's renames: the mods not yet renamed keep their
+  // old files.
   InstallReport InstallAll(std::span<const mods::ModEntry> entries,
-                           const std::function<void()>& step,
-                           const std::function<bool()>& cancelled = {}) const;
+                           const std::function<void()>& step, std::stop_token stop = {}) const;
 
   // Takes Zavex's spray off the mods: deletes each one's tempdecal.wad (the game makes a new
   // one from its own logo choice) and makes its pldecal.wad writable again. What could not be
@@ -147,12 +149,14 @@ private:
   };
   std::optional<BuildFailure> WriteQlumpyScript(const std::string& bitmapPath,
                                                 ScriptFiles& files) const;
-  // Runs qlumpy on the bitmap and checks the WAD it leaves in `files.wad` with the full reader;
-  // its bytes go to `wad` when given.
+  // Runs qlumpy on the bitmap and checks the WAD it leaves in `files.wad` as the game checks a
+  // spray; its bytes go to `wad` when given. A stop through `stop` ends the tool at once.
   std::optional<BuildFailure> RunQlumpy(const std::string& bitmapPath, ScriptFiles& files,
-                                        std::string* wad = nullptr) const;
+                                        std::string* wad = nullptr,
+                                        std::stop_token stop = {}) const;
   // Compiles the bitmap and gives back the WAD's bytes.
-  std::optional<BuildFailure> CompileToBytes(const std::string& bitmapPath, std::string& wad) const;
+  std::optional<BuildFailure> CompileToBytes(const std::string& bitmapPath, std::string& wad,
+                                             std::stop_token stop) const;
 
   std::string m_programFolder;
   std::chrono::milliseconds m_toolTimeLimit;

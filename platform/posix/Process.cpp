@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <optional>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -27,7 +28,8 @@ constexpr std::size_t kMaxErrorLine = 1024;
 // grandchild that keeps writing must not keep us here.
 constexpr std::size_t kMaxFinalDrain = 256 * 1024;
 // How often the wait loop looks at the child between reads when the host cannot tell us the
-// moment it ends; with a process descriptor the loop wakes at that moment instead.
+// moment it ends (or the moment a stop is asked for); with a process descriptor and the stop's
+// pipe the loop wakes at that moment instead.
 constexpr std::chrono::milliseconds kPollSlice{10};
 constexpr std::chrono::milliseconds kLongSlice{1000};
 
@@ -169,6 +171,45 @@ private:
   int m_fd = -1;
 };
 
+// Wakes the wait when a stop is asked for from another thread: the stop's callback writes a
+// byte into a pipe that the wait polls beside the program's own descriptors. Made only where a
+// stop can be asked for at all; without its pipe the wait looks at the stop after each slice.
+class StopWake {
+public:
+  explicit StopWake(const std::stop_token& stop) {
+    if (!stop.stop_possible()) return;
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    m_read = fds[0];
+    m_write = fds[1];
+    m_callback.emplace(stop, Notify{m_write});
+  }
+  StopWake(const StopWake&) = delete;
+  StopWake& operator=(const StopWake&) = delete;
+  ~StopWake() {
+    // The callback's end waits for a call of it running on another thread, so the pipe it
+    // writes to is closed only after.
+    m_callback.reset();
+    if (m_read >= 0) ::close(m_read);
+    if (m_write >= 0) ::close(m_write);
+  }
+  int Fd() const { return m_read; }
+
+private:
+  struct Notify {
+    int fd;
+    void operator()() const noexcept {
+      const char byte = 1;
+      if (::write(fd, &byte, 1) < 0) {
+        // A full pipe has a byte in it already; the wait wakes either way.
+      }
+    }
+  };
+  int m_read = -1;
+  int m_write = -1;
+  std::optional<std::stop_callback<Notify>> m_callback;
+};
+
 int ExitStatusOf(int waitStatus) {
   return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
 }
@@ -181,13 +222,26 @@ int ReapBlocking(pid_t pid, int& waitStatus) {
   }
 }
 
+// Ends the program and whatever it started, and reaps it: on the time limit or a stop.
+void KillAndReap(pid_t pid, ProgramRun& run) {
+  ::kill(-pid, SIGKILL);
+  ::kill(pid, SIGKILL); // in case the group was already left by the program itself
+  int waitStatus = 0;
+  if (const int e = ReapBlocking(pid, waitStatus)) run.error = e;
+  run.exitStatus = -1;
+}
+
 } // namespace
 
 ProgramRun RunProgramHidden(const std::vector<std::string>& argv,
-                            std::chrono::milliseconds timeLimit) {
+                            std::chrono::milliseconds timeLimit, std::stop_token stop) {
   ProgramRun run;
   if (argv.empty() || argv[0].empty()) {
     run.error = ENOENT;
+    return run;
+  }
+  if (stop.stop_requested()) {
+    run.stopped = true;
     return run;
   }
 
@@ -224,6 +278,7 @@ ProgramRun RunProgramHidden(const std::vector<std::string>& argv,
   ::fcntl(reader.Fd(), F_SETFL, ::fcntl(reader.Fd(), F_GETFL) | O_NONBLOCK);
 
   const ProcessFd processFd(pid);
+  const StopWake stopWake(stop);
   const auto start = std::chrono::steady_clock::now();
   int waitStatus = 0;
   for (;;) {
@@ -237,24 +292,29 @@ ProgramRun RunProgramHidden(const std::vector<std::string>& argv,
       run.error = errno;
       break;
     }
+    if (stop.stop_requested()) {
+      KillAndReap(pid, run);
+      run.stopped = true;
+      break;
+    }
     // Compared in whole milliseconds, so a limit of milliseconds::max() means "no limit"
     // without overflowing a finer clock.
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - start);
     if (elapsed >= timeLimit) {
-      ::kill(-pid, SIGKILL);
-      ::kill(pid, SIGKILL); // in case the group was already left by the program itself
-      if (const int e = ReapBlocking(pid, waitStatus)) run.error = e;
+      KillAndReap(pid, run);
       run.timedOut = true;
-      run.exitStatus = -1;
       break;
     }
-    const auto slice = processFd.Fd() >= 0 ? kLongSlice : kPollSlice;
+    // Woken at once by the program's end and by a stop, the wait may sleep long.
+    const bool wokenAtOnce = processFd.Fd() >= 0 && (!stop.stop_possible() || stopWake.Fd() >= 0);
+    const auto slice = wokenAtOnce ? kLongSlice : kPollSlice;
     const auto wait = std::min<std::chrono::milliseconds>(slice, timeLimit - elapsed);
-    pollfd pfds[2];
+    pollfd pfds[3];
     nfds_t count = 0;
     if (reader.Open()) pfds[count++] = {.fd = reader.Fd(), .events = POLLIN, .revents = 0};
     if (processFd.Fd() >= 0) pfds[count++] = {.fd = processFd.Fd(), .events = POLLIN, .revents = 0};
+    if (stopWake.Fd() >= 0) pfds[count++] = {.fd = stopWake.Fd(), .events = POLLIN, .revents = 0};
     const int ready = ::poll(count ? pfds : nullptr, count, static_cast<int>(wait.count()));
     if (ready > 0 && reader.Open() && pfds[0].revents != 0) reader.ReadAvailable();
   }

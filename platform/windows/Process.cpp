@@ -1,11 +1,13 @@
 // Starting an outside program on the Win32 API: CreateProcessW inside a job object, so that a
-// time-out ends the tool and everything it started; its standard error read from a pipe.
+// time-out or a stop ends the tool and everything it started; its standard error read from a
+// pipe.
 #include "platform/Process.h"
 
 #include "platform/windows/WinText.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 
 namespace platform {
 
@@ -154,13 +156,45 @@ private:
   LPPROC_THREAD_ATTRIBUTE_LIST m_list = nullptr;
 };
 
+// Wakes the wait when a stop is asked for from another thread: the stop's callback sets an
+// event that the wait waits on beside the program. Made only where a stop can be asked for at
+// all; without its event the wait looks at the stop after each slice.
+class StopWake {
+public:
+  explicit StopWake(const std::stop_token& stop) {
+    if (!stop.stop_possible()) return;
+    m_event = UniqueHandle(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    if (m_event.Valid()) m_callback.emplace(stop, Notify{m_event.Get()});
+  }
+  StopWake(const StopWake&) = delete;
+  StopWake& operator=(const StopWake&) = delete;
+  ~StopWake() {
+    // The callback's end waits for a call of it running on another thread, so the event it
+    // sets is closed only after.
+    m_callback.reset();
+  }
+  HANDLE Event() const { return m_event.Valid() ? m_event.Get() : nullptr; }
+
+private:
+  struct Notify {
+    HANDLE event;
+    void operator()() const noexcept { ::SetEvent(event); }
+  };
+  UniqueHandle m_event{nullptr};
+  std::optional<std::stop_callback<Notify>> m_callback;
+};
+
 } // namespace
 
 ProgramRun RunProgramHidden(const std::vector<std::string>& argv,
-                            std::chrono::milliseconds timeLimit) {
+                            std::chrono::milliseconds timeLimit, std::stop_token stop) {
   ProgramRun run;
   if (argv.empty() || argv[0].empty()) {
     run.error = ENOENT;
+    return run;
+  }
+  if (stop.stop_requested()) {
+    run.stopped = true;
     return run;
   }
   // The program is named by its full path and never looked up elsewhere: CreateProcessW would
@@ -238,22 +272,37 @@ ProgramRun RunProgramHidden(const std::vector<std::string>& argv,
   const bool inJob = job.Valid() && ::AssignProcessToJobObject(job.Get(), processHandle.Get());
   ::ResumeThread(threadHandle.Get());
 
+  // Ends the tool and whatever it started, and waits until it has: on the limit or a stop.
+  const auto end = [&] {
+    if (inJob) ::TerminateJobObject(job.Get(), 1);
+    ::TerminateProcess(processHandle.Get(), 1);
+    ::WaitForSingleObject(processHandle.Get(), INFINITE);
+    run.exitStatus = -1;
+  };
+  const StopWake stopWake(stop);
+  const HANDLE waited[] = {processHandle.Get(), stopWake.Event()};
+  const DWORD waitedCount = stopWake.Event() != nullptr ? 2 : 1;
+  // Without the stop's event only a slice at a time, so that a stop is seen soon.
+  const bool wokenAtOnce = !stop.stop_possible() || waitedCount == 2;
   const ULONGLONG start = ::GetTickCount64();
   // A limit already past (zero or less) ends the program at once, as on POSIX.
   const auto limitMs =
       static_cast<ULONGLONG>(std::max<std::chrono::milliseconds::rep>(timeLimit.count(), 0));
   for (;;) {
-    const ULONGLONG elapsed = ::GetTickCount64() - start;
-    if (elapsed >= limitMs) {
-      if (inJob) ::TerminateJobObject(job.Get(), 1);
-      ::TerminateProcess(processHandle.Get(), 1);
-      ::WaitForSingleObject(processHandle.Get(), INFINITE);
-      run.timedOut = true;
-      run.exitStatus = -1;
+    if (stop.stop_requested()) {
+      end();
+      run.stopped = true;
       break;
     }
-    const DWORD wait = static_cast<DWORD>(std::min<ULONGLONG>(kPipeSliceMs, limitMs - elapsed));
-    const DWORD woke = ::WaitForSingleObject(processHandle.Get(), reader.Open() ? wait : 1000);
+    const ULONGLONG elapsed = ::GetTickCount64() - start;
+    if (elapsed >= limitMs) {
+      end();
+      run.timedOut = true;
+      break;
+    }
+    const DWORD slice = reader.Open() || !wokenAtOnce ? kPipeSliceMs : 1000;
+    const DWORD wait = static_cast<DWORD>(std::min<ULONGLONG>(slice, limitMs - elapsed));
+    const DWORD woke = ::WaitForMultipleObjects(waitedCount, waited, FALSE, wait);
     reader.ReadAvailable();
     if (woke == WAIT_OBJECT_0) {
       DWORD code = 0;

@@ -17,11 +17,13 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <future>
 #include <memory>
+#include <string>
 
 using namespace testsupport;
 using namespace std::chrono_literals;
@@ -161,7 +163,7 @@ private slots:
     for (const char* mod : kMods) {
       for (const char* file : {"pldecal.wad", "tempdecal.wad"}) {
         const std::string path = halfLife + "/" + mod + "/" + file;
-        QCOMPARE(ReadFile(path), kStandInWadHeader + bitmap);
+        QCOMPARE(ReadFile(path), StandInWad(bitmap));
         QVERIFY2((fs::status(path).permissions() &
                   (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) ==
                      fs::perms::none,
@@ -195,9 +197,9 @@ private slots:
     QCOMPARE(prompts.Texts(), Lines{"Spray(s) created!"});
     QCOMPARE(StandInRuns(records), 1);
     for (const char* mod : kMods)
-      QCOMPARE(ReadFile(Destination(mod)), kStandInWadHeader + bitmap);
-    QCOMPARE(ReadFile(retail), kStandInWadHeader + bitmap);
-    QCOMPARE(ReadFile(root->Path() + "/retail tfc/tempdecal.wad"), kStandInWadHeader + bitmap);
+      QCOMPARE(ReadFile(Destination(mod)), StandInWad(bitmap));
+    QCOMPARE(ReadFile(retail), StandInWad(bitmap));
+    QCOMPARE(ReadFile(root->Path() + "/retail tfc/tempdecal.wad"), StandInWad(bitmap));
   }
 
   // Restore Game Spray asks once; Yes deletes tempdecal.wad of the selected mods only and makes
@@ -303,7 +305,7 @@ private slots:
     QCOMPARE(progressAtSummary, 4);
     QCOMPARE(maximumAtSummary, 4);
     QCOMPARE(window->Progress()->value(), 0);
-    QCOMPARE(ReadFile(Destination("cstrike")), kStandInWadHeader + bitmap);
+    QCOMPARE(ReadFile(Destination("cstrike")), StandInWad(bitmap));
     QCOMPARE(ReadFile(Destination("dod")), kOldSpray);
     QCOMPARE(ReadFile(Destination("ricochet")), kOldSpray);
     QCOMPARE(ReadFile(Destination("valve")), SprayWadBytes("ready-made"));
@@ -346,7 +348,7 @@ private slots:
     }
     QCOMPARE(programFilesAtMessage.at(0), (Lines{"Zavex.ini", "qlumpy"}));
     QCOMPARE(window->Progress()->value(), 0);
-    QCOMPARE(ReadFile(Destination("cstrike")), kStandInWadHeader + first);
+    QCOMPARE(ReadFile(Destination("cstrike")), StandInWad(first));
     for (const char* mod : {"dod", "ricochet", "valve"})
       QCOMPARE(ReadFile(Destination(mod)), kOldSpray);
     QCOMPARE(StandInRuns(records), 2);
@@ -379,7 +381,7 @@ private slots:
     QVERIFY(prompts.messages[0].icon == MsgIcon::Stop);
     QCOMPARE(window->Progress()->value(), 0);
     QCOMPARE(ReadFile(Destination("cstrike")), SprayWadBytes("good"));
-    QCOMPARE(ReadFile(Destination("dod")), kStandInWadHeader + bitmap);
+    QCOMPARE(ReadFile(Destination("dod")), StandInWad(bitmap));
     QCOMPARE(ReadFile(Destination("ricochet")), kOldSpray);
     QCOMPARE(ReadFile(Destination("valve")), kOldSpray);
   }
@@ -489,8 +491,7 @@ private slots:
     QVERIFY(!window->Button("cancelCreateSprays")->isVisible());
     QVERIFY(window->Button("refresh")->isEnabled());
     for (const std::string& mod : ModFolders())
-      QVERIFY2(ReadFile(halfLife + "/" + mod + "/tempdecal.wad").starts_with(kStandInWadHeader),
-               mod.c_str());
+      QVERIFY2(IsStandInWad(ReadFile(halfLife + "/" + mod + "/tempdecal.wad")), mod.c_str());
   }
 
   // Cancel in the middle of the renames: the mods renamed by then have both new files, every
@@ -570,6 +571,43 @@ private slots:
       QVERIFY(!fs::exists(halfLife + "/" + mod + "/tempdecal.wad"));
     }
     QCOMPARE(ProgramFiles(), (Lines{"Zavex.ini", "qlumpy"}));
+  }
+
+  // Cancel while qlumpy works on a spray (here a stand-in that would take minutes) ends that
+  // compile at once, long before the tool's limit of a minute: the run ends, every mod keeps both
+  // of its old files, and neither the compile's temporaries nor the tool are left behind.
+  void cancelEndsTheCompileThatRuns() {
+    const std::string started = records + "/slow started";
+    WriteCopyingTool(Tool(), records,
+                     "case \"$bmp\" in *slow*) echo $$ > '" + started + "'; sleep 120;; esac\n");
+    Bitmap("quick.bmp");
+    Bitmap("slow.bmp");
+    Start();
+    for (const char* mod : kMods)
+      root->WriteFile(std::string("hl/") + mod + "/tempdecal.wad", "the game's logo");
+    ApplyTo("quick.bmp", {0, 2});
+    ApplyTo("slow.bmp", {1});
+
+    QTest::mouseClick(window->Button("createSprays"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(ReadFile(started).ends_with("\n"), 20000);
+    QTest::mouseClick(window->Button("cancelCreateSprays"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsCreatingSprays(), 20000);
+
+    QCOMPARE(prompts.Texts(), Lines{"Create Sprays was cancelled. 0 mods have the new spray; every "
+                                    "other mod keeps its old spray files."});
+    QCOMPARE(StandInRuns(records), 2);
+    const pid_t tool = static_cast<pid_t>(std::stol(ReadFile(started)));
+    QCOMPARE(::kill(tool, 0), -1); // ended and reaped
+    for (const char* mod : kMods) {
+      QCOMPARE(ReadFile(Destination(mod)), kOldSpray);
+      QCOMPARE(ReadFile(halfLife + "/" + mod + "/tempdecal.wad"), std::string("the game's logo"));
+    }
+    for (const std::string& mod : ModFolders())
+      for (const auto& entry : fs::directory_iterator(halfLife + "/" + mod))
+        QVERIFY2(entry.path().extension() != ".tmp", entry.path().c_str());
+    QCOMPARE(ProgramFiles(), (Lines{"Zavex.ini", "qlumpy"}));
+    QCOMPARE(window->Progress()->value(), 0);
+    QVERIFY(window->Button("createSprays")->isEnabled());
   }
 
   void compileToWadIsOfferedForAValidSprayAndProposesItsName() {
@@ -652,7 +690,7 @@ private slots:
     QCOMPARE(StandInRuns(records), toolRuns);
     if (icon == int(MsgIcon::Information))
       QCOMPARE(ReadFile(chosenPath),
-               name.ends_with(".wad") ? ReadFile(sprayPath) : kStandInWadHeader + sprayPath);
+               name.ends_with(".wad") ? ReadFile(sprayPath) : StandInWad(sprayPath));
     else
       QVERIFY(!fs::exists(chosenPath));
     QCOMPARE(ProgramFiles(), (Lines{"Zavex.ini", "qlumpy"}));

@@ -13,7 +13,9 @@
 #include <functional>
 #include <iterator>
 #include <regex>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <csignal>
@@ -900,22 +902,21 @@ bool ProcessState(pid_t pid, char& state) {
   return true;
 }
 
-TEST_F(RunProgramTest, TimeLimitKillsTheProgramAndWhatItStarted) {
-  const std::string pids = PathOf("pids");
-  const auto run = platform::RunProgramHidden(
-      {"/bin/sh", "-c", "sleep 30 & echo $$ $! > \"$1\"; wait", "sh", pids}, 3s);
-  EXPECT_TRUE(run.started);
-  EXPECT_TRUE(run.timedOut);
-  EXPECT_EQ(run.exitStatus, -1);
+// A shell that starts a long sleep, writes both their pids into `pids` and waits for it.
+std::vector<std::string> ShellWithASleep(const std::string& pids) {
+  return {"/bin/sh", "-c", "sleep 30 & echo $$ $! > \"$1\"; wait", "sh", pids};
+}
 
+// After a run of ShellWithASleep was ended: the shell, our child, was reaped, not left as a
+// zombie, and its sleep got the kill too.
+void ExpectTheShellAndItsSleepEnded(const std::string& pids) {
   std::ifstream in(pids);
   pid_t shell = 0, sleeper = 0;
   ASSERT_TRUE(in >> shell >> sleeper) << "the shell did not get to write its pids";
-  // The shell was our child: it must have been reaped, not left as a zombie.
   EXPECT_EQ(::kill(shell, 0), -1);
   EXPECT_EQ(errno, ESRCH);
-  // The sleep was the shell's child: it got the kill too, but finishing its exit and being
-  // reaped by whoever inherits it happens on its own schedule, so allow it to get there.
+  // Finishing the sleep's exit and its reaping by whoever inherits it happen on their own
+  // schedule, so allow it to get there.
   char state = '?';
   bool dead = false;
   for (int look = 0; look < 500 && !dead; ++look) {
@@ -923,6 +924,48 @@ TEST_F(RunProgramTest, TimeLimitKillsTheProgramAndWhatItStarted) {
     if (!dead) ::usleep(10000);
   }
   EXPECT_TRUE(dead) << "sleep " << sleeper << " is still running, state " << state;
+}
+
+TEST_F(RunProgramTest, TimeLimitKillsTheProgramAndWhatItStarted) {
+  const std::string pids = PathOf("pids");
+  const auto run = platform::RunProgramHidden(ShellWithASleep(pids), 3s);
+  EXPECT_TRUE(run.started);
+  EXPECT_TRUE(run.timedOut);
+  EXPECT_FALSE(run.stopped);
+  EXPECT_EQ(run.exitStatus, -1);
+  ExpectTheShellAndItsSleepEnded(pids);
+}
+
+// A stop asked for on another thread ends the program and what it started at once, long before
+// its limit; one asked for before the run starts nothing.
+TEST_F(RunProgramTest, AStopFromAnotherThreadKillsTheProgramAndWhatItStarted) {
+  const std::string pids = PathOf("pids");
+  std::stop_source stop;
+  std::thread asker([&] {
+    // Once the shell has written its pids, so that the test can look for them afterwards.
+    for (int look = 0; look < 2000; ++look) {
+      std::ifstream in(pids);
+      const std::string text((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+      if (text.find('\n') != std::string::npos) break;
+      ::usleep(10000);
+    }
+    stop.request_stop();
+  });
+  const auto run = platform::RunProgramHidden(ShellWithASleep(pids), 600s, stop.get_token());
+  asker.join();
+  EXPECT_TRUE(run.started);
+  EXPECT_TRUE(run.stopped);
+  EXPECT_FALSE(run.timedOut);
+  EXPECT_EQ(run.exitStatus, -1);
+  ExpectTheShellAndItsSleepEnded(pids);
+
+  const std::string mark = PathOf("mark");
+  const auto early = platform::RunProgramHidden({"/bin/sh", "-c", "echo > \"$1\"", "sh", mark}, 10s,
+                                                stop.get_token());
+  EXPECT_FALSE(early.started);
+  EXPECT_TRUE(early.stopped);
+  EXPECT_FALSE(fs::exists(mark));
 }
 
 TEST_F(RunProgramTest, OwnStandardErrorGoneIsNoReasonToDie) {

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,7 @@ using Names = std::vector<std::string>;
 
 namespace {
 
-using testsupport::kStandInWadHeader;
+using testsupport::StandInWad;
 
 const std::string kOldSpray = "the player's old pldecal.wad";
 
@@ -118,7 +119,7 @@ TEST_F(SprayInstallerTest, CompileHandsTheScriptToTheToolAndReplacesTheDestinati
 
   EXPECT_EQ(Installer().CompileBitmap(bitmap, destination), std::nullopt);
 
-  EXPECT_EQ(ReadFile(destination), kStandInWadHeader + bitmap);
+  EXPECT_EQ(ReadFile(destination), StandInWad(bitmap));
   // One argument, the script, to the tool in the program folder, run by its full path.
   EXPECT_EQ(ReadFile(records + "/args"), "1\n");
   EXPECT_EQ(ReadFile(records + "/tools"), Tool(program) + "\n");
@@ -151,7 +152,7 @@ TEST_F(SprayInstallerTest, CompileCreatesAMissingDestinationFile) {
 
   EXPECT_EQ(Installer().CompileBitmap(bitmap, destination), std::nullopt);
 
-  EXPECT_EQ(ReadFile(destination), kStandInWadHeader + bitmap);
+  EXPECT_EQ(ReadFile(destination), StandInWad(bitmap));
   EXPECT_EQ(FilesIn(root + "/exports"), Names{"red.wad"});
 }
 
@@ -159,8 +160,10 @@ TEST_F(SprayInstallerTest, CompileCreatesAMissingDestinationFile) {
 // the old pldecal.wad stays byte for byte and no temporary file is left behind.
 struct CompileFailureCase {
   const char* name = "";
-  enum class Tool { None, Script, Copying } tool = Tool::None;
+  // Writes: a tool that exits cleanly after writing `written` as the WAD.
+  enum class Tool { None, Script, Copying, Writes } tool = Tool::None;
   std::string body = {}; // the script's body, or what the copying tool does after writing its WAD
+  std::string written = {};
   fs::perms perms = fs::perms(0755);
   bool destinationFolderExists = true;
   std::chrono::milliseconds limit = spraybuild::kToolTimeLimit;
@@ -181,6 +184,12 @@ TEST_P(CompileFailureTest, LeavesTheOldSprayAndNoTemporaryFiles) {
   const CompileFailureCase& c = GetParam();
   if (c.tool == Tool::Script) InstallTool(c.body, c.perms);
   if (c.tool == Tool::Copying) InstallCopyingTool(c.body);
+  if (c.tool == Tool::Writes) {
+    WriteFile("records/written.wad", c.written);
+    InstallTool("tr -d '\\r' < \"$1\" | sed -n 's/^\\$DEST    \"\\(.*\\)\"$/\\1/p' | "
+                "while read -r d; do cat '" +
+                records + "/written.wad' > \"$d\"; done\n");
+  }
   const std::string destination =
       c.destinationFolderExists ? OldDestination("cstrike") : Destination("gone");
 
@@ -245,26 +254,33 @@ INSTANTIATE_TEST_SUITE_P(
                            .body = "exit 0\n",
                            .kind = Kind::ToolFailed,
                            .message = "qlumpy finished but did not write the spray's WAD file."},
-        CompileFailureCase{
-            .name = "WritesNoWad",
-            .tool = Tool::Script,
-            .body = "tr -d '\\r' < \"$1\" | sed -n 's/^\\$DEST    \"\\(.*\\)\"$/\\1/p' | "
-                    "while read -r d; do echo garbage-garbage > \"$d\"; done\n",
-            .kind = Kind::ToolFailed,
-            .message =
-                "qlumpy finished, but the WAD file it wrote cannot be read:\nnot a WAD3 file"},
-        // The whole WAD is read before it replaces anything: a header whose one lump lies
-        // beyond the end of the file is no spray, whatever the tool's exit status says.
-        CompileFailureCase{
-            .name = "WritesATruncatedWad",
-            .tool = Tool::Script,
-            .body = "tr -d '\r' < \"$1\" | sed -n 's/^\\$DEST    \"\\(.*\\)\"$/\\1/p' | "
-                    "while read -r d; do printf 'WAD3\\001\\000\\000\\000\\014\\000\\000\\000' > "
-                    "\"$d\"; "
-                    "done\n",
-            .kind = Kind::ToolFailed,
-            .message = "qlumpy finished, but the WAD file it wrote cannot be read:\nthe WAD "
-                       "directory lies outside the file"},
+        // What the tool wrote is checked as the game checks a spray before it replaces
+        // anything, whatever the tool's exit status says: bytes after the WAD's directory, a
+        // texture wider than the game draws, a file larger than it takes.
+        CompileFailureCase{.name = "WritesNoWad",
+                           .tool = Tool::Writes,
+                           .written = std::string(2048, 'x'),
+                           .kind = Kind::ToolFailed,
+                           .message = "qlumpy finished, but the game would not load the WAD file "
+                                      "it wrote:\nnot a WAD3 file"},
+        CompileFailureCase{.name = "WritesBytesAfterTheDirectory",
+                           .tool = Tool::Writes,
+                           .written = testsupport::SprayWadBytes("red") + "trailing",
+                           .kind = Kind::ToolFailed,
+                           .message = "qlumpy finished, but the game would not load the WAD file "
+                                      "it wrote:\nthe directory is not at the end"},
+        CompileFailureCase{.name = "WritesATooWideTexture",
+                           .tool = Tool::Writes,
+                           .written = testsupport::SprayWadBytes("wide", 272, 16),
+                           .kind = Kind::ToolFailed,
+                           .message = "qlumpy finished, but the game would not load the WAD file "
+                                      "it wrote:\ntexture 272 wide, at most 256"},
+        CompileFailureCase{.name = "WritesATooLargeWad",
+                           .tool = Tool::Writes,
+                           .written = testsupport::SprayWadBytes("large", 128, 128),
+                           .kind = Kind::ToolFailed,
+                           .message = "qlumpy finished, but the game would not load the WAD file "
+                                      "it wrote:\nmore than 20,480 bytes"},
         // Only the hanging tool gets a short limit: the others must finish however busy the
         // machine is, under the normal one.
         CompileFailureCase{.name = "Hangs",
@@ -350,7 +366,8 @@ TEST_F(SprayInstallerTest, CompilesThatCannotReachTheToolMakeNoFile) {
   }
 }
 
-// The failures no stand-in tool can bring about here, and the ways a time limit is told.
+// The failures no stand-in tool can bring about here (a stopped compile ends its run as
+// cancelled, untold), and the ways a time limit is told.
 TEST(DescribeFailure, TextsOfTheTemporariesAndOfTheLimit) {
   struct Case {
     Kind kind;
@@ -361,6 +378,8 @@ TEST(DescribeFailure, TextsOfTheTemporariesAndOfTheLimit) {
       {Kind::ScriptTempFailed, 0ms, "Error creating temporary script file."},
       {Kind::WadTempFailed, 0ms, "Error creating temporary wad file."},
       {Kind::ScriptWriteFailed, 0ms, "Error writing temporary script file."},
+      {Kind::ToolStopped, 0ms,
+       "\"qlumpy\" was stopped before it finished.\nThe spray was not created."},
       {Kind::ToolTimedOut, 60s,
        "\"qlumpy\" did not finish within 60 seconds and was stopped.\nThe spray was not created."},
       {Kind::ToolTimedOut, 1s,
@@ -421,7 +440,7 @@ TEST_F(SprayInstallerTest, InstallAllPutsBothFilesInPlaceLockedOneStepPerEntry) 
   EXPECT_TRUE(report.Succeeded());
   EXPECT_EQ(steps, 3); // the entry without a spray too
   for (const std::string& file : {Destination("cstrike"), Steam(Destination("cstrike"))}) {
-    EXPECT_EQ(ReadFile(file), kStandInWadHeader + bitmap) << file;
+    EXPECT_EQ(ReadFile(file), StandInWad(bitmap)) << file;
     EXPECT_FALSE(HasWriteBit(file)) << file;
   }
   for (const std::string& file : {Destination("valve"), Steam(Destination("valve"))}) {
@@ -450,10 +469,10 @@ TEST_F(SprayInstallerTest, OneBitmapInFiveModsIsCompiledOnce) {
   EXPECT_TRUE(report.Succeeded());
   EXPECT_EQ(ToolRuns(), 2);
   for (const char* mod : {"cstrike", "dod", "gearbox", "tfc", "valve"}) {
-    EXPECT_EQ(ReadFile(Destination(mod)), kStandInWadHeader + bitmap) << mod;
-    EXPECT_EQ(ReadFile(Steam(Destination(mod))), kStandInWadHeader + bitmap) << mod;
+    EXPECT_EQ(ReadFile(Destination(mod)), StandInWad(bitmap)) << mod;
+    EXPECT_EQ(ReadFile(Steam(Destination(mod))), StandInWad(bitmap)) << mod;
   }
-  EXPECT_EQ(ReadFile(Destination("ricochet")), kStandInWadHeader + other);
+  EXPECT_EQ(ReadFile(Destination("ricochet")), StandInWad(other));
 }
 
 // The game keeps a read-only spray; the player asked for the new one, so Zavex replaces it.
@@ -474,8 +493,8 @@ TEST_F(SprayInstallerTest, ReadOnlySpraysAreReplacedAndTheCacheGoes) {
       Installer().InstallAll(std::vector{Entry("cstrike", destination, bitmap)}, {});
 
   EXPECT_TRUE(report.Succeeded());
-  EXPECT_EQ(ReadFile(destination), kStandInWadHeader + bitmap);
-  EXPECT_EQ(ReadFile(steam), kStandInWadHeader + bitmap);
+  EXPECT_EQ(ReadFile(destination), StandInWad(bitmap));
+  EXPECT_EQ(ReadFile(steam), StandInWad(bitmap));
   EXPECT_FALSE(HasWriteBit(destination));
   EXPECT_FALSE(HasWriteBit(steam));
   EXPECT_FALSE(fs::exists(cache));
@@ -511,8 +530,8 @@ TEST_F(SprayInstallerTest, InstallAllStopsAtTheFirstFailedCompile) {
   EXPECT_EQ(report.failures[0].modName, "dod");
   EXPECT_EQ(report.failures[0].path, missing);
   EXPECT_EQ(steps, 2);
-  EXPECT_EQ(ReadFile(Destination("cstrike")), kStandInWadHeader + first);
-  EXPECT_EQ(ReadFile(Steam(Destination("cstrike"))), kStandInWadHeader + first);
+  EXPECT_EQ(ReadFile(Destination("cstrike")), StandInWad(first));
+  EXPECT_EQ(ReadFile(Steam(Destination("cstrike"))), StandInWad(first));
   for (const char* untouched : {"dod", "gearbox", "ricochet", "valve"}) {
     EXPECT_EQ(ReadFile(Destination(untouched)), kOldSpray) << untouched;
     EXPECT_FALSE(fs::exists(Steam(Destination(untouched)))) << untouched;
@@ -555,7 +574,7 @@ TEST_F(SprayInstallerTest, FailedWritesAreCollectedAndTheRunGoesOn) {
                 "An unexpected error occurred after executing \"qlumpy\".\nError#: 2\nRetail Gone, "
                 "tempdecal.wad: No such file or directory");
   EXPECT_EQ(ReadFile(Destination("cstrike")), kOldSpray);
-  EXPECT_EQ(ReadFile(Destination("dod")), kStandInWadHeader + bitmap);
+  EXPECT_EQ(ReadFile(Destination("dod")), StandInWad(bitmap));
   // Its tempdecal.wad was refused, so gearbox's pldecal.wad did not go in either.
   EXPECT_EQ(ReadFile(Destination("gearbox")), kOldSpray);
   EXPECT_FALSE(fs::exists(locked));
@@ -579,7 +598,7 @@ TEST_F(SprayInstallerTest, ACacheThatStaysIsReported) {
             "The spray cache of cstrike could not be deleted.\nError#: 13\ncstrike, custom.hpk: "
             "Permission denied");
   EXPECT_TRUE(fs::exists(cache));
-  EXPECT_EQ(ReadFile(Destination("cstrike")), kStandInWadHeader + bitmap);
+  EXPECT_EQ(ReadFile(Destination("cstrike")), StandInWad(bitmap));
 }
 
 // A bitmap changed on disk after it was checked and applied is checked again before it is
@@ -779,13 +798,12 @@ TEST_F(SprayInstallerTest, ACancelLeavesEachModAllOldOrAllNew) {
     WriteFile("hl/" + mod + "/tempdecal.wad", "the game's logo");
   }
   std::atomic<int> renames{0};
-  std::atomic<bool> cancel{false};
+  std::stop_source cancel;
   platform::SetFileCallObserverForTests([&](platform::FileCall call, const std::string&) {
-    if (call == platform::FileCall::Rename && ++renames == 6) cancel = true;
+    if (call == platform::FileCall::Rename && ++renames == 6) cancel.request_stop();
   });
 
-  const spraybuild::InstallReport report =
-      Installer().InstallAll(entries, {}, [&] { return cancel.load(); });
+  const spraybuild::InstallReport report = Installer().InstallAll(entries, {}, cancel.get_token());
 
   platform::SetFileCallObserverForTests({});
   EXPECT_TRUE(report.cancelled);

@@ -1,5 +1,5 @@
 // Starting the tool on Windows: its arguments arrive as given, its complaint is read, and its
-// time limit ends it together with whatever it started.
+// time limit or a stop ends it together with whatever it started.
 #include "platform/Paths.h"
 #include "platform/Process.h"
 
@@ -7,6 +7,8 @@
 
 #include <cerrno>
 #include <chrono>
+#include <stop_token>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -93,6 +95,36 @@ TEST_F(WindowsProcessTest, TheTimeLimitEndsAHungToolAndWhatItStarted) {
   ASSERT_NE(Attributes(grandMark), INVALID_FILE_ATTRIBUTES) << "the grandchild never started";
   EXPECT_TRUE(Released(mark));
   EXPECT_TRUE(Released(grandMark));
+}
+
+// A stop asked for on another thread ends the tool and what it started at once, long before its
+// limit; one asked for before the run starts nothing.
+TEST_F(WindowsProcessTest, AStopFromAnotherThreadEndsTheToolAndWhatItStarted) {
+  const std::string mark = In("child.mark");
+  const std::string grandMark = In("grandchild.mark");
+  std::stop_source stop;
+  std::thread asker([&] {
+    // Once both have started, so that the test can see them end.
+    for (int look = 0; look < 2000 && Attributes(grandMark) == INVALID_FILE_ATTRIBUTES; ++look)
+      ::Sleep(10);
+    stop.request_stop();
+  });
+  const ProgramRun run =
+      RunProgramHidden({Child(), "hang", mark, grandMark}, 600s, stop.get_token());
+  asker.join();
+  ASSERT_TRUE(run.started) << run.error;
+  EXPECT_TRUE(run.stopped);
+  EXPECT_FALSE(run.timedOut);
+  EXPECT_EQ(run.exitStatus, -1);
+  ASSERT_NE(Attributes(grandMark), INVALID_FILE_ATTRIBUTES) << "the grandchild never started";
+  EXPECT_TRUE(Released(mark));
+  EXPECT_TRUE(Released(grandMark));
+
+  const std::string out = In("early.txt");
+  const ProgramRun early = RunProgramHidden({Child(), "args", out, "x"}, 60s, stop.get_token());
+  EXPECT_FALSE(early.started);
+  EXPECT_TRUE(early.stopped);
+  EXPECT_EQ(Attributes(out), INVALID_FILE_ATTRIBUTES);
 }
 
 } // namespace
