@@ -53,8 +53,10 @@ ReadResult ReadRegularFile(const std::string& path, std::uintmax_t maxBytes);
 ReadResult ReadFileStart(const std::string& path, std::size_t n);
 
 // The first `n` bytes of a small regular file, as ReadFileStart reads them but with no answer
-// about write permission (`writable` stays false) and one read where the file's size allows:
-// for lists that read a file from each of thousands of folders (every mod's liblist.gam).
+// about write permission (`writable` stays false), one open that tells a regular file from
+// anything else without blocking (only a link is looked at before it is opened) and one read
+// where the file's size allows: for lists that read a file from each of thousands of folders
+// (every mod's liblist.gam).
 ReadResult ReadSmallFileStart(const std::string& path, std::size_t n);
 
 // --- temporary names ----------------------------------------------------------------------

@@ -7,12 +7,34 @@
 
 namespace platform {
 
+namespace {
+
+// Opens `path` for reading when it is a regular file, in the fewest calls the rules allow: the
+// open itself refuses a link (O_NOFOLLOW) and cannot block on a pipe (O_NONBLOCK), and the open
+// file's type decides whether it is read. Only a link, which anyone can point at a device, is
+// looked at before it is opened. A device node under the name itself takes root to make.
+int OpenSmallRegularFile(const std::string& path, posix::UniqueFd& fd, struct stat& st) {
+  using namespace posix;
+  fd = UniqueFd(OpenRetrying(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW));
+  if (!fd.Valid()) {
+    // Linux and macOS say ELOOP for a link refused by O_NOFOLLOW, the BSDs EMLINK.
+    if (errno == ELOOP || errno == EMLINK) return OpenRegularForReading(path, fd, st);
+    return errno;
+  }
+  NoteCall(FileCall::Stat, path);
+  if (::fstat(fd.Get(), &st) != 0) return errno;
+  if (!S_ISREG(st.st_mode)) return NotRegularError(st.st_mode);
+  return 0;
+}
+
+} // namespace
+
 ReadResult ReadSmallFileStart(const std::string& path, std::size_t n) {
   using namespace posix;
   ReadResult result;
   UniqueFd fd;
   struct stat st {};
-  if (const int error = OpenRegularForReading(path, fd, st)) {
+  if (const int error = OpenSmallRegularFile(path, fd, st)) {
     result.error = error;
     return result;
   }
