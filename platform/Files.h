@@ -59,6 +59,11 @@ ReadResult ReadFileStart(const std::string& path, std::size_t n);
 // (every mod's liblist.gam).
 ReadResult ReadSmallFileStart(const std::string& path, std::size_t n);
 
+// A whole small regular file, refused with EFBIG when the open file is larger than `maxBytes`,
+// opened as ReadSmallFileStart opens it and read as far as the size it has when opened, with
+// the answer about write permission: for the spray of every row the mod list shows.
+ReadResult ReadSmallRegularFile(const std::string& path, std::uintmax_t maxBytes);
+
 // --- temporary names ----------------------------------------------------------------------
 
 struct TempFile {

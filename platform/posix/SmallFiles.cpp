@@ -4,6 +4,7 @@
 #include "platform/posix/PosixFiles.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace platform {
 
@@ -47,6 +48,35 @@ ReadResult ReadSmallFileStart(const std::string& path, std::size_t n) {
   }
   bytes.resize(static_cast<std::size_t>(got));
   result.bytes = std::move(bytes);
+  return result;
+}
+
+ReadResult ReadSmallRegularFile(const std::string& path, std::uintmax_t maxBytes) {
+  using namespace posix;
+  ReadResult result;
+  UniqueFd fd;
+  struct stat st {};
+  if (const int error = OpenSmallRegularFile(path, fd, st)) {
+    result.error = error;
+    return result;
+  }
+  const auto size = static_cast<std::uintmax_t>(st.st_size);
+  if (size > maxBytes) {
+    result.error = EFBIG;
+    return result;
+  }
+  // The size the open file has is what is read, so a file written to meanwhile is still read
+  // no further than the limit.
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  const ssize_t got = ReadUpTo(fd.Get(), bytes.data(), bytes.size());
+  if (got < 0) {
+    result.error = errno;
+    return result;
+  }
+  bytes.resize(static_cast<std::size_t>(got));
+  result.bytes = std::move(bytes);
+  // The mode bits for our class, and the host's own answer, which adds read-only mounts.
+  result.writable = ModeLetsUsWrite(st) && ::access(path.c_str(), W_OK) == 0;
   return result;
 }
 
