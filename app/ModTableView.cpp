@@ -79,14 +79,26 @@ private:
 } // namespace
 
 void ModTableModel::Reset() {
-  beginResetModel();
+  // The old rows go and the new ones come as two changes of rows rather than a reset of the
+  // model: the columns stay, so the header is neither measured nor drawn again.
   m_pictures.clear();
-  endResetModel();
+  if (m_rows > 0) {
+    beginRemoveRows(QModelIndex(), 0, m_rows - 1);
+    m_rows = 0;
+    endRemoveRows();
+  }
+  const int rows = m_table == nullptr ? 0 : static_cast<int>(m_table->size());
+  if (rows > 0) {
+    beginInsertRows(QModelIndex(), 0, rows - 1);
+    m_rows = rows;
+    endInsertRows();
+  }
 }
 
 void ModTableModel::Detach() {
   beginResetModel();
   m_table = nullptr;
+  m_rows = 0;
   m_pictures.clear();
   endResetModel();
 }
@@ -101,12 +113,12 @@ void ModTableModel::RowsChanged(std::span<const std::size_t> rows) {
 
 void ModTableModel::InstalledChanged() {
   m_pictures.clear();
-  if (m_table == nullptr || m_table->empty()) return;
-  emit dataChanged(index(0, kInstalled), index(static_cast<int>(m_table->size()) - 1, kInstalled));
+  if (m_table == nullptr || m_rows == 0) return;
+  emit dataChanged(index(0, kInstalled), index(m_rows - 1, kInstalled));
 }
 
 int ModTableModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() || m_table == nullptr ? 0 : static_cast<int>(m_table->size());
+  return parent.isValid() ? 0 : m_rows;
 }
 
 int ModTableModel::columnCount(const QModelIndex& parent) const {
@@ -114,7 +126,9 @@ int ModTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ModTableModel::data(const QModelIndex& index, int role) const {
-  if (m_table == nullptr || !index.isValid() || index.row() >= static_cast<int>(m_table->size()))
+  // The table may already hold the next lines while the views are told the old rows go.
+  if (m_table == nullptr || !index.isValid() || index.row() >= m_rows ||
+      index.row() >= static_cast<int>(m_table->size()))
     return {};
   const auto row = static_cast<std::size_t>(index.row());
   const mods::ModEntry& entry = (*m_table)[row];

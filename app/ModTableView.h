@@ -24,9 +24,9 @@ public:
   enum Column { kMod, kGame, kSpray, kInstalled, kColumnCount };
 
   ModTableModel(const mods::ModTable& table, QObject* parent = nullptr)
-      : QAbstractTableModel(parent), m_table(&table) {}
+      : QAbstractTableModel(parent), m_table(&table), m_rows(static_cast<int>(table.size())) {}
 
-  // The table was built anew.
+  // The table was built anew: the rows the views know of are replaced by the table's.
   void Reset();
   // The table is about to go while the view may still be drawn: from here on the model is
   // empty.
@@ -52,6 +52,9 @@ private:
   QPixmap InstalledPicture(std::size_t row) const;
 
   const mods::ModTable* m_table;
+  // The rows the views have been told of: the table changes first and the views learn of it
+  // after.
+  int m_rows;
   int m_pictureHeight = 16;
   SprayNameOf m_sprayNameOf;
   // The pictures of the rows shown so far, made once each: the view asks on every paint.

@@ -17,7 +17,8 @@ std::string GameSprayProblem(std::span<const std::uint8_t> bytes) {
 
 InstalledSpray ReadInstalledSpray(const std::string& tempdecalPath) {
   InstalledSpray installed;
-  const platform::ReadResult read = platform::ReadRegularFile(tempdecalPath, kMaxGameSprayBytes);
+  const platform::ReadResult read =
+      platform::ReadSmallRegularFile(tempdecalPath, kMaxGameSprayBytes);
   if (read.error == ENOENT || read.error == ENOTDIR) return installed;
   installed.state = InstalledState::Damaged;
   if (read.error != 0) return installed;

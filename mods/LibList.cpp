@@ -90,8 +90,11 @@ std::string LibListGame(std::string_view text) {
   std::string game;
   std::size_t start = 0;
   while (start < text.size()) {
-    const std::size_t end = text.find_first_of("\r\n", start);
-    const std::size_t stop = end == std::string_view::npos ? text.size() : end;
+    // A plain loop: find_first_of looks each byte up in its set with a call of its own, which
+    // was most of the time spent on a file.
+    std::size_t stop = start;
+    while (stop < text.size() && text[stop] != '\n' && text[stop] != '\r')
+      ++stop;
     LineReader line(text.substr(start, stop - start));
     std::string_view key;
     std::string_view value;

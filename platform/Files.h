@@ -53,9 +53,16 @@ ReadResult ReadRegularFile(const std::string& path, std::uintmax_t maxBytes);
 ReadResult ReadFileStart(const std::string& path, std::size_t n);
 
 // The first `n` bytes of a small regular file, as ReadFileStart reads them but with no answer
-// about write permission (`writable` stays false) and one read where the file's size allows:
-// for lists that read a file from each of thousands of folders (every mod's liblist.gam).
+// about write permission (`writable` stays false), one open that tells a regular file from
+// anything else without blocking (only a link is looked at before it is opened) and one read
+// where the file's size allows: for lists that read a file from each of thousands of folders
+// (every mod's liblist.gam).
 ReadResult ReadSmallFileStart(const std::string& path, std::size_t n);
+
+// A whole small regular file, refused with EFBIG when the open file is larger than `maxBytes`,
+// opened as ReadSmallFileStart opens it and read as far as the size it has when opened, with
+// the answer about write permission: for the spray of every row the mod list shows.
+ReadResult ReadSmallRegularFile(const std::string& path, std::uintmax_t maxBytes);
 
 // --- temporary names ----------------------------------------------------------------------
 

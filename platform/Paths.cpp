@@ -28,7 +28,10 @@ bool IsAbsolutePath(std::string_view path) {
 }
 
 std::string JoinPath(std::string_view folder, std::string_view name) {
-  std::string joined(folder);
+  // One allocation: the mod list joins several paths for each of thousands of folders.
+  std::string joined;
+  joined.reserve(folder.size() + 1 + name.size());
+  joined += folder;
   joined += kPathSeparator;
   joined += name;
   return joined;

@@ -10,4 +10,8 @@ ReadResult ReadSmallFileStart(const std::string& path, std::size_t n) {
   return result;
 }
 
+ReadResult ReadSmallRegularFile(const std::string& path, std::uintmax_t maxBytes) {
+  return ReadRegularFile(path, maxBytes);
+}
+
 } // namespace platform

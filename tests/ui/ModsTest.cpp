@@ -640,9 +640,15 @@ private slots:
     QCOMPARE(dlg->ModLines(), (Lines{"Alpha", "Twin -- blue.wad", "valve -- red.bmp"}));
     QVERIFY(Enabled("createSprays"));
 
+    // The new lines come without the old selection.
+    dlg->SelectMods({0, 1});
+    QVERIFY(Enabled("clearSelected"));
     Click("refresh");
     QCOMPARE(dlg->ModLines(), (Lines{"Alpha", "Twin", "valve"}));
     QVERIFY(!Enabled("createSprays"));
+    QVERIFY(SelectedMods().empty());
+    QVERIFY(!Enabled("applyToSelected"));
+    QVERIFY(!Enabled("clearSelected"));
   }
 
   // Enter in the name box adds, as Add would, once Add is enabled; before that it does nothing.

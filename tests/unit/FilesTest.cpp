@@ -637,21 +637,33 @@ TEST_F(FilesReadTest, ReadsRegularFilesWithinTheLimitAndRefusesEverythingElse) {
       {"pipe.ini", EINVAL, "", false},    {"device.ini", EINVAL, "", false},
       {"sparse.ini", EFBIG, "", false},
   };
+  // The small read, with its quicker open, answers alike.
   for (const auto& c : cases) {
-    const platform::ReadResult read = platform::ReadRegularFile(PathOf(c.name), 10);
-    EXPECT_EQ(read.error, c.error) << c.name;
-    EXPECT_EQ(read.bytes, c.bytes) << c.name;
-    EXPECT_EQ(read.writable, c.writable) << c.name;
+    for (const auto read : {platform::ReadRegularFile, platform::ReadSmallRegularFile}) {
+      const platform::ReadResult result = read(PathOf(c.name), 10);
+      const char* which = read == platform::ReadRegularFile ? "" : " small";
+      EXPECT_EQ(result.error, c.error) << c.name << which;
+      EXPECT_EQ(result.bytes, c.bytes) << c.name << which;
+      EXPECT_EQ(result.writable, c.writable) << c.name << which;
+    }
   }
   EXPECT_EQ(platform::ReadRegularFile(PathOf("plain.ini"), 0).error, EFBIG);
+  EXPECT_EQ(platform::ReadSmallRegularFile(PathOf("plain.ini"), 0).error, EFBIG);
 }
 
+// The start of a file, also as the lists read one from every folder: the quicker open refuses
+// the same entries, follows a link to a regular file and never opens the device behind one.
 TEST_F(FilesReadTest, ReadsTheStartOfAFile) {
   std::string big(200 * 1024, 'x');
   big.front() = 'B';
   Write("spray.bmp", "BM header and more");
   Write("big.bmp", big);
   MakeFifo("pipe.bmp");
+  fs::create_directory(PathOf("folder.bmp"));
+  fs::create_symlink(PathOf("spray.bmp"), PathOf("link.bmp"));
+  fs::create_symlink(PathOf("pipe.bmp"), PathOf("piped.bmp"));
+  fs::create_symlink("/dev/zero", PathOf("device.bmp"));
+  fs::create_symlink(PathOf("gone.bmp"), PathOf("dangling.bmp"));
   struct Case {
     const char* name;
     std::size_t n;
@@ -667,11 +679,19 @@ TEST_F(FilesReadTest, ReadsTheStartOfAFile) {
       {"big.bmp", big.size() + 1, 0, big},
       {"pipe.bmp", 2, EINVAL, ""},
       {"missing.bmp", 2, ENOENT, ""},
+      {"folder.bmp", 2, EISDIR, ""},
+      {"link.bmp", 2, 0, "BM"},
+      {"piped.bmp", 2, EINVAL, ""},
+      {"device.bmp", 2, EINVAL, ""},
+      {"dangling.bmp", 2, ENOENT, ""},
   };
   for (const auto& c : cases) {
-    const platform::ReadResult read = platform::ReadFileStart(PathOf(c.name), c.n);
-    EXPECT_EQ(read.error, c.error) << c.name << " " << c.n;
-    EXPECT_EQ(read.bytes, c.bytes) << c.name << " " << c.n;
+    for (const auto read : {platform::ReadFileStart, platform::ReadSmallFileStart}) {
+      const platform::ReadResult result = read(PathOf(c.name), c.n);
+      const bool small = read == platform::ReadSmallFileStart;
+      EXPECT_EQ(result.error, c.error) << c.name << " " << c.n << (small ? " small" : "");
+      EXPECT_EQ(result.bytes, c.bytes) << c.name << " " << c.n << (small ? " small" : "");
+    }
   }
 }
 
