@@ -167,12 +167,20 @@ int WriteFileReplacing(const std::string& path, std::string_view bytes,
 
 // --- writing in place, permissions, deleting ----------------------------------------------
 
-// Rewrites an existing regular file with `bytes` and flushes it, keeping the file itself (its
-// inode, its permissions). Never creates a file (ENOENT), never writes through a symbolic link
-// (ELOOP), and a file without write permission for us is kept (EACCES). Space for a longer
-// content is reserved before any old byte is overwritten, so a full disk leaves the old bytes.
-// For files the program has just reserved (the qlumpy script) and for the settings' last resort.
-int WriteFileInPlace(const std::string& path, std::string_view bytes);
+// Whether a write in place waits until the bytes are on the disk.
+enum class InPlaceFlush {
+  Yes, // the settings: what was written must outlive a crash
+  No,  // a scratch file read at once and removed (the qlumpy script): a crash ends its use
+};
+
+// Rewrites an existing regular file with `bytes` and flushes it (unless told not to), keeping
+// the file itself (its inode, its permissions). Never creates a file (ENOENT), never writes
+// through a symbolic link (ELOOP), and a file without write permission for us is kept (EACCES).
+// Space for a longer content is reserved before any old byte is overwritten, so a full disk
+// leaves the old bytes. For files the program has just reserved (the qlumpy script) and for the
+// settings' last resort.
+int WriteFileInPlace(const std::string& path, std::string_view bytes,
+                     InPlaceFlush flush = InPlaceFlush::Yes);
 
 // Gives a regular file back the owner's write permission, and group's and others' as far as
 // the umask allows: what undoes ReplaceOptions::makeReadOnly. A symbolic link is not followed
