@@ -349,25 +349,49 @@ private:
   std::vector<std::thread> m_threads;
 };
 
-// Flushes every pending temporary that its file system's flush did not, side by side, and
-// closes them all.
-void FlushTogether(CDiskWorkers& workers, std::vector<Pending>& pending) {
+// Flushes each of these temporaries, side by side, and closes them.
+void FlushEach(CDiskWorkers& workers, std::span<Pending* const> each) {
 #ifdef __linux__
   // Every temporary's data is sent to the disk before the first flush waits for any: the
   // flushes then find it written or on its way, instead of each starting its own.
-  for (const Pending& p : pending)
-    if (!p.flushed) ::sync_file_range(p.fd.Get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+  for (const Pending* p : each)
+    ::sync_file_range(p->fd.Get(), 0, 0, SYNC_FILE_RANGE_WRITE);
 #endif
-  workers.Run(pending.size(), [&](std::size_t i) {
-    Pending& p = pending[i];
-    if (!p.flushed) {
-      NoteCall(FileCall::Flush, p.temp);
-      if (::fsync(p.fd.Get()) != 0) p.error = errno;
-    }
+  workers.Run(each.size(), [&](std::size_t i) {
+    Pending& p = *each[i];
+    NoteCall(FileCall::Flush, p.temp);
+    if (::fsync(p.fd.Get()) != 0) p.error = errno;
     const int closeError = p.fd.Close();
     if (p.error == 0) p.error = closeError;
   });
 }
+
+// The disk threads a run hands its work to. Starting and ending a dozen threads costs about as
+// much as writing a few dozen small files, so the process keeps one set from the first run of
+// many files on; a run of one file, or one while another run has them, makes do with its own
+// thread.
+class CDiskWorkersLease {
+public:
+  explicit CDiskWorkersLease(std::size_t replacements) {
+    if (replacements > 1) m_use = std::unique_lock<std::mutex>(UseMutex(), std::try_to_lock);
+  }
+  CDiskWorkers& Get() { return m_use.owns_lock() ? Shared() : m_alone; }
+
+private:
+  static std::mutex& UseMutex() {
+    static std::mutex mutex;
+    return mutex;
+  }
+  static CDiskWorkers& Shared() {
+    // Never destroyed: its threads wait for work until the process ends, and no exit has to
+    // wait for them.
+    static CDiskWorkers* const shared = new CDiskWorkers(kDiskThreads);
+    return *shared;
+  }
+
+  std::unique_lock<std::mutex> m_use;
+  CDiskWorkers m_alone{0};
+};
 
 bool LackOfSpace(int error) {
   return error == ENOSPC || error == EDQUOT;
@@ -400,11 +424,9 @@ public:
   }
 
   void Run() {
-    std::size_t most = 0;
-    for (const Group& group : m_groups)
-      most = std::max(most, group.end - group.begin);
     const std::size_t maxOpen = MaxOpenAtOnce();
-    CDiskWorkers workers(std::min(m_replacements.size(), std::max(most, maxOpen)));
+    CDiskWorkersLease lease(m_replacements.size());
+    CDiskWorkers& workers = lease.Get();
     bool oneAtATime = false;
     std::deque<std::size_t> waiting(m_groups.size());
     for (std::size_t g = 0; g < m_groups.size(); ++g)
@@ -591,7 +613,10 @@ private:
     for (Pending& p : prepared)
       if (p.fd.Valid()) pending.push_back(std::move(p));
     FlushFileSystems(pending);
-    FlushTogether(workers, pending);
+    std::vector<Pending*> unflushed;
+    for (Pending& p : pending)
+      if (!p.flushed) unflushed.push_back(&p);
+    FlushEach(workers, unflushed);
 
     std::vector<Pending*> byIndex(indexes.size(), nullptr);
     std::map<std::size_t, std::size_t> slot; // replacement index -> position in byIndex
@@ -649,6 +674,20 @@ private:
         const std::span<Pending*> members(byIndex.data() + slot[m_groups[g].begin],
                                           m_groups[g].end - m_groups[g].begin);
         if (Cancelled()) {
+          GiveUp(g, members);
+          continue;
+        }
+        // A temporary flushed with its whole file system is still open, and what its close
+        // reports keeps its group out as well.
+        bool closed = true;
+        for (Pending* p : members) {
+          if (p == nullptr) continue;
+          if (const int error = p->fd.Close(); error != 0 && closed) {
+            m_results[p->index] = error;
+            closed = false;
+          }
+        }
+        if (!closed) {
           GiveUp(g, members);
           continue;
         }
