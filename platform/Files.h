@@ -134,9 +134,12 @@ struct ReplaceRun {
 // Replaces each destination with its new content, durably, and returns per destination, in
 // order, 0 (replaced) or the host's error number. Each new file is created once as a temporary
 // "<destination name>.<HEX>.tmp" beside its destination, with its final permissions; the
-// temporaries of many groups are written first, flushed together (concurrently, so the file
-// system can commit them in one go), then each complete group is renamed over its
-// destinations, and each folder that got a new file is flushed once at the end. Once a write
+// temporaries of many groups are written first and flushed together, then each complete group
+// is renamed over its destinations, and the renames are flushed once at the end. Where the host
+// reports a failed write to syncfs and the file system's own sync commits everything (Linux
+// 5.8 on, ext2/3/4, XFS, Btrfs, F2FS, tmpfs), both flushes are one syncfs of each file system;
+// elsewhere, and where a syncfs fails, each temporary is flushed (concurrently, so the file
+// system can commit them in one go) and each folder that got a new file. Once a write
 // fails for lack of space (ENOSPC, EDQUOT), the groups go one at a time, and the ones that
 // failed that way are tried once more alone: each renamed group frees the space of the files it
 // replaced, so as many groups as fit get in.
