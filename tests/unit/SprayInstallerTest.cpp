@@ -773,44 +773,63 @@ TEST_F(SprayInstallerTest, AModsTwoFilesGoInTogetherAndAFullDiskTakesTheModsThat
   EXPECT_EQ(TemporariesIn(root + "/hl"), 0);
 }
 
-// A cancel between renames: the mods renamed by then have both new files, every other mod
-// both old ones, and the run says it was cancelled.
+// A cancel between renames or while the new files are written: the mods renamed by then have
+// both new files, every other mod both old ones, no temporary is left, and the run says it was
+// cancelled.
 TEST_F(SprayInstallerTest, ACancelLeavesEachModAllOldOrAllNew) {
   const std::string spray = WriteFile("my sprays/mine.wad", testsupport::SprayWadBytes("mine"));
-  std::vector<mods::ModEntry> entries;
-  for (int i = 0; i < 40; ++i) {
-    const std::string mod = "mod" + std::to_string(i);
-    entries.push_back(Entry(mod, OldDestination(mod), spray));
-    WriteFile("hl/" + mod + "/tempdecal.wad", "the game's logo");
-  }
-  std::atomic<int> renames{0};
-  std::atomic<bool> cancel{false};
-  platform::SetFileCallObserverForTests([&](platform::FileCall call, const std::string&) {
-    if (call == platform::FileCall::Rename && ++renames == 6) cancel = true;
-  });
-
-  const spraybuild::InstallReport report =
-      Installer().InstallAll(entries, {}, [&] { return cancel.load(); });
-
-  platform::SetFileCallObserverForTests({});
-  EXPECT_TRUE(report.cancelled);
-  EXPECT_FALSE(report.Succeeded());
-  EXPECT_TRUE(report.failures.empty());
-  int installed = 0;
-  for (const mods::ModEntry& entry : entries) {
-    SCOPED_TRACE(entry.name);
-    const bool isNew = ReadFile(entry.destination) == testsupport::SprayWadBytes("mine");
-    EXPECT_EQ(ReadFile(Steam(entry.destination)),
-              isNew ? testsupport::SprayWadBytes("mine") : "the game's logo");
-    if (!isNew) {
-      EXPECT_EQ(ReadFile(entry.destination), kOldSpray);
+  struct Case {
+    const char* what;
+    platform::FileCall call; // the cancel comes with the nth call of this kind
+    int nth;
+    int fewest; // mods installed
+    int most;
+  };
+  const Case cases[] = {
+      {"between renames", platform::FileCall::Rename, 6, 3, 39},
+      // Every temporary of a batch is written before the first rename: none goes in.
+      {"while the files are written", platform::FileCall::Open, 10, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(root + "/hl");
+    std::vector<mods::ModEntry> entries;
+    for (int i = 0; i < 40; ++i) {
+      const std::string mod = "mod" + std::to_string(i);
+      entries.push_back(Entry(mod, OldDestination(mod), spray));
+      WriteFile("hl/" + mod + "/tempdecal.wad", "the game's logo");
     }
-    installed += isNew ? 1 : 0;
+    std::atomic<int> calls{0};
+    std::atomic<bool> cancel{false};
+    platform::SetFileCallObserverForTests([&](platform::FileCall call, const std::string& path) {
+      if (call == c.call && (call != platform::FileCall::Open || path.ends_with(".tmp")) &&
+          ++calls == c.nth)
+        cancel = true;
+    });
+
+    const spraybuild::InstallReport report =
+        Installer().InstallAll(entries, {}, [&] { return cancel.load(); });
+
+    platform::SetFileCallObserverForTests({});
+    EXPECT_TRUE(report.cancelled);
+    EXPECT_FALSE(report.Succeeded());
+    EXPECT_TRUE(report.failures.empty());
+    int installed = 0;
+    for (const mods::ModEntry& entry : entries) {
+      SCOPED_TRACE(entry.name);
+      const bool isNew = ReadFile(entry.destination) == testsupport::SprayWadBytes("mine");
+      EXPECT_EQ(ReadFile(Steam(entry.destination)),
+                isNew ? testsupport::SprayWadBytes("mine") : "the game's logo");
+      if (!isNew) {
+        EXPECT_EQ(ReadFile(entry.destination), kOldSpray);
+      }
+      installed += isNew ? 1 : 0;
+    }
+    EXPECT_EQ(installed, report.modsInstalled);
+    EXPECT_GE(installed, c.fewest);
+    EXPECT_LE(installed, c.most);
+    EXPECT_EQ(TemporariesIn(root + "/hl"), 0);
   }
-  EXPECT_EQ(installed, report.modsInstalled);
-  EXPECT_GE(installed, 3);
-  EXPECT_LT(installed, 40);
-  EXPECT_EQ(TemporariesIn(root + "/hl"), 0);
 }
 
 // Whether this machine flushes the test's files with one syncfs of their file system: a kernel
