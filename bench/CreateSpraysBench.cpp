@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -223,11 +224,16 @@ void RunCreateSprays(benchmark::State& state, int modCount, int distinctSprays) 
       [&] {
         prompts.messages.clear();
         dlg->Button("createSprays")->click();
-        // Until the run has told the player how it went, however it runs.
+        // Until the run has told the player how it went, however it runs. The window's thread
+        // sleeps until an event comes, as in the program's own event loop: processEvents with a
+        // time limit would poll without sleeping and take a core from the run it waits for. The
+        // timer wakes it now and then, so that a run that never ends still ends the wait.
         QElapsedTimer waited;
         waited.start();
+        QTimer wake;
+        wake.start(50);
         while (prompts.messages.empty() && waited.elapsed() < 600000)
-          QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+          QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         allCreated = allCreated && prompts.Texts() == std::vector<std::string>{"Spray(s) created!"};
       },
       [&] {

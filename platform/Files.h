@@ -141,9 +141,12 @@ struct ReplaceRun {
 // Replaces each destination with its new content, durably, and returns per destination, in
 // order, 0 (replaced) or the host's error number. Each new file is created once as a temporary
 // "<destination name>.<HEX>.tmp" beside its destination, with its final permissions; the
-// temporaries of many groups are written first, flushed together (concurrently, so the file
-// system can commit them in one go), then each complete group is renamed over its
-// destinations, and each folder that got a new file is flushed once at the end. Once a write
+// temporaries of many groups are written first and flushed together, then each complete group
+// is renamed over its destinations, and the renames are flushed once at the end. Where the host
+// reports a failed write to syncfs and the file system's own sync commits everything (Linux
+// 5.8 on, ext2/3/4, XFS, Btrfs, F2FS, tmpfs), both flushes are one syncfs of each file system;
+// elsewhere, and where a syncfs fails, each temporary is flushed (concurrently, so the file
+// system can commit them in one go) and each folder that got a new file. Once a write
 // fails for lack of space (ENOSPC, EDQUOT), the groups go one at a time, and the ones that
 // failed that way are tried once more alone: each renamed group frees the space of the files it
 // replaced, so as many groups as fit get in.
@@ -174,12 +177,20 @@ int WriteFileReplacing(const std::string& path, std::string_view bytes,
 
 // --- writing in place, permissions, deleting ----------------------------------------------
 
-// Rewrites an existing regular file with `bytes` and flushes it, keeping the file itself (its
-// inode, its permissions). Never creates a file (ENOENT), never writes through a symbolic link
-// (ELOOP), and a file without write permission for us is kept (EACCES). Space for a longer
-// content is reserved before any old byte is overwritten, so a full disk leaves the old bytes.
-// For files the program has just reserved (the qlumpy script) and for the settings' last resort.
-int WriteFileInPlace(const std::string& path, std::string_view bytes);
+// Whether a write in place waits until the bytes are on the disk.
+enum class InPlaceFlush {
+  Yes, // the settings: what was written must outlive a crash
+  No,  // a scratch file read at once and removed (the qlumpy script): a crash ends its use
+};
+
+// Rewrites an existing regular file with `bytes` and flushes it (unless told not to), keeping
+// the file itself (its inode, its permissions). Never creates a file (ENOENT), never writes
+// through a symbolic link (ELOOP), and a file without write permission for us is kept (EACCES).
+// Space for a longer content is reserved before any old byte is overwritten, so a full disk
+// leaves the old bytes. For files the program has just reserved (the qlumpy script) and for the
+// settings' last resort.
+int WriteFileInPlace(const std::string& path, std::string_view bytes,
+                     InPlaceFlush flush = InPlaceFlush::Yes);
 
 // Gives a regular file back the owner's write permission, and group's and others' as far as
 // the umask allows: what undoes ReplaceOptions::makeReadOnly. A symbolic link is not followed

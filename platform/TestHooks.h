@@ -22,11 +22,12 @@ void SetWriteErrorForTests(std::function<int(const std::string& path)> error);
 
 // The host calls a replacement makes, as a test counts them.
 enum class FileCall {
-  Open,   // an open or create of the path
-  Stat,   // a stat, lstat or fstat of it (for an open file: the path it was opened by)
-  Chmod,  // a chmod or fchmod of it
-  Flush,  // an fsync of it (a folder too)
-  Rename, // a rename to it (the path is the destination)
+  Open,            // an open or create of the path
+  Stat,            // a stat, lstat or fstat of it (for an open file: the path it was opened by)
+  Chmod,           // a chmod or fchmod of it
+  Flush,           // an fsync of it (a folder too)
+  Rename,          // a rename to it (the path is the destination)
+  FlushFileSystem, // a syncfs of the whole file system the path (a folder) lies on
 };
 
 // While set, `observe` is told of every such call that replacing files makes, and of the opens
@@ -34,5 +35,10 @@ enum class FileCall {
 // turns it off.
 void SetFileCallObserverForTests(
     std::function<void(FileCall call, const std::string& path)> observe);
+
+// While false, replacements flush each file and each folder on its own, as they do wherever the
+// file system cannot be flushed whole (hosts without syncfs, FUSE, network file systems). True
+// is the default.
+void SetFileSystemFlushForTests(bool allowed);
 
 } // namespace platform

@@ -202,8 +202,10 @@ std::optional<BuildFailure> SprayInstaller::WriteQlumpyScript(const std::string&
 
   // The text carries its own CR LF line ends, so the file is written as bytes. A script that
   // cannot be opened again just after it was made, or is only half written, is one failure to
-  // the player: either way the compile stops here, and must say why.
-  if (platform::WriteFileInPlace(files.script, QlumpyScriptText(files.wad, bitmapPath)) != 0)
+  // the player: either way the compile stops here, and must say why. The tool reads it at once
+  // and it goes after the run, so it need not wait for the disk.
+  if (platform::WriteFileInPlace(files.script, QlumpyScriptText(files.wad, bitmapPath),
+                                 platform::InPlaceFlush::No) != 0)
     return Failure(BuildFailure::Kind::ScriptWriteFailed);
   return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -20,8 +21,15 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#ifdef __linux__
+#include <linux/magic.h>
+#include <sys/utsname.h>
+#include <sys/vfs.h>
+#endif
 
 namespace platform {
 
@@ -32,9 +40,69 @@ namespace {
 // Long names are cut so that the number and extension still fit the host's name limit.
 constexpr std::size_t kMaxNameBytes = 200;
 
-// Temporaries flushed in one go at most: each holds a descriptor until its rename, and a run
-// over thousands of destinations must not run out of them.
-constexpr std::size_t kMaxOpenAtOnce = 64;
+// Temporaries written and flushed in one go: each holds a descriptor until it is flushed, so a
+// run over thousands of destinations takes a quarter of what the process may open, within
+// these bounds. Fewer at once means more flushes of the whole file system.
+constexpr std::size_t kFewestOpenAtOnce = 16;
+constexpr std::size_t kMostOpenAtOnce = 4096;
+
+std::size_t MaxOpenAtOnce() {
+  struct rlimit limit {};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return kFewestOpenAtOnce;
+  if (limit.rlim_cur == RLIM_INFINITY) return kMostOpenAtOnce;
+  return std::clamp(static_cast<std::size_t>(limit.rlim_cur / 4), kFewestOpenAtOnce,
+                    kMostOpenAtOnce);
+}
+
+std::atomic<bool> g_fileSystemFlushAllowed{true};
+
+#ifdef __linux__
+// The kernel tells syncfs of a write that failed on the file system only since Linux 5.8;
+// before, it returned 0 all the same, and only a flush of the file itself could tell.
+bool SyncfsReportsWriteErrors() {
+  static const bool reports = [] {
+    struct utsname host {};
+    if (::uname(&host) != 0) return false;
+    unsigned major = 0, minor = 0;
+    if (std::sscanf(host.release, "%u.%u", &major, &minor) != 2) return false;
+    return major > 5 || (major == 5 && minor >= 8);
+  }();
+  return reports;
+}
+#endif
+
+// Whether one syncfs of the file system `fd` lies on leaves every file written there as
+// durable as an fsync of each would, and fails where one of those fsyncs would have. That holds
+// for the local file systems whose own sync commits everything they hold, with a cache flush of
+// the disk: ext2/3/4, XFS, Btrfs, F2FS (and tmpfs, where nothing outlives the machine anyway).
+// On others the game's folders may well lie on (ntfs-3g and other FUSE file systems, network
+// shares, FAT), syncfs can return with the data still on its way to the disk.
+bool FlushesWhole([[maybe_unused]] int fd) {
+#ifdef __linux__
+  if (!SyncfsReportsWriteErrors()) return false;
+  struct statfs fs {};
+  if (::fstatfs(fd, &fs) != 0) return false;
+  switch (static_cast<std::uint32_t>(fs.f_type)) {
+  case EXT4_SUPER_MAGIC:
+  case XFS_SUPER_MAGIC:
+  case BTRFS_SUPER_MAGIC:
+  case F2FS_SUPER_MAGIC:
+  case TMPFS_MAGIC: return true;
+  default: return false;
+  }
+#else
+  return false;
+#endif
+}
+
+bool FlushFileSystem([[maybe_unused]] int fd, [[maybe_unused]] const std::string& path) {
+#ifdef __linux__
+  NoteCall(FileCall::FlushFileSystem, path);
+  return ::syncfs(fd) == 0;
+#else
+  return false;
+#endif
+}
 
 // Threads that flush or rename at once. Each of those calls mostly waits for the disk: a flush
 // for its cache to empty, a rename over an old file for the old blocks to be freed (and, on a
@@ -67,6 +135,7 @@ struct Pending {
   std::string temp;
   UniqueFd fd;
   int error = 0;
+  bool flushed = false; // by a flush of its whole file system
 };
 
 // The process's umask, read once per batch and only when a replacement needs it (reading it
@@ -280,22 +349,49 @@ private:
   std::vector<std::thread> m_threads;
 };
 
-// Flushes every pending temporary, side by side, and closes them.
-void FlushTogether(CDiskWorkers& workers, std::vector<Pending>& pending) {
+// Flushes each of these temporaries, side by side, and closes them.
+void FlushEach(CDiskWorkers& workers, std::span<Pending* const> each) {
 #ifdef __linux__
   // Every temporary's data is sent to the disk before the first flush waits for any: the
   // flushes then find it written or on its way, instead of each starting its own.
-  for (const Pending& p : pending)
-    ::sync_file_range(p.fd.Get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+  for (const Pending* p : each)
+    ::sync_file_range(p->fd.Get(), 0, 0, SYNC_FILE_RANGE_WRITE);
 #endif
-  workers.Run(pending.size(), [&](std::size_t i) {
-    Pending& p = pending[i];
+  workers.Run(each.size(), [&](std::size_t i) {
+    Pending& p = *each[i];
     NoteCall(FileCall::Flush, p.temp);
     if (::fsync(p.fd.Get()) != 0) p.error = errno;
     const int closeError = p.fd.Close();
     if (p.error == 0) p.error = closeError;
   });
 }
+
+// The disk threads a run hands its work to. Starting and ending a dozen threads costs about as
+// much as writing a few dozen small files, so the process keeps one set from the first run of
+// many files on; a run of one file, or one while another run has them, makes do with its own
+// thread.
+class CDiskWorkersLease {
+public:
+  explicit CDiskWorkersLease(std::size_t replacements) {
+    if (replacements > 1) m_use = std::unique_lock<std::mutex>(UseMutex(), std::try_to_lock);
+  }
+  CDiskWorkers& Get() { return m_use.owns_lock() ? Shared() : m_alone; }
+
+private:
+  static std::mutex& UseMutex() {
+    static std::mutex mutex;
+    return mutex;
+  }
+  static CDiskWorkers& Shared() {
+    // Never destroyed: its threads wait for work until the process ends, and no exit has to
+    // wait for them.
+    static CDiskWorkers* const shared = new CDiskWorkers(kDiskThreads);
+    return *shared;
+  }
+
+  std::unique_lock<std::mutex> m_use;
+  CDiskWorkers m_alone{0};
+};
 
 bool LackOfSpace(int error) {
   return error == ENOSPC || error == EDQUOT;
@@ -328,10 +424,9 @@ public:
   }
 
   void Run() {
-    std::size_t most = 0;
-    for (const Group& group : m_groups)
-      most = std::max(most, group.end - group.begin);
-    CDiskWorkers workers(std::min(m_replacements.size(), std::max(most, kMaxOpenAtOnce)));
+    const std::size_t maxOpen = MaxOpenAtOnce();
+    CDiskWorkersLease lease(m_replacements.size());
+    CDiskWorkers& workers = lease.Get();
     bool oneAtATime = false;
     std::deque<std::size_t> waiting(m_groups.size());
     for (std::size_t g = 0; g < m_groups.size(); ++g)
@@ -350,7 +445,7 @@ public:
       while (!waiting.empty()) {
         const Group& next = m_groups[waiting.front()];
         const std::size_t size = next.end - next.begin;
-        if (!batch.empty() && (oneAtATime || members + size > kMaxOpenAtOnce)) break;
+        if (!batch.empty() && (oneAtATime || members + size > maxOpen)) break;
         batch.push_back(waiting.front());
         waiting.pop_front();
         members += size;
@@ -370,8 +465,7 @@ public:
         waiting.push_front(*g);
       }
     }
-    const std::vector<std::string> folders(m_touchedFolders.begin(), m_touchedFolders.end());
-    workers.Run(folders.size(), [&](std::size_t i) { FlushFolder(folders[i]); });
+    FlushTouchedFolders(workers);
   }
 
 private:
@@ -380,10 +474,88 @@ private:
     std::size_t end = 0;
   };
 
+  // What a destination's folder is: the same folder whatever name reached it, and the file
+  // system it lies on. Looked at once per run.
+  struct Folder {
+    std::string id;              // "device:inode", or the folder's name where it cannot be seen
+    std::optional<dev_t> device; // unknown where it cannot be seen
+  };
+
+  // A file system the destinations lie on, with a descriptor for syncfs where one flush of it
+  // does for all of its files. The descriptor is opened before any temporary of this run is
+  // written there: syncfs reports the write errors since it was opened or last flushed.
+  struct FileSystem {
+    UniqueFd fd; // only where `whole`
+    std::string path;
+    bool whole = false;
+  };
+
+  static std::string PathOf(const std::string& folder) { return folder.empty() ? "." : folder; }
+
+  const Folder& FolderFacts(const std::string& folder) {
+    auto known = m_folders.find(folder);
+    if (known != m_folders.end()) return known->second;
+    Folder facts{.id = folder, .device = std::nullopt};
+    struct stat st {};
+    const std::string path = PathOf(folder);
+    NoteCall(FileCall::Stat, path);
+    if (::stat(path.c_str(), &st) == 0) {
+      facts.id = std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+      facts.device = st.st_dev;
+      if (!m_fileSystems.count(st.st_dev)) {
+        FileSystem fs{.fd = UniqueFd(), .path = path, .whole = false};
+        if (g_fileSystemFlushAllowed.load()) {
+          fs.fd = UniqueFd(OpenRetrying(path.c_str(), O_RDONLY | O_DIRECTORY));
+          fs.whole = fs.fd.Valid() && FlushesWhole(fs.fd.Get());
+          if (!fs.whole) fs.fd.Reset();
+        }
+        m_fileSystems.emplace(st.st_dev, std::move(fs));
+      }
+    }
+    return m_folders.emplace(folder, std::move(facts)).first->second;
+  }
+
+  // The file system of a folder where it can be flushed whole, else null.
+  FileSystem* WholeFileSystemOf(const std::string& folder) {
+    const Folder& facts = FolderFacts(folder);
+    if (!facts.device) return nullptr;
+    FileSystem& fs = m_fileSystems.at(*facts.device);
+    return fs.whole ? &fs : nullptr;
+  }
+
+  // One syncfs per file system for the temporaries on it; those on a file system that cannot
+  // be flushed whole, or whose flush failed, are left to their own fsync, which also tells
+  // which of them did not reach the disk.
+  void FlushFileSystems(std::vector<Pending>& pending) {
+    std::map<FileSystem*, std::vector<Pending*>> onFileSystem;
+    for (Pending& p : pending)
+      if (FileSystem* fs = WholeFileSystemOf(FolderOf(m_replacements[p.index].destination)))
+        onFileSystem[fs].push_back(&p);
+    for (auto& [fs, members] : onFileSystem) {
+      if (!FlushFileSystem(fs->fd.Get(), fs->path)) continue;
+      for (Pending* p : members)
+        p->flushed = true;
+    }
+  }
+
+  // Makes the renames themselves durable: one syncfs per file system where it does, else an
+  // fsync of each folder. A folder that cannot be flushed is no reason to fail.
+  void FlushTouchedFolders(CDiskWorkers& workers) {
+    std::map<FileSystem*, bool> flushed; // whether its syncfs went well
+    std::vector<std::string> folders;
+    for (const std::string& folder : m_touchedFolders) {
+      if (FileSystem* fs = WholeFileSystemOf(folder)) {
+        const auto [known, first] = flushed.try_emplace(fs, false);
+        if (first) known->second = FlushFileSystem(fs->fd.Get(), fs->path);
+        if (known->second) continue;
+      }
+      folders.push_back(folder);
+    }
+    workers.Run(folders.size(), [&](std::size_t i) { FlushFolder(folders[i]); });
+  }
+
   static void FlushFolder(const std::string& folder) {
-    // Makes the renames themselves durable; a folder that cannot be flushed is no reason to
-    // fail.
-    const std::string path = folder.empty() ? "." : folder;
+    const std::string path = PathOf(folder);
     UniqueFd dir(OpenRetrying(path.c_str(), O_RDONLY | O_DIRECTORY));
     if (!dir.Valid()) return;
     NoteCall(FileCall::Flush, path);
@@ -409,17 +581,7 @@ private:
   // The same entry of a folder, whatever name reached it: its folder's identity and its name.
   std::pair<std::string, std::string> EntryOf(const std::string& destination) {
     const std::string folder = FolderOf(destination);
-    auto known = m_folderIds.find(folder);
-    if (known == m_folderIds.end()) {
-      std::string id = folder;
-      struct stat st {};
-      const std::string path = folder.empty() ? "." : folder;
-      NoteCall(FileCall::Stat, path);
-      if (::stat(path.c_str(), &st) == 0)
-        id = std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
-      known = m_folderIds.emplace(folder, std::move(id)).first;
-    }
-    return {known->second, destination.substr(folder.size())};
+    return {FolderFacts(folder).id, destination.substr(folder.size())};
   }
 
   // Writes, flushes and renames the groups of one batch; returns the groups that failed for
@@ -429,9 +591,16 @@ private:
     for (const std::size_t g : groups)
       for (std::size_t i = m_groups[g].begin; i < m_groups[g].end; ++i)
         indexes.push_back(i);
+    // Each file system's descriptor is opened before the first temporary is written there.
+    for (const std::size_t i : indexes)
+      FolderFacts(FolderOf(m_replacements[i].destination));
     std::vector<Pending> prepared(indexes.size());
     const auto prepare = [&](std::size_t k) {
-      m_results[indexes[k]] = Prepare(m_replacements[indexes[k]], indexes[k], prepared[k], m_umask);
+      // A cancel while the batch is written leaves the rest unwritten; their groups stay as
+      // they were.
+      m_results[indexes[k]] =
+          Cancelled() ? ECANCELED
+                      : Prepare(m_replacements[indexes[k]], indexes[k], prepared[k], m_umask);
     };
     if (m_inPlace) {
       for (std::size_t k = 0; k < prepared.size(); ++k)
@@ -443,7 +612,11 @@ private:
     pending.reserve(prepared.size());
     for (Pending& p : prepared)
       if (p.fd.Valid()) pending.push_back(std::move(p));
-    FlushTogether(workers, pending);
+    FlushFileSystems(pending);
+    std::vector<Pending*> unflushed;
+    for (Pending& p : pending)
+      if (!p.flushed) unflushed.push_back(&p);
+    FlushEach(workers, unflushed);
 
     std::vector<Pending*> byIndex(indexes.size(), nullptr);
     std::map<std::size_t, std::size_t> slot; // replacement index -> position in byIndex
@@ -504,6 +677,20 @@ private:
           GiveUp(g, members);
           continue;
         }
+        // A temporary flushed with its whole file system is still open, and what its close
+        // reports keeps its group out as well.
+        bool closed = true;
+        for (Pending* p : members) {
+          if (p == nullptr) continue;
+          if (const int error = p->fd.Close(); error != 0 && closed) {
+            m_results[p->index] = error;
+            closed = false;
+          }
+        }
+        if (!closed) {
+          GiveUp(g, members);
+          continue;
+        }
         for (Pending* p : members) {
           if (p == nullptr) continue; // rewritten in place already
           const std::string& destination = m_replacements[p->index].destination;
@@ -527,7 +714,8 @@ private:
   std::vector<Group> m_groups;
   bool m_inPlace = false;
   CUmask m_umask;
-  std::map<std::string, std::string> m_folderIds;
+  std::map<std::string, Folder> m_folders;
+  std::map<dev_t, FileSystem> m_fileSystems;
   std::set<std::string> m_touchedFolders;
 };
 
@@ -545,6 +733,10 @@ bool IsReplacementTempName(std::string_view name, std::string_view destinationNa
   if (hex.size() > 8 || hex.front() == '0') return false;
   return std::all_of(hex.begin(), hex.end(),
                      [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); });
+}
+
+void SetFileSystemFlushForTests(bool allowed) {
+  g_fileSystemFlushAllowed.store(allowed);
 }
 
 std::vector<int> ReplaceFiles(std::span<const Replacement> replacements, const ReplaceRun& run) {

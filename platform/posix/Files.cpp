@@ -280,7 +280,7 @@ TempFile ReserveTempFileFrom(const std::string& folder, std::string_view prefix,
   return {.path = std::move(path), .error = 0};
 }
 
-int WriteFileInPlace(const std::string& path, std::string_view bytes) {
+int WriteFileInPlace(const std::string& path, std::string_view bytes, InPlaceFlush flush) {
   if (const int error = WriteError(path)) return error;
   struct stat st {};
   // Looked at before the open, so that a device is never opened for writing.
@@ -310,7 +310,7 @@ int WriteFileInPlace(const std::string& path, std::string_view bytes) {
     done += static_cast<std::size_t>(n);
   }
   if (::ftruncate(fd.Get(), size) != 0) return errno;
-  if (::fsync(fd.Get()) != 0) return errno;
+  if (flush == InPlaceFlush::Yes && ::fsync(fd.Get()) != 0) return errno;
   return fd.Close();
 }
 

@@ -313,6 +313,10 @@ std::vector<int> ReplaceFiles(std::span<const Replacement> replacements, const R
   return results;
 }
 
+// Every file here is written through to the disk on its own (MOVEFILE_WRITE_THROUGH and
+// FlushFileBuffers): there is no flush of a whole volume to turn off.
+void SetFileSystemFlushForTests(bool) {}
+
 int CopyFileReplacing(const std::string& from, const std::string& to, ReplaceOptions options) {
   const Replacement one{.destination = to, .content = SourceFile{from}, .options = options};
   return ReplaceFiles(std::span(&one, 1)).front();

@@ -270,7 +270,7 @@ TempFile ReserveTempFileFrom(const std::string& folder, std::string_view prefix,
   return {.path = {}, .error = EEXIST};
 }
 
-int WriteFileInPlace(const std::string& path, std::string_view bytes) {
+int WriteFileInPlace(const std::string& path, std::string_view bytes, InPlaceFlush flush) {
   if (const int error = WriteError(path)) return error;
   const std::wstring host = HostPath(path);
   DWORD attributes = 0;
@@ -299,7 +299,7 @@ int WriteFileInPlace(const std::string& path, std::string_view bytes) {
   if (!::SetFilePointerEx(file.Get(), start, nullptr, FILE_BEGIN)) return LastErrno();
   if (const int error = WriteAll(file.Get(), bytes.data(), bytes.size())) return error;
   if (!::SetEndOfFile(file.Get())) return LastErrno();
-  if (!::FlushFileBuffers(file.Get())) return LastErrno();
+  if (flush == InPlaceFlush::Yes && !::FlushFileBuffers(file.Get())) return LastErrno();
   return file.Close();
 }
 

@@ -12,12 +12,17 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/utsname.h>
+#include <sys/vfs.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -787,104 +792,158 @@ TEST_F(SprayInstallerTest, AModsTwoFilesGoInTogetherAndAFullDiskTakesTheModsThat
   EXPECT_EQ(TemporariesIn(root + "/hl"), 0);
 }
 
-// A cancel between renames: the mods renamed by then have both new files, every other mod
-// both old ones, and the run says it was cancelled.
+// A cancel between renames or while the new files are written: the mods renamed by then have
+// both new files, every other mod both old ones, no temporary is left, and the run says it was
+// cancelled.
 TEST_F(SprayInstallerTest, ACancelLeavesEachModAllOldOrAllNew) {
   const std::string spray = WriteFile("my sprays/mine.wad", testsupport::SprayWadBytes("mine"));
-  std::vector<mods::ModEntry> entries;
-  for (int i = 0; i < 40; ++i) {
-    const std::string mod = "mod" + std::to_string(i);
-    entries.push_back(Entry(mod, OldDestination(mod), spray));
-    WriteFile("hl/" + mod + "/tempdecal.wad", "the game's logo");
-  }
-  std::atomic<int> renames{0};
-  std::stop_source cancel;
-  platform::SetFileCallObserverForTests([&](platform::FileCall call, const std::string&) {
-    if (call == platform::FileCall::Rename && ++renames == 6) cancel.request_stop();
-  });
-
-  const spraybuild::InstallReport report = Installer().InstallAll(entries, {}, cancel.get_token());
-
-  platform::SetFileCallObserverForTests({});
-  EXPECT_TRUE(report.cancelled);
-  EXPECT_FALSE(report.Succeeded());
-  EXPECT_TRUE(report.failures.empty());
-  int installed = 0;
-  for (const mods::ModEntry& entry : entries) {
-    SCOPED_TRACE(entry.name);
-    const bool isNew = ReadFile(entry.destination) == testsupport::SprayWadBytes("mine");
-    EXPECT_EQ(ReadFile(Steam(entry.destination)),
-              isNew ? testsupport::SprayWadBytes("mine") : "the game's logo");
-    if (!isNew) {
-      EXPECT_EQ(ReadFile(entry.destination), kOldSpray);
-    }
-    installed += isNew ? 1 : 0;
-  }
-  EXPECT_EQ(installed, report.modsInstalled);
-  EXPECT_GE(installed, 3);
-  EXPECT_LT(installed, 40);
-  EXPECT_EQ(TemporariesIn(root + "/hl"), 0);
-}
-
-// What durability needs and no more: each temporary created once with its final mode (a
-// change of mode only where the umask would cut it), one look at each destination, each folder
-// flushed once; the replaced files keep who may read them whatever the umask.
-TEST_F(SprayInstallerTest, OneSprayIntoTenModsMakesOnlyTheCallsItNeeds) {
-  const std::string spray = WriteFile("my sprays/mine.wad", testsupport::SprayWadBytes("mine"));
-  for (const mode_t mask : {mode_t(022), mode_t(077)}) {
-    SCOPED_TRACE(mask);
+  struct Case {
+    const char* what;
+    platform::FileCall call; // the cancel comes with the nth call of this kind
+    int nth;
+    int fewest; // mods installed
+    int most;
+  };
+  const Case cases[] = {
+      {"between renames", platform::FileCall::Rename, 6, 3, 39},
+      // Every temporary of a batch is written before the first rename: none goes in.
+      {"while the files are written", platform::FileCall::Open, 10, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     fs::remove_all(root + "/hl");
     std::vector<mods::ModEntry> entries;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 40; ++i) {
       const std::string mod = "mod" + std::to_string(i);
       entries.push_back(Entry(mod, OldDestination(mod), spray));
       WriteFile("hl/" + mod + "/tempdecal.wad", "the game's logo");
-      for (const std::string& file : {Destination(mod), Steam(Destination(mod))})
-        fs::permissions(file, fs::perms(0644));
     }
-    std::map<std::string, int> opens, stats, chmods, flushes;
+    std::atomic<int> calls{0};
+    std::stop_source cancel;
     platform::SetFileCallObserverForTests([&](platform::FileCall call, const std::string& path) {
-      using platform::FileCall;
-      if (path.rfind(root + "/hl", 0) != 0) return;
-      switch (call) {
-      case FileCall::Open: ++opens[path]; break;
-      case FileCall::Stat: ++stats[path]; break;
-      case FileCall::Chmod: ++chmods[path]; break;
-      case FileCall::Flush: ++flushes[path]; break;
-      case FileCall::Rename: break;
-      }
+      if (call == c.call && (call != platform::FileCall::Open || path.ends_with(".tmp")) &&
+          ++calls == c.nth)
+        cancel.request_stop();
     });
-    const mode_t before = ::umask(mask);
 
-    const spraybuild::InstallReport report = Installer().InstallAll(entries, {});
+    const spraybuild::InstallReport report =
+        Installer().InstallAll(entries, {}, cancel.get_token());
 
-    ::umask(before);
     platform::SetFileCallObserverForTests({});
-    EXPECT_TRUE(report.Succeeded());
-    int temporaries = 0, folders = 0;
-    for (const auto& [path, count] : opens) {
-      if (path.ends_with(".tmp")) {
-        ++temporaries;
-        EXPECT_EQ(count, 1) << path;
-      } else {
-        ++folders;
-        EXPECT_EQ(count, 1) << path; // opened to be flushed
-      }
-    }
-    EXPECT_EQ(temporaries, 20);
-    EXPECT_EQ(folders, 10);
+    EXPECT_TRUE(report.cancelled);
+    EXPECT_FALSE(report.Succeeded());
+    EXPECT_TRUE(report.failures.empty());
+    int installed = 0;
     for (const mods::ModEntry& entry : entries) {
-      const std::string folder = entry.destination.substr(0, entry.destination.rfind('/') + 1);
-      EXPECT_EQ(stats[entry.destination], 1) << entry.destination;
-      EXPECT_EQ(stats[Steam(entry.destination)], 1) << entry.destination;
-      EXPECT_EQ(flushes[folder], 1) << folder;
-      for (const std::string& file : {entry.destination, Steam(entry.destination)}) {
-        EXPECT_EQ(fs::status(file).permissions(), fs::perms(0444)) << file;
-        EXPECT_EQ(ReadFile(file), testsupport::SprayWadBytes("mine")) << file;
+      SCOPED_TRACE(entry.name);
+      const bool isNew = ReadFile(entry.destination) == testsupport::SprayWadBytes("mine");
+      EXPECT_EQ(ReadFile(Steam(entry.destination)),
+                isNew ? testsupport::SprayWadBytes("mine") : "the game's logo");
+      if (!isNew) {
+        EXPECT_EQ(ReadFile(entry.destination), kOldSpray);
       }
+      installed += isNew ? 1 : 0;
     }
-    // Under 022 the mode given at creation is whole; under 077 it must be set again.
-    EXPECT_EQ(chmods.size(), mask == 022 ? 0u : 20u);
+    EXPECT_EQ(installed, report.modsInstalled);
+    EXPECT_GE(installed, c.fewest);
+    EXPECT_LE(installed, c.most);
+    EXPECT_EQ(TemporariesIn(root + "/hl"), 0);
+  }
+}
+
+// Whether this machine flushes the test's files with one syncfs of their file system: a kernel
+// that reports write errors to syncfs, on a local file system whose own sync commits all of it.
+bool FlushedWholeHere(const std::string& path) {
+  struct utsname host {};
+  unsigned major = 0, minor = 0;
+  if (::uname(&host) != 0 || std::sscanf(host.release, "%u.%u", &major, &minor) != 2 ||
+      (major < 5 || (major == 5 && minor < 8)))
+    return false;
+  struct statfs fs {};
+  if (::statfs(path.c_str(), &fs) != 0) return false;
+  switch (static_cast<std::uint32_t>(fs.f_type)) {
+  case EXT4_SUPER_MAGIC:
+  case XFS_SUPER_MAGIC:
+  case BTRFS_SUPER_MAGIC:
+  case F2FS_SUPER_MAGIC:
+  case TMPFS_MAGIC: return true;
+  default: return false;
+  }
+}
+
+// What durability needs and no more: each temporary created once with its final mode (a
+// change of mode only where the umask would cut it), one look at each destination and each
+// folder; then either one syncfs of the file system after the writes and one after the renames,
+// or, where the file system cannot be flushed whole, every temporary and each folder flushed
+// once. The replaced files keep who may read them whatever the umask.
+TEST_F(SprayInstallerTest, OneSprayIntoTenModsMakesOnlyTheCallsItNeeds) {
+  const std::string spray = WriteFile("my sprays/mine.wad", testsupport::SprayWadBytes("mine"));
+  for (const bool flushWhole : {true, false}) {
+    for (const mode_t mask : {mode_t(022), mode_t(077)}) {
+      const bool whole = flushWhole && FlushedWholeHere(root);
+      SCOPED_TRACE(std::string(whole ? "one flush of the file system" : "a flush of each file") +
+                   ", umask 0" + std::to_string(mask == 022 ? 22 : 77));
+      fs::remove_all(root + "/hl");
+      std::vector<mods::ModEntry> entries;
+      for (int i = 0; i < 10; ++i) {
+        const std::string mod = "mod" + std::to_string(i);
+        entries.push_back(Entry(mod, OldDestination(mod), spray));
+        WriteFile("hl/" + mod + "/tempdecal.wad", "the game's logo");
+        for (const std::string& file : {Destination(mod), Steam(Destination(mod))})
+          fs::permissions(file, fs::perms(0644));
+      }
+      std::map<std::string, int> opens, stats, chmods, flushes;
+      int fileSystemFlushes = 0;
+      platform::SetFileCallObserverForTests([&](platform::FileCall call, const std::string& path) {
+        using platform::FileCall;
+        if (path.rfind(root + "/hl", 0) != 0) return;
+        switch (call) {
+        case FileCall::Open: ++opens[path]; break;
+        case FileCall::Stat: ++stats[path]; break;
+        case FileCall::Chmod: ++chmods[path]; break;
+        case FileCall::Flush: ++flushes[path]; break;
+        case FileCall::FlushFileSystem: ++fileSystemFlushes; break;
+        case FileCall::Rename: break;
+        }
+      });
+      platform::SetFileSystemFlushForTests(flushWhole);
+      const mode_t before = ::umask(mask);
+
+      const spraybuild::InstallReport report = Installer().InstallAll(entries, {});
+
+      ::umask(before);
+      platform::SetFileSystemFlushForTests(true);
+      platform::SetFileCallObserverForTests({});
+      EXPECT_TRUE(report.Succeeded());
+      int temporaries = 0, folders = 0;
+      for (const auto& [path, count] : opens) {
+        EXPECT_EQ(count, 1) << path;
+        ++(path.ends_with(".tmp") ? temporaries : folders);
+      }
+      EXPECT_EQ(temporaries, 20);
+      // Opened to flush the file system, or each folder to flush it.
+      EXPECT_EQ(folders, whole ? 1 : 10);
+      EXPECT_EQ(fileSystemFlushes, whole ? 2 : 0);
+      int flushedTemporaries = 0;
+      for (const auto& [path, count] : flushes) {
+        EXPECT_EQ(count, 1) << path;
+        flushedTemporaries += path.ends_with(".tmp") ? 1 : 0;
+      }
+      EXPECT_EQ(flushedTemporaries, whole ? 0 : 20);
+      for (const mods::ModEntry& entry : entries) {
+        const std::string folder = entry.destination.substr(0, entry.destination.rfind('/') + 1);
+        EXPECT_EQ(stats[entry.destination], 1) << entry.destination;
+        EXPECT_EQ(stats[Steam(entry.destination)], 1) << entry.destination;
+        EXPECT_EQ(stats[folder], 1) << folder;
+        EXPECT_EQ(flushes[folder], whole ? 0 : 1) << folder;
+        for (const std::string& file : {entry.destination, Steam(entry.destination)}) {
+          EXPECT_EQ(fs::status(file).permissions(), fs::perms(0444)) << file;
+          EXPECT_EQ(ReadFile(file), testsupport::SprayWadBytes("mine")) << file;
+        }
+      }
+      // Under 022 the mode given at creation is whole; under 077 it must be set again.
+      EXPECT_EQ(chmods.size(), mask == 022 ? 0u : 20u);
+    }
   }
 }
 
