@@ -2,7 +2,9 @@
 #include "image/BitmapHeader.h"
 #include "support/ScratchFolder.h"
 #include "wad/Bitmap8.h"
+#include "wad/GameSpray.h"
 #include "wad/SprayBitmap.h"
+#include "wad/Wad.h"
 
 #include <QImage>
 #include <QProcess>
@@ -124,6 +126,23 @@ TEST(ZavexConvert, OneColourWritesTheRampAndTheAlphaAsIndexes) {
   for (int y = 0; y < 48; ++y)
     for (int x = 0; x < 64; ++x)
       ASSERT_EQ(loaded.bitmap->pixels[y * 64 + x], qAlpha(picture.pixel(x, y))) << x << ", " << y;
+
+  // Installed, the spray is the WAD qlumpy builds of it: a one-colour lump, as the game's logo
+  // menu writes one, with the ramp palette and the opacities as level 0; a spray the game loads.
+  const std::vector<std::uint8_t> wad = wad::BuildMiptexWad("ZAVEX", *loaded.bitmap);
+  EXPECT_EQ(wad::CheckGameSpray(wad), "");
+  const wad::WadResult read = wad::ReadWad(wad);
+  ASSERT_TRUE(read.lumps) << read.error;
+  ASSERT_EQ(read.lumps->size(), 1u);
+  const wad::WadLump& lump = read.lumps->front();
+  EXPECT_EQ(lump.type, wad::kLumpTypeOneColour);
+  ASSERT_TRUE(lump.miptex);
+  for (int i = 0; i < 256; ++i)
+    EXPECT_EQ(lump.miptex->palette[static_cast<std::size_t>(i)],
+              (wad::Rgb{static_cast<std::uint8_t>((255 * i + 127) / 255),
+                        static_cast<std::uint8_t>((128 * i + 127) / 255), 0}))
+        << i;
+  EXPECT_EQ(lump.miptex->levels[0], loaded.bitmap->pixels);
 }
 
 TEST(ZavexConvert, AFolderStandsForEveryPictureDirectlyInIt) {
