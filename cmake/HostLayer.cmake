@@ -8,7 +8,8 @@ set(ZAVEX_PLATFORM_SOURCES
   platform/SteamLocator.cpp
   platform/FreeFileName.cpp
   platform/TempNames.cpp
-  platform/RunningGames.cpp)
+  platform/RunningGames.cpp
+  platform/HookedCalls.cpp)
 set(ZAVEX_PLATFORM_HOST_LIBS)
 if(WIN32)
   list(APPEND ZAVEX_PLATFORM_SOURCES

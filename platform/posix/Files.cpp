@@ -26,31 +26,6 @@ namespace posix {
 
 namespace {
 
-std::function<int(const std::string&)>& WriteErrorHook() {
-  static std::function<int(const std::string&)> hook;
-  return hook;
-}
-
-// Replacements are prepared on several threads at once; the hook is asked by one at a time.
-std::mutex& WriteErrorHookMutex() {
-  static std::mutex mutex;
-  return mutex;
-}
-
-// The observer is looked at on every counted call: the flag keeps that to one atomic load
-// while no test watches.
-std::atomic<bool> g_observing{false};
-
-std::function<void(FileCall, const std::string&)>& ObserverHook() {
-  static std::function<void(FileCall, const std::string&)> hook;
-  return hook;
-}
-
-std::mutex& ObserverMutex() {
-  static std::mutex mutex;
-  return mutex;
-}
-
 bool InOurGroups(gid_t gid) {
   if (gid == ::getegid()) return true;
   const int count = ::getgroups(0, nullptr);
@@ -63,12 +38,6 @@ bool InOurGroups(gid_t gid) {
 }
 
 } // namespace
-
-void NoteCall(FileCall call, const char* path) {
-  if (!g_observing.load(std::memory_order_relaxed)) return;
-  const std::lock_guard<std::mutex> lock(ObserverMutex());
-  if (const auto& observe = ObserverHook()) observe(call, path);
-}
 
 int OpenRetrying(const char* path, int flags, mode_t mode) {
   NoteCall(FileCall::Open, path);
@@ -142,12 +111,6 @@ int OpenRegularForReading(const std::string& path, UniqueFd& fd, struct stat& st
   if (::fstat(fd.Get(), &st) != 0) return errno;
   if (!S_ISREG(st.st_mode)) return NotRegularError(st.st_mode);
   return 0;
-}
-
-int WriteError(const std::string& path) {
-  const std::lock_guard<std::mutex> lock(WriteErrorHookMutex());
-  const auto& hook = WriteErrorHook();
-  return hook ? hook(path) : 0;
 }
 
 std::string FolderOf(std::string_view path) {
@@ -339,23 +302,6 @@ void DeleteFileQuietly(const std::string& path) {
 int TestPath(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 ? 0 : errno;
-}
-
-void SetRefuseWriteForTests(std::function<bool(const std::string& path)> refuse) {
-  if (!refuse) return SetWriteErrorForTests({});
-  SetWriteErrorForTests(
-      [refuse = std::move(refuse)](const std::string& path) { return refuse(path) ? EACCES : 0; });
-}
-
-void SetWriteErrorForTests(std::function<int(const std::string& path)> error) {
-  const std::lock_guard<std::mutex> lock(posix::WriteErrorHookMutex());
-  posix::WriteErrorHook() = std::move(error);
-}
-
-void SetFileCallObserverForTests(std::function<void(FileCall, const std::string&)> observe) {
-  const std::lock_guard<std::mutex> lock(posix::ObserverMutex());
-  posix::g_observing.store(static_cast<bool>(observe), std::memory_order_relaxed);
-  posix::ObserverHook() = std::move(observe);
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 // Only the platform layer's own POSIX sources include this. A Windows port of Files.h has its
 // own equivalents (handles, the read-only attribute) and never needs this file.
 
+#include "platform/HookedCalls.h"
 #include "platform/TestHooks.h"
 
 #include <cerrno>
@@ -59,9 +60,11 @@ int OpenRetrying(const char* path, int flags, mode_t mode = 0);
 
 // Tells the tests' observer of a host call (SetFileCallObserverForTests); nearly free when no
 // test is watching.
-void NoteCall(FileCall call, const char* path);
+inline void NoteCall(FileCall call, const char* path) {
+  hooks::NoteCall(call, path);
+}
 inline void NoteCall(FileCall call, const std::string& path) {
-  NoteCall(call, path.c_str());
+  hooks::NoteCall(call, path.c_str());
 }
 
 // Creates "<folder><prefix><HEX>.tmp" exclusively with `mode` (less the umask), trying
@@ -97,7 +100,9 @@ int OpenRegularForReading(const std::string& path, UniqueFd& fd, struct stat& st
 mode_t CurrentUmask();
 
 // The error the test hook makes writing to `path` fail with, or 0 (see SetWriteErrorForTests).
-int WriteError(const std::string& path);
+inline int WriteError(const std::string& path) {
+  return hooks::WriteErrorFor(path);
+}
 
 // The folder part of `path` up to and including its last '/'; empty when there is none.
 std::string FolderOf(std::string_view path);

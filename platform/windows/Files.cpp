@@ -14,41 +14,11 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <functional>
-#include <mutex>
 #include <utility>
 
 namespace platform {
 
 namespace windows {
-
-namespace {
-
-std::function<int(const std::string&)>& WriteErrorHook() {
-  static std::function<int(const std::string&)> hook;
-  return hook;
-}
-
-std::mutex& WriteErrorHookMutex() {
-  static std::mutex mutex;
-  return mutex;
-}
-
-// The observer is looked at on every counted call: the flag keeps that to one atomic load
-// while no test watches.
-std::atomic<bool> g_observing{false};
-
-std::function<void(FileCall, const std::string&)>& ObserverHook() {
-  static std::function<void(FileCall, const std::string&)> hook;
-  return hook;
-}
-
-std::mutex& ObserverMutex() {
-  static std::mutex mutex;
-  return mutex;
-}
-
-} // namespace
 
 int WriteAll(HANDLE file, const char* data, std::size_t size) {
   while (size > 0) {
@@ -103,18 +73,6 @@ int OpenRegularForReading(const std::string& path, UniqueHandle& file,
   if (!::GetFileInformationByHandle(file.Get(), &info)) return LastErrno();
   if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return EISDIR;
   return 0;
-}
-
-int WriteError(const std::string& path) {
-  const std::lock_guard<std::mutex> lock(WriteErrorHookMutex());
-  const auto& hook = WriteErrorHook();
-  return hook ? hook(path) : 0;
-}
-
-void NoteCall(FileCall call, const std::string& path) {
-  if (!g_observing.load(std::memory_order_relaxed)) return;
-  const std::lock_guard<std::mutex> lock(ObserverMutex());
-  if (const auto& observe = ObserverHook()) observe(call, path);
 }
 
 std::string FolderOf(std::string_view path) {
@@ -343,23 +301,6 @@ int TestPath(const std::string& path) {
   // stat() says on POSIX.
   const UniqueHandle handle = OpenToAsk(HostPath(path));
   return handle.Valid() ? 0 : LastErrno();
-}
-
-void SetRefuseWriteForTests(std::function<bool(const std::string& path)> refuse) {
-  if (!refuse) return SetWriteErrorForTests({});
-  SetWriteErrorForTests(
-      [refuse = std::move(refuse)](const std::string& path) { return refuse(path) ? EACCES : 0; });
-}
-
-void SetWriteErrorForTests(std::function<int(const std::string& path)> error) {
-  const std::lock_guard<std::mutex> lock(windows::WriteErrorHookMutex());
-  windows::WriteErrorHook() = std::move(error);
-}
-
-void SetFileCallObserverForTests(std::function<void(FileCall, const std::string&)> observe) {
-  const std::lock_guard<std::mutex> lock(windows::ObserverMutex());
-  windows::g_observing.store(static_cast<bool>(observe), std::memory_order_relaxed);
-  windows::ObserverHook() = std::move(observe);
 }
 
 } // namespace platform

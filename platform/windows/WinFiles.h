@@ -3,6 +3,7 @@
 
 // Only the platform layer's own Windows sources include this.
 
+#include "platform/HookedCalls.h"
 #include "platform/TestHooks.h"
 #include "platform/windows/WinText.h"
 
@@ -30,11 +31,15 @@ int OpenRegularForReading(const std::string& path, UniqueHandle& file,
 std::uint64_t SizeOf(const BY_HANDLE_FILE_INFORMATION& info);
 
 // The error the test hook makes writing to `path` fail with, or 0 (see SetWriteErrorForTests).
-int WriteError(const std::string& path);
+inline int WriteError(const std::string& path) {
+  return hooks::WriteErrorFor(path);
+}
 
 // Tells the tests' observer of a host call (SetFileCallObserverForTests); nearly free when no
 // test is watching. The wide path is given in UTF-8, as the caller named it.
-void NoteCall(FileCall call, const std::string& path);
+inline void NoteCall(FileCall call, const std::string& path) {
+  hooks::NoteCall(call, path.c_str());
+}
 
 // The folder part of `path` up to and including its last '\' or '/'; empty when there is none.
 std::string FolderOf(std::string_view path);
