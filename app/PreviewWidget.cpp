@@ -287,22 +287,18 @@ void CPreviewWidget::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
   // The viewport also changes size when a bar comes or goes; only a change of the box itself
   // means more or less room.
-  if (!FollowSize()) return;
-  // What the box showed is drawn anew, a picture from its top-left corner with the bars its new
-  // room needs.
-  if (m_bImageShown) {
-    FitImage();
-  } else {
-    const QString text = m_text;
-    Clear();
-    if (!text.isEmpty()) WriteText(text);
-  }
+  if (FollowSize()) ShowAnew();
 }
 
 void CPreviewWidget::showEvent(QShowEvent* event) {
   QAbstractScrollArea::showEvent(event);
   // The box may have been given its place and its screen while hidden.
-  if (!FollowSize()) return;
+  if (FollowSize()) ShowAnew();
+}
+
+void CPreviewWidget::ShowAnew() {
+  // What the box showed is drawn anew, a picture from its top-left corner with the bars its new
+  // room needs.
   if (m_bImageShown) {
     FitImage();
   } else {

@@ -76,6 +76,8 @@ protected:
 private:
   // The surface made anew when the area inside the frame changed size; true when it was.
   bool FollowSize();
+  // The box's new room or screen: what it showed, drawn again to fit.
+  void ShowAnew();
   void FillSurface();
   void WriteText(const QString& text);
   // The bars the shown picture needs in the area inside the frame, from its top-left corner.
