@@ -31,7 +31,7 @@ public:
   // Shows the page at `helpFile`; false when it cannot be read.
   bool ShowPage(const std::string& helpFile) {
     const platform::ReadResult page = platform::ReadRegularFile(helpFile, kMaxHelpBytes);
-    if (page.error != 0) return false;
+    if (page.error) return false;
     m_folder = platform::GetFolderOfPath(helpFile);
     setHtml(QString::fromUtf8(page.bytes.data(), static_cast<qsizetype>(page.bytes.size())));
     return true;
@@ -49,7 +49,7 @@ public:
       if (relative.empty()) return {};
       const platform::ReadResult picture =
           platform::ReadRegularFile(m_folder + relative, kMaxHelpBytes);
-      if (picture.error != 0) return {};
+      if (picture.error) return {};
       return QByteArray(picture.bytes.data(), static_cast<qsizetype>(picture.bytes.size()));
     }
     return QTextBrowser::loadResource(type, name);

@@ -31,7 +31,6 @@
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <cerrno>
 
 using widgets::MsgAnswer;
 using widgets::MsgButtons;
@@ -511,8 +510,9 @@ void CImportPictureDlg::OnSave() {
   const std::optional<image::SprayBitmap> spray =
       OffTheGuiThread([this, &options] { return m_converter.Convert(options); });
   m_busy = false;
-  const int error = spray ? image::WriteSprayBitmap(path, *spray, image::Existing::Keep) : ENOMEM;
-  if (error != 0) {
+  const std::error_code error = spray ? image::WriteSprayBitmap(path, *spray, image::Existing::Keep)
+                                      : std::make_error_code(std::errc::not_enough_memory);
+  if (error) {
     m_prompts.MessageBox(this, {.text = "The spray could not be saved as\n" + path + "\n" +
                                         platform::ErrorText(error),
                                 .caption = "Import Picture",

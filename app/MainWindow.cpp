@@ -37,7 +37,6 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include <cerrno>
 #include <system_error>
 #include <thread>
 
@@ -51,8 +50,9 @@ namespace {
 // place, is left alone at exit on purpose; the start-up has already treated it as absent.
 bool KeptOnPurpose(const std::string& path) {
   const platform::ReadResult existing = platform::ReadFileStart(path, 0);
-  if (existing.error == EISDIR || existing.error == EINVAL) return true;
-  return existing.error == 0 && !existing.writable;
+  if (existing.error == std::errc::is_a_directory || existing.error == std::errc::invalid_argument)
+    return true;
+  return !existing.error && !existing.writable;
 }
 
 // Gives a list room for a number of lines of a number of characters of its font, so that it
@@ -540,13 +540,13 @@ bool MainWindow::LoadSettings() {
 bool MainWindow::SaveSettings() {
   if (m_bKeepStoredSettings || m_programFolder.empty()) return true;
   const std::string path = m_programFolder + settings::kSettingsFileName;
-  const int error = settings::Save(path, {.sprayFolder = m_collection.Folder(),
-                                          .halfLifeFolder = m_mods.HalfLifeFolder(),
-                                          .retailMods = m_mods.RetailMods(),
-                                          .previewBackground = PreviewBackgroundKey()});
+  const std::error_code error = settings::Save(path, {.sprayFolder = m_collection.Folder(),
+                                                      .halfLifeFolder = m_mods.HalfLifeFolder(),
+                                                      .retailMods = m_mods.RetailMods(),
+                                                      .previewBackground = PreviewBackgroundKey()});
   // A read-only settings file is the player's way of keeping the settings as they are; any
   // other failure loses this run's changes, and the player must hear of it and why.
-  if (error != 0 && !KeptOnPurpose(path)) {
+  if (error && !KeptOnPurpose(path)) {
     Message(
         {.text = "The settings could not be saved to\n" + path + "\n" + platform::ErrorText(error),
          .caption = "Settings Not Saved",

@@ -19,7 +19,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
-#include <cerrno>
 
 using widgets::MsgIcon;
 
@@ -181,14 +180,14 @@ void MainWindow::OnCompileToWad() {
   if (!chosen) return;
 
   const std::string& path = *chosen;
-  if (const int error = platform::TestPath(platform::GetFolderOfPath(path))) {
-    if (error == ENOENT) {
+  if (const std::error_code error = platform::TestPath(platform::GetFolderOfPath(path))) {
+    if (error == std::errc::no_such_file_or_directory) {
       Message({.text = "Cannot find specified path.",
                .caption = "Error",
                .icon = MsgIcon::Exclamation});
     } else {
       Message({.text = "An unexpected error occurred.\nError#: " +
-                       spraybuild::NumberToText(static_cast<std::uint32_t>(error)),
+                       spraybuild::NumberToText(static_cast<std::uint32_t>(error.value())),
                .caption = "Error",
                .icon = MsgIcon::Stop});
     }
@@ -197,10 +196,11 @@ void MainWindow::OnCompileToWad() {
 
   // A WAD spray is a WAD already: it is copied as it is, where qlumpy would refuse it.
   if (image::IsWadSprayName(m_spray.name)) {
-    if (const int error = platform::CopyFileReplacing(m_spray.path, path)) {
+    if (const std::error_code error = platform::CopyFileReplacing(m_spray.path, path)) {
       Message({.text = "The WAD spray \"" + m_spray.path + "\" could not be copied to\n" + path +
-                       "\nError#: " + spraybuild::NumberToText(static_cast<std::uint32_t>(error)) +
-                       "\n" + platform::ErrorText(error),
+                       "\nError#: " +
+                       spraybuild::NumberToText(static_cast<std::uint32_t>(error.value())) + "\n" +
+                       platform::ErrorText(error),
                .caption = "Error",
                .icon = MsgIcon::Stop});
       return;

@@ -127,7 +127,7 @@ std::string MainWindow::ImportFolderPictures(const std::vector<std::string>& pic
       std::string stem = FileNameOf(path);
       if (const auto dot = stem.rfind('.'); dot != std::string::npos && dot != 0) stem.erase(dot);
       const image::SavedSpray written = image::SaveUnderFreeName(folder, stem, *converted.bitmap);
-      if (written.error == 0)
+      if (!written.error)
         saved = written.path.substr(folder.size());
       else
         failures += "The spray for \"" + path + "\" could not be saved as\n" + written.path + "\n" +

@@ -65,7 +65,7 @@ bool Install(QCoreApplication& application, const QString& name, const std::stri
       const std::string file =
           platform::JoinPath(folder, (name + QLatin1Char('_') + suffix + ".qm").toStdString());
       platform::ReadResult read = platform::ReadRegularFile(file, kMaxTranslationBytes);
-      if (read.error == 0 && translator->LoadBytes(std::move(read.bytes))) {
+      if (!read.error && translator->LoadBytes(std::move(read.bytes))) {
         QCoreApplication::installTranslator(translator);
         return true;
       }

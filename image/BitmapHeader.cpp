@@ -71,7 +71,7 @@ std::optional<BitmapFacts> ReadBitmapHeader(std::span<const std::uint8_t> bytes)
 
 std::optional<BitmapFacts> ReadBitmapHeaderFile(const std::string& utf8Path) {
   const platform::ReadResult head = platform::ReadFileStart(utf8Path, kMostBytesNeeded);
-  if (head.error != 0) return std::nullopt;
+  if (head.error) return std::nullopt;
   return ReadBitmapHeader(std::span<const std::uint8_t>(
       reinterpret_cast<const std::uint8_t*>(head.bytes.data()), head.bytes.size()));
 }

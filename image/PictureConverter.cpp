@@ -1,7 +1,6 @@
 #include "image/PictureConverter.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -479,11 +478,13 @@ SavedSpray SaveUnderFreeName(const std::string& folder, const std::string& stem,
                              const SprayBitmap& bitmap) {
   for (int attempt = 0; attempt < 3; ++attempt) {
     const std::string path = platform::FreeFileName(folder, stem + ".bmp");
-    if (path.empty()) return {.path = folder + stem + ".bmp", .error = EEXIST};
-    const int error = WriteSprayBitmap(path, bitmap, Existing::Keep);
-    if (error != EEXIST) return {.path = path, .error = error};
+    if (path.empty())
+      return {.path = folder + stem + ".bmp",
+              .error = std::make_error_code(std::errc::file_exists)};
+    const std::error_code error = WriteSprayBitmap(path, bitmap, Existing::Keep);
+    if (error != std::errc::file_exists) return {.path = path, .error = error};
   }
-  return {.path = folder + stem + ".bmp", .error = EEXIST};
+  return {.path = folder + stem + ".bmp", .error = std::make_error_code(std::errc::file_exists)};
 }
 
 std::vector<std::string> PicturesInFolder(const std::string& folder) {

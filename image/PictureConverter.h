@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "image/LegalSizes.h"
@@ -162,10 +163,10 @@ ConversionResult ConvertPictureFile(const std::string& path, const GivenChoices&
 
 // Writes `bitmap` into `folder` (ending with the separator) as "stem.bmp", or "stem (2).bmp" and
 // so on when that is taken, never over an existing file; another program taking the name in
-// the meantime only moves the spray on to the next. `error` is 0 or the host's error number.
+// the meantime only moves the spray on to the next. `error` is clear, or why it was not saved.
 struct SavedSpray {
   std::string path;
-  int error = 0;
+  std::error_code error{};
 };
 SavedSpray SaveUnderFreeName(const std::string& folder, const std::string& stem,
                              const SprayBitmap& bitmap);

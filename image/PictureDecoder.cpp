@@ -6,11 +6,11 @@
 #include <QFile>
 #include <QImageReader>
 
-#include <cerrno>
 #include <system_error>
 
 #include "image/PictureEnds.h"
 #include "image/PngStream.h"
+#include "platform/Errors.h"
 #include "platform/Files.h"
 
 namespace image {
@@ -21,15 +21,14 @@ DecodedPicture Failure(const std::string& name, const std::string& reason) {
   return {.image = {}, .error = "Cannot convert \"" + name + "\": " + reason + "."};
 }
 
-std::string ReadError(int error) {
-  switch (error) {
-  case ENOENT: return "the file does not exist (was it moved or deleted?)";
-  case EISDIR: return "it is a folder, not a picture";
-  case EINVAL: return "it is not a regular file";
-  case EFBIG:
+std::string ReadError(std::error_code error) {
+  if (error == std::errc::no_such_file_or_directory)
+    return "the file does not exist (was it moved or deleted?)";
+  if (error == std::errc::is_a_directory) return "it is a folder, not a picture";
+  if (error == std::errc::invalid_argument) return "it is not a regular file";
+  if (error == std::errc::file_too_large)
     return "the file is larger than " + std::to_string(kMaxPictureFileBytes >> 20) + " MB";
-  default: return "the file cannot be read (" + std::generic_category().message(error) + ")";
-  }
+  return "the file cannot be read (" + platform::ErrorText(error) + ")";
 }
 
 std::string SizeText(QSize size) {
@@ -132,12 +131,13 @@ DecodedPicture DecodePictureBytes(const QByteArray& bytes, const std::string& na
 DecodedPicture DecodePicture(const std::string& path, const DecodeTarget& target) {
   // The platform layer tells a folder, pipe or device apart without opening it for long.
   const platform::ReadResult start = platform::ReadFileStart(path, 1);
-  if (start.error != 0) return Failure(path, ReadError(start.error));
+  if (start.error) return Failure(path, ReadError(start.error));
   if (start.bytes.empty()) return Failure(path, "the file is empty");
   QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly)) return Failure(path, ReadError(ENOENT));
+  if (!file.open(QIODevice::ReadOnly))
+    return Failure(path, ReadError(std::make_error_code(std::errc::no_such_file_or_directory)));
   if (static_cast<std::uint64_t>(file.size()) > kMaxPictureFileBytes)
-    return Failure(path, ReadError(EFBIG));
+    return Failure(path, ReadError(std::make_error_code(std::errc::file_too_large)));
   return DecodeDevice(file, path, target);
 }
 

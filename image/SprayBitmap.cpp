@@ -1,7 +1,5 @@
 #include "image/SprayBitmap.h"
 
-#include <cerrno>
-
 #include "platform/Files.h"
 #include "platform/FreeFileName.h"
 
@@ -67,8 +65,10 @@ std::string EncodeSprayBitmap(const SprayBitmap& bitmap) {
   return out;
 }
 
-int WriteSprayBitmap(const std::string& path, const SprayBitmap& bitmap, Existing existing) {
-  if (existing == Existing::Keep && platform::NameTaken(path)) return EEXIST;
+std::error_code WriteSprayBitmap(const std::string& path, const SprayBitmap& bitmap,
+                                 Existing existing) {
+  if (existing == Existing::Keep && platform::NameTaken(path))
+    return std::make_error_code(std::errc::file_exists);
   return platform::WriteFileReplacing(path, EncodeSprayBitmap(bitmap));
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace image {
@@ -31,8 +32,9 @@ enum class Existing { Keep, Replace };
 
 // Writes the bitmap to `path` through a flushed temporary beside it that is renamed over the
 // destination, so a failure never leaves a half-written file. With Existing::Keep a path that
-// already names something (even a dangling link) is refused with EEXIST; FreeFileName finds one
-// that does not. Returns 0 or the host's error number.
-int WriteSprayBitmap(const std::string& path, const SprayBitmap& bitmap, Existing existing);
+// already names something (even a dangling link) is refused with file_exists; FreeFileName finds
+// one that does not. Returns a clear error, or why it failed.
+std::error_code WriteSprayBitmap(const std::string& path, const SprayBitmap& bitmap,
+                                 Existing existing);
 
 } // namespace image

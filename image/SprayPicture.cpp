@@ -12,7 +12,6 @@
 #include <QImageReader>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <span>
 
@@ -221,8 +220,9 @@ std::optional<SprayPicture> DecodeWad(const std::string& bytes) {
 SprayPicture ExamineSpray(const std::string& path, const std::string& name) {
   if (image::IsWadSprayName(name)) {
     const platform::ReadResult file = platform::ReadRegularFile(path, kMaxBitmapFileBytes);
-    if (file.error == ENOENT) return Failed(SprayPicture::Kind::NotFound);
-    if (file.error != 0) return Failed(SprayPicture::Kind::BadFormat);
+    if (file.error == std::errc::no_such_file_or_directory)
+      return Failed(SprayPicture::Kind::NotFound);
+    if (file.error) return Failed(SprayPicture::Kind::BadFormat);
     std::optional<SprayPicture> decoded = DecodeWad(file.bytes);
     SprayPicture spray = decoded ? std::move(*decoded) : Failed(SprayPicture::Kind::BadFormat);
     spray.gameRefusal = wad::CheckGameSpray(std::span<const std::uint8_t>(
@@ -236,17 +236,18 @@ SprayPicture ExamineSpray(const std::string& path, const std::string& name) {
   // plain file is read: a pipe named like a bitmap would wait for a writer for ever.
   constexpr std::uintmax_t kReadAtOnce = std::uintmax_t{4} << 20;
   platform::ReadResult file = platform::ReadRegularFile(path, kReadAtOnce);
-  if (file.error == EFBIG) {
+  if (file.error == std::errc::file_too_large) {
     const platform::ReadResult head = platform::ReadFileStart(path, 14 + 124);
-    if (head.error == 0) {
+    if (!head.error) {
       const auto facts = ReadBitmapHeader(std::span<const std::uint8_t>(
           reinterpret_cast<const std::uint8_t*>(head.bytes.data()), head.bytes.size()));
       if (IsTooLargeToShow(facts)) return TooLarge(*facts);
     }
     file = platform::ReadRegularFile(path, kMaxBitmapFileBytes);
   }
-  if (file.error == ENOENT) return Failed(SprayPicture::Kind::NotFound);
-  if (file.error != 0) return Failed(SprayPicture::Kind::BadFormat);
+  if (file.error == std::errc::no_such_file_or_directory)
+    return Failed(SprayPicture::Kind::NotFound);
+  if (file.error) return Failed(SprayPicture::Kind::BadFormat);
   // A small file may still claim a picture too large to show: its header says so.
   const auto facts = ReadBitmapHeader(std::span<const std::uint8_t>(
       reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size()));

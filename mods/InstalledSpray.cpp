@@ -7,8 +7,6 @@
 #include "wad/GameSpray.h"
 #include "wad/Wad.h"
 
-#include <cerrno>
-
 namespace mods {
 
 std::string GameSprayProblem(std::span<const std::uint8_t> bytes) {
@@ -19,9 +17,11 @@ InstalledSpray ReadInstalledSpray(const std::string& tempdecalPath) {
   InstalledSpray installed;
   const platform::ReadResult read =
       platform::ReadSmallRegularFile(tempdecalPath, kMaxGameSprayBytes);
-  if (read.error == ENOENT || read.error == ENOTDIR) return installed;
+  if (read.error == std::errc::no_such_file_or_directory ||
+      read.error == std::errc::not_a_directory)
+    return installed;
   installed.state = InstalledState::Damaged;
-  if (read.error != 0) return installed;
+  if (read.error) return installed;
   const std::span<const std::uint8_t> bytes(
       reinterpret_cast<const std::uint8_t*>(read.bytes.data()), read.bytes.size());
   if (!GameSprayProblem(bytes).empty()) return installed;
@@ -58,7 +58,7 @@ std::optional<std::size_t> FindSprayShowing(const wad::Bitmap8& texture,
       // A WAD spray is read no further than the game would; the texture's size, from its header,
       // is compared before any pixel.
       const platform::ReadResult read = platform::ReadRegularFile(path, kMaxGameSprayBytes);
-      if (read.error != 0) continue;
+      if (read.error) continue;
       const wad::SprayWadResult spray = wad::ReadSprayWad(Bytes(read.bytes));
       if (spray.texture && SamePicture(spray.texture->image, texture)) return i;
       continue;
@@ -68,7 +68,7 @@ std::optional<std::size_t> FindSprayShowing(const wad::Bitmap8& texture,
         facts->height != static_cast<std::int32_t>(texture.height))
       continue;
     const platform::ReadResult read = platform::ReadRegularFile(path, kMaxSprayBitmapBytes);
-    if (read.error != 0) continue;
+    if (read.error) continue;
     const wad::Bitmap8Result bitmap = wad::DecodeBitmap8(Bytes(read.bytes));
     if (bitmap.bitmap && SamePicture(*bitmap.bitmap, texture)) return i;
   }

@@ -111,7 +111,7 @@ std::string ReadLibListGame(const std::string& modFolder) {
   // Only a regular file is read: a pipe under the name never blocks the list.
   const platform::ReadResult read =
       platform::ReadSmallFileStart(platform::JoinPath(modFolder, "liblist.gam"), kMaxLibListBytes);
-  if (read.error != 0) return {};
+  if (read.error) return {};
   return LibListGame(read.bytes);
 }
 

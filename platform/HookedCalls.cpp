@@ -2,7 +2,8 @@
 // them through platform/HookedCalls.h.
 #include "platform/HookedCalls.h"
 
-#include <cerrno>
+#include "platform/ErrorNumbers.h"
+
 #include <functional>
 #include <mutex>
 #include <utility>
@@ -16,7 +17,7 @@ namespace {
 // Replacements are prepared on several threads at once; each hook is asked by one at a time.
 struct Hooks {
   std::mutex writeMutex;
-  std::function<int(const std::string&)> writeError;
+  std::function<std::error_code(const std::string&)> writeError;
   std::mutex observerMutex;
   std::function<void(FileCall, const std::string&)> observer;
 };
@@ -33,7 +34,7 @@ std::atomic<bool> g_observing{false};
 int WriteErrorFor(const std::string& path) {
   Hooks& hooks = TheHooks();
   const std::lock_guard<std::mutex> lock(hooks.writeMutex);
-  return hooks.writeError ? hooks.writeError(path) : 0;
+  return hooks.writeError ? NumberFromError(hooks.writeError(path)) : 0;
 }
 
 void NoteObservedCall(FileCall call, const char* path) {
@@ -46,11 +47,12 @@ void NoteObservedCall(FileCall call, const char* path) {
 
 void SetRefuseWriteForTests(std::function<bool(const std::string& path)> refuse) {
   if (!refuse) return SetWriteErrorForTests({});
-  SetWriteErrorForTests(
-      [refuse = std::move(refuse)](const std::string& path) { return refuse(path) ? EACCES : 0; });
+  SetWriteErrorForTests([refuse = std::move(refuse)](const std::string& path) {
+    return refuse(path) ? std::make_error_code(std::errc::permission_denied) : std::error_code();
+  });
 }
 
-void SetWriteErrorForTests(std::function<int(const std::string& path)> error) {
+void SetWriteErrorForTests(std::function<std::error_code(const std::string& path)> error) {
   hooks::Hooks& hooks = hooks::TheHooks();
   const std::lock_guard<std::mutex> lock(hooks.writeMutex);
   hooks.writeError = std::move(error);

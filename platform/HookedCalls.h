@@ -9,7 +9,8 @@
 
 namespace platform::hooks {
 
-// The error a test chose for a write to `path`; 0 when none is set or it lets the write go on.
+// The error number a test chose for a write to `path`; 0 when none is set or it lets the write
+// go on.
 int WriteErrorFor(const std::string& path);
 
 // Tells a test's observer of a host call. Inline and one relaxed load while no test watches,

@@ -4,17 +4,18 @@
 #include <chrono>
 #include <stop_token>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace platform {
 
 struct ProgramRun {
-  bool started = false;  // false: the program could not be started at all
-  int error = 0;         // the host's error number when not started (ENOENT, EACCES, ...)
-  bool timedOut = false; // the time limit passed; the program was killed
-  bool stopped = false;  // a stop was asked for: the program was killed, or never started
-  int exitStatus = -1;   // its exit code; -1 when it ended by a signal or was killed
-  std::string errorLine; // the first line it wrote to standard error, without the line end
+  bool started = false;    // false: the program could not be started at all
+  std::error_code error{}; // why it was not started (no_such_file_or_directory, ...)
+  bool timedOut = false;   // the time limit passed; the program was killed
+  bool stopped = false;    // a stop was asked for: the program was killed, or never started
+  int exitStatus = -1;     // its exit code; -1 when it ended by a signal or was killed
+  std::string errorLine;   // the first line it wrote to standard error, without the line end
 };
 
 // Runs argv[0], a full path, with the arguments argv[1..]: no shell and no search of PATH, so

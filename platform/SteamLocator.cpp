@@ -129,7 +129,7 @@ std::vector<std::string> SteamLibraryFolders(const std::string& home, SteamSearc
     // A pipe or device under that name is refused instead of waited on.
     const ReadResult text =
         ReadRegularFile(JoinPath(*steamapps, "libraryfolders.vdf"), kMaxKeyValuesBytes);
-    if (text.error != 0) continue;
+    if (text.error) continue;
     const KeyValuesResult vdf = ParseKeyValues(text.bytes);
     if (!vdf.Ok()) continue;
     for (std::string& library : LibraryFoldersFromVdf(vdf.entries)) {

@@ -4,21 +4,22 @@
 
 #include <functional>
 #include <string>
+#include <system_error>
 
 namespace platform {
 
 // Tests run as root, for whom no permission bit refuses a write. While `refuse` is set, every
 // function here that writes, creates, removes or changes the permissions of a file first asks
-// it about that path and fails with EACCES, touching nothing, when it returns true. It is asked
-// about destinations, each temporary name before it is created (so a test can make a folder
-// take no temporaries), files rewritten in place, removed or made writable. An empty function turns
-// it off.
+// it about that path and fails with permission_denied, touching nothing, when it returns true. It
+// is asked about destinations, each temporary name before it is created (so a test can make a
+// folder take no temporaries), files rewritten in place, removed or made writable. An empty
+// function turns it off.
 void SetRefuseWriteForTests(std::function<bool(const std::string& path)> refuse);
 
-// The same hook with the error chosen by the test: 0 lets the write go on, anything else is the
-// error it fails with (ENOSPC for a disk that is full at that moment). It takes the place of the
-// refusing hook, and an empty function turns both off.
-void SetWriteErrorForTests(std::function<int(const std::string& path)> error);
+// The same hook with the error chosen by the test: a clear one lets the write go on, anything
+// else is the error it fails with (no_space_on_device for a disk that is full at that moment). It
+// takes the place of the refusing hook, and an empty function turns both off.
+void SetWriteErrorForTests(std::function<std::error_code(const std::string& path)> error);
 
 // The host calls a replacement makes, as a test counts them.
 enum class FileCall {

@@ -4,8 +4,6 @@
 #include "platform/AsciiCase.h"
 #include "platform/Files.h"
 
-#include <cerrno>
-
 void CSettingsFile::CutLine(const std::string& line, std::string& key, std::string& value) {
   key.clear();
   value.clear();
@@ -49,8 +47,10 @@ bool CSettingsFile::Load(const std::string& path) {
   // A file we may not write counts as absent, like a missing one: the program could not keep
   // what it read there.
   const platform::ReadResult file = platform::ReadRegularFile(path, kMaxBytes);
-  m_loadError = file.error != 0 ? file.error : file.writable ? 0 : EACCES;
-  if (m_loadError != 0) return false;
+  m_loadError = file.error      ? file.error
+                : file.writable ? std::error_code()
+                                : std::make_error_code(std::errc::permission_denied);
+  if (m_loadError) return false;
   Parse(file.bytes);
   return true;
 }
@@ -94,7 +94,7 @@ std::string CSettingsFile::Text() const {
   return text;
 }
 
-int CSettingsFile::Save() {
+std::error_code CSettingsFile::Save() {
   // Losing every change of a run is worse than the small risk of an in-place rewrite.
   return platform::WriteFileReplacing(m_strFileName, Text(), {.inPlaceWhenNoTemporary = true});
 }

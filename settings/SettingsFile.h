@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <system_error>
 #include <vector>
 
 // File format: one entry per line. A line whose first character is '/' is a comment, kept
@@ -26,9 +27,9 @@ public:
   // read: a named pipe or a device counts as absent and is never waited on, as does a file
   // larger than kMaxBytes.
   bool Load(const std::string& path);
-  // Why the last Load gave false: the host's error number, EACCES for a file we may not write,
-  // EFBIG for one larger than kMaxBytes. 0 after a Load that read the file.
-  int LoadError() const { return m_loadError; }
+  // Why the last Load gave false: the host's error, permission_denied for a file we may not
+  // write, file_too_large for one larger than kMaxBytes. Clear after a Load that read the file.
+  std::error_code LoadError() const { return m_loadError; }
 
   // Remembers `path` for a later Save without reading anything, for a file written afresh.
   void SetFileName(const std::string& path) { m_strFileName = path; }
@@ -40,16 +41,16 @@ public:
   // appends a new entry when none matches and `add` is true.
   bool SetValue(const std::string& key, const std::string& value, bool add);
 
-  // Writes every entry to the remembered path: 0, or the host's error number of the failure.
+  // Writes every entry to the remembered path: a clear error, or the host's error of the failure.
   // The new file is written beside the old one, flushed and renamed over it, so a failure
   // never leaves the settings truncated. Where no file can be made beside it (a
   // write-protected folder holding a writable file), the file is rewritten in place instead:
   // it is small, so that is one write and a flush, and the room for a longer text is taken
   // before the old one is overwritten. A read-only file (no write permission in its mode, also
   // for root), a folder, a pipe or a device at the path is left as it is and gives an error
-  // number (EACCES, EISDIR, EINVAL). A symbolic link at the path is replaced by the file
-  // itself; what it pointed to is never written.
-  int Save();
+  // (permission_denied, is_a_directory, invalid_argument). A symbolic link at the path is
+  // replaced by the file itself; what it pointed to is never written.
+  std::error_code Save();
 
   // The whole file as Save would write it.
   std::string Text() const;
@@ -70,5 +71,5 @@ private:
   std::vector<std::string> m_astrKeys;
   std::vector<std::string> m_astrValues;
   std::string m_strFileName;
-  int m_loadError = 0;
+  std::error_code m_loadError;
 };

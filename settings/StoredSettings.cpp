@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 
-#include <cerrno>
 #include <cstdint>
 #include <initializer_list>
 #include <new>
@@ -55,12 +54,12 @@ std::size_t LineOf(const CSettingsFile& file, std::string_view key) {
 constexpr int kMaxDamagedCopies = 9999;
 
 void KeepDamagedCopy(const std::string& path, Damage& damage) {
-  damage.copyError = EEXIST;
+  damage.copyError = std::make_error_code(std::errc::file_exists);
   for (int n = 1; n <= kMaxDamagedCopies; ++n) {
     const std::string copy = path + ".damaged" + (n == 1 ? std::string() : "-" + std::to_string(n));
     if (platform::NameTaken(copy)) continue;
     damage.copyError = platform::CopyFileReplacing(path, copy);
-    if (damage.copyError == 0) damage.copy = copy;
+    if (!damage.copyError) damage.copy = copy;
     return;
   }
 }
@@ -146,7 +145,7 @@ std::string DescribeDamage(const Damage& damage, const std::string& path) {
   }
   std::string outcome;
   if (damage.kind == Damage::Kind::TooLarge) {
-    outcome = damage.copyError == 0
+    outcome = !damage.copyError
                   ? Text(QT_TRANSLATE_NOOP("StoredSettings",
                                            "Zavex starts without stored settings. The damaged "
                                            "file is kept as\n%1"),
@@ -156,7 +155,7 @@ std::string DescribeDamage(const Damage& damage, const std::string& path) {
                                            "damaged file could not be made: %1"),
                          {platform::ErrorText(damage.copyError)});
   } else {
-    outcome = damage.copyError == 0
+    outcome = !damage.copyError
                   ? Text(QT_TRANSLATE_NOOP("StoredSettings",
                                            "Zavex starts with your folders and without the retail "
                                            "mods. The damaged file is kept as\n%1"),
@@ -176,7 +175,8 @@ LoadResult Load(const std::string& path) {
   if (!file.Load(path)) {
     // Far too large to be settings, yet a file we may write: it would be overwritten at exit,
     // so it is kept first. A read-only one stays as it is anyway.
-    if (file.LoadError() == EFBIG && platform::ReadFileStart(path, 0).writable) {
+    if (file.LoadError() == std::errc::file_too_large &&
+        platform::ReadFileStart(path, 0).writable) {
       result.notices.push_back(LoadNotice::Damaged);
       result.damage.kind = Damage::Kind::TooLarge;
       KeepDamagedCopy(path, result.damage);
@@ -235,7 +235,7 @@ LoadResult Load(const std::string& path) {
   return result;
 }
 
-int Save(const std::string& path, const StoredSettings& settings) {
+std::error_code Save(const std::string& path, const StoredSettings& settings) {
   // Only the seven lines below, whatever a hand-edited file held. The file replaces the old one
   // in one step, so a failed write leaves the old one as it was.
   CSettingsFile file;

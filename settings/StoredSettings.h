@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace settings {
@@ -43,7 +44,7 @@ struct Damage {
   std::size_t records = 0;     // for CountDisagrees: the records the RetailMods line holds
   std::size_t recordsLine = 0; // that line, counted from 1; 0 when there is none
   std::string copy{};          // where the damaged file was copied; empty when no copy was made
-  int copyError = 0;           // why not
+  std::error_code copyError{}; // why not
 };
 
 struct LoadResult {
@@ -63,9 +64,9 @@ std::string DescribeDamage(const Damage& damage, const std::string& path);
 // free one of "<path>.damaged", "<path>.damaged-2", "<path>.damaged-3", ...
 LoadResult Load(const std::string& path);
 
-// Writes the seven lines of the settings file afresh, whatever a hand-edited file held. Returns 0
-// or the host's error number; a failed write leaves the old file as it was.
-int Save(const std::string& path, const StoredSettings& settings);
+// Writes the seven lines of the settings file afresh, whatever a hand-edited file held. Returns a
+// clear error or the host's error; a failed write leaves the old file as it was.
+std::error_code Save(const std::string& path, const StoredSettings& settings);
 
 // The settings file's name in the program folder.
 inline constexpr const char* kSettingsFileName = "Zavex.ini";

@@ -10,7 +10,6 @@
 #include "spraybuild/QlumpyScript.h"
 #include "wad/GameSpray.h"
 
-#include <cerrno>
 #include <map>
 #include <set>
 
@@ -63,7 +62,7 @@ BuildFailure Failure(BuildFailure::Kind kind) {
   return failure;
 }
 
-BuildFailure Failure(BuildFailure::Kind kind, int error) {
+BuildFailure Failure(BuildFailure::Kind kind, std::error_code error) {
   BuildFailure failure = Failure(kind);
   failure.error = error;
   return failure;
@@ -97,7 +96,7 @@ std::string DescribeFailure(const BuildFailure& failure) {
     return "Cannot find " + QuotedToolName() + ".\nMake sure it is in the ZAVEX folder.";
   case Kind::ToolNotStarted:
     return "An unexpected error occurred while trying to execute " + QuotedToolName() +
-           ".\nError#: " + number(failure.error);
+           ".\nError#: " + number(failure.error.value());
   case Kind::ToolTimedOut:
     return QuotedToolName() + " did not finish within " + DescribeLimit(failure.limit) +
            " and was stopped.\nThe spray was not created.";
@@ -110,7 +109,8 @@ std::string DescribeFailure(const BuildFailure& failure) {
     return DescribeToolFailure(failure.run);
   case Kind::ReplaceFailed:
     return "An unexpected error occurred after executing " + QuotedToolName() +
-           ".\nError#: " + number(failure.error) + "\n" + platform::ErrorText(failure.error);
+           ".\nError#: " + number(failure.error.value()) + "\n" +
+           platform::ErrorText(failure.error);
   case Kind::RulesBroken:
     return "The spray\n" + failure.path + "\nno longer meets the spray rules (" + failure.detail +
            ") and was not installed.\nSelect it again to see what changed.";
@@ -127,16 +127,18 @@ namespace {
 
 // What a file is, where that says more than the system's words: the platform layer refuses a
 // folder, a pipe or a device where a regular file must be with these two, and a link where it
-// must not write through one with ELOOP.
-std::string DescribeFileError(const std::string& shown, int error) {
-  if (error == EISDIR || error == EINVAL) return shown + " is not a regular file";
-  if (error == ELOOP)
+// must not write through one with too_many_symbolic_link_levels.
+std::string DescribeFileError(const std::string& shown, std::error_code error) {
+  if (error == std::errc::is_a_directory || error == std::errc::invalid_argument)
+    return shown + " is not a regular file";
+  if (error == std::errc::too_many_symbolic_link_levels)
     return shown + " is a link; Zavex replaces links but never writes through them";
   return shown + ": " + platform::ErrorText(error);
 }
 
-bool SaysWhatItIs(int error) {
-  return error == EISDIR || error == EINVAL || error == ELOOP;
+bool SaysWhatItIs(std::error_code error) {
+  return error == std::errc::is_a_directory || error == std::errc::invalid_argument ||
+         error == std::errc::too_many_symbolic_link_levels;
 }
 
 } // namespace
@@ -149,7 +151,7 @@ std::string DescribeFileFailures(std::span<const FileFailure> failures) {
     const std::string error =
         SaysWhatItIs(failure.error)
             ? std::string()
-            : "\nError#: " + NumberToText(static_cast<std::uint32_t>(failure.error));
+            : "\nError#: " + NumberToText(static_cast<std::uint32_t>(failure.error.value()));
     switch (failure.kind) {
     case FileFailure::Kind::CompiledWrite:
       text += "An unexpected error occurred after executing " + QuotedToolName() + "." + error;
@@ -205,7 +207,7 @@ std::optional<BuildFailure> SprayInstaller::WriteQlumpyScript(const std::string&
   // the player: either way the compile stops here, and must say why. The tool reads it at once
   // and it goes after the run, so it need not wait for the disk.
   if (platform::WriteFileInPlace(files.script, QlumpyScriptText(files.wad, bitmapPath),
-                                 platform::InPlaceFlush::No) != 0)
+                                 platform::InPlaceFlush::No))
     return Failure(BuildFailure::Kind::ScriptWriteFailed);
   return std::nullopt;
 }
@@ -223,7 +225,8 @@ std::optional<BuildFailure> SprayInstaller::RunQlumpy(const std::string& bitmapP
   // Whatever the tool had written by then is half a WAD at best; it goes with the temporaries.
   if (run.stopped) return Failure(BuildFailure::Kind::ToolStopped);
   if (!run.started) {
-    if (run.error == ENOENT) return Failure(BuildFailure::Kind::ToolMissing);
+    if (run.error == std::errc::no_such_file_or_directory)
+      return Failure(BuildFailure::Kind::ToolMissing);
     return Failure(BuildFailure::Kind::ToolNotStarted, run.error);
   }
   if (run.timedOut) {
@@ -238,11 +241,11 @@ std::optional<BuildFailure> SprayInstaller::RunQlumpy(const std::string& bitmapP
   failure.run = run;
   if (run.exitStatus != 0) return failure;
   platform::ReadResult written = platform::ReadRegularFile(files.wad, kMaxSprayWadBytes);
-  if (written.error == EFBIG) {
+  if (written.error == std::errc::file_too_large) {
     failure.detail = TooLargeForTheGame();
     return failure;
   }
-  if (written.error != 0 || written.bytes.empty()) return failure;
+  if (written.error || written.bytes.empty()) return failure;
   if (std::string fault = wad::CheckGameSpray(AsBytes(written.bytes)); !fault.empty()) {
     failure.detail = std::move(fault);
     return failure;
@@ -270,7 +273,8 @@ namespace {
 
 // A bitmap that became a folder, a pipe or a device: qlumpy would only say it cannot find it.
 std::optional<BuildFailure> NotRegular(const platform::ReadResult& head, const std::string& path) {
-  if (head.error != EISDIR && head.error != EINVAL) return std::nullopt;
+  if (head.error != std::errc::is_a_directory && head.error != std::errc::invalid_argument)
+    return std::nullopt;
   return Failure(BuildFailure::Kind::SprayNotRegular, path);
 }
 
@@ -283,7 +287,7 @@ SprayInstaller::CompileBitmap(const std::string& bitmapPath,
   ScriptFiles files;
   const ScriptCleanup cleanup{files.script, files.wad};
   if (auto failure = RunQlumpy(bitmapPath, files)) return failure;
-  if (const int error = platform::CopyFileReplacing(files.wad, destinationPath))
+  if (const std::error_code error = platform::CopyFileReplacing(files.wad, destinationPath))
     return Failure(BuildFailure::Kind::ReplaceFailed, error);
   return std::nullopt;
 }
@@ -295,7 +299,7 @@ std::optional<BuildFailure> SprayInstaller::CompileToBytes(const std::string& bi
   // would refuse is not compiled.
   const platform::ReadResult head = platform::ReadFileStart(bitmapPath, 256);
   if (auto failure = NotRegular(head, bitmapPath)) return failure;
-  if (head.error == 0) {
+  if (!head.error) {
     const auto facts = image::ReadBitmapHeader(std::span<const std::uint8_t>(
         reinterpret_cast<const std::uint8_t*>(head.bytes.data()), head.bytes.size()));
     if (facts) {
@@ -324,20 +328,21 @@ std::string WadSprayFault(std::span<const std::uint8_t> bytes) {
 // A WAD spray as it stands now: read once, bounded by what the game takes.
 struct WadSprayRead {
   std::string bytes;
-  int error = 0; // the file could not be read: each of its mods is reported, the run goes on
+  std::error_code
+      error{}; // the file could not be read: each of its mods is reported, the run goes on
   std::optional<BuildFailure> refused; // the spray breaks the rules: the run stops
 };
 
 WadSprayRead ReadWadSpray(const std::string& path) {
   WadSprayRead result;
   platform::ReadResult read = platform::ReadRegularFile(path, kMaxSprayWadBytes);
-  if (read.error == EFBIG) {
+  if (read.error == std::errc::file_too_large) {
     BuildFailure failure = Failure(BuildFailure::Kind::RulesBroken, path);
     failure.detail = TooLargeForTheGame();
     result.refused = std::move(failure);
     return result;
   }
-  if (read.error != 0) {
+  if (read.error) {
     result.error = read.error;
     return result;
   }
@@ -366,7 +371,7 @@ InstallReport SprayInstaller::InstallAll(std::span<const mods::ModEntry> entries
   // A WAD spray that could not be read has its error here instead.
   struct Content {
     std::string bytes;
-    int error = 0;
+    std::error_code error{};
   };
   std::map<std::string, Content> contents;
   struct Planned {
@@ -414,7 +419,7 @@ InstallReport SprayInstaller::InstallAll(std::span<const mods::ModEntry> entries
   replacements.reserve(planned.size() * 2);
   for (const Planned& plan : planned) {
     const Content& content = contents.at(plan.entry->spray);
-    if (content.error != 0) continue;
+    if (content.error) continue;
     for (const std::string& path :
          {plan.entry->destination, SteamSprayPath(plan.entry->destination)})
       replacements.push_back(
@@ -422,14 +427,14 @@ InstallReport SprayInstaller::InstallAll(std::span<const mods::ModEntry> entries
     groupSizes.push_back(2);
   }
   if (report.cancelled) return report;
-  const std::vector<int> results = platform::ReplaceFiles(
+  const std::vector<std::error_code> results = platform::ReplaceFiles(
       replacements, {.groupSizes = groupSizes, .cancelled = [&] { return stop.stop_requested(); }});
 
   std::size_t next = 0; // the first of the next mod's two results
   for (const Planned& plan : planned) {
     const mods::ModEntry& entry = *plan.entry;
     const auto kind = plan.wadSpray ? FileFailure::Kind::Copy : FileFailure::Kind::CompiledWrite;
-    if (const int error = contents.at(entry.spray).error) {
+    if (const std::error_code error = contents.at(entry.spray).error) {
       report.failures.push_back({.kind = kind,
                                  .spray = entry.spray,
                                  .modName = entry.name,
@@ -442,25 +447,27 @@ InstallReport SprayInstaller::InstallAll(std::span<const mods::ModEntry> entries
     next += 2;
     bool installed = true;
     for (std::size_t file = first; file < first + 2; ++file) {
-      const int error = results[file];
-      if (error == 0) continue;
+      const std::error_code error = results[file];
+      if (!error) continue;
       installed = false;
       // A file left as it was because its partner failed, or because the run was cancelled, is
       // no failure of its own.
-      if (error == ECANCELED) continue;
+      if (error == std::errc::operation_canceled) continue;
       report.failures.push_back(
           {kind, entry.spray, entry.name, replacements[file].destination, error});
     }
     if (!installed) {
-      if (results[first] == ECANCELED && results[first + 1] == ECANCELED) report.cancelled = true;
+      if (results[first] == std::errc::operation_canceled &&
+          results[first + 1] == std::errc::operation_canceled)
+        report.cancelled = true;
       continue;
     }
     ++report.modsInstalled;
     // The game's cache of sprays can hold the old one; it makes the files anew.
     const std::string folder = platform::GetFolderOfPath(entry.destination);
     for (const char* cache : kSprayCacheFiles) {
-      const int error = platform::DeleteFile(folder + cache);
-      if (error != 0 && error != ENOENT)
+      const std::error_code error = platform::DeleteFile(folder + cache);
+      if (error && error != std::errc::no_such_file_or_directory)
         report.failures.push_back(
             {FileFailure::Kind::CacheDelete, entry.spray, entry.name, folder + cache, error});
     }
@@ -473,13 +480,15 @@ SprayInstaller::RestoreGameSpray(std::span<const mods::ModEntry> entries) const 
   std::vector<FileFailure> failures;
   for (const mods::ModEntry& entry : entries) {
     const std::string steam = SteamSprayPath(entry.destination);
-    if (const int error = platform::DeleteFile(steam); error != 0 && error != ENOENT)
+    if (const std::error_code error = platform::DeleteFile(steam);
+        error && error != std::errc::no_such_file_or_directory)
       failures.push_back({FileFailure::Kind::Restore, {}, entry.name, steam, error});
-    int error = platform::MakeWritable(entry.destination);
+    std::error_code error = platform::MakeWritable(entry.destination);
     // A link is never written through, not even to change its file's mode: the link itself
     // goes, as Create Sprays replaces the link itself.
-    if (error == ELOOP) error = platform::DeleteFile(entry.destination);
-    if (error != 0 && error != ENOENT)
+    if (error == std::errc::too_many_symbolic_link_levels)
+      error = platform::DeleteFile(entry.destination);
+    if (error && error != std::errc::no_such_file_or_directory)
       failures.push_back({FileFailure::Kind::Restore, {}, entry.name, entry.destination, error});
   }
   return failures;

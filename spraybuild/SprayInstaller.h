@@ -13,6 +13,7 @@
 #include <span>
 #include <stop_token>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace spraybuild {
@@ -41,7 +42,7 @@ struct BuildFailure {
   };
   Kind kind = Kind::ToolFailed;
   std::string path; // the program folder or the bitmap, for the two unsafe paths
-  int error = 0;
+  std::error_code error{};
   platform::ProgramRun run;
   std::chrono::milliseconds limit{0};
   std::string detail; // the bitmap's info line or the WAD's fault (RulesBroken), or why the game
@@ -79,7 +80,7 @@ struct FileFailure {
   std::string spray;   // the spray installed; empty for a restore
   std::string modName; // as the mod list shows it
   std::string path;    // the file of the mod, or the WAD spray itself (sprayUnreadable)
-  int error = 0;
+  std::error_code error{};
   // The WAD spray could not be read, so neither of the mod's files was written.
   bool sprayUnreadable = false;
 };

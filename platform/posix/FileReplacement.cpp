@@ -207,7 +207,7 @@ int RewriteInPlace(const Replacement& r, int source, mode_t mode, int tempError)
     fromFile.resize(static_cast<std::size_t>(n));
     bytes = fromFile;
   }
-  if (const int error = WriteFileInPlace(r.destination, bytes)) return error;
+  if (const int error = NumberFromError(WriteFileInPlace(r.destination, bytes))) return error;
   if (r.options.makeReadOnly && ::chmod(r.destination.c_str(), mode & ~0222) != 0) return errno;
   return 0;
 }
@@ -739,18 +739,25 @@ void SetFileSystemFlushForTests(bool allowed) {
   g_fileSystemFlushAllowed.store(allowed);
 }
 
-std::vector<int> ReplaceFiles(std::span<const Replacement> replacements, const ReplaceRun& run) {
-  std::vector<int> results(replacements.size(), 0);
-  CBatchRun(replacements, run, results).Run();
+std::vector<std::error_code> ReplaceFiles(std::span<const Replacement> replacements,
+                                          const ReplaceRun& run) {
+  std::vector<int> numbers(replacements.size(), 0);
+  CBatchRun(replacements, run, numbers).Run();
+  std::vector<std::error_code> results;
+  results.reserve(numbers.size());
+  for (const int number : numbers)
+    results.push_back(ErrorFromNumber(number));
   return results;
 }
 
-int CopyFileReplacing(const std::string& from, const std::string& to, ReplaceOptions options) {
+std::error_code CopyFileReplacing(const std::string& from, const std::string& to,
+                                  ReplaceOptions options) {
   const Replacement one{.destination = to, .content = SourceFile{from}, .options = options};
   return ReplaceFiles(std::span(&one, 1)).front();
 }
 
-int WriteFileReplacing(const std::string& path, std::string_view bytes, ReplaceOptions options) {
+std::error_code WriteFileReplacing(const std::string& path, std::string_view bytes,
+                                   ReplaceOptions options) {
   const Replacement one{.destination = path, .content = bytes, .options = options};
   return ReplaceFiles(std::span(&one, 1)).front();
 }

@@ -172,12 +172,12 @@ ReadResult ReadRegular(const std::string& path, std::uintmax_t maxBytes, bool re
   UniqueFd fd;
   struct stat st {};
   if (const int error = OpenRegularForReading(path, fd, st)) {
-    result.error = error;
+    result.error = ErrorFromNumber(error);
     return result;
   }
   const auto size = static_cast<std::uintmax_t>(st.st_size);
   if (refuseLarger && size > maxBytes) {
-    result.error = EFBIG;
+    result.error = ErrorFromNumber(EFBIG);
     return result;
   }
   // One byte more than allowed is asked for, so a file that grew past the limit shows it.
@@ -195,7 +195,7 @@ ReadResult ReadRegular(const std::string& path, std::uintmax_t maxBytes, bool re
     }
     const ssize_t n = ReadUpTo(fd.Get(), bytes.data() + got, bytes.size() - got);
     if (n < 0) {
-      result.error = errno;
+      result.error = ErrorFromNumber(errno);
       return result;
     }
     got += static_cast<std::size_t>(n);
@@ -203,7 +203,7 @@ ReadResult ReadRegular(const std::string& path, std::uintmax_t maxBytes, bool re
   }
   bytes.resize(got);
   if (refuseLarger && got > maxBytes) {
-    result.error = EFBIG;
+    result.error = ErrorFromNumber(EFBIG);
     return result;
   }
   result.bytes = std::move(bytes);
@@ -235,15 +235,17 @@ TempFile ReserveTempFileFrom(const std::string& folder, std::string_view prefix,
   std::string path;
   UniqueFd fd;
   if (const int error = CreateTempFile(folder, prefix, firstNumber, 0666, path, fd))
-    return {.path = {}, .error = error};
+    return {.path = {}, .error = ErrorFromNumber(error)};
   if (const int closeError = fd.Close()) {
     ::unlink(path.c_str());
-    return {.path = {}, .error = closeError};
+    return {.path = {}, .error = ErrorFromNumber(closeError)};
   }
-  return {.path = std::move(path), .error = 0};
+  return {.path = std::move(path), .error = {}};
 }
 
-int WriteFileInPlace(const std::string& path, std::string_view bytes, InPlaceFlush flush) {
+namespace {
+
+int WriteInPlaceNumbered(const std::string& path, std::string_view bytes, InPlaceFlush flush) {
   if (const int error = WriteError(path)) return error;
   struct stat st {};
   // Looked at before the open, so that a device is never opened for writing.
@@ -277,7 +279,7 @@ int WriteFileInPlace(const std::string& path, std::string_view bytes, InPlaceFlu
   return fd.Close();
 }
 
-int MakeWritable(const std::string& path) {
+int MakeWritableNumbered(const std::string& path) {
   if (const int error = WriteError(path)) return error;
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0) return errno;
@@ -288,20 +290,41 @@ int MakeWritable(const std::string& path) {
   return ::chmod(path.c_str(), mode) == 0 ? 0 : errno;
 }
 
-int DeleteFile(const std::string& path) {
+int DeleteNumbered(const std::string& path) {
   if (const int error = WriteError(path)) return error;
   // unlink refuses folders by itself (EISDIR), unlike std::filesystem::remove, and removes a
   // link rather than what it points to.
   return ::unlink(path.c_str()) == 0 ? 0 : errno;
 }
 
-void DeleteFileQuietly(const std::string& path) {
-  (void)DeleteFile(path);
-}
-
-int TestPath(const std::string& path) {
+int TestPathNumbered(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 ? 0 : errno;
+}
+
+} // namespace
+
+void DeleteFileQuietly(const std::string& path) {
+  (void)DeleteNumbered(path);
+}
+
+// The calls above work with the host's numbers; what they give leaves the layer as the portable
+// error.
+std::error_code WriteFileInPlace(const std::string& path, std::string_view bytes,
+                                 InPlaceFlush flush) {
+  return ErrorFromNumber(WriteInPlaceNumbered(path, bytes, flush));
+}
+
+std::error_code MakeWritable(const std::string& path) {
+  return ErrorFromNumber(MakeWritableNumbered(path));
+}
+
+std::error_code DeleteFile(const std::string& path) {
+  return ErrorFromNumber(DeleteNumbered(path));
+}
+
+std::error_code TestPath(const std::string& path) {
+  return ErrorFromNumber(TestPathNumbered(path));
 }
 
 } // namespace platform

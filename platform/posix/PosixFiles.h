@@ -4,6 +4,7 @@
 // Only the platform layer's own POSIX sources include this. A Windows port of Files.h has its
 // own equivalents (handles, the read-only attribute) and never needs this file.
 
+#include "platform/ErrorNumbers.h"
 #include "platform/HookedCalls.h"
 #include "platform/TestHooks.h"
 

@@ -1,6 +1,8 @@
 // Starting an outside program on POSIX: posix_spawn, a stderr pipe read with poll, waitpid.
 #include "platform/Process.h"
 
+#include "platform/ErrorNumbers.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -227,7 +229,7 @@ void KillAndReap(pid_t pid, ProgramRun& run) {
   ::kill(-pid, SIGKILL);
   ::kill(pid, SIGKILL); // in case the group was already left by the program itself
   int waitStatus = 0;
-  if (const int e = ReapBlocking(pid, waitStatus)) run.error = e;
+  if (const int e = ReapBlocking(pid, waitStatus)) run.error = ErrorFromNumber(e);
   run.exitStatus = -1;
 }
 
@@ -237,7 +239,7 @@ ProgramRun RunProgramHidden(const std::vector<std::string>& argv,
                             std::chrono::milliseconds timeLimit, std::stop_token stop) {
   ProgramRun run;
   if (argv.empty() || argv[0].empty()) {
-    run.error = ENOENT;
+    run.error = ErrorFromNumber(ENOENT);
     return run;
   }
   if (stop.stop_requested()) {
@@ -247,7 +249,7 @@ ProgramRun RunProgramHidden(const std::vector<std::string>& argv,
 
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) {
-    run.error = errno;
+    run.error = ErrorFromNumber(errno);
     return run;
   }
   StderrReader reader(fds[0]);
@@ -271,7 +273,7 @@ ProgramRun RunProgramHidden(const std::vector<std::string>& argv,
   // Our copy of the write end must go, or the pipe never reports its end.
   ::close(writeEnd);
   if (spawnError != 0) {
-    run.error = spawnError;
+    run.error = ErrorFromNumber(spawnError);
     return run;
   }
   run.started = true;
@@ -289,7 +291,7 @@ ProgramRun RunProgramHidden(const std::vector<std::string>& argv,
     }
     if (done < 0 && errno != EINTR) {
       // Someone else reaped it; it has ended, but how is unknown.
-      run.error = errno;
+      run.error = ErrorFromNumber(errno);
       break;
     }
     if (stop.stop_requested()) {

@@ -36,14 +36,14 @@ ReadResult ReadSmallFileStart(const std::string& path, std::size_t n) {
   UniqueFd fd;
   struct stat st {};
   if (const int error = OpenSmallRegularFile(path, fd, st)) {
-    result.error = error;
+    result.error = ErrorFromNumber(error);
     return result;
   }
   // The size the open file has decides the one read: no second call to find the end.
   std::string bytes(std::min(n, static_cast<std::size_t>(st.st_size)), '\0');
   const ssize_t got = ReadUpTo(fd.Get(), bytes.data(), bytes.size());
   if (got < 0) {
-    result.error = errno;
+    result.error = ErrorFromNumber(errno);
     return result;
   }
   bytes.resize(static_cast<std::size_t>(got));
@@ -57,12 +57,12 @@ ReadResult ReadSmallRegularFile(const std::string& path, std::uintmax_t maxBytes
   UniqueFd fd;
   struct stat st {};
   if (const int error = OpenSmallRegularFile(path, fd, st)) {
-    result.error = error;
+    result.error = ErrorFromNumber(error);
     return result;
   }
   const auto size = static_cast<std::uintmax_t>(st.st_size);
   if (size > maxBytes) {
-    result.error = EFBIG;
+    result.error = ErrorFromNumber(EFBIG);
     return result;
   }
   // The size the open file has is what is read, so a file written to meanwhile is still read
@@ -70,7 +70,7 @@ ReadResult ReadSmallRegularFile(const std::string& path, std::uintmax_t maxBytes
   std::string bytes(static_cast<std::size_t>(size), '\0');
   const ssize_t got = ReadUpTo(fd.Get(), bytes.data(), bytes.size());
   if (got < 0) {
-    result.error = errno;
+    result.error = ErrorFromNumber(errno);
     return result;
   }
   bytes.resize(static_cast<std::size_t>(got));

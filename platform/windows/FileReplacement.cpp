@@ -8,6 +8,7 @@
 // start when it is to be read-only.
 #include "platform/Files.h"
 
+#include "platform/ErrorNumbers.h"
 #include "platform/Paths.h"
 #include "platform/ReplacementNames.h"
 #include "platform/windows/WinFiles.h"
@@ -105,7 +106,7 @@ int RewriteInPlace(const Replacement& r, const std::wstring& host, const Destina
     fromFile.resize(static_cast<std::size_t>(n));
     bytes = fromFile;
   }
-  if (const int error = WriteFileInPlace(r.destination, bytes)) return error;
+  if (const int error = NumberFromError(WriteFileInPlace(r.destination, bytes))) return error;
   if (r.options.makeReadOnly) return SetReadOnly(host, true);
   return 0;
 }
@@ -174,10 +175,10 @@ int Prepare(const Replacement& r, Pending& p) {
   const std::string folder = FolderOf(r.destination);
   const TempFile temp = ReserveTempFile(
       folder, ReplacementPrefix(std::string_view(r.destination).substr(folder.size())));
-  if (temp.error != 0) {
+  if (temp.error) {
     if (r.options.inPlaceWhenNoTemporary && d.exists)
-      return RewriteInPlace(r, p.host, d, source.Get(), temp.error);
-    return temp.error;
+      return RewriteInPlace(r, p.host, d, source.Get(), NumberFromError(temp.error));
+    return NumberFromError(temp.error);
   }
   p.temp = temp.path;
   p.tempHost = HostPath(temp.path);
@@ -248,7 +249,9 @@ bool IsReplacementTempName(std::string_view name, std::string_view destinationNa
   return IsReservedTempName(name, ReplacementPrefix(destinationName));
 }
 
-std::vector<int> ReplaceFiles(std::span<const Replacement> replacements, const ReplaceRun& run) {
+namespace {
+
+std::vector<int> ReplaceNumbered(std::span<const Replacement> replacements, const ReplaceRun& run) {
   // Group after group, in the order given, so that of two replacements of one file the last
   // one stays. Each move is on the disk when it returns; there is no folder flush to share.
   std::vector<int> results(replacements.size(), 0);
@@ -313,16 +316,30 @@ std::vector<int> ReplaceFiles(std::span<const Replacement> replacements, const R
   return results;
 }
 
+} // namespace
+
+std::vector<std::error_code> ReplaceFiles(std::span<const Replacement> replacements,
+                                          const ReplaceRun& run) {
+  const std::vector<int> numbers = ReplaceNumbered(replacements, run);
+  std::vector<std::error_code> results;
+  results.reserve(numbers.size());
+  for (const int number : numbers)
+    results.push_back(ErrorFromNumber(number));
+  return results;
+}
+
 // Every file here is written through to the disk on its own (MOVEFILE_WRITE_THROUGH and
 // FlushFileBuffers): there is no flush of a whole volume to turn off.
 void SetFileSystemFlushForTests(bool) {}
 
-int CopyFileReplacing(const std::string& from, const std::string& to, ReplaceOptions options) {
+std::error_code CopyFileReplacing(const std::string& from, const std::string& to,
+                                  ReplaceOptions options) {
   const Replacement one{.destination = to, .content = SourceFile{from}, .options = options};
   return ReplaceFiles(std::span(&one, 1)).front();
 }
 
-int WriteFileReplacing(const std::string& path, std::string_view bytes, ReplaceOptions options) {
+std::error_code WriteFileReplacing(const std::string& path, std::string_view bytes,
+                                   ReplaceOptions options) {
   const Replacement one{.destination = path, .content = bytes, .options = options};
   return ReplaceFiles(std::span(&one, 1)).front();
 }

@@ -125,12 +125,12 @@ ReadResult ReadRegular(const std::string& path, std::uintmax_t maxBytes, bool re
   UniqueHandle file;
   BY_HANDLE_FILE_INFORMATION info{};
   if (const int error = OpenRegularForReading(path, file, info)) {
-    result.error = error;
+    result.error = ErrorFromNumber(error);
     return result;
   }
   const std::uint64_t size = SizeOf(info);
   if (refuseLarger && size > maxBytes) {
-    result.error = EFBIG;
+    result.error = ErrorFromNumber(EFBIG);
     return result;
   }
   // One byte more than allowed is asked for, so a file that grew past the limit shows it.
@@ -147,7 +147,7 @@ ReadResult ReadRegular(const std::string& path, std::uintmax_t maxBytes, bool re
     int error = 0;
     const std::int64_t n = ReadUpTo(file.Get(), bytes.data() + got, bytes.size() - got, error);
     if (n < 0) {
-      result.error = error;
+      result.error = ErrorFromNumber(error);
       return result;
     }
     got += static_cast<std::size_t>(n);
@@ -155,7 +155,7 @@ ReadResult ReadRegular(const std::string& path, std::uintmax_t maxBytes, bool re
   }
   bytes.resize(got);
   if (refuseLarger && got > maxBytes) {
-    result.error = EFBIG;
+    result.error = ErrorFromNumber(EFBIG);
     return result;
   }
   result.bytes = std::move(bytes);
@@ -206,16 +206,16 @@ TempFile ReserveTempFileFrom(const std::string& folder, std::string_view prefix,
     path += prefix;
     path += hex;
     path += ".tmp";
-    if (const int error = WriteError(path)) return {.path = {}, .error = error};
+    if (const int error = WriteError(path)) return {.path = {}, .error = ErrorFromNumber(error)};
     const std::wstring host = HostPath(path);
     UniqueHandle file(::CreateFileW(host.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.Valid()) {
       if (const int closeError = file.Close()) {
         ::DeleteFileW(host.c_str());
-        return {.path = {}, .error = closeError};
+        return {.path = {}, .error = ErrorFromNumber(closeError)};
       }
-      return {.path = std::move(path), .error = 0};
+      return {.path = std::move(path), .error = {}};
     }
     const DWORD error = ::GetLastError();
     if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) continue;
@@ -223,12 +223,14 @@ TempFile ReserveTempFileFrom(const std::string& folder, std::string_view prefix,
     // "access denied": the name is taken, not the folder closed to us.
     DWORD attributes = 0;
     if (error == ERROR_ACCESS_DENIED && OwnAttributes(host, attributes) == 0) continue;
-    return {.path = {}, .error = ErrnoFromWin32(error)};
+    return {.path = {}, .error = ErrorFromNumber(ErrnoFromWin32(error))};
   }
-  return {.path = {}, .error = EEXIST};
+  return {.path = {}, .error = ErrorFromNumber(EEXIST)};
 }
 
-int WriteFileInPlace(const std::string& path, std::string_view bytes, InPlaceFlush flush) {
+namespace {
+
+int WriteInPlaceNumbered(const std::string& path, std::string_view bytes, InPlaceFlush flush) {
   if (const int error = WriteError(path)) return error;
   const std::wstring host = HostPath(path);
   DWORD attributes = 0;
@@ -261,7 +263,7 @@ int WriteFileInPlace(const std::string& path, std::string_view bytes, InPlaceFlu
   return file.Close();
 }
 
-int MakeWritable(const std::string& path) {
+int MakeWritableNumbered(const std::string& path) {
   if (const int error = WriteError(path)) return error;
   const std::wstring host = HostPath(path);
   DWORD attributes = 0;
@@ -269,7 +271,7 @@ int MakeWritable(const std::string& path) {
   return SetReadOnly(host, false);
 }
 
-int DeleteFile(const std::string& path) {
+int DeleteNumbered(const std::string& path) {
   if (const int error = WriteError(path)) return error;
   const std::wstring host = HostPath(path);
   DWORD attributes = 0;
@@ -292,15 +294,36 @@ int DeleteFile(const std::string& path) {
   return error;
 }
 
-void DeleteFileQuietly(const std::string& path) {
-  (void)DeleteFile(path);
-}
-
-int TestPath(const std::string& path) {
+int TestPathNumbered(const std::string& path) {
   // Opened for no access, which no other opener can refuse; a link to nothing is ENOENT, as
   // stat() says on POSIX.
   const UniqueHandle handle = OpenToAsk(HostPath(path));
   return handle.Valid() ? 0 : LastErrno();
+}
+
+} // namespace
+
+void DeleteFileQuietly(const std::string& path) {
+  (void)DeleteNumbered(path);
+}
+
+// The calls above work with the host's numbers; what they give leaves the layer as the portable
+// error.
+std::error_code WriteFileInPlace(const std::string& path, std::string_view bytes,
+                                 InPlaceFlush flush) {
+  return ErrorFromNumber(WriteInPlaceNumbered(path, bytes, flush));
+}
+
+std::error_code MakeWritable(const std::string& path) {
+  return ErrorFromNumber(MakeWritableNumbered(path));
+}
+
+std::error_code DeleteFile(const std::string& path) {
+  return ErrorFromNumber(DeleteNumbered(path));
+}
+
+std::error_code TestPath(const std::string& path) {
+  return ErrorFromNumber(TestPathNumbered(path));
 }
 
 } // namespace platform

@@ -3,6 +3,8 @@
 // pipe.
 #include "platform/Process.h"
 
+#include "platform/ErrorNumbers.h"
+
 #include "platform/windows/WinText.h"
 
 #include <algorithm>
@@ -190,7 +192,7 @@ ProgramRun RunProgramHidden(const std::vector<std::string>& argv,
                             std::chrono::milliseconds timeLimit, std::stop_token stop) {
   ProgramRun run;
   if (argv.empty() || argv[0].empty()) {
-    run.error = ENOENT;
+    run.error = ErrorFromNumber(ENOENT);
     return run;
   }
   if (stop.stop_requested()) {
@@ -205,11 +207,11 @@ ProgramRun RunProgramHidden(const std::vector<std::string>& argv,
   {
     DWORD attributes = 0;
     if (const int error = FollowedAttributes(HostPath(argv[0]), attributes)) {
-      run.error = error;
+      run.error = ErrorFromNumber(error);
       return run;
     }
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-      run.error = EACCES;
+      run.error = ErrorFromNumber(EACCES);
       return run;
     }
   }
@@ -224,7 +226,7 @@ ProgramRun RunProgramHidden(const std::vector<std::string>& argv,
   HANDLE readEnd = nullptr;
   HANDLE writeEnd = nullptr;
   if (!::CreatePipe(&readEnd, &writeEnd, &inherit, 64 * 1024)) {
-    run.error = LastErrno();
+    run.error = ErrorFromNumber(LastErrno());
     return run;
   }
   // Our end stays ours; the child gets only the write end.
@@ -262,7 +264,7 @@ ProgramRun RunProgramHidden(const std::vector<std::string>& argv,
   // Our copy of the write end must go, or the pipe never reports its end.
   childStderr.Reset();
   if (!started) {
-    run.error = LastErrno();
+    run.error = ErrorFromNumber(LastErrno());
     return run;
   }
   run.started = true;
@@ -309,11 +311,11 @@ ProgramRun RunProgramHidden(const std::vector<std::string>& argv,
       if (::GetExitCodeProcess(processHandle.Get(), &code))
         run.exitStatus = static_cast<int>(code);
       else
-        run.error = LastErrno();
+        run.error = ErrorFromNumber(LastErrno());
       break;
     }
     if (woke == WAIT_FAILED) {
-      run.error = LastErrno();
+      run.error = ErrorFromNumber(LastErrno());
       break;
     }
   }

@@ -3,6 +3,7 @@
 
 // Only the platform layer's own Windows sources include this.
 
+#include "platform/ErrorNumbers.h"
 #include "platform/HookedCalls.h"
 #include "platform/TestHooks.h"
 #include "platform/windows/WinText.h"

@@ -34,8 +34,10 @@ std::string Narrow(std::wstring_view wide);
 // has the prefix already are left alone.
 std::wstring HostPath(const std::string& utf8);
 
-// The errno value that means what a Win32 error code means, so that callers written against
-// ENOENT, EACCES, EEXIST, ... behave the same on either host.
+// The errno value that means what a Win32 error code means: the portable condition the
+// interface reports (platform/ErrorNumbers.h makes it a std::error_code of the generic category),
+// so that a caller's std::errc::no_such_file_or_directory, permission_denied, file_exists, ...
+// holds on either host.
 int ErrnoFromWin32(DWORD error);
 
 // ErrnoFromWin32(GetLastError()).

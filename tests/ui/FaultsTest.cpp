@@ -5,6 +5,7 @@
 #include "platform/TestHooks.h"
 #include "spraybuild/QlumpyScript.h"
 #include "tests/support/BmpWriter.h"
+#include "tests/support/HostErrors.h"
 #include "tests/support/SprayWad.h"
 #include "tests/support/TestWindow.h"
 
@@ -63,15 +64,15 @@ std::string CannotCompile(const std::string& bitmap) {
 // One failed file of a run, as the report after the run names it: the first line the player
 // has always been shown, then the mod, the file and the system's reason.
 std::string NotCopiedText(const std::string& wad, const std::string& mod, const std::string& file,
-                          int error) {
+                          std::error_code error) {
   return "The WAD spray \"" + wad + "\" could not be copied to " + mod +
-         ".\nError#: " + std::to_string(error) + "\n" + mod + ", " + file + ": " +
-         std::generic_category().message(error);
+         ".\nError#: " + std::to_string(error.value()) + "\n" + mod + ", " + file + ": " +
+         std::generic_category().message(error.value());
 }
-std::string NotWrittenText(const std::string& mod, const std::string& file, int error) {
+std::string NotWrittenText(const std::string& mod, const std::string& file, std::error_code error) {
   return "An unexpected error occurred after executing \"qlumpy\".\nError#: " +
-         std::to_string(error) + "\n" + mod + ", " + file + ": " +
-         std::generic_category().message(error);
+         std::to_string(error.value()) + "\n" + mod + ", " + file + ": " +
+         std::generic_category().message(error.value());
 }
 
 // The one report of a run's files that could not be written, in mod order.
@@ -404,13 +405,17 @@ const std::vector<Fault>& Faults() {
        },
        [](const CPlayerWorld& w) -> std::vector<std::string> {
          const std::string blue = w.sprays + "/blue.wad";
-         return {NotInstalled({NotCopiedText(blue, "cstrike", "pldecal.wad", ENOTDIR),
-                               NotCopiedText(blue, "cstrike", "tempdecal.wad", ENOTDIR),
-                               NotCopiedText(blue, "valve", "pldecal.wad", ENOTDIR),
-                               NotCopiedText(blue, "valve", "tempdecal.wad", ENOTDIR)}),
-                 Said("Path Not Found", MsgIcon::Exclamation,
-                      "The stored Half-Life folder path does not exist. Please set your "
-                      "Half-Life folder location.")};
+         return {
+             NotInstalled(
+                 {NotCopiedText(blue, "cstrike", "pldecal.wad", Fails(std::errc::not_a_directory)),
+                  NotCopiedText(blue, "cstrike", "tempdecal.wad",
+                                Fails(std::errc::not_a_directory)),
+                  NotCopiedText(blue, "valve", "pldecal.wad", Fails(std::errc::not_a_directory)),
+                  NotCopiedText(blue, "valve", "tempdecal.wad",
+                                Fails(std::errc::not_a_directory))}),
+             Said("Path Not Found", MsgIcon::Exclamation,
+                  "The stored Half-Life folder path does not exist. Please set your "
+                  "Half-Life folder location.")};
        },
        [](const CPlayerWorld& w) { return SixLines(w.sprays, ""); }},
 
@@ -441,10 +446,11 @@ const std::vector<Fault>& Faults() {
        [](const CPlayerWorld& w) -> std::vector<std::string> {
          // One report for the run: the WAD's failed copy no longer stops the bitmap's mod.
          const std::string blue = w.sprays + "/blue.wad";
-         return {NotInstalled({NotCopiedText(blue, "cstrike", "pldecal.wad", EACCES),
-                               NotCopiedText(blue, "cstrike", "tempdecal.wad", EACCES),
-                               NotWrittenText("valve", "pldecal.wad", EACCES),
-                               NotWrittenText("valve", "tempdecal.wad", EACCES)})};
+         return {NotInstalled(
+             {NotCopiedText(blue, "cstrike", "pldecal.wad", Fails(std::errc::permission_denied)),
+              NotCopiedText(blue, "cstrike", "tempdecal.wad", Fails(std::errc::permission_denied)),
+              NotWrittenText("valve", "pldecal.wad", Fails(std::errc::permission_denied)),
+              NotWrittenText("valve", "tempdecal.wad", Fails(std::errc::permission_denied))})};
        },
        StoredFolders},
 

@@ -2,6 +2,7 @@
 #include "platform/Files.h"
 #include "platform/Process.h"
 #include "platform/TestHooks.h"
+#include "tests/support/HostErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::Fails;
+using testsupport::Ok;
 using namespace std::chrono_literals;
 
 bool RunningAsRoot() {
@@ -140,8 +143,8 @@ using FilesTempTest = ScratchFolder;
 TEST_F(FilesTempTest, ReservesAnEmptyFileNamedPrefixHexTmp) {
   const auto first = platform::ReserveTempFile(m_folder, "scr");
   const auto second = platform::ReserveTempFile(m_folder, "scr");
-  ASSERT_EQ(first.error, 0);
-  ASSERT_EQ(second.error, 0);
+  ASSERT_EQ(first.error, Ok());
+  ASSERT_EQ(second.error, Ok());
   EXPECT_NE(first.path, second.path);
 
   const std::regex form("scr[0-9A-F]{1,8}\\.tmp");
@@ -172,7 +175,7 @@ TEST_F(FilesTempTest, SkipsNamesThatAreTakenAndLeavesThemAlone) {
       Write(name, "keep " + name);
 
     const auto temp = platform::ReserveTempFileFrom(m_folder, "wad", c.first);
-    ASSERT_EQ(temp.error, 0);
+    ASSERT_EQ(temp.error, Ok());
     EXPECT_EQ(temp.path, PathOf(c.expected)) << "first " << c.first;
     for (const auto& name : c.taken)
       EXPECT_EQ(Read(name), "keep " + name);
@@ -181,7 +184,7 @@ TEST_F(FilesTempTest, SkipsNamesThatAreTakenAndLeavesThemAlone) {
 
 TEST_F(FilesTempTest, MissingFolderGivesENOENT) {
   const auto temp = platform::ReserveTempFile(m_folder + "absent/", "scr");
-  EXPECT_EQ(temp.error, ENOENT);
+  EXPECT_EQ(temp.error, Fails(std::errc::no_such_file_or_directory));
   EXPECT_TRUE(temp.path.empty());
 }
 
@@ -228,7 +231,7 @@ TEST_F(FilesTempTest, ReplacementTemporariesHaveTheRecognisedForm) {
   for (const std::string& name : {std::string("pldecal.wad"), longName}) {
     SCOPED_TRACE(name.size());
     asked.clear();
-    ASSERT_EQ(platform::WriteFileReplacing(PathOf(name), "WAD3"), 0);
+    ASSERT_EQ(platform::WriteFileReplacing(PathOf(name), "WAD3"), Ok());
     std::vector<std::string> temps;
     std::copy_if(asked.begin(), asked.end(), std::back_inserter(temps),
                  [](const std::string& path) { return path.ends_with(".tmp"); });
@@ -251,7 +254,7 @@ TEST_F(FilesReplaceTest, CopyReplacesExistingFileAndKeepsItsPermissions) {
   Write("spray.wad", std::string("WAD3\0\0\0\0\x0c\0\0\0new", 15));
   Write("pldecal.wad", "an older and longer spray file", fs::perms(0640));
 
-  ASSERT_EQ(platform::CopyFileReplacing(PathOf("spray.wad"), PathOf("pldecal.wad")), 0);
+  ASSERT_EQ(platform::CopyFileReplacing(PathOf("spray.wad"), PathOf("pldecal.wad")), Ok());
   EXPECT_EQ(Read("pldecal.wad"), Read("spray.wad"));
   EXPECT_EQ(Permissions("pldecal.wad"), 0640u);
   EXPECT_EQ(Names(), (std::vector<std::string>{"pldecal.wad", "spray.wad"}));
@@ -267,9 +270,9 @@ TEST_F(FilesReplaceTest, LinkedDestinationIsReplacedAndWhatItPointedToKept) {
   fs::create_symlink(PathOf("sprays/mine.wad"), PathOf("tempdecal.wad"));
   fs::create_symlink(PathOf("sprays/nowhere.wad"), PathOf("dangling.wad"));
 
-  ASSERT_EQ(platform::CopyFileReplacing(PathOf("spray.wad"), PathOf("pldecal.wad")), 0);
-  ASSERT_EQ(platform::WriteFileReplacing(PathOf("tempdecal.wad"), "WAD3 written"), 0);
-  ASSERT_EQ(platform::WriteFileReplacing(PathOf("dangling.wad"), "WAD3 dangling"), 0);
+  ASSERT_EQ(platform::CopyFileReplacing(PathOf("spray.wad"), PathOf("pldecal.wad")), Ok());
+  ASSERT_EQ(platform::WriteFileReplacing(PathOf("tempdecal.wad"), "WAD3 written"), Ok());
+  ASSERT_EQ(platform::WriteFileReplacing(PathOf("dangling.wad"), "WAD3 dangling"), Ok());
   for (const char* name : {"pldecal.wad", "tempdecal.wad", "dangling.wad"})
     EXPECT_TRUE(S_ISREG(Mode(name))) << name;
   EXPECT_EQ(Read("pldecal.wad"), "WAD3 new spray");
@@ -288,13 +291,14 @@ TEST_F(FilesReplaceTest, CopyCreatesMissingDestinationAndCopiesLargeFilesWhole) 
     big[i] = static_cast<char>(i * 7 % 251);
   Write("big.wad", big);
 
-  ASSERT_EQ(platform::CopyFileReplacing(PathOf("big.wad"), PathOf("copy.wad")), 0);
+  ASSERT_EQ(platform::CopyFileReplacing(PathOf("big.wad"), PathOf("copy.wad")), Ok());
   EXPECT_EQ(Read("copy.wad"), big);
 }
 
 TEST_F(FilesReplaceTest, CopyIntoMissingFolderGivesENOENTAndCreatesNothing) {
   Write("spray.wad", "WAD3 bytes");
-  EXPECT_EQ(platform::CopyFileReplacing(PathOf("spray.wad"), PathOf("absent/pldecal.wad")), ENOENT);
+  EXPECT_EQ(platform::CopyFileReplacing(PathOf("spray.wad"), PathOf("absent/pldecal.wad")),
+            Fails(std::errc::no_such_file_or_directory));
   EXPECT_FALSE(fs::exists(PathOf("absent")));
   EXPECT_EQ(Names(), std::vector<std::string>{"spray.wad"});
 }
@@ -305,57 +309,57 @@ TEST_F(FilesReplaceTest, CopyIntoMissingFolderGivesENOENTAndCreatesNothing) {
 TEST_F(FilesReplaceTest, FailedReplacementKeepsOldBytesAndLeavesNoTemporary) {
   struct Case {
     const char* what;
-    int expected;
-    std::function<int(const std::string& folder)> act;
+    std::error_code expected;
+    std::function<std::error_code(const std::string& folder)> act;
   };
   const Case cases[] = {
-      {"copy refused by the hook", EACCES,
+      {"copy refused by the hook", Fails(std::errc::permission_denied),
        [](const std::string& f) {
          platform::SetRefuseWriteForTests(
              [f](const std::string& d) { return d == f + "pldecal.wad"; });
          return platform::CopyFileReplacing(f + "src.wad", f + "pldecal.wad");
        }},
-      {"write refused by the hook", EACCES,
+      {"write refused by the hook", Fails(std::errc::permission_denied),
        [](const std::string& f) {
          platform::SetRefuseWriteForTests([](const std::string&) { return true; });
          return platform::WriteFileReplacing(f + "pldecal.wad", "new");
        }},
-      {"no temporary may be made", EACCES,
+      {"no temporary may be made", Fails(std::errc::permission_denied),
        [](const std::string& f) {
          platform::SetRefuseWriteForTests([](const std::string& d) { return d.ends_with(".tmp"); });
          return platform::WriteFileReplacing(f + "pldecal.wad", "new");
        }},
-      {"source missing", ENOENT,
+      {"source missing", Fails(std::errc::no_such_file_or_directory),
        [](const std::string& f) {
          return platform::CopyFileReplacing(f + "nothing.wad", f + "pldecal.wad");
        }},
-      {"source is a folder", EISDIR,
+      {"source is a folder", Fails(std::errc::is_a_directory),
        [](const std::string& f) {
          return platform::CopyFileReplacing(f + "sub", f + "pldecal.wad");
        }},
-      {"source is a pipe", EINVAL,
+      {"source is a pipe", Fails(std::errc::invalid_argument),
        [](const std::string& f) {
          return platform::CopyFileReplacing(f + "pipe.wad", f + "pldecal.wad");
        }},
-      {"source is a device without end", EINVAL,
+      {"source is a device without end", Fails(std::errc::invalid_argument),
        [](const std::string& f) {
          return platform::CopyFileReplacing("/dev/zero", f + "pldecal.wad");
        }},
-      {"destination is a folder", EISDIR,
+      {"destination is a folder", Fails(std::errc::is_a_directory),
        [](const std::string& f) { return platform::CopyFileReplacing(f + "src.wad", f + "sub"); }},
-      {"destination is a pipe", EINVAL,
+      {"destination is a pipe", Fails(std::errc::invalid_argument),
        [](const std::string& f) { return platform::WriteFileReplacing(f + "pipe.wad", "new"); }},
-      {"copy over a read-only destination", EACCES,
+      {"copy over a read-only destination", Fails(std::errc::permission_denied),
        [](const std::string& f) {
          fs::permissions(f + "pldecal.wad", fs::perms(0444));
          return platform::CopyFileReplacing(f + "src.wad", f + "pldecal.wad");
        }},
-      {"write over a read-only destination", EACCES,
+      {"write over a read-only destination", Fails(std::errc::permission_denied),
        [](const std::string& f) {
          fs::permissions(f + "pldecal.wad", fs::perms(0444));
          return platform::WriteFileReplacing(f + "pldecal.wad", "new");
        }},
-      {"write over a link to a read-only file", EACCES,
+      {"write over a link to a read-only file", Fails(std::errc::permission_denied),
        [](const std::string& f) {
          fs::permissions(f + "pldecal.wad", fs::perms(0444));
          return platform::WriteFileReplacing(f + "link.wad", "new");
@@ -387,9 +391,10 @@ TEST_F(FilesReplaceTest, WriteReplacesContentAndTheHookOnlyRefusesWhatItNames) {
   Write("Zavex.ini", "SprayFolder=/old\r\n");
   platform::SetRefuseWriteForTests([&](const std::string& d) { return d == PathOf("other.ini"); });
 
-  ASSERT_EQ(platform::WriteFileReplacing(PathOf("Zavex.ini"), "SprayFolder=/new\r\n"), 0);
-  ASSERT_EQ(platform::WriteFileReplacing(PathOf("fresh.ini"), ""), 0);
-  EXPECT_EQ(platform::WriteFileReplacing(PathOf("other.ini"), "x"), EACCES);
+  ASSERT_EQ(platform::WriteFileReplacing(PathOf("Zavex.ini"), "SprayFolder=/new\r\n"), Ok());
+  ASSERT_EQ(platform::WriteFileReplacing(PathOf("fresh.ini"), ""), Ok());
+  EXPECT_EQ(platform::WriteFileReplacing(PathOf("other.ini"), "x"),
+            Fails(std::errc::permission_denied));
   EXPECT_EQ(Read("Zavex.ini"), "SprayFolder=/new\r\n");
   EXPECT_TRUE(fs::is_regular_file(PathOf("fresh.ini")));
   EXPECT_EQ(fs::file_size(PathOf("fresh.ini")), 0u);
@@ -404,24 +409,29 @@ TEST_F(FilesReplaceTest, OptionsReplaceReadOnlyFilesAndLockTheNewOnes) {
     int existing; // the destination's mode, or -1 when there is none
     mode_t mask;
     platform::ReplaceOptions options;
-    int expected;
+    std::error_code expected;
     mode_t mode; // of the destination afterwards
   };
   const Case cases[] = {
-      {"read-only replaced", 0444, 022, {.replaceReadOnly = true}, 0, 0444},
-      {"owner read-only replaced", 0464, 022, {.replaceReadOnly = true}, 0, 0464},
-      {"read-only kept", 0444, 022, {.makeReadOnly = true}, EACCES, 0444},
-      {"writable locked", 0664, 022, {.makeReadOnly = true}, 0, 0444},
-      {"private writable locked", 0600, 022, {.makeReadOnly = true}, 0, 0400},
+      {"read-only replaced", 0444, 022, {.replaceReadOnly = true}, Ok(), 0444},
+      {"owner read-only replaced", 0464, 022, {.replaceReadOnly = true}, Ok(), 0464},
+      {"read-only kept",
+       0444,
+       022,
+       {.makeReadOnly = true},
+       Fails(std::errc::permission_denied),
+       0444},
+      {"writable locked", 0664, 022, {.makeReadOnly = true}, Ok(), 0444},
+      {"private writable locked", 0600, 022, {.makeReadOnly = true}, Ok(), 0400},
       {"read-only replaced and locked",
        0444,
        022,
        {.replaceReadOnly = true, .makeReadOnly = true},
-       0,
+       Ok(),
        0444},
-      {"new file locked", -1, 022, {.makeReadOnly = true}, 0, 0444},
-      {"new file as the umask says", -1, 027, {}, 0, 0640},
-      {"new file locked under a strict umask", -1, 077, {.makeReadOnly = true}, 0, 0400},
+      {"new file locked", -1, 022, {.makeReadOnly = true}, Ok(), 0444},
+      {"new file as the umask says", -1, 027, {}, Ok(), 0640},
+      {"new file locked under a strict umask", -1, 077, {.makeReadOnly = true}, Ok(), 0400},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -431,7 +441,7 @@ TEST_F(FilesReplaceTest, OptionsReplaceReadOnlyFilesAndLockTheNewOnes) {
     ::umask(c.mask);
     EXPECT_EQ(platform::WriteFileReplacing(PathOf("tempdecal.wad"), "new", c.options), c.expected);
     ::umask(022);
-    EXPECT_EQ(Read("tempdecal.wad"), c.expected == 0 ? "new" : "old");
+    EXPECT_EQ(Read("tempdecal.wad"), !c.expected ? "new" : "old");
     EXPECT_EQ(Permissions("tempdecal.wad"), c.mode);
     EXPECT_EQ(Names(), std::vector<std::string>{"tempdecal.wad"});
   }
@@ -443,16 +453,19 @@ TEST_F(FilesReplaceTest, WritePermissionIsJudgedByOurClassAlsoForRoot) {
   if (!RunningAsRoot()) GTEST_SKIP() << "needs files owned by someone else";
   struct Case {
     mode_t mode;
-    int expected;
+    std::error_code expected;
   };
   // Owned by a user and group we are not: only the others' bits count.
-  const Case cases[] = {{0602, 0}, {0660, EACCES}, {0777 & ~0002, EACCES}, {0006, 0}};
+  const Case cases[] = {{0602, Ok()},
+                        {0660, Fails(std::errc::permission_denied)},
+                        {0777 & ~0002, Fails(std::errc::permission_denied)},
+                        {0006, Ok()}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode);
     Write("pldecal.wad", "old", fs::perms(c.mode));
     ASSERT_EQ(::chown(PathOf("pldecal.wad").c_str(), 54321, 54321), 0);
     EXPECT_EQ(platform::WriteFileReplacing(PathOf("pldecal.wad"), "new"), c.expected);
-    EXPECT_EQ(Read("pldecal.wad"), c.expected == 0 ? "new" : "old");
+    EXPECT_EQ(Read("pldecal.wad"), !c.expected ? "new" : "old");
     fs::remove(PathOf("pldecal.wad"));
   }
 }
@@ -488,7 +501,15 @@ TEST_F(FilesReplaceTest, BatchReplacesEachDestinationOnItsOwn) {
        .options = {}},
       {.destination = PathOf("a/bytes.wad"), .content = std::string_view("WAD3 bytes")},
   };
-  const std::vector<int> expectedHead = {0, 0, 0, 0, ENOENT, EACCES, EACCES, EINVAL, 0};
+  const std::vector<std::error_code> expectedHead = {Ok(),
+                                                     Ok(),
+                                                     Ok(),
+                                                     Ok(),
+                                                     Fails(std::errc::no_such_file_or_directory),
+                                                     Fails(std::errc::permission_denied),
+                                                     Fails(std::errc::permission_denied),
+                                                     Fails(std::errc::invalid_argument),
+                                                     Ok()};
   // Enough more to need more than one round of flushes.
   std::vector<std::string> names;
   for (int i = 0; i < 150; ++i)
@@ -498,11 +519,12 @@ TEST_F(FilesReplaceTest, BatchReplacesEachDestinationOnItsOwn) {
     batch.push_back({.destination = PathOf(name), .content = compiled, .options = game});
   }
 
-  const std::vector<int> results = platform::ReplaceFiles(batch);
+  const std::vector<std::error_code> results = platform::ReplaceFiles(batch);
   platform::SetRefuseWriteForTests(nullptr);
   ASSERT_EQ(results.size(), batch.size());
-  EXPECT_EQ(std::vector<int>(results.begin(), results.begin() + expectedHead.size()), expectedHead);
-  EXPECT_EQ(std::count(results.begin() + expectedHead.size(), results.end(), 0),
+  EXPECT_EQ(std::vector<std::error_code>(results.begin(), results.begin() + expectedHead.size()),
+            expectedHead);
+  EXPECT_EQ(std::count(results.begin() + expectedHead.size(), results.end(), Ok()),
             static_cast<std::ptrdiff_t>(names.size()));
 
   for (const char* name :
@@ -550,8 +572,8 @@ TEST_F(FilesReplaceTest, BatchGivesAFileNamedTwiceTheContentGivenLast) {
                      .content = std::string_view(contents[static_cast<std::size_t>(i)])});
   }
 
-  const std::vector<int> results = platform::ReplaceFiles(batch);
-  EXPECT_EQ(results, std::vector<int>(batch.size(), 0));
+  const std::vector<std::error_code> results = platform::ReplaceFiles(batch);
+  EXPECT_EQ(results, std::vector<std::error_code>(batch.size(), Ok()));
   EXPECT_EQ(Read("cstrike/pldecal.wad"), "WAD3 version 39");
   for (int i = 0; i < 40; ++i)
     EXPECT_EQ(Read("cstrike/other" + std::to_string(i) + ".wad"),
@@ -570,15 +592,22 @@ TEST_F(FilesReplaceTest, InPlaceOptionRewritesTheFileWhenNoTemporaryCanBeMade) {
     bool link; // Zavex.ini is a link to a file elsewhere
     platform::ReplaceOptions options;
     std::string next;
-    int expected;
+    std::error_code expected;
   };
   const Case cases[] = {
-      {"longer text", fs::perms(0640), false, inPlace, longer, 0},
-      {"shorter text", fs::perms(0640), false, inPlace, "new", 0},
-      {"empty text", fs::perms(0640), false, inPlace, "", 0},
-      {"without the option", fs::perms(0640), false, {}, "new", EACCES},
-      {"read-only file", fs::perms(0444), false, inPlace, "new", EACCES},
-      {"never through a link", fs::perms(0640), true, inPlace, "new", EACCES},
+      {"longer text", fs::perms(0640), false, inPlace, longer, Ok()},
+      {"shorter text", fs::perms(0640), false, inPlace, "new", Ok()},
+      {"empty text", fs::perms(0640), false, inPlace, "", Ok()},
+      {"without the option",
+       fs::perms(0640),
+       false,
+       {},
+       "new",
+       Fails(std::errc::permission_denied)},
+      {"read-only file", fs::perms(0444), false, inPlace, "new",
+       Fails(std::errc::permission_denied)},
+      {"never through a link", fs::perms(0640), true, inPlace, "new",
+       Fails(std::errc::permission_denied)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -594,7 +623,7 @@ TEST_F(FilesReplaceTest, InPlaceOptionRewritesTheFileWhenNoTemporaryCanBeMade) {
 
     EXPECT_EQ(platform::WriteFileReplacing(PathOf("prog/Zavex.ini"), c.next, c.options),
               c.expected);
-    EXPECT_EQ(Read(file), c.expected == 0 ? c.next : "old settings text");
+    EXPECT_EQ(Read(file), !c.expected ? c.next : "old settings text");
     EXPECT_EQ(Inode(file), inode);
     EXPECT_EQ(Permissions(file), static_cast<mode_t>(c.perms));
     EXPECT_EQ(S_ISLNK(Mode("prog/Zavex.ini")), c.link);
@@ -625,17 +654,22 @@ TEST_F(FilesReadTest, ReadsRegularFilesWithinTheLimitAndRefusesEverythingElse) {
   }
   struct Case {
     const char* name;
-    int error;
+    std::error_code error;
     std::string bytes;
     bool writable;
   };
   const Case cases[] = {
-      {"plain.ini", 0, "abc", true},      {"limit.ini", 0, "0123456789", true},
-      {"over.ini", EFBIG, "", false},     {"empty.ini", 0, "", true},
-      {"readonly.ini", 0, "kept", false}, {"link.ini", 0, "abc", true},
-      {"missing.ini", ENOENT, "", false}, {"folder.ini", EISDIR, "", false},
-      {"pipe.ini", EINVAL, "", false},    {"device.ini", EINVAL, "", false},
-      {"sparse.ini", EFBIG, "", false},
+      {"plain.ini", Ok(), "abc", true},
+      {"limit.ini", Ok(), "0123456789", true},
+      {"over.ini", Fails(std::errc::file_too_large), "", false},
+      {"empty.ini", Ok(), "", true},
+      {"readonly.ini", Ok(), "kept", false},
+      {"link.ini", Ok(), "abc", true},
+      {"missing.ini", Fails(std::errc::no_such_file_or_directory), "", false},
+      {"folder.ini", Fails(std::errc::is_a_directory), "", false},
+      {"pipe.ini", Fails(std::errc::invalid_argument), "", false},
+      {"device.ini", Fails(std::errc::invalid_argument), "", false},
+      {"sparse.ini", Fails(std::errc::file_too_large), "", false},
   };
   // The small read, with its quicker open, answers alike.
   for (const auto& c : cases) {
@@ -647,8 +681,10 @@ TEST_F(FilesReadTest, ReadsRegularFilesWithinTheLimitAndRefusesEverythingElse) {
       EXPECT_EQ(result.writable, c.writable) << c.name << which;
     }
   }
-  EXPECT_EQ(platform::ReadRegularFile(PathOf("plain.ini"), 0).error, EFBIG);
-  EXPECT_EQ(platform::ReadSmallRegularFile(PathOf("plain.ini"), 0).error, EFBIG);
+  EXPECT_EQ(platform::ReadRegularFile(PathOf("plain.ini"), 0).error,
+            Fails(std::errc::file_too_large));
+  EXPECT_EQ(platform::ReadSmallRegularFile(PathOf("plain.ini"), 0).error,
+            Fails(std::errc::file_too_large));
 }
 
 // The start of a file, also as the lists read one from every folder: the quicker open refuses
@@ -667,23 +703,23 @@ TEST_F(FilesReadTest, ReadsTheStartOfAFile) {
   struct Case {
     const char* name;
     std::size_t n;
-    int error;
+    std::error_code error;
     std::string bytes;
   };
   const Case cases[] = {
-      {"spray.bmp", 2, 0, "BM"},
-      {"spray.bmp", 18, 0, "BM header and more"},
-      {"spray.bmp", 1000, 0, "BM header and more"},
-      {"spray.bmp", 0, 0, ""},
-      {"big.bmp", 3, 0, "Bxx"},
-      {"big.bmp", big.size() + 1, 0, big},
-      {"pipe.bmp", 2, EINVAL, ""},
-      {"missing.bmp", 2, ENOENT, ""},
-      {"folder.bmp", 2, EISDIR, ""},
-      {"link.bmp", 2, 0, "BM"},
-      {"piped.bmp", 2, EINVAL, ""},
-      {"device.bmp", 2, EINVAL, ""},
-      {"dangling.bmp", 2, ENOENT, ""},
+      {"spray.bmp", 2, Ok(), "BM"},
+      {"spray.bmp", 18, Ok(), "BM header and more"},
+      {"spray.bmp", 1000, Ok(), "BM header and more"},
+      {"spray.bmp", 0, Ok(), ""},
+      {"big.bmp", 3, Ok(), "Bxx"},
+      {"big.bmp", big.size() + 1, Ok(), big},
+      {"pipe.bmp", 2, Fails(std::errc::invalid_argument), ""},
+      {"missing.bmp", 2, Fails(std::errc::no_such_file_or_directory), ""},
+      {"folder.bmp", 2, Fails(std::errc::is_a_directory), ""},
+      {"link.bmp", 2, Ok(), "BM"},
+      {"piped.bmp", 2, Fails(std::errc::invalid_argument), ""},
+      {"device.bmp", 2, Fails(std::errc::invalid_argument), ""},
+      {"dangling.bmp", 2, Fails(std::errc::no_such_file_or_directory), ""},
   };
   for (const auto& c : cases) {
     for (const auto read : {platform::ReadFileStart, platform::ReadSmallFileStart}) {
@@ -704,18 +740,18 @@ TEST_F(FilesWriteTest, InPlaceKeepsTheFileAndRefusesWhatIsNotOurs) {
     const char* what;
     std::function<void()> arrange;
     std::string bytes;
-    int expected;
+    std::error_code expected;
   };
   const std::string longer(5000, 'L');
   const Case cases[] = {
-      {"longer content", [] {}, longer, 0},
-      {"shorter content", [] {}, "s", 0},
-      {"no content", [] {}, "", 0},
+      {"longer content", [] {}, longer, Ok()},
+      {"shorter content", [] {}, "s", Ok()},
+      {"no content", [] {}, "", Ok()},
       {"read-only file", [this] { fs::permissions(PathOf("script.tmp"), fs::perms(0444)); }, "new",
-       EACCES},
+       Fails(std::errc::permission_denied)},
       {"refused by the hook",
        [] { platform::SetRefuseWriteForTests([](const std::string&) { return true; }); }, "new",
-       EACCES},
+       Fails(std::errc::permission_denied)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -725,7 +761,7 @@ TEST_F(FilesWriteTest, InPlaceKeepsTheFileAndRefusesWhatIsNotOurs) {
     const mode_t before = Permissions("script.tmp");
     EXPECT_EQ(platform::WriteFileInPlace(PathOf("script.tmp"), c.bytes), c.expected);
     platform::SetRefuseWriteForTests(nullptr);
-    EXPECT_EQ(Read("script.tmp"), c.expected == 0 ? c.bytes : "old script text");
+    EXPECT_EQ(Read("script.tmp"), !c.expected ? c.bytes : "old script text");
     EXPECT_EQ(Inode("script.tmp"), inode);
     EXPECT_EQ(Permissions("script.tmp"), before);
     fs::remove(PathOf("script.tmp"));
@@ -736,10 +772,14 @@ TEST_F(FilesWriteTest, InPlaceKeepsTheFileAndRefusesWhatIsNotOurs) {
   fs::create_symlink(PathOf("target.txt"), PathOf("link.tmp"));
   MakeFifo("pipe.tmp");
   fs::create_directory(PathOf("folder.tmp"));
-  EXPECT_EQ(platform::WriteFileInPlace(PathOf("missing.tmp"), "x"), ENOENT);
-  EXPECT_EQ(platform::WriteFileInPlace(PathOf("link.tmp"), "x"), ELOOP);
-  EXPECT_EQ(platform::WriteFileInPlace(PathOf("pipe.tmp"), "x"), EINVAL);
-  EXPECT_EQ(platform::WriteFileInPlace(PathOf("folder.tmp"), "x"), EISDIR);
+  EXPECT_EQ(platform::WriteFileInPlace(PathOf("missing.tmp"), "x"),
+            Fails(std::errc::no_such_file_or_directory));
+  EXPECT_EQ(platform::WriteFileInPlace(PathOf("link.tmp"), "x"),
+            Fails(std::errc::too_many_symbolic_link_levels));
+  EXPECT_EQ(platform::WriteFileInPlace(PathOf("pipe.tmp"), "x"),
+            Fails(std::errc::invalid_argument));
+  EXPECT_EQ(platform::WriteFileInPlace(PathOf("folder.tmp"), "x"),
+            Fails(std::errc::is_a_directory));
   EXPECT_EQ(Read("target.txt"), "target");
   EXPECT_TRUE(S_ISFIFO(Mode("pipe.tmp")));
   EXPECT_EQ(Names(),
@@ -757,14 +797,15 @@ TEST_F(FilesWriteTest, InPlaceThatCannotGrowKeepsTheOldBytes) {
   struct rlimit small = saved;
   small.rlim_cur = 32;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const int error = platform::WriteFileInPlace(PathOf("Zavex.ini"), longer);
+  const std::error_code error = platform::WriteFileInPlace(PathOf("Zavex.ini"), longer);
   const std::string afterFailure = Read("Zavex.ini");
-  const int shorter = platform::WriteFileInPlace(PathOf("Zavex.ini"), "SprayFolder=/new\r\n");
+  const std::error_code shorter =
+      platform::WriteFileInPlace(PathOf("Zavex.ini"), "SprayFolder=/new\r\n");
   ::setrlimit(RLIMIT_FSIZE, &saved);
   ::signal(SIGXFSZ, savedHandler);
-  EXPECT_EQ(error, EFBIG);
+  EXPECT_EQ(error, Fails(std::errc::file_too_large));
   EXPECT_EQ(afterFailure, "SprayFolder=/old\r\n");
-  EXPECT_EQ(shorter, 0); // what fits is still written
+  EXPECT_EQ(shorter, Ok()); // what fits is still written
   EXPECT_EQ(Read("Zavex.ini"), "SprayFolder=/new\r\n");
 }
 
@@ -781,7 +822,7 @@ TEST_F(FilesWriteTest, MakeWritableGivesBackWriteBitsAsTheUmaskAllows) {
   for (const auto& c : cases) {
     Write("pldecal.wad", "spray", fs::perms(c.mode));
     ::umask(c.mask);
-    EXPECT_EQ(platform::MakeWritable(PathOf("pldecal.wad")), 0) << std::oct << c.mode;
+    EXPECT_EQ(platform::MakeWritable(PathOf("pldecal.wad")), Ok()) << std::oct << c.mode;
     ::umask(022);
     EXPECT_EQ(Permissions("pldecal.wad"), c.expected) << std::oct << c.mode << " " << c.mask;
     EXPECT_EQ(Read("pldecal.wad"), "spray");
@@ -794,10 +835,12 @@ TEST_F(FilesWriteTest, MakeWritableGivesBackWriteBitsAsTheUmaskAllows) {
   Write("guarded.wad", "x", fs::perms(0444));
   platform::SetRefuseWriteForTests(
       [&](const std::string& p) { return p == PathOf("guarded.wad"); });
-  EXPECT_EQ(platform::MakeWritable(PathOf("link.wad")), ELOOP);
-  EXPECT_EQ(platform::MakeWritable(PathOf("missing.wad")), ENOENT);
-  EXPECT_EQ(platform::MakeWritable(PathOf("folder.wad")), EISDIR);
-  EXPECT_EQ(platform::MakeWritable(PathOf("guarded.wad")), EACCES);
+  EXPECT_EQ(platform::MakeWritable(PathOf("link.wad")),
+            Fails(std::errc::too_many_symbolic_link_levels));
+  EXPECT_EQ(platform::MakeWritable(PathOf("missing.wad")),
+            Fails(std::errc::no_such_file_or_directory));
+  EXPECT_EQ(platform::MakeWritable(PathOf("folder.wad")), Fails(std::errc::is_a_directory));
+  EXPECT_EQ(platform::MakeWritable(PathOf("guarded.wad")), Fails(std::errc::permission_denied));
   EXPECT_EQ(Permissions("sprays.wad"), 0444u);
   EXPECT_EQ(Permissions("folder.wad"), 0555u);
   EXPECT_EQ(Permissions("guarded.wad"), 0444u);
@@ -813,11 +856,14 @@ TEST_F(FilesWriteTest, DeleteReportsWhatItCouldNotRemoveAndNeverRemovesFolders) 
       [&](const std::string& p) { return p == PathOf("guarded.wad"); });
   struct Case {
     const char* name;
-    int expected;
+    std::error_code expected;
   };
   const Case cases[] = {
-      {"tempdecal.wad", 0}, // read-only files go too: the folder decides
-      {"tempdecal.wad", ENOENT}, {"link.wad", 0}, {"folder.wad", EISDIR}, {"guarded.wad", EACCES},
+      {"tempdecal.wad", Ok()}, // read-only files go too: the folder decides
+      {"tempdecal.wad", Fails(std::errc::no_such_file_or_directory)},
+      {"link.wad", Ok()},
+      {"folder.wad", Fails(std::errc::is_a_directory)},
+      {"guarded.wad", Fails(std::errc::permission_denied)},
   };
   for (const auto& c : cases)
     EXPECT_EQ(platform::DeleteFile(PathOf(c.name)), c.expected) << c.name;
@@ -832,12 +878,13 @@ using FilesPathTest = ScratchFolder;
 
 TEST_F(FilesPathTest, TestPathReportsExistenceOrErrno) {
   Write("file", "x");
-  EXPECT_EQ(platform::TestPath(PathOf("file")), 0);
-  EXPECT_EQ(platform::TestPath(m_folder), 0);
-  EXPECT_EQ(platform::TestPath(PathOf("missing")), ENOENT);
-  EXPECT_EQ(platform::TestPath(PathOf("missing/deeper")), ENOENT);
-  EXPECT_EQ(platform::TestPath(PathOf("file/below")), ENOTDIR);
-  EXPECT_EQ(platform::TestPath(""), ENOENT);
+  EXPECT_EQ(platform::TestPath(PathOf("file")), Ok());
+  EXPECT_EQ(platform::TestPath(m_folder), Ok());
+  EXPECT_EQ(platform::TestPath(PathOf("missing")), Fails(std::errc::no_such_file_or_directory));
+  EXPECT_EQ(platform::TestPath(PathOf("missing/deeper")),
+            Fails(std::errc::no_such_file_or_directory));
+  EXPECT_EQ(platform::TestPath(PathOf("file/below")), Fails(std::errc::not_a_directory));
+  EXPECT_EQ(platform::TestPath(""), Fails(std::errc::no_such_file_or_directory));
 }
 
 // --- running programs -----------------------------------------------------------------------
@@ -859,7 +906,7 @@ TEST_F(RunProgramTest, ReportsExitStatusOfProgramsThatRunToTheEnd) {
   for (const auto& c : cases) {
     const auto run = platform::RunProgramHidden(c.argv, 10s);
     EXPECT_TRUE(run.started) << c.argv.back();
-    EXPECT_EQ(run.error, 0) << c.argv.back();
+    EXPECT_EQ(run.error, Ok()) << c.argv.back();
     EXPECT_FALSE(run.timedOut) << c.argv.back();
     EXPECT_EQ(run.exitStatus, c.exitStatus) << c.argv.back();
   }
@@ -896,12 +943,12 @@ TEST_F(RunProgramTest, ProgramThatCannotStartReportsErrno) {
   Write("not-executable", "#!/bin/sh\nexit 0\n", fs::perms(0644));
   struct Case {
     std::string program;
-    int error;
+    std::error_code error;
   };
   const Case cases[] = {
-      {PathOf("qlumpy"), ENOENT},
-      {PathOf("not-executable"), EACCES},
-      {"", ENOENT},
+      {PathOf("qlumpy"), Fails(std::errc::no_such_file_or_directory)},
+      {PathOf("not-executable"), Fails(std::errc::permission_denied)},
+      {"", Fails(std::errc::no_such_file_or_directory)},
   };
   for (const auto& c : cases) {
     const auto run = platform::RunProgramHidden({c.program}, 10s);

@@ -4,6 +4,7 @@
 #include "image/AreaScale.h"
 #include "image/BitmapHeader.h"
 #include "image/PictureDecoder.h"
+#include "support/HostErrors.h"
 #include "support/ScratchFolder.h"
 #include "wad/Bitmap8.h"
 
@@ -22,6 +23,7 @@ namespace {
 using image::Fit;
 using image::PictureConverter;
 using image::SprayOptions;
+using testsupport::Ok;
 using testsupport::ScratchFolder;
 
 bool Clear(const QImage& spray, int x, int y) {
@@ -406,7 +408,7 @@ TEST(ConvertPictureFile, WritesASprayThatQlumpyReadsPixelForPixel) {
   EXPECT_EQ(bitmap.width, 144);
   EXPECT_EQ(bitmap.height, 96);
 
-  ASSERT_EQ(image::WriteSprayBitmap(folder / "round.bmp", bitmap, image::Existing::Keep), 0);
+  ASSERT_EQ(image::WriteSprayBitmap(folder / "round.bmp", bitmap, image::Existing::Keep), Ok());
   const std::string bytes = folder.Read("round.bmp");
   const std::span<const std::uint8_t> span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                            bytes.size());

@@ -2,6 +2,7 @@
 #include "settings/SettingsFile.h"
 #include "platform/TestHooks.h"
 #include "settings/RetailModCodec.h"
+#include "tests/support/HostErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,8 @@
 #include <unistd.h>
 
 namespace {
+using testsupport::Fails;
+using testsupport::Ok;
 
 struct LineCase {
   const char* line;
@@ -138,7 +141,7 @@ TEST_F(SettingsFileOnDisk, MissingFileFailsButRemembersThePath) {
   CSettingsFile file;
   EXPECT_FALSE(file.Load(path));
   file.SetValue("a", "b", true);
-  ASSERT_EQ(file.Save(), 0);
+  ASSERT_EQ(file.Save(), Ok());
   EXPECT_EQ(ReadIni(), "a=b\r\n");
 }
 
@@ -157,14 +160,17 @@ TEST_F(SettingsFileOnDisk, WhatCannotBeLoadedIsKeptAtExit) {
   struct Case {
     const char* what;
     std::function<void()> make;
-    int saveError;
+    std::error_code saveError;
   };
   const Case cases[] = {
       {"read-only file, also for root",
-       [this] { WriteIni("SprayFolder=/old\r\n", fs::perms(0444)); }, EACCES},
-      {"folder", [this] { fs::create_directory(path); }, EISDIR},
-      {"named pipe", [this] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }, EINVAL},
-      {"device", [this] { fs::create_symlink("/dev/null", path); }, EINVAL},
+       [this] { WriteIni("SprayFolder=/old\r\n", fs::perms(0444)); },
+       Fails(std::errc::permission_denied)},
+      {"folder", [this] { fs::create_directory(path); }, Fails(std::errc::is_a_directory)},
+      {"named pipe", [this] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); },
+       Fails(std::errc::invalid_argument)},
+      {"device", [this] { fs::create_symlink("/dev/null", path); },
+       Fails(std::errc::invalid_argument)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -196,7 +202,7 @@ TEST_F(SettingsFileOnDisk, ProtectedFolderRewritesAWritableFileInPlace) {
   struct stat before {};
   ASSERT_EQ(::stat(path.c_str(), &before), 0);
   ProtectFolder();
-  EXPECT_EQ(file.Save(), 0);
+  EXPECT_EQ(file.Save(), Ok());
   EXPECT_EQ(ReadIni(), "SprayFolder=/new\r\nHalfLifeFolder=/hl\r\n");
   struct stat after {};
   ASSERT_EQ(::stat(path.c_str(), &after), 0);
@@ -207,7 +213,7 @@ TEST_F(SettingsFileOnDisk, ProtectedFolderRewritesAWritableFileInPlace) {
   // Read-only as well: nothing can be written, and Save says why.
   std::filesystem::permissions(path, std::filesystem::perms(0444));
   file.SetValue("SprayFolder", "/newer", false);
-  EXPECT_EQ(file.Save(), EACCES);
+  EXPECT_EQ(file.Save(), Fails(std::errc::permission_denied));
   EXPECT_EQ(ReadIni(), "SprayFolder=/new\r\nHalfLifeFolder=/hl\r\n");
 }
 
@@ -216,7 +222,7 @@ TEST_F(SettingsFileOnDisk, ProtectedFolderWithoutAFileReportsWhy) {
   CSettingsFile file;
   EXPECT_FALSE(file.Load(path));
   file.SetValue("SprayFolder", "/new", true);
-  EXPECT_EQ(file.Save(), EACCES);
+  EXPECT_EQ(file.Save(), Fails(std::errc::permission_denied));
   EXPECT_TRUE(Names().empty());
 }
 

@@ -1,5 +1,6 @@
 #include "wad/SprayBitmap.h"
 #include "image/SprayBitmap.h"
+#include "tests/support/HostErrors.h"
 
 #include "image/BitmapHeader.h"
 #include "platform/FreeFileName.h"
@@ -16,6 +17,8 @@
 
 namespace {
 
+using testsupport::Fails;
+using testsupport::Ok;
 using testsupport::ScratchFolder;
 
 // Every pixel different from its neighbours and no palette entry like another, so a row read
@@ -83,13 +86,14 @@ TEST(WriteSprayBitmap, KeepsAnExistingFileUnlessToldToReplaceIt) {
   const std::string path = folder.Write("spray.bmp", "mine");
   const image::SprayBitmap bitmap = Sample(16, 16);
 
-  EXPECT_EQ(image::WriteSprayBitmap(path, bitmap, image::Existing::Keep), EEXIST);
+  EXPECT_EQ(image::WriteSprayBitmap(path, bitmap, image::Existing::Keep),
+            Fails(std::errc::file_exists));
   EXPECT_EQ(folder.Read("spray.bmp"), "mine");
 
-  EXPECT_EQ(image::WriteSprayBitmap(path, bitmap, image::Existing::Replace), 0);
+  EXPECT_EQ(image::WriteSprayBitmap(path, bitmap, image::Existing::Replace), Ok());
   EXPECT_EQ(folder.Read("spray.bmp"), image::EncodeSprayBitmap(bitmap));
 
-  EXPECT_EQ(image::WriteSprayBitmap(folder / "new.bmp", bitmap, image::Existing::Keep), 0);
+  EXPECT_EQ(image::WriteSprayBitmap(folder / "new.bmp", bitmap, image::Existing::Keep), Ok());
   EXPECT_EQ(folder.Read("new.bmp"), image::EncodeSprayBitmap(bitmap));
   // Nothing but the two bitmaps: no temporary stays behind.
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"new.bmp", "spray.bmp"}));
@@ -99,7 +103,7 @@ TEST(WriteSprayBitmap, AFailedWriteLeavesNothing) {
   ScratchFolder folder;
   EXPECT_EQ(
       image::WriteSprayBitmap(folder / "no/such/folder.bmp", Sample(16, 16), image::Existing::Keep),
-      ENOENT);
+      Fails(std::errc::no_such_file_or_directory));
   EXPECT_TRUE(folder.Names().empty());
 }
 

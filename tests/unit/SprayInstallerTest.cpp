@@ -3,6 +3,7 @@
 // scripts stand in for qlumpy.
 #include "spraybuild/SprayInstaller.h"
 #include "platform/TestHooks.h"
+#include "tests/support/HostErrors.h"
 
 #include "platform/Files.h"
 #include "spraybuild/QlumpyScript.h"
@@ -31,6 +32,8 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+using testsupport::Fails;
+using testsupport::Ok;
 using namespace std::chrono_literals;
 using spraybuild::BuildFailure;
 using spraybuild::SprayInstaller;
@@ -312,7 +315,7 @@ TEST_F(SprayInstallerTest, ADestinationThatRefusesTheWriteKeepsItsSpray) {
 
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->kind, Kind::ReplaceFailed);
-  EXPECT_EQ(failure->error, 13);
+  EXPECT_EQ(failure->error, Fails(std::errc::permission_denied));
   EXPECT_EQ(ReadFile(destination), kOldSpray);
   EXPECT_EQ(ProgramFiles(), Names{spraybuild::QlumpyFileName()});
 }
@@ -763,9 +766,9 @@ TEST_F(SprayInstallerTest, AModsTwoFilesGoInTogetherAndAFullDiskTakesTheModsThat
   const std::string full = Steam(Destination("mod7"));
   // Room for one mod's two new files at a time; never for mod7's tempdecal.wad.
   platform::SetWriteErrorForTests([&](const std::string& path) {
-    if (!path.ends_with(".tmp")) return 0;
-    if (path.rfind(full, 0) == 0) return ENOSPC;
-    return TemporariesIn(root + "/hl") >= 2 ? ENOSPC : 0;
+    if (!path.ends_with(".tmp")) return Ok();
+    if (path.rfind(full, 0) == 0) return Fails(std::errc::no_space_on_device);
+    return TemporariesIn(root + "/hl") >= 2 ? Fails(std::errc::no_space_on_device) : Ok();
   });
 
   const spraybuild::InstallReport report = Installer().InstallAll(entries, {});
@@ -952,14 +955,17 @@ TEST_F(SprayInstallerTest, OneSprayIntoTenModsMakesOnlyTheCallsItNeeds) {
 TEST(DescribeFileFailures, SaysWhatTheFileIs) {
   using spraybuild::FileFailure;
   const FileFailure failures[] = {
-      {FileFailure::Kind::Copy, "/s/a.wad", "cstrike", "/hl/cstrike/pldecal.wad", EINVAL},
-      {FileFailure::Kind::CompiledWrite, "/s/b.bmp", "dod", "/hl/dod/tempdecal.wad", EISDIR},
-      {FileFailure::Kind::Restore, "", "valve", "/hl/valve/pldecal.wad", ELOOP},
+      {FileFailure::Kind::Copy, "/s/a.wad", "cstrike", "/hl/cstrike/pldecal.wad",
+       Fails(std::errc::invalid_argument)},
+      {FileFailure::Kind::CompiledWrite, "/s/b.bmp", "dod", "/hl/dod/tempdecal.wad",
+       Fails(std::errc::is_a_directory)},
+      {FileFailure::Kind::Restore, "", "valve", "/hl/valve/pldecal.wad",
+       Fails(std::errc::too_many_symbolic_link_levels)},
       {.kind = FileFailure::Kind::Copy,
        .spray = "/s/pipe.wad",
        .modName = "tfc",
        .path = "/s/pipe.wad",
-       .error = EINVAL,
+       .error = Fails(std::errc::invalid_argument),
        .sprayUnreadable = true},
   };
   EXPECT_EQ(spraybuild::DescribeFileFailures(failures),

@@ -2,6 +2,7 @@
 // time limit or a stop ends it together with whatever it started.
 #include "platform/Paths.h"
 #include "platform/Process.h"
+#include "tests/support/HostErrors.h"
 
 #include "tests/windows/WinScratch.h"
 
@@ -14,7 +15,9 @@ namespace platform {
 namespace {
 
 using namespace std::chrono_literals;
+using testsupport::Fails;
 using testsupport::Long;
+using testsupport::Ok;
 
 class WindowsProcessTest : public testsupport::ScratchTest {
 protected:
@@ -71,9 +74,9 @@ TEST_F(WindowsProcessTest, TheExitCodeAndTheFirstLineOfStandardErrorAreKept) {
 TEST_F(WindowsProcessTest, AMissingProgramIsNotStarted) {
   const ProgramRun run = RunProgramHidden({In("qlumpy.exe")}, 60s);
   EXPECT_FALSE(run.started);
-  EXPECT_EQ(run.error, ENOENT);
-  EXPECT_EQ(RunProgramHidden({root_}, 60s).error, EACCES);
-  EXPECT_EQ(RunProgramHidden({}, 60s).error, ENOENT);
+  EXPECT_EQ(run.error, Fails(std::errc::no_such_file_or_directory));
+  EXPECT_EQ(RunProgramHidden({root_}, 60s).error, Fails(std::errc::permission_denied));
+  EXPECT_EQ(RunProgramHidden({}, 60s).error, Fails(std::errc::no_such_file_or_directory));
 }
 
 TEST_F(WindowsProcessTest, ALimitAlreadyPastEndsTheProgramAtOnce) {

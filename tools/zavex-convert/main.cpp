@@ -3,19 +3,17 @@
 #include "image/PictureConverter.h"
 #include "image/SizeText.h"
 #include "image/SprayBitmap.h"
+#include "platform/Errors.h"
+#include "platform/Paths.h"
 
 #include <QCoreApplication>
 #include <QRectF>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -97,8 +95,7 @@ std::optional<image::Rgb> ParseColour(std::string text) {
 }
 
 bool IsFolder(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  return platform::PathExists(path, true);
 }
 
 // "photos/cat.png" gives "photos/" and "cat".
@@ -218,9 +215,9 @@ int main(int argc, char** argv) {
     const image::SavedSpray saved =
         image::SaveUnderFreeName(folder, StemOf(picture), *converted.bitmap);
     const std::string& written = saved.path;
-    if (saved.error != 0) {
+    if (saved.error) {
       std::fprintf(stderr, "zavex-convert: Cannot write \"%s\" for \"%s\": %s.\n", written.c_str(),
-                   picture.c_str(), std::generic_category().message(saved.error).c_str());
+                   picture.c_str(), platform::ErrorText(saved.error).c_str());
       ++failures;
       continue;
     }
