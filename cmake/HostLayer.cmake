@@ -9,13 +9,11 @@ set(ZAVEX_PLATFORM_SOURCES
   platform/FreeFileName.cpp
   platform/TempNames.cpp
   platform/RunningGames.cpp
-  platform/HookedCalls.cpp)
+  platform/HookedCalls.cpp
+  platform/ReplacementNames.cpp)
 set(ZAVEX_PLATFORM_HOST_LIBS)
 if(WIN32)
   list(APPEND ZAVEX_PLATFORM_SOURCES
-    # The names of replacement temporaries; the POSIX side still has its own copy inside
-    # posix/FileReplacement.cpp.
-    platform/ReplacementNames.cpp
     platform/windows/WinText.cpp
     platform/windows/Paths.cpp
     platform/windows/FolderListing.cpp
@@ -23,7 +21,8 @@ if(WIN32)
     platform/windows/FileReplacement.cpp
     platform/windows/Process.cpp
     platform/windows/RunningGames.cpp
-    platform/windows/SmallFiles.cpp)
+    platform/windows/SmallFiles.cpp
+    platform/windows/SteamRegistry.cpp)
   # RegGetValueW lives in advapi32; the rest is kernel32.
   set(ZAVEX_PLATFORM_HOST_LIBS advapi32)
 else()
@@ -34,5 +33,6 @@ else()
     platform/posix/FileReplacement.cpp
     platform/posix/Process.cpp
     platform/posix/RunningGames.cpp
-    platform/posix/SmallFiles.cpp)
+    platform/posix/SmallFiles.cpp
+    platform/posix/SteamRegistry.cpp)
 endif()

@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 #include "platform/FolderListing.h"
 #include "platform/Paths.h"
+#include "platform/SteamRegistry.h"
 
 #include "platform/AsciiCase.h"
 
@@ -14,12 +15,6 @@
 #include <string_view>
 #include <unordered_set>
 #include <utility>
-
-#ifdef _WIN32
-#include <windows.h>
-
-#include <cwchar>
-#endif
 
 namespace platform {
 
@@ -56,26 +51,6 @@ bool IsUsableLibraryPath(const std::string& path) {
   return !path.empty() && ToFsPath(path).is_absolute();
 }
 
-#ifdef _WIN32
-// The Steam folder that the Steam client records for the current user, or empty.
-std::string SteamPathFromRegistry() {
-  const wchar_t* const key = L"Software\\Valve\\Steam";
-  const wchar_t* const value = L"SteamPath";
-  DWORD size = 0;
-  if (::RegGetValueW(HKEY_CURRENT_USER, key, value, RRF_RT_REG_SZ, nullptr, nullptr, &size) !=
-          ERROR_SUCCESS ||
-      size < sizeof(wchar_t))
-    return {};
-  std::wstring buffer(size / sizeof(wchar_t), L'\0');
-  if (::RegGetValueW(HKEY_CURRENT_USER, key, value, RRF_RT_REG_SZ, nullptr, buffer.data(), &size) !=
-      ERROR_SUCCESS)
-    return {};
-  buffer.resize(::wcsnlen(buffer.c_str(), buffer.size()));
-  const auto u8 = std::filesystem::path(buffer).u8string();
-  return std::string(u8.begin(), u8.end());
-}
-#endif
-
 } // namespace
 
 std::vector<std::string> LibraryFoldersFromVdf(const std::vector<KeyValue>& vdf) {
@@ -97,10 +72,8 @@ std::vector<std::string> LibraryFoldersFromVdf(const std::vector<KeyValue>& vdf)
 
 std::vector<std::string> SteamInstallFolders(const std::string& home) {
   std::vector<std::string> folders;
-#ifdef _WIN32
   if (std::string registry = SteamPathFromRegistry(); !registry.empty())
     folders.push_back(std::move(registry));
-#endif
   if (home.empty()) return folders;
   const std::string share = JoinPath(JoinPath(home, ".local"), "share");
   folders.push_back(JoinPath(JoinPath(home, ".steam"), "steam"));

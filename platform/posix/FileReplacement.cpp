@@ -2,6 +2,7 @@
 // POSIX calls.
 #include "platform/Files.h"
 
+#include "platform/ReplacementNames.h"
 #include "platform/posix/PosixFiles.h"
 
 #include <algorithm>
@@ -36,9 +37,6 @@ namespace platform {
 using namespace posix;
 
 namespace {
-
-// Long names are cut so that the number and extension still fit the host's name limit.
-constexpr std::size_t kMaxNameBytes = 200;
 
 // Temporaries written and flushed in one go: each holds a descriptor until it is flushed, so a
 // run over thousands of destinations takes a quarter of what the process may open, within
@@ -112,22 +110,6 @@ constexpr std::size_t kDiskThreads = 16;
 
 // A content held in a file may be rewritten in place only when it is this small.
 constexpr std::size_t kMaxInPlaceBytes = 256u * 1024 * 1024;
-
-std::string_view CutOnCharacter(std::string_view name) {
-  if (name.size() <= kMaxNameBytes) return name;
-  std::size_t cut = kMaxNameBytes;
-  while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
-    --cut;
-  return name.substr(0, cut);
-}
-
-// The temporary that replaces a file is named after it ("pldecal.wad.1A.tmp"), so a leftover
-// from a killed run tells the player what it was, and the start-up clean-up can know it.
-std::string ReplacementPrefix(std::string_view destinationName) {
-  std::string prefix(CutOnCharacter(destinationName));
-  prefix += '.';
-  return prefix;
-}
 
 // A temporary written and waiting for the common flush and its rename.
 struct Pending {
