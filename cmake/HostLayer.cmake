@@ -10,7 +10,8 @@ set(ZAVEX_PLATFORM_SOURCES
   platform/TempNames.cpp
   platform/RunningGames.cpp
   platform/HookedCalls.cpp
-  platform/ReplacementNames.cpp)
+  platform/ReplacementNames.cpp
+  platform/ErrorLine.cpp)
 set(ZAVEX_PLATFORM_HOST_LIBS)
 if(WIN32)
   list(APPEND ZAVEX_PLATFORM_SOURCES

@@ -1,6 +1,7 @@
 // Starting an outside program on POSIX: posix_spawn, a stderr pipe read with poll, waitpid.
 #include "platform/Process.h"
 
+#include "platform/ErrorLine.h"
 #include "platform/ErrorNumbers.h"
 
 #include <algorithm>
@@ -23,12 +24,6 @@ namespace platform {
 
 namespace {
 
-// How much of the first stderr line we keep: enough for any sensible one-line complaint,
-// bounded so a tool that writes megabytes without a line break cannot grow our memory.
-constexpr std::size_t kMaxErrorLine = 1024;
-// Whatever is still in the pipe after the program ended is drained up to this much; a
-// grandchild that keeps writing must not keep us here.
-constexpr std::size_t kMaxFinalDrain = 256 * 1024;
 // How often the wait loop looks at the child between reads when the host cannot tell us the
 // moment it ends (or the moment a stop is asked for); with a process descriptor and the stop's
 // pipe the loop wakes at that moment instead.
@@ -61,7 +56,7 @@ public:
       CloseFd();
       return 0;
     }
-    Keep(buffer, static_cast<std::size_t>(n));
+    m_line.Keep(buffer, static_cast<std::size_t>(n));
     if (::write(STDERR_FILENO, buffer, static_cast<std::size_t>(n)) < 0) {
       // Our own stderr being gone is no reason to disturb the run.
     }
@@ -70,36 +65,23 @@ public:
 
   void DrainRemaining() {
     std::size_t total = 0;
-    while (m_fd >= 0 && total < kMaxFinalDrain) {
+    while (m_fd >= 0 && total < kMaxFinalStderrDrain) {
       const std::size_t n = ReadAvailable();
       if (n == 0) break;
       total += n;
     }
   }
 
-  std::string TakeLine() {
-    if (!m_line.empty() && m_line.back() == '\r') m_line.pop_back();
-    return std::move(m_line);
-  }
+  std::string TakeLine() { return m_line.Take(); }
 
 private:
-  void Keep(const char* data, std::size_t size) {
-    if (m_lineDone) return;
-    const char* end = std::find(data, data + size, '\n');
-    if (end != data + size) m_lineDone = true;
-    const std::size_t room = kMaxErrorLine - m_line.size();
-    m_line.append(data, std::min<std::size_t>(static_cast<std::size_t>(end - data), room));
-    if (m_line.size() >= kMaxErrorLine) m_lineDone = true;
-  }
-
   void CloseFd() {
     if (m_fd >= 0) ::close(m_fd);
     m_fd = -1;
   }
 
   int m_fd;
-  std::string m_line;
-  bool m_lineDone = false;
+  FirstErrorLine m_line;
 };
 
 // Owns the spawn attributes and file actions for the lifetime of one start.

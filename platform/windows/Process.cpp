@@ -3,6 +3,7 @@
 // pipe.
 #include "platform/Process.h"
 
+#include "platform/ErrorLine.h"
 #include "platform/ErrorNumbers.h"
 
 #include "platform/windows/WinText.h"
@@ -17,12 +18,6 @@ using namespace windows;
 
 namespace {
 
-// How much of the first stderr line we keep: enough for any sensible one-line complaint,
-// bounded so a tool that writes megabytes without a line break cannot grow our memory.
-constexpr std::size_t kMaxErrorLine = 1024;
-// Whatever is still in the pipe after the program ended is drained up to this much; a
-// grandchild that keeps writing must not keep us here.
-constexpr std::size_t kMaxFinalDrain = 256 * 1024;
 // How often the wait looks into the stderr pipe while the program runs. The end of the
 // program itself wakes the wait at once.
 constexpr DWORD kPipeSliceMs = 10;
@@ -76,7 +71,7 @@ public:
       m_pipe.Reset();
       return 0;
     }
-    Keep(buffer, n);
+    m_line.Keep(buffer, n);
     const HANDLE ours = ::GetStdHandle(STD_ERROR_HANDLE);
     DWORD written = 0;
     if (ours != nullptr && ours != INVALID_HANDLE_VALUE) {
@@ -88,31 +83,18 @@ public:
 
   void DrainRemaining() {
     std::size_t total = 0;
-    while (m_pipe.Valid() && total < kMaxFinalDrain) {
+    while (m_pipe.Valid() && total < kMaxFinalStderrDrain) {
       const std::size_t n = ReadAvailable();
       if (n == 0) break;
       total += n;
     }
   }
 
-  std::string TakeLine() {
-    if (!m_line.empty() && m_line.back() == '\r') m_line.pop_back();
-    return std::move(m_line);
-  }
+  std::string TakeLine() { return m_line.Take(); }
 
 private:
-  void Keep(const char* data, std::size_t size) {
-    if (m_lineDone) return;
-    const char* end = std::find(data, data + size, '\n');
-    if (end != data + size) m_lineDone = true;
-    const std::size_t room = kMaxErrorLine - m_line.size();
-    m_line.append(data, std::min<std::size_t>(static_cast<std::size_t>(end - data), room));
-    if (m_line.size() >= kMaxErrorLine) m_lineDone = true;
-  }
-
   UniqueHandle m_pipe;
-  std::string m_line;
-  bool m_lineDone = false;
+  FirstErrorLine m_line;
 };
 
 // An inheritable handle for the child's standard handle: a copy of ours, or of NUL when we
