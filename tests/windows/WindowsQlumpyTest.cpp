@@ -35,5 +35,33 @@ TEST_F(WindowsQlumpyTest, CompilesInFoldersNamedInAnyScript) {
   EXPECT_EQ(Read(wad).substr(0, 4), "WAD3");
 }
 
+// A mod folder deeper than MAX_PATH: the tool is handed the paths as the player's folders
+// give them, without the \\?\ form, and must reach them all the same.
+TEST_F(WindowsQlumpyTest, CompilesInAFolderDeeperThanMaxPath) {
+  std::string folder = root_;
+  for (const char part : {'a', 'b', 'c'}) {
+    folder += "\\" + std::string(100, part);
+    MakeFolder(folder);
+  }
+  ASSERT_GT(folder.size(), 300u);
+  const std::string bitmap = folder + "\\spray.bmp";
+  const std::string wad = folder + "\\tempdecal.wad";
+  const std::string script = folder + "\\scr1B.tmp";
+  {
+    const std::vector<std::uint8_t> bytes = testsupport::MakeBmp(testsupport::Bmp(64, 32, 8));
+    Write(bitmap, std::string(bytes.begin(), bytes.end()));
+  }
+  Write(script, "$DEST    \"" + wad + "\"\r\n\r\n$loadbmp    \"" + bitmap +
+                    "\"\r\nZAVEX  miptex -1 -1 -1 -1\r\n");
+
+  const ProgramRun run = RunProgramHidden({GetProgramFolder() + "qlumpy.exe", script}, 60s);
+  ASSERT_TRUE(run.started) << run.error;
+  EXPECT_EQ(run.exitStatus, 0) << run.errorLine;
+  EXPECT_EQ(run.errorLine, "");
+  EXPECT_EQ(Read(wad).substr(0, 4), "WAD3");
+  // Nothing but the three files: the tool's temporary went with its rename.
+  EXPECT_EQ(Names(folder).size(), 3u);
+}
+
 } // namespace
 } // namespace platform

@@ -9,6 +9,7 @@
 #include "wad/SprayBitmap.h"
 #include "wad/Wad.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -47,19 +48,45 @@ std::string Display(const fs::path& path) {
   return shown + "\"";
 }
 
+#ifdef _WIN32
+// The form of `path` the wide API takes at any length: absolute, with backslashes and \\?\ in
+// front (\\?\UNC\ for a share). A mod folder can lie deeper than MAX_PATH (260 characters), which
+// the plain form cannot reach. A device path, and one in the long form already, stay as they
+// are; messages keep showing the path as it was given. (The tool links no host layer, whose
+// own long form carries Qt in with it, so it keeps this one of its own.)
+fs::path HostPath(const fs::path& path) {
+  if (path.empty()) return path;
+  std::error_code ec;
+  // The long form is taken literally, so "." and ".." are resolved here, as the plain form
+  // would have them resolved by the host.
+  std::wstring text = fs::absolute(path, ec).lexically_normal().native();
+  if (ec) return path;
+  std::replace(text.begin(), text.end(), L'/', L'\\');
+  if (text.starts_with(LR"(\\?\)") || text.starts_with(LR"(\\.\)")) return text;
+  if (text.starts_with(LR"(\\)")) return LR"(\\?\UNC\)" + text.substr(2);
+  return LR"(\\?\)" + text;
+}
+#else
+// POSIX hosts take a path of any length as it is.
+const fs::path& HostPath(const fs::path& path) {
+  return path;
+}
+#endif
+
 // The tool runs once per spray and compiles one in well under a millisecond, so what it does
 // before and around that counts: files are read with C stdio (a C++ stream would set up the
 // whole locale first), and the regular-file test is the one look at the file before it is
 // opened.
 std::vector<std::uint8_t> ReadWholeFile(const fs::path& path, std::uintmax_t limit,
                                         const std::string& what) {
+  const fs::path host = HostPath(path);
   std::error_code ec;
-  if (!fs::is_regular_file(fs::status(path, ec)))
+  if (!fs::is_regular_file(fs::status(host, ec)))
     throw Failure{"cannot find the " + what + " " + Display(path)};
 #ifdef _WIN32
-  std::FILE* file = _wfopen(path.c_str(), L"rb");
+  std::FILE* file = _wfopen(host.c_str(), L"rb");
 #else
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::FILE* file = std::fopen(host.c_str(), "rb");
 #endif
   if (file == nullptr) throw Failure{"cannot read the " + what + " " + Display(path)};
   // Read straight into the result, which grows as the file turns out larger: a spray's
@@ -130,8 +157,9 @@ public:
       char suffix[32];
       std::snprintf(suffix, sizeof suffix, ".qlumpy-%08x.tmp",
                     static_cast<unsigned>(NextNameNumber(seed)));
-      path_ = folder / destination.filename();
-      path_ += suffix;
+      shown_ = folder / destination.filename();
+      shown_ += suffix;
+      path_ = HostPath(shown_);
       // "x": create exclusively, so an existing file of that name is never overwritten.
 #ifdef _WIN32
       file_ = _wfopen(path_.c_str(), L"wbx");
@@ -161,7 +189,7 @@ public:
     if (std::fclose(file_) != 0 && error == 0) error = errno;
     file_ = nullptr;
     if (error != 0)
-      throw Failure{"cannot write " + Display(path_) + ": " +
+      throw Failure{"cannot write " + Display(shown_) + ": " +
                     std::generic_category().message(error)};
   }
 
@@ -169,13 +197,14 @@ public:
   // a part of either.
   void RenameTo(const fs::path& destination) {
     std::error_code ec;
-    fs::rename(path_, destination, ec);
+    fs::rename(path_, HostPath(destination), ec);
     if (ec) throw Failure{"cannot replace " + Display(destination) + ": " + ec.message()};
     path_.clear();
   }
 
 private:
-  fs::path path_;
+  fs::path shown_; // as the messages name it
+  fs::path path_;  // as the host opens it
   std::FILE* file_ = nullptr;
 };
 
@@ -195,10 +224,10 @@ void Run(const fs::path& scriptPath) {
     // Zavex passes on this line to the player (Compile To Wad of a WAD spray), so it says
     // what is wrong in their terms, not the script's.
     throw Failure{Display(bitmapPath) + " is a WAD file already; only bitmaps can be compiled"};
-  if (SameFile(bitmapPath, destination))
+  if (SameFile(HostPath(bitmapPath), HostPath(destination)))
     throw Failure{"$loadbmp and $DEST name the same file " + Display(bitmapPath)};
   std::error_code ec;
-  if (fs::is_directory(destination, ec))
+  if (fs::is_directory(HostPath(destination), ec))
     throw Failure{"$DEST names a folder " + Display(destination)};
 
   const std::vector<std::uint8_t> bitmapBytes =
