@@ -23,9 +23,10 @@ if(WIN32)
     platform/windows/Process.cpp
     platform/windows/RunningGames.cpp
     platform/windows/SmallFiles.cpp
-    platform/windows/SteamRegistry.cpp)
-  # RegGetValueW lives in advapi32; the rest is kernel32.
-  set(ZAVEX_PLATFORM_HOST_LIBS advapi32)
+    platform/windows/SteamRegistry.cpp
+    platform/windows/Arguments.cpp)
+  # RegGetValueW lives in advapi32, CommandLineToArgvW in shell32; the rest is kernel32.
+  set(ZAVEX_PLATFORM_HOST_LIBS advapi32 shell32)
 else()
   list(APPEND ZAVEX_PLATFORM_SOURCES
     platform/posix/Paths.cpp
@@ -35,5 +36,6 @@ else()
     platform/posix/Process.cpp
     platform/posix/RunningGames.cpp
     platform/posix/SmallFiles.cpp
-    platform/posix/SteamRegistry.cpp)
+    platform/posix/SteamRegistry.cpp
+    platform/posix/Arguments.cpp)
 endif()

@@ -61,6 +61,23 @@ TEST_F(WindowsProcessTest, ArgumentsReachTheProgramAsGiven) {
   EXPECT_EQ(Read(out), expected);
 }
 
+// A program with a narrow main() gets its arguments in the code page, where "日本" and "Спреи"
+// cannot both be; the host layer gives them back whole, cut where main()'s were.
+TEST_F(WindowsProcessTest, ANarrowMainGetsItsArgumentsWholeInUtf8) {
+  const std::string out = In("Спреи 日本 out.txt");
+  const std::vector<std::string> args = {"Спреи 日本 Jürgen\\spray.bmp", "with space", "",
+                                         "quote \" inside", "--size=112x96"};
+  std::vector<std::string> argv = {GetProgramFolder() + "zavex_test_narrow_child.exe", out};
+  argv.insert(argv.end(), args.begin(), args.end());
+  const ProgramRun run = RunProgramHidden(argv, 60s);
+  ASSERT_TRUE(run.started) << run.error;
+  EXPECT_EQ(run.exitStatus, 0);
+  std::string expected;
+  for (const std::string& a : args)
+    expected += a + "\n";
+  EXPECT_EQ(Read(out), expected);
+}
+
 TEST_F(WindowsProcessTest, TheExitCodeAndTheFirstLineOfStandardErrorAreKept) {
   const ProgramRun run =
       RunProgramHidden({Child(), "exit", "3", "qlumpy: the bitmap is 24-bit", "second"}, 60s);

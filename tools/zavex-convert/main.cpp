@@ -3,6 +3,7 @@
 #include "image/PictureConverter.h"
 #include "image/SizeText.h"
 #include "image/SprayBitmap.h"
+#include "platform/Arguments.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
 
@@ -112,6 +113,8 @@ std::string StemOf(const std::string& path) {
 } // namespace
 
 int main(int argc, char** argv) {
+  // In UTF-8 on every host: Windows gives argv in its code page, which cannot hold every name.
+  const std::vector<std::string> arguments = platform::ProgramArguments(argc, argv);
   // QImage decodes without a window system; the core application is what finds the image
   // format plugins (JPEG, GIF, WebP, TIFF) next to Qt.
   QCoreApplication application(argc, argv);
@@ -123,12 +126,13 @@ int main(int argc, char** argv) {
   });
 
   Arguments args;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
+  const std::size_t count = arguments.size();
+  for (std::size_t i = 1; i < count; ++i) {
+    const std::string& arg = arguments[i];
     const auto value = [&](const char* option) -> std::optional<std::string> {
       const std::string prefix = std::string(option) + "=";
       if (arg.rfind(prefix, 0) == 0) return arg.substr(prefix.size());
-      if (arg == option && i + 1 < argc) return std::string(argv[++i]);
+      if (arg == option && i + 1 < count) return arguments[++i];
       return std::nullopt;
     };
     if (arg == "--help" || arg == "-h") {
@@ -189,8 +193,8 @@ int main(int argc, char** argv) {
       args.given.options.size = *size;
       args.given.size = true;
     } else if (arg == "--") {
-      for (++i; i < argc; ++i)
-        args.pictures.push_back(argv[i]);
+      for (++i; i < count; ++i)
+        args.pictures.push_back(arguments[i]);
     } else if (arg.size() > 1 && arg[0] == '-') {
       return UsageError("unknown option " + arg);
     } else if (IsFolder(arg)) {
