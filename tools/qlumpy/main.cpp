@@ -157,9 +157,9 @@ public:
       char suffix[32];
       std::snprintf(suffix, sizeof suffix, ".qlumpy-%08x.tmp",
                     static_cast<unsigned>(NextNameNumber(seed)));
-      shown_ = folder / destination.filename();
-      shown_ += suffix;
-      path_ = HostPath(shown_);
+      m_shown = folder / destination.filename();
+      m_shown += suffix;
+      path_ = HostPath(m_shown);
       // "x": create exclusively, so an existing file of that name is never overwritten.
 #ifdef _WIN32
       file_ = _wfopen(path_.c_str(), L"wbx");
@@ -189,7 +189,7 @@ public:
     if (std::fclose(file_) != 0 && error == 0) error = errno;
     file_ = nullptr;
     if (error != 0)
-      throw Failure{"cannot write " + Display(shown_) + ": " +
+      throw Failure{"cannot write " + Display(m_shown) + ": " +
                     std::generic_category().message(error)};
   }
 
@@ -203,8 +203,8 @@ public:
   }
 
 private:
-  fs::path shown_; // as the messages name it
-  fs::path path_;  // as the host opens it
+  fs::path m_shown; // as the messages name it
+  fs::path path_;   // as the host opens it
   std::FILE* file_ = nullptr;
 };
 
