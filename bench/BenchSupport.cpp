@@ -82,7 +82,7 @@ void WriteSettings(const std::string& programFolder, const std::string& sprayFol
   file.SetValue("HalfLifeFolder", "\"" + halfLifeFolder + "\"", true);
   file.SetValue("RetailModCount", std::to_string(retailMods), true);
   file.SetValue("RetailMods", "\"" + settings::EncodeRetailMods(mods) + "\"", true);
-  if (file.Save() != 0) throw std::runtime_error("cannot write " + programFolder + "Zavex.ini");
+  if (file.Save()) throw std::runtime_error("cannot write " + programFolder + "Zavex.ini");
 }
 
 namespace {
