@@ -2,7 +2,7 @@
 // the About and help commands.
 #include "app/MainWindow.h"
 
-#include "app/AboutDlg.h"
+#include "app/AboutDialog.h"
 #include "app/HelpWindow.h"
 #include "image/SprayRules.h"
 #include "platform/Errors.h"
@@ -30,12 +30,12 @@ constexpr const char* kHelpFileName = "Zavex.html";
 
 // The wait cursor while Compile To Wad's tool runs: the window does not answer then, and
 // should look it.
-class CWaitCursor {
+class WaitCursor {
 public:
-  CWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~CWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-  CWaitCursor(const CWaitCursor&) = delete;
-  CWaitCursor& operator=(const CWaitCursor&) = delete;
+  WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
 } // namespace
@@ -48,21 +48,21 @@ void MainWindow::ShowBuildFailure(const spraybuild::BuildFailure& failure) {
   Message(
       {.text = spraybuild::DescribeFailure(failure), .caption = "Error", .icon = MsgIcon::Stop});
   // The run this compile belonged to has ended; a bar left half-way would say otherwise.
-  m_ctlProgress->setValue(0);
+  m_progressBar->setValue(0);
 }
 
 void MainWindow::OnCreateSprays() {
-  if (m_bInstalling) return;
+  if (m_installing) return;
   const int n = static_cast<int>(m_mods.size());
   // A range of 0 to 0 turns the bar into an endless busy animation; with no mods it simply
   // stays empty.
-  m_ctlProgress->setRange(0, std::max(n, 1));
-  m_ctlProgress->setValue(0);
+  m_progressBar->setRange(0, std::max(n, 1));
+  m_progressBar->setValue(0);
 
   // The worker has its own copies of the installer and the mod lines, and shares only the
   // stop's state; the window's models stay the GUI thread's, and the commands that would change
   // them wait until the run is over.
-  m_bInstalling = true;
+  m_installing = true;
   m_stopInstall = std::stop_source();
   UpdateCommandStates();
   m_installWatcher.setFuture(QtConcurrent::run([installer = Installer(), entries = m_mods.Entries(),
@@ -79,19 +79,19 @@ void MainWindow::OnCreateSprays() {
 }
 
 void MainWindow::OnCancelCreateSprays() {
-  if (m_bInstalling) m_stopInstall.request_stop();
+  if (m_installing) m_stopInstall.request_stop();
 }
 
 void MainWindow::WaitForCreateSprays() {
-  if (!m_bInstalling) return;
+  if (!m_installing) return;
   m_installWatcher.waitForFinished();
   OnCreateSpraysFinished();
 }
 
 void MainWindow::OnCreateSpraysFinished() {
   // Told once: a wait may have told it before the watcher's own notice arrives.
-  if (!m_bInstalling) return;
-  m_bInstalling = false;
+  if (!m_installing) return;
+  m_installing = false;
   const QFuture<spraybuild::InstallReport> future = m_installWatcher.future();
   const bool hasReport = future.resultCount() > 0;
   spraybuild::InstallReport report;
@@ -99,7 +99,7 @@ void MainWindow::OnCreateSpraysFinished() {
   UpdateCommandStates();
   if (!hasReport) {
     // The worker gave no report: it ran out of memory on the way.
-    m_ctlProgress->setValue(0);
+    m_progressBar->setValue(0);
     ShowOutOfMemory();
     return;
   }
@@ -132,7 +132,7 @@ void MainWindow::OnCreateSpraysFinished() {
              .caption = "Success",
              .icon = MsgIcon::Information});
   }
-  m_ctlProgress->setValue(0);
+  m_progressBar->setValue(0);
 }
 
 std::vector<std::string> MainWindow::RunningGames() const {
@@ -211,7 +211,7 @@ void MainWindow::OnCompileToWad() {
 
   std::optional<spraybuild::BuildFailure> failure;
   {
-    CWaitCursor waitCursor;
+    WaitCursor waitCursor;
     failure = Installer().CompileBitmap(m_spray.path, path);
   }
   if (failure) {
@@ -226,16 +226,11 @@ void MainWindow::DeleteLeftoverTempFiles() {
 }
 
 void MainWindow::OnAbout() {
-  CAboutDlg about(this);
+  AboutDialog about(this);
   m_prompts.RunModal(about);
 }
 
 void MainWindow::OnHelpContents() {
-  if (!m_pHelpWindow) m_pHelpWindow = std::make_unique<CHelpWindow>(this);
-  m_pHelpWindow->ShowContents(m_programFolder + kHelpFileName);
-}
-
-void MainWindow::OnDestroy() {
-  // The help is no longer needed once the main window goes.
-  m_pHelpWindow.reset();
+  if (!m_helpWindow) m_helpWindow = std::make_unique<HelpWindow>(this);
+  m_helpWindow->ShowContents(m_programFolder + kHelpFileName);
 }

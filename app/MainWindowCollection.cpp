@@ -16,22 +16,22 @@
 using widgets::MsgIcon;
 
 void MainWindow::ShowSprayFolder() {
-  m_stcFolderLine->SetFullText(m_collection.HasFolder()
-                                   ? QString::fromStdString(m_collection.Folder())
-                                   : QStringLiteral("<Please set your spray folder>"));
+  m_folderLine->SetFullText(m_collection.HasFolder()
+                                ? QString::fromStdString(m_collection.Folder())
+                                : QStringLiteral("<Please set your spray folder>"));
 }
 
 void MainWindow::FillSubfolderBox() {
   // The collection reads the spray folder once for the box and the spray list that follows.
   m_collection.Reload();
-  const QSignalBlocker blocker(m_cboSubfolder);
-  m_cboSubfolder->clear();
+  const QSignalBlocker blocker(m_subfolderCombo);
+  m_subfolderCombo->clear();
   for (const collection::FolderChoice& choice : m_collection.Choices()) {
-    m_cboSubfolder->addItem(choice.favorites ? QString::fromStdString(collection::FavoritesText())
-                                             : widgets::ShownName(choice.name));
+    m_subfolderCombo->addItem(choice.favorites ? QString::fromStdString(collection::FavoritesText())
+                                               : widgets::ShownName(choice.name));
   }
   if (const auto chosen = m_collection.Chosen())
-    m_cboSubfolder->setCurrentIndex(static_cast<int>(*chosen));
+    m_subfolderCombo->setCurrentIndex(static_cast<int>(*chosen));
 }
 
 void MainWindow::FillSprayList() {
@@ -44,7 +44,7 @@ void MainWindow::FillSprayList() {
 }
 
 void MainWindow::OnSelchangeSubfolder() {
-  const int index = m_cboSubfolder->currentIndex();
+  const int index = m_subfolderCombo->currentIndex();
   if (index < 0) return;
   m_collection.Choose(static_cast<std::size_t>(index));
   FillSprayList();
@@ -55,7 +55,7 @@ void MainWindow::OnSelchangeSubfolder() {
 
 void MainWindow::ClearSprayView() {
   m_preview.Clear();
-  widgets::SetFittedText(*m_stcInfoLine, QString());
+  widgets::SetFittedText(*m_infoLine, QString());
   // The icons go with the info line and the picture they belong to.
   HideStatusIcons();
 }
@@ -111,13 +111,13 @@ QString InfoLineText(const image::SprayPicture& picture) {
 } // namespace
 
 void MainWindow::OnSelchangeSprayList() {
-  const QModelIndexList selected = m_lstSprays->selectionModel()->selectedRows();
+  const QModelIndexList selected = m_sprayList->selectionModel()->selectedRows();
   // Ctrl+click can take the selection off the line the player chose: then no spray is chosen
   // any more, and neither Apply to Selected nor the File menu may act on the one before.
   if (selected.isEmpty()) {
     m_spray.valid = false;
     m_preview.Clear();
-    widgets::SetFittedText(*m_stcInfoLine, QString());
+    widgets::SetFittedText(*m_infoLine, QString());
     ForgetExaminedBitmap();
     UpdateCommandStates();
     return;
@@ -153,9 +153,9 @@ void MainWindow::OnSelchangeSprayList() {
     m_preview.ShowText(picture.kind == image::SprayPicture::Kind::NotFound ? "File not found."
                                                                            : "Error loading file.");
     // A WAD the game refuses says why, even where nothing of it can be shown.
-    widgets::SetFittedText(*m_stcInfoLine, picture.gameRefusal.empty()
-                                               ? QStringLiteral("Bad Image Format")
-                                               : InfoLineText(picture));
+    widgets::SetFittedText(*m_infoLine, picture.gameRefusal.empty()
+                                            ? QStringLiteral("Bad Image Format")
+                                            : InfoLineText(picture));
     m_spray.valid = false;
     ForgetExaminedBitmap();
     break;
@@ -177,28 +177,28 @@ bool MainWindow::CheckSprayBitmap(const image::SprayPicture& picture) {
   // Suggest Size reads this; the bit depth has no say in it.
   m_spray.sizeValid = picture.check.sizeValid;
   for (const image::SprayRule rule : picture.check.BrokenRules()) {
-    QLabel* icon = rule == image::SprayRule::Height  ? m_stcHeightIcon
-                   : rule == image::SprayRule::Width ? m_stcWidthIcon
-                   : rule == image::SprayRule::Area  ? m_stcAreaIcon
-                                                     : m_stcBitsIcon;
+    QLabel* icon = rule == image::SprayRule::Height  ? m_heightIcon
+                   : rule == image::SprayRule::Width ? m_widthIcon
+                   : rule == image::SprayRule::Area  ? m_areaIcon
+                                                     : m_bitsIcon;
     icon->setToolTip(QString::fromStdString(image::RuleTooltip(
         rule, picture.facts.width, picture.facts.height, picture.facts.bitsPerPixel)));
     icon->setVisible(true);
     icon->setEnabled(true);
   }
   // "1080* x 1920 x 24-bits*" is wider than the line: every digit must stay readable.
-  widgets::SetFittedText(*m_stcInfoLine, InfoLineText(picture));
+  widgets::SetFittedText(*m_infoLine, InfoLineText(picture));
   // A one-colour spray is drawn in the colour of entry 255, each index its opacity; a bitmap
   // whose palette is a colour picture's was surely not meant so, and the mark says what to do.
   if (picture.oneColour) {
     const QString oneColour = QString::fromUtf8(image::kOneColourTooltip);
-    const QString whole = m_stcInfoLine->toolTip();
-    m_stcInfoLine->setToolTip(whole.isEmpty() ? oneColour : whole + '\n' + oneColour);
+    const QString whole = m_infoLine->toolTip();
+    m_infoLine->setToolTip(whole.isEmpty() ? oneColour : whole + '\n' + oneColour);
   }
   if (picture.looksLikeColourPicture) {
-    m_stcPaletteIcon->setToolTip(QString::fromUtf8(image::kColourPictureWarning));
-    m_stcPaletteIcon->setVisible(true);
-    m_stcPaletteIcon->setEnabled(true);
+    m_paletteIcon->setToolTip(QString::fromUtf8(image::kColourPictureWarning));
+    m_paletteIcon->setVisible(true);
+    m_paletteIcon->setEnabled(true);
   }
   // The game draws palette entry 255 of a colour spray as see-through; the preview shows it as
   // a checkerboard. Only a picture with a full palette that was read has such pixels to count.
@@ -207,8 +207,8 @@ bool MainWindow::CheckSprayBitmap(const image::SprayPicture& picture) {
         picture.transparentPixels == 1
             ? QStringLiteral("1 pixel is transparent")
             : QStringLiteral("%1 pixels are transparent").arg(picture.transparentPixels);
-    const QString whole = m_stcInfoLine->toolTip();
-    m_stcInfoLine->setToolTip(whole.isEmpty() ? seeThrough : whole + '\n' + seeThrough);
+    const QString whole = m_infoLine->toolTip();
+    m_infoLine->setToolTip(whole.isEmpty() ? seeThrough : whole + '\n' + seeThrough);
   }
   return picture.check.sprayValid;
 }

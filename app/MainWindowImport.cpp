@@ -103,8 +103,8 @@ void MainWindow::ImportPictures(const std::vector<std::string>& paths) {
 
 std::string MainWindow::ImportOnePicture(QImage picture, const std::string& pictureName) {
   // The folder the spray list shows: the spray folder or the chosen subfolder.
-  CImportPictureDlg dialog(m_prompts, std::move(picture), pictureName, m_collection.ListedFolder(),
-                           this);
+  ImportPictureDialog dialog(m_prompts, std::move(picture), pictureName,
+                             m_collection.ListedFolder(), this);
   dialog.SetWall(m_preview.Wall());
   const bool accepted = m_prompts.RunModal(dialog) == QDialog::Accepted;
   // The wall chosen in the dialog is the preview's too.
@@ -116,8 +116,8 @@ std::string MainWindow::ImportFolderPictures(const std::vector<std::string>& pic
   // More than a few take a moment: the progress bar shows how far it is.
   const bool showProgress = pictures.size() > 3;
   if (showProgress) {
-    m_ctlProgress->setRange(0, static_cast<int>(pictures.size()));
-    m_ctlProgress->setValue(0);
+    m_progressBar->setRange(0, static_cast<int>(pictures.size()));
+    m_progressBar->setValue(0);
   }
   const std::string folder = m_collection.ListedFolder();
   std::string saved, failures;
@@ -136,11 +136,11 @@ std::string MainWindow::ImportFolderPictures(const std::vector<std::string>& pic
       failures += converted.error + "\n";
     }
     if (showProgress) {
-      m_ctlProgress->setValue(m_ctlProgress->value() + 1);
-      m_ctlProgress->repaint();
+      m_progressBar->setValue(m_progressBar->value() + 1);
+      m_progressBar->repaint();
     }
   }
-  if (showProgress) m_ctlProgress->setValue(0);
+  if (showProgress) m_progressBar->setValue(0);
   // What could not be imported is told once, after the run.
   if (!failures.empty()) {
     failures.pop_back();
@@ -158,8 +158,8 @@ void MainWindow::SelectImportedSpray(const std::string& saved) {
   const auto found = std::find(sprays.begin(), sprays.end(), saved);
   if (found != sprays.end()) {
     const int row = static_cast<int>(found - sprays.begin());
-    m_lstSprays->setCurrentIndex(m_sprayLines->index(row));
-    m_lstSprays->scrollTo(m_sprayLines->index(row));
+    m_sprayList->setCurrentIndex(m_sprayLines->index(row));
+    m_sprayList->scrollTo(m_sprayLines->index(row));
   }
 }
 

@@ -104,7 +104,7 @@ void MainWindow::OnHalfLifeNotInstalled() {
 }
 
 void MainWindow::OnAddRetailMod() {
-  CAddRetailModDlg dlg(m_prompts, this);
+  AddRetailModDialog dlg(m_prompts, this);
   dlg.SetBrowseStart(SteamGamesFolder());
   // Checked while the dialog is still open, so the player can correct what was typed.
   dlg.SetCheck([&](const std::string& name, const std::string& folder) {
@@ -137,9 +137,9 @@ void MainWindow::OnAddRetailMod() {
     }
     return true;
   });
-  if (dlg.DoModal() != QDialog::Accepted) return;
-  const std::string name = dlg.m_strName;
-  const std::string folder = dlg.m_strPath;
+  if (m_prompts.RunModal(dlg) != QDialog::Accepted) return;
+  const std::string name = dlg.Name();
+  const std::string folder = dlg.Folder();
 
   // One folder holds one pldecal.wad, so two retail mods there would overwrite each other.
   const std::vector<mods::RetailMod>& retailMods = m_mods.RetailMods();
@@ -157,9 +157,9 @@ void MainWindow::OnAddRetailMod() {
 }
 
 void MainWindow::OnRemoveRetailMod() {
-  CRemoveRetailModDlg dlg(m_prompts, this);
+  RemoveRetailModDialog dlg(this);
   dlg.SetRetailMods(m_mods.RetailMods());
-  if (dlg.DoModal() != QDialog::Accepted) return;
+  if (m_prompts.RunModal(dlg) != QDialog::Accepted) return;
   const std::optional<std::size_t> chosen = dlg.Chosen();
   if (!chosen || *chosen >= m_mods.RetailMods().size()) return;
 

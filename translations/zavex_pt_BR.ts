@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
-    <name>CAboutDlg</name>
+    <name>AboutDialog</name>
     <message>
         <source>About ZAVEX</source>
         <translation>Sobre o ZAVEX</translation>
@@ -41,7 +41,7 @@
     </message>
 </context>
 <context>
-    <name>CAddRetailModDlg</name>
+    <name>AddRetailModDialog</name>
     <message>
         <source>Add Retail Mod...</source>
         <translation>Adicionar mod comercial...</translation>
@@ -75,40 +75,6 @@
 See the ZAVEX documentation if you need help.</source>
         <translation>Selecione a pasta do &quot;pldecal.wad&quot; do mod comercial.
 Consulte a documentação do ZAVEX se precisar de ajuda.</translation>
-    </message>
-</context>
-<context>
-    <name>CHelpWindow</name>
-    <message>
-        <source>Zavex Help</source>
-        <translation>Ajuda do Zavex</translation>
-    </message>
-    <message>
-        <source>&lt;h2&gt;Help file not found&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; could not be opened. It belongs in the same folder as the program; reinstall Zavex to get it back.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Arquivo de ajuda não encontrado&lt;/h2&gt;&lt;p&gt;Não foi possível abrir o arquivo de ajuda &lt;b&gt;%1&lt;/b&gt;. Ele fica na mesma pasta do programa; reinstale o Zavex para recuperá-lo.&lt;/p&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>CRemoveRetailModDlg</name>
-    <message>
-        <source>Remove Retail Mod...</source>
-        <translation>Remover mod comercial...</translation>
-    </message>
-    <message>
-        <source>&amp;Mod To Remove:</source>
-        <translation>&amp;Mod a remover:</translation>
-    </message>
-    <message>
-        <source>Path:</source>
-        <translation>Caminho:</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Remover</translation>
     </message>
 </context>
 <context>
@@ -223,6 +189,17 @@ Consulte a documentação do ZAVEX se precisar de ajuda.</translation>
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Zavex Help</source>
+        <translation>Ajuda do Zavex</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Help file not found&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; could not be opened. It belongs in the same folder as the program; reinstall Zavex to get it back.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Arquivo de ajuda não encontrado&lt;/h2&gt;&lt;p&gt;Não foi possível abrir o arquivo de ajuda &lt;b&gt;%1&lt;/b&gt;. Ele fica na mesma pasta do programa; reinstale o Zavex para recuperá-lo.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&amp;File</source>
@@ -239,6 +216,29 @@ Consulte a documentação do ZAVEX se precisar de ajuda.</translation>
     <message>
         <source>&amp;Help</source>
         <translation>A&amp;juda</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveRetailModDialog</name>
+    <message>
+        <source>Remove Retail Mod...</source>
+        <translation>Remover mod comercial...</translation>
+    </message>
+    <message>
+        <source>&amp;Mod To Remove:</source>
+        <translation>&amp;Mod a remover:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Caminho:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Remover</translation>
     </message>
 </context>
 <context>

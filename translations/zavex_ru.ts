@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
-    <name>CAboutDlg</name>
+    <name>AboutDialog</name>
     <message>
         <source>About ZAVEX</source>
         <translation>О программе ZAVEX</translation>
@@ -41,7 +41,7 @@
     </message>
 </context>
 <context>
-    <name>CAddRetailModDlg</name>
+    <name>AddRetailModDialog</name>
     <message>
         <source>Add Retail Mod...</source>
         <translation>Добавить коробочный мод...</translation>
@@ -75,40 +75,6 @@
 See the ZAVEX documentation if you need help.</source>
         <translation>Выберите папку с файлом «pldecal.wad» коробочного мода.
 Если нужна помощь, см. документацию ZAVEX.</translation>
-    </message>
-</context>
-<context>
-    <name>CHelpWindow</name>
-    <message>
-        <source>Zavex Help</source>
-        <translation>Справка Zavex</translation>
-    </message>
-    <message>
-        <source>&lt;h2&gt;Help file not found&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; could not be opened. It belongs in the same folder as the program; reinstall Zavex to get it back.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Файл справки не найден&lt;/h2&gt;&lt;p&gt;Не удалось открыть файл справки &lt;b&gt;%1&lt;/b&gt;. Он должен лежать в одной папке с программой; чтобы вернуть его, переустановите Zavex.&lt;/p&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>CRemoveRetailModDlg</name>
-    <message>
-        <source>Remove Retail Mod...</source>
-        <translation>Удалить коробочный мод...</translation>
-    </message>
-    <message>
-        <source>&amp;Mod To Remove:</source>
-        <translation>&amp;Мод для удаления:</translation>
-    </message>
-    <message>
-        <source>Path:</source>
-        <translation>Путь:</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>О&amp;тмена</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Удалить</translation>
     </message>
 </context>
 <context>
@@ -223,6 +189,17 @@ See the ZAVEX documentation if you need help.</source>
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Zavex Help</source>
+        <translation>Справка Zavex</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Help file not found&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; could not be opened. It belongs in the same folder as the program; reinstall Zavex to get it back.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Файл справки не найден&lt;/h2&gt;&lt;p&gt;Не удалось открыть файл справки &lt;b&gt;%1&lt;/b&gt;. Он должен лежать в одной папке с программой; чтобы вернуть его, переустановите Zavex.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&amp;File</source>
@@ -239,6 +216,29 @@ See the ZAVEX documentation if you need help.</source>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Справка</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveRetailModDialog</name>
+    <message>
+        <source>Remove Retail Mod...</source>
+        <translation>Удалить коробочный мод...</translation>
+    </message>
+    <message>
+        <source>&amp;Mod To Remove:</source>
+        <translation>&amp;Мод для удаления:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Путь:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>О&amp;тмена</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Удалить</translation>
     </message>
 </context>
 <context>

@@ -53,10 +53,10 @@ const std::string kAddFolderTitle =
 class ModsTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<CTempFolder> program;
-  std::unique_ptr<CTempFolder> games;
-  CScriptedPrompts prompts;
-  std::unique_ptr<CTestWindow> dlg;
+  std::unique_ptr<TempFolder> program;
+  std::unique_ptr<TempFolder> games;
+  ScriptedPrompts prompts;
+  std::unique_ptr<TestWindow> dlg;
   std::string halfLife;
   std::string sprays;
 
@@ -96,9 +96,9 @@ class ModsTest : public QObject {
   }
   void Restart() {
     dlg.reset();
-    dlg = std::make_unique<CTestWindow>(
+    dlg = std::make_unique<TestWindow>(
         prompts, MainWindowOptions{.programFolder = program->WithSeparator()});
-    dlg->OnInitDialog();
+    dlg->StartUp();
   }
 
   bool Enabled(const char* button) const { return dlg->Button(button)->isEnabled(); }
@@ -150,9 +150,9 @@ class ModsTest : public QObject {
 
 private slots:
   void init() {
-    program = std::make_unique<CTempFolder>();
-    games = std::make_unique<CTempFolder>();
-    prompts = CScriptedPrompts();
+    program = std::make_unique<TempFolder>();
+    games = std::make_unique<TempFolder>();
+    prompts = ScriptedPrompts();
     halfLife.clear();
     MakeSprays(games->MakeFolder("Sprays"));
   }

@@ -2,7 +2,7 @@
 // Qt's own; LANG=C keeps the English texts, the source of every translation. CTest runs this
 // test once per language.
 #include "app/Translations.h"
-#include "app/AboutDlg.h"
+#include "app/AboutDialog.h"
 #include "app/RetailModDialogs.h"
 #include "settings/StoredSettings.h"
 #include "tests/support/TestWindow.h"
@@ -163,8 +163,8 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 class TranslationsTest : public QObject {
   Q_OBJECT
 
-  CTempFolder program;
-  CScriptedPrompts prompts;
+  TempFolder program;
+  ScriptedPrompts prompts;
   const Expected* expected = nullptr;
 
 private slots:
@@ -197,8 +197,8 @@ private slots:
     ini.count = "3";
     const std::string path = program.WriteFile("program/Zavex.ini", ini.Text());
 
-    CTestWindow window(prompts, MainWindowOptions{.programFolder = program / "program/"});
-    window.OnInitDialog();
+    TestWindow window(prompts, MainWindowOptions{.programFolder = program / "program/"});
+    window.StartUp();
     QCOMPARE(window.Action("importPicture")->text(), expected->importPicture);
     QCOMPARE(window.Button("createSprays")->text(), expected->createSprays);
     const QList<QAction*> menus = window.findChild<QMenuBar*>()->actions();
@@ -209,7 +209,7 @@ private slots:
 
     const std::string damaged = Replaced(expected->damaged, "%1", path);
     bool told = false;
-    for (const CScriptedPrompts::Shown& shown : prompts.messages)
+    for (const ScriptedPrompts::Shown& shown : prompts.messages)
       told = told || shown.text == damaged;
     QVERIFY2(told, damaged.c_str());
 
@@ -218,15 +218,15 @@ private slots:
   }
 
   void theDialogsSpeakIt() {
-    CAddRetailModDlg add(prompts);
+    AddRetailModDialog add(prompts);
     QCOMPARE(add.windowTitle(), expected->addTitle);
     QCOMPARE(add.findChild<QPushButton*>(QStringLiteral("browse"))->text(), expected->browse);
     add.OnBrowse();
     QCOMPARE(prompts.folderTitles.back(), expected->pickTitle);
 
-    CRemoveRetailModDlg remove(prompts);
+    RemoveRetailModDialog remove;
     QCOMPARE(remove.windowTitle(), expected->removeTitle);
-    CAboutDlg about(nullptr);
+    AboutDialog about(nullptr);
     QCOMPARE(about.windowTitle(), expected->aboutTitle);
   }
 
@@ -246,16 +246,16 @@ private slots:
 
   // No two entries of the menu bar, of one menu or of one dialog share an access key.
   void everyAccessKeyLeadsToOnePlace() {
-    CTestWindow window(prompts, MainWindowOptions{.programFolder = program / "empty/"});
-    window.OnInitDialog();
+    TestWindow window(prompts, MainWindowOptions{.programFolder = program / "empty/"});
+    window.StartUp();
     const auto* bar = window.findChild<QMenuBar*>();
     // The menu titles and the window's buttons and fields answer Alt in the same window.
     QCOMPARE(SharedKeys(ActionTexts(*bar) + ControlTexts(window)), std::vector<std::string>{});
     for (const QAction* title : bar->actions())
       QCOMPARE(SharedKeys(ActionTexts(*title->menu())), std::vector<std::string>{});
-    CAddRetailModDlg add(prompts);
+    AddRetailModDialog add(prompts);
     QCOMPARE(SharedKeys(ControlTexts(add)), std::vector<std::string>{});
-    CRemoveRetailModDlg remove(prompts);
+    RemoveRetailModDialog remove;
     QCOMPARE(SharedKeys(ControlTexts(remove)), std::vector<std::string>{});
   }
 
@@ -270,7 +270,7 @@ private slots:
       no = box->button(QMessageBox::No)->text();
       box->button(QMessageBox::No)->click();
     });
-    widgets::CQtPrompts desktop;
+    widgets::QtPrompts desktop;
     const widgets::MsgAnswer answer =
         desktop.MessageBox(nullptr, {.text = "Replace it?",
                                      .caption = "Question",

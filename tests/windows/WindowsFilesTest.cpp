@@ -43,7 +43,7 @@ TEST_F(WindowsFilesTest, AReadOnlyTempdecalIsKeptUnlessAskedAndThenReplacedReadO
   // POSIX.
   EXPECT_EQ(WriteFileReplacing(wad, "again", {.replaceReadOnly = true}), 0);
   EXPECT_TRUE(ReadOnly(Attributes(wad)));
-  EXPECT_EQ(Names(root_), std::vector<std::string>{"tempdecal.wad"}); // no temporary left
+  EXPECT_EQ(Names(m_root), std::vector<std::string>{"tempdecal.wad"}); // no temporary left
 
   // A source file, too, into a new destination.
   const std::string pldecal = In("pldecal.wad");
@@ -76,7 +76,7 @@ TEST_F(WindowsFilesTest, AFileHeldOpenWithoutSharingTheDeleteIsKeptWholeAndFreed
     EXPECT_EQ(deleted, EBUSY);
   }
   EXPECT_EQ(Read(wad), "in use");
-  EXPECT_EQ(Names(root_), std::vector<std::string>{"pldecal.wad"}); // the temporary went
+  EXPECT_EQ(Names(m_root), std::vector<std::string>{"pldecal.wad"}); // the temporary went
   EXPECT_EQ(WriteFileReplacing(wad, "new"), 0);
   EXPECT_EQ(Read(wad), "new");
 
@@ -203,7 +203,7 @@ TEST_F(WindowsFilesTest, OfTwoReplacementsOfOneFileTheLastStays) {
       {.destination = In("PLDECAL.WAD"), .content = std::string_view("second")}};
   EXPECT_EQ(ReplaceFiles(both), (std::vector<int>{0, 0}));
   EXPECT_EQ(Read(wad), "second");
-  EXPECT_EQ(Names(root_).size(), 1u);
+  EXPECT_EQ(Names(m_root).size(), 1u);
 }
 
 // A mod's two files are one group: when one of them cannot be written, neither is replaced;
@@ -228,7 +228,7 @@ TEST_F(WindowsFilesTest, AGroupGoesInWholeOrNotAtAllAndACancelStopsBetweenGroups
   const std::size_t ones[] = {1, 1};
   EXPECT_EQ(ReplaceFiles(lastTwo, {.groupSizes = ones, .cancelled = [&] { return ++asked > 2; }}),
             (std::vector<int>{0, ECANCELED}));
-  EXPECT_EQ(Names(root_), (std::vector<std::string>{"a.wad", "b.wad", "c.wad", "d.wad"}));
+  EXPECT_EQ(Names(m_root), (std::vector<std::string>{"a.wad", "b.wad", "c.wad", "d.wad"}));
 }
 
 // A group that found the disk full gets one more try after the others went in, which freed the
@@ -246,7 +246,7 @@ TEST_F(WindowsFilesTest, AGroupThatFoundTheDiskFullIsTriedAgainAfterTheOthers) {
   SetWriteErrorForTests({});
   EXPECT_EQ(results, (std::vector<int>{0, 0}));
   EXPECT_EQ(Read(In("pldecal.wad")), "new");
-  EXPECT_EQ(Names(root_).size(), 2u); // no temporary left
+  EXPECT_EQ(Names(m_root).size(), 2u); // no temporary left
 }
 
 TEST_F(WindowsFilesTest, WithoutATemporaryASmallFileIsRewrittenInPlaceWhenAsked) {

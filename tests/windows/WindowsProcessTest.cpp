@@ -72,7 +72,7 @@ TEST_F(WindowsProcessTest, AMissingProgramIsNotStarted) {
   const ProgramRun run = RunProgramHidden({In("qlumpy.exe")}, 60s);
   EXPECT_FALSE(run.started);
   EXPECT_EQ(run.error, ENOENT);
-  EXPECT_EQ(RunProgramHidden({root_}, 60s).error, EACCES);
+  EXPECT_EQ(RunProgramHidden({m_root}, 60s).error, EACCES);
   EXPECT_EQ(RunProgramHidden({}, 60s).error, ENOENT);
 }
 

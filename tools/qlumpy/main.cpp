@@ -126,42 +126,42 @@ public:
     std::uint64_t seed =
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
         reinterpret_cast<std::uintptr_t>(&folder);
-    for (int attempt = 0; attempt < 16 && !file_; ++attempt) {
+    for (int attempt = 0; attempt < 16 && !m_file; ++attempt) {
       char suffix[32];
       std::snprintf(suffix, sizeof suffix, ".qlumpy-%08x.tmp",
                     static_cast<unsigned>(NextNameNumber(seed)));
-      path_ = folder / destination.filename();
-      path_ += suffix;
+      m_path = folder / destination.filename();
+      m_path += suffix;
       // "x": create exclusively, so an existing file of that name is never overwritten.
 #ifdef _WIN32
-      file_ = _wfopen(path_.c_str(), L"wbx");
+      m_file = _wfopen(m_path.c_str(), L"wbx");
 #else
-      file_ = std::fopen(path_.c_str(), "wbx");
+      m_file = std::fopen(m_path.c_str(), "wbx");
 #endif
     }
-    if (!file_)
+    if (!m_file)
       throw Failure{"cannot create a temporary file in " + Display(folder) + ": " +
                     std::generic_category().message(errno)};
   }
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
   ~TemporaryFile() {
-    if (file_) std::fclose(file_);
-    if (!path_.empty()) {
+    if (m_file) std::fclose(m_file);
+    if (!m_path.empty()) {
       std::error_code ec;
-      fs::remove(path_, ec);
+      fs::remove(m_path, ec);
     }
   }
 
   void Write(const std::vector<std::uint8_t>& bytes) {
     // The first error number is the reason the player needs ("No space left on device").
     int error = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) error = errno;
-    if (std::fflush(file_) != 0 && error == 0) error = errno;
-    if (std::fclose(file_) != 0 && error == 0) error = errno;
-    file_ = nullptr;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size()) error = errno;
+    if (std::fflush(m_file) != 0 && error == 0) error = errno;
+    if (std::fclose(m_file) != 0 && error == 0) error = errno;
+    m_file = nullptr;
     if (error != 0)
-      throw Failure{"cannot write " + Display(path_) + ": " +
+      throw Failure{"cannot write " + Display(m_path) + ": " +
                     std::generic_category().message(error)};
   }
 
@@ -169,14 +169,14 @@ public:
   // a part of either.
   void RenameTo(const fs::path& destination) {
     std::error_code ec;
-    fs::rename(path_, destination, ec);
+    fs::rename(m_path, destination, ec);
     if (ec) throw Failure{"cannot replace " + Display(destination) + ": " + ec.message()};
-    path_.clear();
+    m_path.clear();
   }
 
 private:
-  fs::path path_;
-  std::FILE* file_ = nullptr;
+  fs::path m_path;
+  std::FILE* m_file = nullptr;
 };
 
 void Run(const fs::path& scriptPath) {
