@@ -191,12 +191,12 @@ bool MainWindow::CheckSprayBitmap(const image::SprayPicture& picture) {
   // A one-colour spray is drawn in the colour of entry 255, each index its opacity; a bitmap
   // whose palette is a colour picture's was surely not meant so, and the mark says what to do.
   if (picture.oneColour) {
-    const QString oneColour = QString::fromUtf8(image::kOneColourTooltip);
+    const QString oneColour = image::OneColourTooltip();
     const QString whole = m_infoLine->toolTip();
     m_infoLine->setToolTip(whole.isEmpty() ? oneColour : whole + '\n' + oneColour);
   }
   if (picture.looksLikeColourPicture) {
-    m_paletteIcon->setToolTip(QString::fromUtf8(image::kColourPictureWarning));
+    m_paletteIcon->setToolTip(image::ColourPictureWarning());
     m_paletteIcon->setVisible(true);
     m_paletteIcon->setEnabled(true);
   }

@@ -2,38 +2,79 @@
 
 #include "image/SizeText.h"
 
+#include "image/PictureEnds.h"
+#include "image/PngStream.h"
+#include "platform/Files.h"
+#include "platform/PlayerText.h"
+
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 
 #include <cerrno>
+#include <initializer_list>
+#include <string_view>
 #include <system_error>
-
-#include "image/PictureEnds.h"
-#include "image/PngStream.h"
-#include "platform/Files.h"
 
 namespace image {
 
 namespace {
 
-DecodedPicture Failure(const std::string& name, const std::string& reason) {
-  return {.image = {}, .error = "Cannot convert \"" + name + "\": " + reason + "."};
+std::string Text(const char* source, std::initializer_list<std::string_view> args = {}) {
+  return platform::PlayerText("PictureDecoder", source, args);
 }
 
-std::string ReadError(int error) {
-  switch (error) {
-  case ENOENT: return "the file does not exist (was it moved or deleted?)";
-  case EISDIR: return "it is a folder, not a picture";
-  case EINVAL: return "it is not a regular file";
-  case EFBIG:
-    return "the file is larger than " + std::to_string(kMaxPictureFileBytes >> 20) + " MB";
-  default: return "the file cannot be read (" + std::generic_category().message(error) + ")";
-  }
+// Every failure reads "Cannot convert "name": why.", the reason one of the texts below.
+DecodedPicture Failure(const std::string& name, const std::string& reason) {
+  return {.image = {},
+          .error = Text(QT_TRANSLATE_NOOP("PictureDecoder", "Cannot convert \"%1\": %2."),
+                        {name, reason})};
 }
 
 std::string SizeText(QSize size) {
   return image::SizeText(size.width(), size.height());
+}
+
+// The stream reader's words: its own, which have translations here, or libpng's, which stay
+// as libpng gives them.
+std::string StreamedError(const std::string& error) {
+  return QCoreApplication::translate("PictureDecoder", error.c_str()).toStdString();
+}
+
+std::string Damaged(const std::string& why) {
+  return Text(QT_TRANSLATE_NOOP("PictureDecoder", "the picture is damaged or incomplete (%1)"),
+              {why});
+}
+
+std::string TooLarge(QSize size) {
+  return Text(QT_TRANSLATE_NOOP("PictureDecoder",
+                                "the picture is %1; at most %2 on a side can be converted"),
+              {SizeText(size), std::to_string(kMaxPictureSide)});
+}
+
+std::string ReadError(int error) {
+  switch (error) {
+  case ENOENT:
+    return Text(
+        QT_TRANSLATE_NOOP("PictureDecoder", "the file does not exist (was it moved or deleted?)"));
+  case EISDIR: return Text(QT_TRANSLATE_NOOP("PictureDecoder", "it is a folder, not a picture"));
+  case EINVAL: return Text(QT_TRANSLATE_NOOP("PictureDecoder", "it is not a regular file"));
+  case EFBIG:
+    return Text(QT_TRANSLATE_NOOP("PictureDecoder", "the file is larger than %1 MB"),
+                {std::to_string(kMaxPictureFileBytes >> 20)});
+  default:
+    return Text(QT_TRANSLATE_NOOP("PictureDecoder", "the file cannot be read (%1)"),
+                {std::generic_category().message(error)});
+  }
+}
+
+std::string CannotRead() {
+  return Text(QT_TRANSLATE_NOOP("PictureDecoder", "the file cannot be read"));
+}
+
+std::string Empty() {
+  return Text(QT_TRANSLATE_NOOP("PictureDecoder", "the file is empty"));
 }
 
 bool SwapsSides(QImageIOHandler::Transformations transformation) {
@@ -68,7 +109,7 @@ DecodedPicture DecodeDevice(QIODevice& device, const std::string& name,
   }
   // Some readers take a cut-off file as good and fill what is missing with grey or black.
   if (!device.seek(0) || !PictureReachesItsEnd(device, format) || !device.seek(0))
-    return Failure(name, "the picture is damaged or incomplete (the file stops before its end)");
+    return Failure(name, Damaged(StreamedError(kStopsBeforeItsEnd)));
 
   QImageReader reader(&device, format);
   reader.setAutoTransform(true);
@@ -76,21 +117,19 @@ DecodedPicture DecodeDevice(QIODevice& device, const std::string& name,
 
   const QSize declared = reader.size();
   if (declared.width() > kMaxPictureSide || declared.height() > kMaxPictureSide)
-    return Failure(name, "the picture is " + SizeText(declared) + "; at most " +
-                             std::to_string(kMaxPictureSide) + " on a side can be converted");
+    return Failure(name, TooLarge(declared));
 
   const int reduction = ReductionFor(declared, reader.transformation(), target);
   if (format == "png" && reduction > 1 &&
       static_cast<qint64>(declared.width()) * declared.height() > kStreamPngPixels) {
-    if (!device.seek(0)) return Failure(name, "the file cannot be read");
+    if (!device.seek(0)) return Failure(name, CannotRead());
     StreamedPng streamed = StreamPngReduced(device, reduction);
     if (!streamed.interlaced) {
-      if (streamed.image.isNull())
-        return Failure(name, "the picture is damaged or incomplete (" + streamed.error + ")");
+      if (streamed.image.isNull()) return Failure(name, Damaged(StreamedError(streamed.error)));
       return {.image = std::move(streamed.image), .error = {}, .reduction = reduction};
     }
     // Interlaced rows come in passes: read whole below.
-    if (!device.seek(0)) return Failure(name, "the file cannot be read");
+    if (!device.seek(0)) return Failure(name, CannotRead());
     reader.setDevice(nullptr);
     reader.setDevice(&device);
   }
@@ -100,21 +139,26 @@ DecodedPicture DecodeDevice(QIODevice& device, const std::string& name,
   QImage image;
   if (!reader.read(&image) || image.isNull()) {
     if (reader.error() == QImageReader::UnsupportedFormatError || format.isEmpty())
-      return Failure(name, "it is not a picture in a format that can be read");
+      return Failure(name, Text(QT_TRANSLATE_NOOP("PictureDecoder",
+                                                  "it is not a picture in a format that can be "
+                                                  "read")));
     if (declared.isValid() && static_cast<qint64>(declared.width()) * declared.height() * 4 >
                                   static_cast<qint64>(kMaxDecodeMegabytes) << 20)
-      return Failure(name,
-                     "the picture is " + SizeText(declared) + ", too large to decode in memory");
-    return Failure(name, "the picture is damaged or incomplete (" +
-                             reader.errorString().toStdString() + ")");
+      return Failure(name, Text(QT_TRANSLATE_NOOP("PictureDecoder",
+                                                  "the picture is %1, too large to decode in "
+                                                  "memory"),
+                                {SizeText(declared)}));
+    return Failure(name, Damaged(reader.errorString().toStdString()));
   }
   // Formats that cannot tell their size before decoding are held to the same limit after.
   if (image.width() > kMaxPictureSide || image.height() > kMaxPictureSide)
-    return Failure(name, "the picture is " + SizeText(image.size()) + "; at most " +
-                             std::to_string(kMaxPictureSide) + " on a side can be converted");
+    return Failure(name, TooLarge(image.size()));
   // In place where the depth stays 32 bits, so a large picture is not held twice.
   image.convertTo(QImage::Format_ARGB32_Premultiplied);
-  if (image.isNull()) return Failure(name, "there is not enough memory to convert the picture");
+  if (image.isNull())
+    return Failure(
+        name, Text(QT_TRANSLATE_NOOP("PictureDecoder", "there is not enough memory to convert the "
+                                                       "picture")));
   return {.image = std::move(image), .error = {}, .reduction = format == "jpeg" ? reduction : 1};
 }
 
@@ -122,7 +166,7 @@ DecodedPicture DecodeDevice(QIODevice& device, const std::string& name,
 
 DecodedPicture DecodePictureBytes(const QByteArray& bytes, const std::string& name,
                                   const DecodeTarget& target) {
-  if (bytes.isEmpty()) return Failure(name, "the file is empty");
+  if (bytes.isEmpty()) return Failure(name, Empty());
   QBuffer buffer;
   buffer.setData(bytes);
   buffer.open(QIODevice::ReadOnly);
@@ -133,7 +177,7 @@ DecodedPicture DecodePicture(const std::string& path, const DecodeTarget& target
   // The platform layer tells a folder, pipe or device apart without opening it for long.
   const platform::ReadResult start = platform::ReadFileStart(path, 1);
   if (start.error != 0) return Failure(path, ReadError(start.error));
-  if (start.bytes.empty()) return Failure(path, "the file is empty");
+  if (start.bytes.empty()) return Failure(path, Empty());
   QFile file(QString::fromStdString(path));
   if (!file.open(QIODevice::ReadOnly)) return Failure(path, ReadError(ENOENT));
   if (static_cast<std::uint64_t>(file.size()) > kMaxPictureFileBytes)

@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 #include "platform/FreeFileName.h"
 #include "platform/Paths.h"
+#include "platform/PlayerText.h"
 #include "settings/RetailModCodec.h"
 #include "settings/SettingsFile.h"
 
@@ -71,26 +72,10 @@ bool IsGone(const std::string& folder) {
          (!platform::IsAbsolutePath(folder) || !platform::PathExists(folder, true));
 }
 
-// The player's language for a text of this file, in UTF-8, with %1, %2, ... replaced by `args`
-// in one pass: a path or a line of the file that holds "%2" itself stays as it is, byte for
-// byte, whatever its encoding. `n` picks the plural form of a text that counts with %n.
+// The player's language for a text of this file; see platform::PlayerText.
 std::string Text(const char* source, std::initializer_list<std::string_view> args = {},
                  int n = -1) {
-  const std::string pattern =
-      QCoreApplication::translate("StoredSettings", source, nullptr, n).toStdString();
-  std::string text;
-  text.reserve(pattern.size());
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
-    const auto index = static_cast<std::size_t>(next - '1');
-    if (pattern[i] == '%' && next >= '1' && next <= '9' && index < args.size()) {
-      text += args.begin()[index];
-      ++i;
-    } else {
-      text += pattern[i];
-    }
-  }
-  return text;
+  return platform::PlayerText("StoredSettings", source, args, n);
 }
 
 // English tells one from many; a translation has as many forms as its language counts.
