@@ -77,8 +77,8 @@ SprayCheck CheckSprayRules(std::int32_t width, std::int32_t height, std::uint16_
   // Height first, as players say it; the area has only its icon, no mark in the text. English
   // says "-bits" above one bit, a translation as its language counts.
   const auto mark = [](bool fails) { return fails ? std::string("*") : std::string(); };
-  //: The info line: height, width and bits per pixel; %1, %2 and %3 end in "*" where the
-  //: height, the width or the depth breaks its rule.
+  //: The info line: height %1, width %2 and bits per pixel %n. %1 and %2 end in "*" where
+  //: that side breaks its rule; %3 is "*" where the depth does, or nothing.
   check.infoLine = Text(bitsPerPixel > 1 ? QT_TRANSLATE_N_NOOP("SprayRules", "%1 x %2 x %n-bits%3")
                                          : QT_TRANSLATE_N_NOOP("SprayRules", "%1 x %2 x %n-bit%3"),
                         {std::to_string(height) + mark(check.heightFails),

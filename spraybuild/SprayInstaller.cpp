@@ -41,11 +41,12 @@ std::string QuotedToolName() {
 // "60 seconds", "1 second", "250 milliseconds": how long the tool was given.
 std::string DescribeLimit(std::chrono::milliseconds limit) {
   const auto ms = static_cast<std::uint32_t>(limit.count());
-  //: %1 is the number; its plural form is the one of %1.
+  //: How long the tool was given, after "within"; %1 is the number, and the form is its own.
   if (ms % 1000 != 0)
     return Text(QT_TRANSLATE_N_NOOP("SprayInstaller", "%1 milliseconds"), {NumberToText(ms)},
                 PluralCount(ms));
   const std::uint32_t seconds = ms / 1000;
+  //: How long the tool was given, after "within"; %1 is the number, and the form is its own.
   return Text(seconds == 1 ? QT_TRANSLATE_N_NOOP("SprayInstaller", "%1 second")
                            : QT_TRANSLATE_N_NOOP("SprayInstaller", "%1 seconds"),
               {NumberToText(seconds)}, PluralCount(seconds));

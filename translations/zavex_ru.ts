@@ -78,6 +78,25 @@ See the ZAVEX documentation if you need help.</source>
     </message>
 </context>
 <context>
+    <name>CommandStates</name>
+    <message>
+        <source>Set &amp;Spray Folder...</source>
+        <translation>Выбрать папку &amp;спреев...</translation>
+    </message>
+    <message>
+        <source>Change &amp;Spray Folder:  &quot;%1&quot;</source>
+        <translation>Сменить папку &amp;спреев:  «%1»</translation>
+    </message>
+    <message>
+        <source>Set &amp;Half-Life Folder...</source>
+        <translation>Выбрать папку &amp;Half-Life...</translation>
+    </message>
+    <message>
+        <source>Change &amp;Half-Life Folder:  &quot;%1&quot;</source>
+        <translation>Сменить папку &amp;Half-Life:  «%1»</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>&amp;Import Picture...</source>
@@ -200,6 +219,25 @@ See the ZAVEX documentation if you need help.</source>
     </message>
 </context>
 <context>
+    <name>InstalledSpray</name>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation>заблокирован</translation>
+    </message>
+    <message>
+        <source>the game&apos;s</source>
+        <translation>игровой</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>повреждён</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&amp;File</source>
@@ -216,6 +254,104 @@ See the ZAVEX documentation if you need help.</source>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Справка</translation>
+    </message>
+</context>
+<context>
+    <name>ModTableModel</name>
+    <message>
+        <source>retail</source>
+        <translation>коробочный</translation>
+    </message>
+    <message>
+        <source>%1, from %2</source>
+        <extracomment>The installed spray&apos;s tooltip: its state, then the collection&apos;s spray it is.</extracomment>
+        <translation>%1, из %2</translation>
+    </message>
+    <message>
+        <source>Mod</source>
+        <translation>Мод</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Игра</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>Спрей</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Установлен</translation>
+    </message>
+</context>
+<context>
+    <name>PictureConverter</name>
+    <message>
+        <source>Cannot convert &quot;%1&quot;: there is not enough memory.</source>
+        <translation>Не удалось преобразовать «%1»: недостаточно памяти.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>Cannot convert &quot;%1&quot;: %2.</source>
+        <translation>Не удалось преобразовать «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>the picture is damaged or incomplete (%1)</source>
+        <translation>изображение повреждено или неполное (%1)</translation>
+    </message>
+    <message>
+        <source>the picture is %1; at most %2 on a side can be converted</source>
+        <translation>размер изображения — %1; преобразовать можно не больше %2 по каждой стороне</translation>
+    </message>
+    <message>
+        <source>the file does not exist (was it moved or deleted?)</source>
+        <translation>файл не существует (может быть, его переместили или удалили?)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a picture</source>
+        <translation>это папка, а не изображение</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>файл больше %1 МБ</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>файл не удаётся прочитать (%1)</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>файл не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message>
+        <source>it is not a picture in a format that can be read</source>
+        <translation>это не изображение в формате, который можно прочитать</translation>
+    </message>
+    <message>
+        <source>the picture is %1, too large to decode in memory</source>
+        <translation>размер изображения — %1, это слишком много, чтобы раскодировать его в памяти</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to convert the picture</source>
+        <translation>недостаточно памяти, чтобы преобразовать изображение</translation>
+    </message>
+    <message>
+        <source>the file stops before its end</source>
+        <translation>файл обрывается, не дойдя до конца</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>недостаточно памяти</translation>
     </message>
 </context>
 <context>
@@ -242,10 +378,268 @@ See the ZAVEX documentation if you need help.</source>
     </message>
 </context>
 <context>
+    <name>RunningGameNote</name>
+    <message>
+        <source>%1 is running: it shows the new spray after you restart it.</source>
+        <translation>Игра %1 запущена: новый спрей появится в ней после перезапуска.</translation>
+    </message>
+</context>
+<context>
+    <name>SizeText</name>
+    <message>
+        <source>%1 wide x %2 high</source>
+        <translation>%1 в ширину x %2 в высоту</translation>
+    </message>
+</context>
+<context>
     <name>SprayCollection</name>
     <message>
         <source>&lt;Favorites&gt;</source>
         <translation>&lt;Избранное&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SprayColours</name>
+    <message>
+        <source>One-colour spray: the game draws it in this colour, each pixel&apos;s palette index as its opacity</source>
+        <translation>Одноцветный спрей: игра рисует его этим цветом, а номер каждого пикселя в палитре задаёт его непрозрачность</translation>
+    </message>
+    <message>
+        <source>The game will draw this as a one-colour spray, because its last palette entry is not pure blue (0, 0, 255). Import it again with Import Picture to keep its colours.</source>
+        <translation>Игра нарисует его как одноцветный спрей, потому что последний цвет его палитры — не чистый синий (0, 0, 255). Чтобы сохранить его цвета, импортируйте его заново командой «Импорт изображения».</translation>
+    </message>
+</context>
+<context>
+    <name>SprayInstaller</name>
+    <message numerus="yes">
+        <source>%1 milliseconds</source>
+        <extracomment>How long the tool was given, after &quot;within&quot;; %1 is the number, and the form is its own.</extracomment>
+        <translation>
+            <numerusform>%1 миллисекунду</numerusform>
+            <numerusform>%1 миллисекунды</numerusform>
+            <numerusform>%1 миллисекунд</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 second</source>
+        <extracomment>How long the tool was given, after &quot;within&quot;; %1 is the number, and the form is its own.</extracomment>
+        <translation>
+            <numerusform>%1 секунду</numerusform>
+            <numerusform>%1 секунды</numerusform>
+            <numerusform>%1 секунд</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <translation>
+            <numerusform>%1 секунду</numerusform>
+            <numerusform>%1 секунды</numerusform>
+            <numerusform>%1 секунд</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not build the spray:
+%2</source>
+        <translation>Программа %1 не смогла собрать спрей:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 ended abnormally and did not build the spray.</source>
+        <translation>Программа %1 завершилась аварийно и не собрала спрей.</translation>
+    </message>
+    <message>
+        <source>%1 could not build the spray.
+Exit status: %2</source>
+        <translation>Программа %1 не смогла собрать спрей.
+Код завершения: %2</translation>
+    </message>
+    <message>
+        <source>%1 finished but did not write the spray&apos;s WAD file.</source>
+        <translation>Программа %1 завершила работу, но не записала WAD-файл спрея.</translation>
+    </message>
+    <message>
+        <source>more than 20,480 bytes</source>
+        <translation>больше 20 480 байт</translation>
+    </message>
+    <message>
+        <source>The ZAVEX folder
+%1
+holds a double quote or a line break in its path, which cannot be handed to %2.
+Move ZAVEX to a folder without them.</source>
+        <translation>Путь к папке ZAVEX
+%1
+содержит двойную кавычку или перевод строки, а такой путь нельзя передать программе %2.
+Переместите ZAVEX в папку, в пути к которой их нет.</translation>
+    </message>
+    <message>
+        <source>The spray
+%1
+cannot be compiled: its path holds a double quote or a line break, which cannot be handed to %2.
+Rename the file or its folder.</source>
+        <translation>Спрей
+%1
+нельзя собрать: его путь содержит двойную кавычку или перевод строки, а такой путь нельзя передать программе %2.
+Переименуйте файл или его папку.</translation>
+    </message>
+    <message>
+        <source>Error creating temporary script file.</source>
+        <translation>Ошибка при создании временного файла сценария.</translation>
+    </message>
+    <message>
+        <source>Error creating temporary wad file.</source>
+        <translation>Ошибка при создании временного WAD-файла.</translation>
+    </message>
+    <message>
+        <source>Error writing temporary script file.</source>
+        <translation>Ошибка при записи временного файла сценария.</translation>
+    </message>
+    <message>
+        <source>Cannot find %1.
+Make sure it is in the ZAVEX folder.</source>
+        <translation>Не найден файл %1.
+Убедитесь, что он находится в папке ZAVEX.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred while trying to execute %1.
+Error#: %2</source>
+        <translation>При попытке запустить %1 произошла непредвиденная ошибка.
+Код ошибки: %2</translation>
+    </message>
+    <message>
+        <source>%1 did not finish within %2 and was stopped.
+The spray was not created.</source>
+        <translation>Программа %1 не завершилась за %2 и была остановлена.
+Спрей не создан.</translation>
+    </message>
+    <message>
+        <source>%1 was stopped before it finished.
+The spray was not created.</source>
+        <translation>Программа %1 была остановлена, не завершив работу.
+Спрей не создан.</translation>
+    </message>
+    <message>
+        <source>%1 finished, but the game would not load the WAD file it wrote:
+%2</source>
+        <translation>Программа %1 завершила работу, но игра не загрузит записанный ею WAD-файл:
+%2</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred after executing %1.
+Error#: %2
+%3</source>
+        <translation>После запуска %1 произошла непредвиденная ошибка.
+Код ошибки: %2
+%3</translation>
+    </message>
+    <message>
+        <source>The spray
+%1
+no longer meets the spray rules (%2) and was not installed.
+Select it again to see what changed.</source>
+        <translation>Спрей
+%1
+больше не соответствует правилам для спреев (%2) и не был установлен.
+Выберите его снова, чтобы увидеть, что изменилось.</translation>
+    </message>
+    <message>
+        <source>The spray
+%1
+is not a regular file.</source>
+        <translation>Спрей
+%1
+не является обычным файлом.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 — не обычный файл</translation>
+    </message>
+    <message>
+        <source>%1 is a link; Zavex replaces links but never writes through them</source>
+        <translation>%1 — это ссылка; Zavex заменяет ссылки, но никогда не пишет через них</translation>
+    </message>
+    <message>
+        <source>Error#: %1</source>
+        <translation>Код ошибки: %1</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred after executing %1.</source>
+        <translation>После запуска %1 произошла непредвиденная ошибка.</translation>
+    </message>
+    <message>
+        <source>The WAD spray &quot;%1&quot; could not be copied to %2.</source>
+        <translation>Не удалось скопировать WAD-спрей «%1» в мод %2.</translation>
+    </message>
+    <message>
+        <source>The spray cache of %1 could not be deleted.</source>
+        <translation>Не удалось удалить кэш спреев мода %1.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own spray could not be restored for %1.</source>
+        <translation>Не удалось вернуть собственный спрей игры для мода %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SprayRules</name>
+    <message>
+        <source>Height %1 is not a multiple of %2</source>
+        <translation>Высота %1 не кратна %2</translation>
+    </message>
+    <message>
+        <source>Height %1 is more than %2, the tallest spray the game loads</source>
+        <translation>Высота %1 больше %2 — самого высокого спрея, который загружает игра</translation>
+    </message>
+    <message>
+        <source>Height %1 is less than %2, the smallest side a spray may have</source>
+        <translation>Высота %1 меньше %2 — самой короткой стороны, которая может быть у спрея</translation>
+    </message>
+    <message>
+        <source>Width %1 is not a multiple of %2</source>
+        <translation>Ширина %1 не кратна %2</translation>
+    </message>
+    <message>
+        <source>Width %1 is more than %2, the widest spray the game loads</source>
+        <translation>Ширина %1 больше %2 — самого широкого спрея, который загружает игра</translation>
+    </message>
+    <message>
+        <source>Width %1 is less than %2, the smallest side a spray may have</source>
+        <translation>Ширина %1 меньше %2 — самой короткой стороны, которая может быть у спрея</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %2 x %n-bits%3</source>
+        <extracomment>The info line: height %1, width %2 and bits per pixel %n. %1 and %2 end in &quot;*&quot; where that side breaks its rule; %3 is &quot;*&quot; where the depth does, or nothing.</extracomment>
+        <translation>
+            <numerusform>%1 x %2 x %n бит%3</numerusform>
+            <numerusform>%1 x %2 x %n бита%3</numerusform>
+            <numerusform>%1 x %2 x %n бит%3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %2 x %n-bit%3</source>
+        <translation>
+            <numerusform>%1 x %2 x %n бит%3</numerusform>
+            <numerusform>%1 x %2 x %n бита%3</numerusform>
+            <numerusform>%1 x %2 x %n бит%3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 = %2 pixels; the game takes at most %3 (a spray file of at most 20 KB)</source>
+        <translation>%1 = %2 пикс.; игра принимает не больше %3 (файл спрея не больше 20 КБ)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bit per pixel; sprays need %1 (256 colours)</source>
+        <translation>
+            <numerusform>%n бит на пиксель; спреям нужно %1 (256 цветов)</numerusform>
+            <numerusform>%n бита на пиксель; спреям нужно %1 (256 цветов)</numerusform>
+            <numerusform>%n бит на пиксель; спреям нужно %1 (256 цветов)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bits per pixel; sprays need %1 (256 colours)</source>
+        <translation>
+            <numerusform>%n бит на пиксель; спреям нужно %1 (256 цветов)</numerusform>
+            <numerusform>%n бита на пиксель; спреям нужно %1 (256 цветов)</numerusform>
+            <numerusform>%n бит на пиксель; спреям нужно %1 (256 цветов)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -333,6 +727,27 @@ is larger than %2 MB, far more than any settings Zavex writes.</source>
     <message>
         <source>Zavex starts with your folders and without the retail mods. A copy of the damaged file could not be made: %1</source>
         <translation>Zavex запускается с вашими папками, но без коробочных модов. Не удалось сделать копию повреждённого файла: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SuggestedSize</name>
+    <message>
+        <source>Height: %1
+Width: %2
+
+Adjusting the selected bitmap to these dimensions should make it a valid size and will keep the aspect ratio the same (if possible).</source>
+        <translation>Высота: %1
+Ширина: %2
+
+Если подогнать выбранный точечный рисунок под эти размеры, его размер станет допустимым, а соотношение сторон останется прежним (если это возможно).</translation>
+    </message>
+    <message>
+        <source>You will need to change it to an 8-bit bitmap as well.</source>
+        <translation>Кроме того, его нужно будет преобразовать в 8-битный точечный рисунок.</translation>
+    </message>
+    <message>
+        <source>Also, don&apos;t forget to make sure that the last palette entry is blue.</source>
+        <translation>И не забудьте проверить, что последний цвет палитры — синий.</translation>
     </message>
 </context>
 </TS>

@@ -3,8 +3,14 @@
 // test once per language.
 #include "app/Translations.h"
 #include "app/AboutDialog.h"
+#include "app/CommandStates.h"
+#include "app/ModTableView.h"
 #include "app/RetailModDialogs.h"
+#include "image/PictureDecoder.h"
+#include "image/SprayRules.h"
+#include "mods/InstalledSpray.h"
 #include "settings/StoredSettings.h"
+#include "spraybuild/SprayInstaller.h"
 #include "tests/support/TestWindow.h"
 #include "widgets/QtPrompts.h"
 
@@ -20,7 +26,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -116,6 +124,70 @@ const std::map<QString, Expected>& ExpectedTexts() {
         {{2, "a linha 6 contém 2 mods comerciais."},
          {5, "a linha 6 contém 5 mods comerciais."},
          {21, "a linha 6 contém 21 mods comerciais."}}}},
+  };
+  return texts;
+}
+
+// Texts the models build and the mod list shows, in each language: a rule's tooltip, the info
+// line with its marks and its plural, a picture's failure put together from two texts, the
+// installed word and its column, a folder's caption, and a message that counts seconds.
+struct ModelText {
+  const char* what;
+  std::function<std::string()> text;
+  std::map<QString, std::string> said;
+};
+
+const std::vector<ModelText>& ModelTexts() {
+  static const std::vector<ModelText> texts = {
+      {"a side's tooltip",
+       [] { return image::RuleTooltip(image::SprayRule::Height, 64, 272, 8); },
+       {{"C", "Height 272 is more than 256, the tallest spray the game loads"},
+        {"ru_RU", "Высота 272 больше 256 — самого высокого спрея, который загружает игра"},
+        {"pt_BR", "A altura 272 é maior que 256, o spray mais alto que o jogo carrega"}}},
+      {"the info line",
+       [] { return image::CheckSprayRules(112, 81, 24).infoLine; },
+       {{"C", "81* x 112 x 24-bits*"},
+        {"ru_RU", "81* x 112 x 24 бита*"},
+        {"pt_BR", "81* x 112 x 24 bits*"}}},
+      {"a picture's failure",
+       [] { return image::DecodePictureBytes(QByteArray(), "a.png").error; },
+       {{"C", "Cannot convert \"a.png\": the file is empty."},
+        {"ru_RU", "Не удалось преобразовать «a.png»: файл пуст."},
+        {"pt_BR", "Não foi possível converter \"a.png\": o arquivo está vazio."}}},
+      {"the installed word",
+       [] { return mods::InstalledWord(mods::InstalledState::GameOwn); },
+       {{"C", "the game's"}, {"ru_RU", "игровой"}, {"pt_BR", "do jogo"}}},
+      {"the installed column",
+       [] {
+         const mods::ModTable table;
+         const app::ModTableModel model(table);
+         return model.headerData(app::ModTableModel::kInstalled, Qt::Horizontal, Qt::DisplayRole)
+             .toString()
+             .toStdString();
+       },
+       {{"C", "Installed"}, {"ru_RU", "Установлен"}, {"pt_BR", "Instalado"}}},
+      {"a folder's caption",
+       [] {
+         app::CommandInputs inputs;
+         inputs.sprayFolder = "/s";
+         return app::Compute(inputs).changeSprayFolderText;
+       },
+       {{"C", "Change &Spray Folder:  \"/s\""},
+        {"ru_RU", "Сменить папку &спреев:  «/s»"},
+        {"pt_BR", "Alterar pasta de &sprays:  \"/s\""}}},
+      {"a time limit",
+       [] {
+         spraybuild::BuildFailure failure;
+         failure.kind = spraybuild::BuildFailure::Kind::ToolTimedOut;
+         failure.limit = std::chrono::seconds(21);
+         return spraybuild::DescribeFailure(failure);
+       },
+       {{"C", "\"qlumpy\" did not finish within 21 seconds and was stopped.\nThe spray was not "
+              "created."},
+        {"ru_RU", "Программа \"qlumpy\" не завершилась за 21 секунду и была остановлена.\nСпрей "
+                  "не создан."},
+        {"pt_BR", "\"qlumpy\" não terminou em 21 segundos e foi interrompido.\nO spray não foi "
+                  "criado."}}},
   };
   return texts;
 }
@@ -241,6 +313,15 @@ private slots:
                                     .copy = "/p/Zavex.ini.damaged"};
       const std::string text = settings::DescribeDamage(damage, "/p/Zavex.ini");
       QVERIFY2(text.find(said) != std::string::npos, text.c_str());
+    }
+  }
+
+  void theModelsSpeakIt() {
+    const QString language = QLocale::system().name();
+    for (const ModelText& row : ModelTexts()) {
+      const auto said = row.said.find(language);
+      QVERIFY2(said != row.said.end(), row.what);
+      QCOMPARE(row.text(), said->second);
     }
   }
 
