@@ -2,11 +2,6 @@
 
 #include "image/SizeText.h"
 
-#include "image/PictureEnds.h"
-#include "image/PngStream.h"
-#include "platform/Files.h"
-#include "platform/PlayerText.h"
-
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
@@ -16,6 +11,11 @@
 #include <initializer_list>
 #include <string_view>
 #include <system_error>
+
+#include "image/PictureEnds.h"
+#include "image/PngStream.h"
+#include "platform/Files.h"
+#include "platform/PlayerText.h"
 
 namespace image {
 

@@ -339,7 +339,7 @@ See the ZAVEX documentation if you need help.</source>
     </message>
     <message>
         <source>the picture is %1, too large to decode in memory</source>
-        <translation>размер изображения — %1, это слишком много, чтобы раскодировать его в памяти</translation>
+        <translation>изображение размером %1 слишком велико, чтобы раскодировать его в памяти</translation>
     </message>
     <message>
         <source>there is not enough memory to convert the picture</source>
@@ -402,7 +402,7 @@ See the ZAVEX documentation if you need help.</source>
     <name>SprayColours</name>
     <message>
         <source>One-colour spray: the game draws it in this colour, each pixel&apos;s palette index as its opacity</source>
-        <translation>Одноцветный спрей: игра рисует его этим цветом, а номер каждого пикселя в палитре задаёт его непрозрачность</translation>
+        <translation>Одноцветный спрей: игра рисует его этим цветом, а индекс палитры каждого пикселя задаёт его непрозрачность</translation>
     </message>
     <message>
         <source>The game will draw this as a one-colour spray, because its last palette entry is not pure blue (0, 0, 255). Import it again with Import Picture to keep its colours.</source>
