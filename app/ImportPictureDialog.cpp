@@ -91,7 +91,7 @@ ImportPictureDialog::ImportPictureDialog(widgets::IPrompts& prompts, QImage pict
                                          QWidget* parent)
     : QDialog(parent), m_prompts(prompts), m_converter(std::move(picture)),
       m_folder(std::move(folder)) {
-  setWindowTitle(QStringLiteral("Import Picture"));
+  setWindowTitle(tr("Import Picture"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   setModal(true);
@@ -131,23 +131,23 @@ ImportPictureDialog::ImportPictureDialog(widgets::IPrompts& prompts, QImage pict
   }
   m_fitCombo = new QComboBox(this);
   m_fitCombo->setObjectName(QStringLiteral("fit"));
-  m_fitCombo->addItem(QStringLiteral("Whole picture"));
-  m_fitCombo->addItem(QStringLiteral("Fill"));
+  m_fitCombo->addItem(tr("Whole picture"));
+  m_fitCombo->addItem(tr("Fill"));
   // Once the picture is moved or zoomed in the larger preview.
-  m_fitCombo->addItem(QStringLiteral("Custom"));
+  m_fitCombo->addItem(tr("Custom"));
 
-  auto* turnRight = new QPushButton(QStringLiteral("Turn right"), this);
+  auto* turnRight = new QPushButton(tr("Turn right"), this);
   turnRight->setObjectName(QStringLiteral("turnRight"));
   turnRight->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
-  turnRight->setToolTip(QStringLiteral("Turn the picture a quarter right (Ctrl+R)"));
-  auto* turnLeft = new QPushButton(QStringLiteral("Turn left"), this);
+  turnRight->setToolTip(tr("Turn the picture a quarter right (Ctrl+R)"));
+  auto* turnLeft = new QPushButton(tr("Turn left"), this);
   turnLeft->setObjectName(QStringLiteral("turnLeft"));
   turnLeft->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+R")));
-  turnLeft->setToolTip(QStringLiteral("Turn the picture a quarter left (Ctrl+Shift+R)"));
-  auto* mirror = new QPushButton(QStringLiteral("Mirror"), this);
+  turnLeft->setToolTip(tr("Turn the picture a quarter left (Ctrl+Shift+R)"));
+  auto* mirror = new QPushButton(tr("Mirror"), this);
   mirror->setObjectName(QStringLiteral("mirror"));
   mirror->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
-  mirror->setToolTip(QStringLiteral("Mirror the picture left to right (Ctrl+M)"));
+  mirror->setToolTip(tr("Mirror the picture left to right (Ctrl+M)"));
   for (QPushButton* button : {turnRight, turnLeft, mirror})
     button->setAutoDefault(false);
   auto* turns = new QHBoxLayout;
@@ -157,29 +157,29 @@ ImportPictureDialog::ImportPictureDialog(widgets::IPrompts& prompts, QImage pict
   turns->addStretch(1);
   m_scalingCombo = new QComboBox(this);
   m_scalingCombo->setObjectName(QStringLiteral("scaling"));
-  m_scalingCombo->addItem(QStringLiteral("Smooth"));
-  m_scalingCombo->addItem(QStringLiteral("Sharp pixels"));
+  m_scalingCombo->addItem(tr("Smooth"));
+  m_scalingCombo->addItem(tr("Sharp pixels"));
   m_scalingCombo->setCurrentIndex(first.scaling == image::Scaling::SharpPixels ? 1 : 0);
-  m_ditherCheck = new QCheckBox(QStringLiteral("&Dithering"), this);
+  m_ditherCheck = new QCheckBox(tr("&Dithering"), this);
   m_ditherCheck->setObjectName(QStringLiteral("dither"));
   m_ditherCheck->setChecked(first.dither);
-  m_backgroundCheck = new QCheckBox(QStringLiteral("Make the &background transparent"), this);
+  m_backgroundCheck = new QCheckBox(tr("Make the &background transparent"), this);
   m_backgroundCheck->setObjectName(QStringLiteral("transparentBackground"));
   // Only a picture whose four corners agree on a colour has a background to take away.
   m_backgroundCheck->setEnabled(m_converter.BackgroundColour().has_value());
   m_kindCombo = new QComboBox(this);
   m_kindCombo->setObjectName(QStringLiteral("kind"));
-  m_kindCombo->addItem(QStringLiteral("Colour"));
-  m_kindCombo->addItem(QStringLiteral("One colour"));
-  m_kindCombo->setToolTip(QStringLiteral(
-      "One colour: the game draws the spray in one colour, each pixel's opacity from the "
-      "picture's (or from how dark it is)"));
+  m_kindCombo->addItem(tr("Colour"));
+  m_kindCombo->addItem(tr("One colour"));
+  m_kindCombo->setToolTip(
+      tr("One colour: the game draws the spray in one colour, each pixel's opacity from the "
+         "picture's (or from how dark it is)"));
   m_colourButton = new QPushButton(this);
   m_colourButton->setObjectName(QStringLiteral("colour"));
   m_colourButton->setAutoDefault(false);
-  m_invertCheck = new QCheckBox(QStringLiteral("In&vert"), this);
+  m_invertCheck = new QCheckBox(tr("In&vert"), this);
   m_invertCheck->setObjectName(QStringLiteral("invert"));
-  m_invertCheck->setToolTip(QStringLiteral("Light parts of the picture opaque, dark ones clear"));
+  m_invertCheck->setToolTip(tr("Light parts of the picture opaque, dark ones clear"));
   SetOneColour(image::DefaultOneColour(m_converter, first));
   auto* kind = new QHBoxLayout;
   kind->addWidget(m_kindCombo);
@@ -188,37 +188,37 @@ ImportPictureDialog::ImportPictureDialog(widgets::IPrompts& prompts, QImage pict
   kind->addStretch(1);
   m_wallCombo = new QComboBox(this);
   m_wallCombo->setObjectName(QStringLiteral("wall"));
-  m_wallCombo->addItem(QStringLiteral("Checkerboard"));
-  m_wallCombo->addItem(QStringLiteral("Dark wall"));
-  m_wallCombo->addItem(QStringLiteral("Light wall"));
-  m_wallCombo->setToolTip(QStringLiteral("What the see-through parts are shown on"));
+  m_wallCombo->addItem(tr("Checkerboard"));
+  m_wallCombo->addItem(tr("Dark wall"));
+  m_wallCombo->addItem(tr("Light wall"));
+  m_wallCombo->setToolTip(tr("What the see-through parts are shown on"));
 
   m_toleranceSlider = new QSlider(Qt::Horizontal, this);
   m_toleranceSlider->setObjectName(QStringLiteral("tolerance"));
   m_toleranceSlider->setRange(0, image::kMaxTolerance);
   m_toleranceSlider->setValue(image::kDefaultTolerance);
   m_toleranceSlider->setToolTip(
-      QStringLiteral("How far from the corners' colour a pixel may be and still be background"));
+      tr("How far from the corners' colour a pixel may be and still be background"));
   m_toleranceSlider->setEnabled(false);
   m_nameEdit = new QLineEdit(QString::fromStdString(SprayNameFor(pictureName)), this);
   m_nameEdit->setObjectName(QStringLiteral("name"));
 
   auto* choices = new QFormLayout;
-  choices->addRow(QStringLiteral("Si&ze:"), m_sizeCombo);
-  choices->addRow(QStringLiteral("&Fit:"), m_fitCombo);
+  choices->addRow(tr("Si&ze:"), m_sizeCombo);
+  choices->addRow(tr("&Fit:"), m_fitCombo);
   choices->addRow(QString(), turns);
-  auto* kindLabel = new QLabel(QStringLiteral("&Kind:"), this);
+  auto* kindLabel = new QLabel(tr("&Kind:"), this);
   kindLabel->setBuddy(m_kindCombo);
   choices->addRow(kindLabel, kind);
-  choices->addRow(QStringLiteral("S&caling:"), m_scalingCombo);
+  choices->addRow(tr("S&caling:"), m_scalingCombo);
   choices->addRow(QString(), m_ditherCheck);
-  choices->addRow(QStringLiteral("Transparency:"), m_backgroundCheck);
-  choices->addRow(QStringLiteral("&Tolerance:"), m_toleranceSlider);
-  choices->addRow(QStringLiteral("Backgr&ound:"), m_wallCombo);
-  choices->addRow(QStringLiteral("&Name:"), m_nameEdit);
+  choices->addRow(tr("Transparency:"), m_backgroundCheck);
+  choices->addRow(tr("&Tolerance:"), m_toleranceSlider);
+  choices->addRow(tr("Backgr&ound:"), m_wallCombo);
+  choices->addRow(tr("&Name:"), m_nameEdit);
 
   auto* buttons = new QDialogButtonBox(this);
-  m_saveButton = buttons->addButton(QStringLiteral("&Save"), QDialogButtonBox::AcceptRole);
+  m_saveButton = buttons->addButton(tr("&Save"), QDialogButtonBox::AcceptRole);
   m_saveButton->setObjectName(QStringLiteral("save"));
   m_saveButton->setDefault(true);
   QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
@@ -294,7 +294,7 @@ void ImportPictureDialog::SetOneColour(image::Rgb colour) {
 
 void ImportPictureDialog::OnChooseColour() {
   QColorDialog picker(QColor(m_oneColour[0], m_oneColour[1], m_oneColour[2]), this);
-  picker.setWindowTitle(QStringLiteral("Spray Colour"));
+  picker.setWindowTitle(tr("Spray Colour"));
   if (m_prompts.RunModal(picker) != QDialog::Accepted) return;
   const QColor chosen = picker.currentColor();
   SetOneColour({static_cast<std::uint8_t>(chosen.red()), static_cast<std::uint8_t>(chosen.green()),
@@ -369,8 +369,8 @@ void ImportPictureDialog::OnMirror() {
 SprayFrameLabel::SprayFrameLabel(QWidget* parent) : QLabel(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::OpenHandCursor);
-  setToolTip(QStringLiteral("Drag to move the picture, the wheel or + and - to zoom it, the "
-                            "arrow keys to move it by one spray pixel"));
+  setToolTip(tr("Drag to move the picture, the wheel or + and - to zoom it, the arrow keys to "
+                "move it by one spray pixel"));
 }
 
 QPointF SprayFrameLabel::SprayPoint(QPointF at) const {
@@ -454,7 +454,7 @@ void ImportPictureDialog::UpdatePreview() {
   options.effort = image::Effort::Preview;
   const std::optional<image::SprayBitmap> spray = m_converter.Convert(options);
   if (!spray) {
-    m_actualSize->setText(QStringLiteral("Cannot show this size."));
+    m_actualSize->setText(tr("Cannot show this size."));
     m_doubleSize->clear();
     return;
   }
@@ -468,9 +468,10 @@ void ImportPictureDialog::OnSave() {
                          name.find('\0') != std::string::npos ||
                          name.find(platform::kPathSeparator) != std::string::npos;
   if (name.empty() || hasFolder) {
-    m_prompts.MessageBox(this, {.text = "Please give the spray a file name without a folder.",
-                                .caption = "Import Picture",
-                                .icon = MsgIcon::Exclamation});
+    m_prompts.MessageBox(
+        this, {.text = tr("Please give the spray a file name without a folder.").toStdString(),
+               .caption = tr("Import Picture").toStdString(),
+               .icon = MsgIcon::Exclamation});
     m_nameEdit->setFocus();
     return;
   }
@@ -482,17 +483,21 @@ void ImportPictureDialog::OnSave() {
   const std::string free = platform::FreeFileName(m_folder, name);
   if (free != path) {
     if (free.empty()) {
-      m_prompts.MessageBox(this, {.text = "There is no free name for \"" + name +
-                                          "\" in the spray folder. Please choose another name.",
-                                  .caption = "Import Picture",
+      m_prompts.MessageBox(this, {.text = tr("There is no free name for \"%1\" in the spray "
+                                             "folder. Please choose another name.")
+                                              .arg(QString::fromStdString(name))
+                                              .toStdString(),
+                                  .caption = tr("Import Picture").toStdString(),
                                   .icon = MsgIcon::Exclamation});
       return;
     }
     const std::string freeName = free.substr(m_folder.size());
     const MsgAnswer answer = m_prompts.MessageBox(
-        this, {.text = "\"" + name + "\" is already in the spray folder.\nSave the spray as \"" +
-                       freeName + "\" instead?",
-               .caption = "Import Picture",
+        this, {.text = tr("\"%1\" is already in the spray folder.\nSave the spray as \"%2\" "
+                          "instead?")
+                           .arg(QString::fromStdString(name), QString::fromStdString(freeName))
+                           .toStdString(),
+               .caption = tr("Import Picture").toStdString(),
                .icon = MsgIcon::Question,
                .buttons = MsgButtons::YesNo,
                .defaultAnswer = MsgAnswer::Yes});
@@ -513,9 +518,11 @@ void ImportPictureDialog::OnSave() {
   m_busy = false;
   const int error = spray ? image::WriteSprayBitmap(path, *spray, image::Existing::Keep) : ENOMEM;
   if (error != 0) {
-    m_prompts.MessageBox(this, {.text = "The spray could not be saved as\n" + path + "\n" +
-                                        platform::ErrorText(error),
-                                .caption = "Import Picture",
+    m_prompts.MessageBox(this, {.text = tr("The spray could not be saved as\n%1\n%2")
+                                            .arg(QString::fromStdString(path),
+                                                 QString::fromStdString(platform::ErrorText(error)))
+                                            .toStdString(),
+                                .caption = tr("Import Picture").toStdString(),
                                 .icon = MsgIcon::Stop});
     return;
   }

@@ -153,8 +153,8 @@ void MainWindow::CreateControls() {
   // Created in the order Tab visits them. The Open button shows only its picture; its text is
   // its tooltip.
   m_openButton = AddButton(app::kOpen);
-  m_openButton->setToolTip(QStringLiteral("Open"));
-  m_openButton->setAccessibleName(QStringLiteral("Open"));
+  m_openButton->setToolTip(tr("Open"));
+  m_openButton->setAccessibleName(m_openButton->toolTip());
   m_openButton->setIcon(QIcon(res::OpenFolderPicture()));
 
   // A long folder path loses its middle on the line and shows whole as the tooltip, so the
@@ -410,16 +410,19 @@ bool MainWindow::StartUp() {
 
   // 4. The stored settings, with the first-run notice when there are none.
   if (!LoadSettings()) {
-    Message({.text = "Thank you for using ZAVEX!\nBefore the first use, you must set up your paths "
-                     "in the \"Locations\" menu.\nSee the ZAVEX documentation for help.",
-             .caption = "No Stored Settings Detected",
+    Message({.text = tr("Thank you for using ZAVEX!\nBefore the first use, you must set up your "
+                        "paths in the \"Locations\" menu.\nSee the ZAVEX documentation for help.")
+                         .toStdString(),
+             .caption = tr("No Stored Settings Detected").toStdString(),
              .icon = MsgIcon::Information});
     // A player who starts from Steam's own Half-Life need not hunt for its folder.
     if (m_mods.HalfLifeFolder().empty() && !m_ended) {
       if (const std::optional<std::string> found = FindHalfLife()) {
         const MsgAnswer answer =
-            Message({.text = "Zavex found Half-Life in:\n" + *found + "\n\nUse this folder?",
-                     .caption = "Half-Life Found",
+            Message({.text = tr("Zavex found Half-Life in:\n%1\n\nUse this folder?")
+                                 .arg(QString::fromStdString(*found))
+                                 .toStdString(),
+                     .caption = tr("Half-Life Found").toStdString(),
                      .icon = MsgIcon::Question,
                      .buttons = widgets::MsgButtons::YesNo,
                      .defaultAnswer = MsgAnswer::Yes});
@@ -510,19 +513,21 @@ bool MainWindow::LoadSettings() {
     case settings::LoadNotice::Damaged:
       Message({.text = settings::DescribeDamage(loaded.damage,
                                                 m_programFolder + settings::kSettingsFileName),
-               .caption = "Damaged Settings",
+               .caption = tr("Damaged Settings").toStdString(),
                .icon = MsgIcon::Exclamation});
       break;
     case settings::LoadNotice::SprayFolderGone:
-      Message({.text = "The stored spray folder path does not exist. Please set your spray "
-                       "folder location.",
-               .caption = "Path Not Found",
+      Message({.text = tr("The stored spray folder path does not exist. Please set your spray "
+                          "folder location.")
+                           .toStdString(),
+               .caption = tr("Path Not Found").toStdString(),
                .icon = MsgIcon::Exclamation});
       break;
     case settings::LoadNotice::HalfLifeFolderGone:
-      Message({.text = "The stored Half-Life folder path does not exist. Please set your "
-                       "Half-Life folder location.",
-               .caption = "Path Not Found",
+      Message({.text = tr("The stored Half-Life folder path does not exist. Please set your "
+                          "Half-Life folder location.")
+                           .toStdString(),
+               .caption = tr("Path Not Found").toStdString(),
                .icon = MsgIcon::Exclamation});
       break;
     }
@@ -540,10 +545,12 @@ bool MainWindow::SaveSettings() {
   // A read-only settings file is the player's way of keeping the settings as they are; any
   // other failure loses this run's changes, and the player must hear of it and why.
   if (error != 0 && !KeptOnPurpose(path)) {
-    Message(
-        {.text = "The settings could not be saved to\n" + path + "\n" + platform::ErrorText(error),
-         .caption = "Settings Not Saved",
-         .icon = MsgIcon::Exclamation});
+    Message({.text = tr("The settings could not be saved to\n%1\n%2")
+                         .arg(QString::fromStdString(path),
+                              QString::fromStdString(platform::ErrorText(error)))
+                         .toStdString(),
+             .caption = tr("Settings Not Saved").toStdString(),
+             .icon = MsgIcon::Exclamation});
     return false;
   }
   return true;
@@ -554,8 +561,8 @@ MsgAnswer MainWindow::Message(const MessageRequest& request) {
 }
 
 void MainWindow::ShowOutOfMemory() {
-  Message({.text = "Out of memory.\nApplication must terminate.",
-           .caption = "Cannot Allocate Memory",
+  Message({.text = tr("Out of memory.\nApplication must terminate.").toStdString(),
+           .caption = tr("Cannot Allocate Memory").toStdString(),
            .icon = MsgIcon::Stop});
   done(0);
 }

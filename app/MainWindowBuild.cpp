@@ -45,8 +45,9 @@ spraybuild::SprayInstaller MainWindow::Installer() const {
 }
 
 void MainWindow::ShowBuildFailure(const spraybuild::BuildFailure& failure) {
-  Message(
-      {.text = spraybuild::DescribeFailure(failure), .caption = "Error", .icon = MsgIcon::Stop});
+  Message({.text = spraybuild::DescribeFailure(failure),
+           .caption = tr("Error").toStdString(),
+           .icon = MsgIcon::Stop});
   // The run this compile belonged to has ended; a bar left half-way would say otherwise.
   m_progressBar->setValue(0);
 }
@@ -110,7 +111,7 @@ void MainWindow::OnCreateSpraysFinished() {
   const auto reportFailures = [&] {
     if (report.failures.empty()) return;
     Message({.text = spraybuild::DescribeFileFailures(report.failures),
-             .caption = "Error",
+             .caption = tr("Error").toStdString(),
              .icon = MsgIcon::Stop});
   };
   if (report.stoppedBy) {
@@ -121,15 +122,23 @@ void MainWindow::OnCreateSpraysFinished() {
   if (!report.failures.empty()) {
     reportFailures();
   } else if (report.cancelled) {
-    Message({.text = "Create Sprays was cancelled. " + std::to_string(report.modsInstalled) +
-                     (report.modsInstalled == 1 ? " mod has" : " mods have") +
-                     " the new spray; every other mod keeps its old spray files.",
-             .caption = "Create Sprays",
+    // Two English texts, for one mod and for more; each language has its own forms for both.
+    const int installed = static_cast<int>(report.modsInstalled);
+    const QString cancelled =
+        installed == 1 ? tr("Create Sprays was cancelled. %n mod has the new spray; every other "
+                            "mod keeps its old spray files.",
+                            nullptr, installed)
+                       : tr("Create Sprays was cancelled. %n mods have the new spray; every other "
+                            "mod keeps its old spray files.",
+                            nullptr, installed);
+    Message({.text = cancelled.toStdString(),
+             .caption = tr("Create Sprays").toStdString(),
              .icon = MsgIcon::Information});
   } else {
     // A game that runs read its spray when it started: say so, or the player thinks it failed.
-    Message({.text = "Spray(s) created!" + spraybuild::RunningGameLines(RunningGames()),
-             .caption = "Success",
+    Message({.text = tr("Spray(s) created!").toStdString() +
+                     spraybuild::RunningGameLines(RunningGames()),
+             .caption = tr("Success").toStdString(),
              .icon = MsgIcon::Information});
   }
   m_progressBar->setValue(0);
@@ -144,8 +153,8 @@ void MainWindow::OnRestoreGameSpray() {
   const std::vector<std::size_t> rows = SelectedModRows();
   if (rows.empty()) return;
   const widgets::MsgAnswer answer =
-      Message({.text = "Restore the game's own spray for the selected mods?",
-               .caption = "Restore Game Spray",
+      Message({.text = tr("Restore the game's own spray for the selected mods?").toStdString(),
+               .caption = tr("Restore Game Spray").toStdString(),
                .icon = MsgIcon::Question,
                .buttons = widgets::MsgButtons::YesNo,
                .defaultAnswer = widgets::MsgAnswer::Yes});
@@ -159,13 +168,14 @@ void MainWindow::OnRestoreGameSpray() {
   ShowInstalledAnew();
   if (!failures.empty()) {
     Message({.text = spraybuild::DescribeFileFailures(failures),
-             .caption = "Error",
+             .caption = tr("Error").toStdString(),
              .icon = MsgIcon::Stop});
     return;
   }
-  Message({.text = "The game's own spray is back for the selected mods: the game makes a new "
-                   "tempdecal.wad from its logo choice when it next starts.",
-           .caption = "Restore Game Spray",
+  Message({.text = tr("The game's own spray is back for the selected mods: the game makes a "
+                      "new tempdecal.wad from its logo choice when it next starts.")
+                       .toStdString(),
+           .caption = tr("Restore Game Spray").toStdString(),
            .icon = MsgIcon::Information});
 }
 
@@ -174,8 +184,8 @@ void MainWindow::OnCompileToWad() {
   const std::string& file = m_spray.name;
   const std::string stem = file.size() >= 4 ? file.substr(0, file.size() - 4) : "";
   const std::optional<std::string> chosen =
-      m_prompts.SaveFile(this, {.title = "Compile To Wad...",
-                                .filterName = "Wad File (*.wad)",
+      m_prompts.SaveFile(this, {.title = tr("Compile To Wad...").toStdString(),
+                                .filterName = tr("Wad File (*.wad)").toStdString(),
                                 .proposedName = stem + ".wad",
                                 .defaultExtension = "wad"});
   if (!chosen) return;
@@ -183,13 +193,15 @@ void MainWindow::OnCompileToWad() {
   const std::string& path = *chosen;
   if (const int error = platform::TestPath(platform::GetFolderOfPath(path))) {
     if (error == ENOENT) {
-      Message({.text = "Cannot find specified path.",
-               .caption = "Error",
+      Message({.text = tr("Cannot find specified path.").toStdString(),
+               .caption = tr("Error").toStdString(),
                .icon = MsgIcon::Exclamation});
     } else {
-      Message({.text = "An unexpected error occurred.\nError#: " +
-                       spraybuild::NumberToText(static_cast<std::uint32_t>(error)),
-               .caption = "Error",
+      Message({.text = tr("An unexpected error occurred.\nError#: %1")
+                           .arg(QString::fromStdString(
+                               spraybuild::NumberToText(static_cast<std::uint32_t>(error))))
+                           .toStdString(),
+               .caption = tr("Error").toStdString(),
                .icon = MsgIcon::Stop});
     }
     return;
@@ -198,14 +210,19 @@ void MainWindow::OnCompileToWad() {
   // A WAD spray is a WAD already: it is copied as it is, where qlumpy would refuse it.
   if (image::IsWadSprayName(m_spray.name)) {
     if (const int error = platform::CopyFileReplacing(m_spray.path, path)) {
-      Message({.text = "The WAD spray \"" + m_spray.path + "\" could not be copied to\n" + path +
-                       "\nError#: " + spraybuild::NumberToText(static_cast<std::uint32_t>(error)) +
-                       "\n" + platform::ErrorText(error),
-               .caption = "Error",
+      Message({.text = tr("The WAD spray \"%1\" could not be copied to\n%2\nError#: %3\n%4")
+                           .arg(QString::fromStdString(m_spray.path), QString::fromStdString(path),
+                                QString::fromStdString(
+                                    spraybuild::NumberToText(static_cast<std::uint32_t>(error))),
+                                QString::fromStdString(platform::ErrorText(error)))
+                           .toStdString(),
+               .caption = tr("Error").toStdString(),
                .icon = MsgIcon::Stop});
       return;
     }
-    Message({.text = "Spray created!", .caption = "Success", .icon = MsgIcon::Information});
+    Message({.text = tr("Spray created!").toStdString(),
+             .caption = tr("Success").toStdString(),
+             .icon = MsgIcon::Information});
     return;
   }
 
@@ -218,7 +235,9 @@ void MainWindow::OnCompileToWad() {
     ShowBuildFailure(*failure);
     return;
   }
-  Message({.text = "Spray created!", .caption = "Success", .icon = MsgIcon::Information});
+  Message({.text = tr("Spray created!").toStdString(),
+           .caption = tr("Success").toStdString(),
+           .icon = MsgIcon::Information});
 }
 
 void MainWindow::DeleteLeftoverTempFiles() {

@@ -16,9 +16,8 @@
 using widgets::MsgIcon;
 
 void MainWindow::ShowSprayFolder() {
-  m_folderLine->SetFullText(m_collection.HasFolder()
-                                ? QString::fromStdString(m_collection.Folder())
-                                : QStringLiteral("<Please set your spray folder>"));
+  m_folderLine->SetFullText(m_collection.HasFolder() ? QString::fromStdString(m_collection.Folder())
+                                                     : tr("<Please set your spray folder>"));
 }
 
 void MainWindow::FillSubfolderBox() {
@@ -71,8 +70,8 @@ void MainWindow::OnRefresh() {
 
 void MainWindow::OnOpen() {
   if (!m_collection.HasFolder()) {
-    Message({.text = "Please set your spray folder.",
-             .caption = "No Spray Folder Set",
+    Message({.text = tr("Please set your spray folder.").toStdString(),
+             .caption = tr("No Spray Folder Set").toStdString(),
              .icon = MsgIcon::Information});
     return;
   }
@@ -83,9 +82,9 @@ void MainWindow::OnOpen() {
 void MainWindow::OnChangeSprayFolder() {
   // The picker opens where the sprays are now, or at home: the folder Zavex was started from
   // is seldom where a player keeps pictures.
-  const std::optional<std::string> picked =
-      m_prompts.PickFolder("Select your spray folder.\nSee the ZAVEX documentation for help.",
-                           m_collection.HasFolder() ? m_collection.Folder() : HomeFolder());
+  const std::optional<std::string> picked = m_prompts.PickFolder(
+      tr("Select your spray folder.\nSee the ZAVEX documentation for help.").toStdString(),
+      m_collection.HasFolder() ? m_collection.Folder() : HomeFolder());
   // Cancelled, or an item with no file-system path: nothing changes.
   if (!picked || picked->empty()) return;
 
@@ -104,7 +103,8 @@ namespace {
 // The facts of the spray, or for a WAD the game would not load, why.
 QString InfoLineText(const image::SprayPicture& picture) {
   if (!picture.gameRefusal.empty())
-    return QString::fromStdString("Not a spray the game loads: " + picture.gameRefusal);
+    return MainWindow::tr("Not a spray the game loads: %1")
+        .arg(QString::fromStdString(picture.gameRefusal));
   return QString::fromStdString(picture.check.infoLine);
 }
 
@@ -145,17 +145,18 @@ void MainWindow::OnSelchangeSprayList() {
   case image::SprayPicture::Kind::TooLarge:
     // The header's facts and marks, the icons of the rules it breaks, and Suggest Size; no
     // picture.
-    m_preview.ShowText("Too large to preview");
+    m_preview.ShowText(tr("Too large to preview").toStdString());
     m_spray.valid = CheckSprayBitmap(picture);
     break;
   case image::SprayPicture::Kind::NotFound:
   case image::SprayPicture::Kind::BadFormat:
-    m_preview.ShowText(picture.kind == image::SprayPicture::Kind::NotFound ? "File not found."
-                                                                           : "Error loading file.");
+    m_preview.ShowText((picture.kind == image::SprayPicture::Kind::NotFound
+                            ? tr("File not found.")
+                            : tr("Error loading file."))
+                           .toStdString());
     // A WAD the game refuses says why, even where nothing of it can be shown.
-    widgets::SetFittedText(*m_infoLine, picture.gameRefusal.empty()
-                                            ? QStringLiteral("Bad Image Format")
-                                            : InfoLineText(picture));
+    widgets::SetFittedText(*m_infoLine, picture.gameRefusal.empty() ? tr("Bad Image Format")
+                                                                    : InfoLineText(picture));
     m_spray.valid = false;
     ForgetExaminedBitmap();
     break;
@@ -203,10 +204,9 @@ bool MainWindow::CheckSprayBitmap(const image::SprayPicture& picture) {
   // The game draws palette entry 255 of a colour spray as see-through; the preview shows it as
   // a checkerboard. Only a picture with a full palette that was read has such pixels to count.
   if (picture.fullPalette && !picture.oneColour) {
-    const QString seeThrough =
-        picture.transparentPixels == 1
-            ? QStringLiteral("1 pixel is transparent")
-            : QStringLiteral("%1 pixels are transparent").arg(picture.transparentPixels);
+    const int pixels = static_cast<int>(picture.transparentPixels);
+    const QString seeThrough = pixels == 1 ? tr("%n pixel is transparent", nullptr, pixels)
+                                           : tr("%n pixels are transparent", nullptr, pixels);
     const QString whole = m_infoLine->toolTip();
     m_infoLine->setToolTip(whole.isEmpty() ? seeThrough : whole + '\n' + seeThrough);
   }
@@ -218,6 +218,6 @@ void MainWindow::OnSuggestSize() {
   // facts read here are that bitmap's.
   const image::SuggestedSize size = image::SuggestSize(m_spray.facts.width, m_spray.facts.height);
   Message({.text = image::SuggestSizeMessage(size.height, size.width, m_spray.facts.bitsPerPixel),
-           .caption = "Suggested Size",
+           .caption = tr("Suggested Size").toStdString(),
            .icon = MsgIcon::Information});
 }

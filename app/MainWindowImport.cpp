@@ -35,7 +35,7 @@ std::string PictureFilter() {
     if (!patterns.empty()) patterns += ' ';
     patterns += "*." + format.toLower().toStdString();
   }
-  return "Pictures (" + patterns + ")";
+  return MainWindow::tr("Pictures (%1)").arg(QString::fromStdString(patterns)).toStdString();
 }
 
 std::vector<std::string> LocalFiles(const QMimeData* data) {
@@ -61,8 +61,9 @@ void MainWindow::OnImportPicture() {
     OnChangeSprayFolder();
     if (!m_collection.HasFolder()) return;
   }
-  const std::vector<std::string> paths = m_prompts.OpenFiles(
-      this, {.title = "Import Picture", .filters = {PictureFilter(), "All files (*)"}});
+  const std::vector<std::string> paths =
+      m_prompts.OpenFiles(this, {.title = tr("Import Picture").toStdString(),
+                                 .filters = {PictureFilter(), tr("All files (*)").toStdString()}});
   ImportPictures(paths);
 }
 
@@ -78,8 +79,10 @@ void MainWindow::ImportPictures(const std::vector<std::string>& paths) {
       // A folder: every picture in it, without a dialog for each.
       const std::vector<std::string> pictures = image::PicturesInFolder(path);
       if (pictures.empty())
-        Message({.text = "Cannot convert \"" + path + "\": the folder holds no pictures.",
-                 .caption = "Import Picture",
+        Message({.text = tr("Cannot convert \"%1\": the folder holds no pictures.")
+                             .arg(QString::fromStdString(path))
+                             .toStdString(),
+                 .caption = tr("Import Picture").toStdString(),
                  .icon = MsgIcon::Exclamation});
       const std::string last = ImportFolderPictures(pictures);
       if (!last.empty()) saved = last;
@@ -92,7 +95,9 @@ void MainWindow::ImportPictures(const std::vector<std::string>& paths) {
             ? OffTheGuiThread([&path] { return image::DecodePicture(path); })
             : image::DecodePicture(path);
     if (decoded.image.isNull()) {
-      Message({.text = decoded.error, .caption = "Import Picture", .icon = MsgIcon::Exclamation});
+      Message({.text = decoded.error,
+               .caption = tr("Import Picture").toStdString(),
+               .icon = MsgIcon::Exclamation});
       continue;
     }
     const std::string name = ImportOnePicture(std::move(decoded.image), FileNameOf(path));
@@ -130,8 +135,11 @@ std::string MainWindow::ImportFolderPictures(const std::vector<std::string>& pic
       if (written.error == 0)
         saved = written.path.substr(folder.size());
       else
-        failures += "The spray for \"" + path + "\" could not be saved as\n" + written.path + "\n" +
-                    platform::ErrorText(written.error) + "\n";
+        failures += tr("The spray for \"%1\" could not be saved as\n%2\n%3")
+                        .arg(QString::fromStdString(path), QString::fromStdString(written.path),
+                             QString::fromStdString(platform::ErrorText(written.error)))
+                        .toStdString() +
+                    "\n";
     } else {
       failures += converted.error + "\n";
     }
@@ -144,7 +152,9 @@ std::string MainWindow::ImportFolderPictures(const std::vector<std::string>& pic
   // What could not be imported is told once, after the run.
   if (!failures.empty()) {
     failures.pop_back();
-    Message({.text = failures, .caption = "Import Picture", .icon = MsgIcon::Exclamation});
+    Message({.text = failures,
+             .caption = tr("Import Picture").toStdString(),
+             .icon = MsgIcon::Exclamation});
   }
   return saved;
 }
@@ -182,16 +192,16 @@ void MainWindow::OnPastePicture() {
     return;
   }
   if (data == nullptr || !data->hasImage()) {
-    Message({.text = "The clipboard holds no picture, and names no picture file.",
-             .caption = "Paste Picture",
+    Message({.text = tr("The clipboard holds no picture, and names no picture file.").toStdString(),
+             .caption = tr("Paste Picture").toStdString(),
              .icon = MsgIcon::Exclamation});
     return;
   }
   QImage picture = qvariant_cast<QImage>(data->imageData());
   if (picture.isNull() || picture.width() > image::kMaxPictureSide ||
       picture.height() > image::kMaxPictureSide) {
-    Message({.text = "The picture on the clipboard cannot be converted.",
-             .caption = "Paste Picture",
+    Message({.text = tr("The picture on the clipboard cannot be converted.").toStdString(),
+             .caption = tr("Paste Picture").toStdString(),
              .icon = MsgIcon::Exclamation});
     return;
   }

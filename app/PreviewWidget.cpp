@@ -217,7 +217,7 @@ bool PreviewWidget::SetBitmap(QImage image) {
   m_image.reset();
   if (image.isNull()) {
     Clear();
-    WriteText(QStringLiteral("Error loading file."));
+    WriteText(tr("Error loading file."));
     return false;
   }
   // Kept in the form each scroll step draws from, converted once at most. A 256-colour spray

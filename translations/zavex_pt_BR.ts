@@ -219,6 +219,171 @@ Consulte a documentação do ZAVEX se precisar de ajuda.</translation>
     </message>
 </context>
 <context>
+    <name>ImportPictureDialog</name>
+    <message>
+        <source>Import Picture</source>
+        <translation>Importar imagem</translation>
+    </message>
+    <message>
+        <source>Whole picture</source>
+        <translation>Imagem inteira</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Preencher</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Turn right</source>
+        <translation>Girar à direita</translation>
+    </message>
+    <message>
+        <source>Turn the picture a quarter right (Ctrl+R)</source>
+        <translation>Girar a imagem um quarto de volta à direita (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>Turn left</source>
+        <translation>Girar à esquerda</translation>
+    </message>
+    <message>
+        <source>Turn the picture a quarter left (Ctrl+Shift+R)</source>
+        <translation>Girar a imagem um quarto de volta à esquerda (Ctrl+Shift+R)</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Espelhar</translation>
+    </message>
+    <message>
+        <source>Mirror the picture left to right (Ctrl+M)</source>
+        <translation>Espelhar a imagem da esquerda para a direita (Ctrl+M)</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Suave</translation>
+    </message>
+    <message>
+        <source>Sharp pixels</source>
+        <translation>Pixels nítidos</translation>
+    </message>
+    <message>
+        <source>&amp;Dithering</source>
+        <translation>&amp;Pontilhamento</translation>
+    </message>
+    <message>
+        <source>Make the &amp;background transparent</source>
+        <translation>Tornar o &amp;fundo transparente</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Colorido</translation>
+    </message>
+    <message>
+        <source>One colour</source>
+        <translation>Uma cor</translation>
+    </message>
+    <message>
+        <source>One colour: the game draws the spray in one colour, each pixel&apos;s opacity from the picture&apos;s (or from how dark it is)</source>
+        <translation>Uma cor: o jogo desenha o spray em uma só cor, com a opacidade de cada pixel tirada da imagem (ou de quão escuro ele é)</translation>
+    </message>
+    <message>
+        <source>In&amp;vert</source>
+        <translation>In&amp;verter</translation>
+    </message>
+    <message>
+        <source>Light parts of the picture opaque, dark ones clear</source>
+        <translation>Partes claras da imagem opacas, as escuras transparentes</translation>
+    </message>
+    <message>
+        <source>Checkerboard</source>
+        <translation>Xadrez</translation>
+    </message>
+    <message>
+        <source>Dark wall</source>
+        <translation>Parede escura</translation>
+    </message>
+    <message>
+        <source>Light wall</source>
+        <translation>Parede clara</translation>
+    </message>
+    <message>
+        <source>What the see-through parts are shown on</source>
+        <translation>Sobre o que as partes transparentes são mostradas</translation>
+    </message>
+    <message>
+        <source>How far from the corners&apos; colour a pixel may be and still be background</source>
+        <translation>O quanto a cor de um pixel pode se afastar da cor dos cantos e ainda contar como fundo</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze:</source>
+        <translation>Ta&amp;manho:</translation>
+    </message>
+    <message>
+        <source>&amp;Fit:</source>
+        <translation>&amp;Enquadramento:</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Tipo:</translation>
+    </message>
+    <message>
+        <source>S&amp;caling:</source>
+        <translation>Es&amp;cala:</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <translation>Transparência:</translation>
+    </message>
+    <message>
+        <source>&amp;Tolerance:</source>
+        <translation>To&amp;lerância:</translation>
+    </message>
+    <message>
+        <source>Backgr&amp;ound:</source>
+        <translation>Fun&amp;do:</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Spray Colour</source>
+        <translation>Cor do spray</translation>
+    </message>
+    <message>
+        <source>Cannot show this size.</source>
+        <translation>Não é possível mostrar este tamanho.</translation>
+    </message>
+    <message>
+        <source>Please give the spray a file name without a folder.</source>
+        <translation>Dê ao spray um nome de arquivo sem pasta.</translation>
+    </message>
+    <message>
+        <source>There is no free name for &quot;%1&quot; in the spray folder. Please choose another name.</source>
+        <translation>Não há nenhum nome livre para &quot;%1&quot; na pasta de sprays. Escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already in the spray folder.
+Save the spray as &quot;%2&quot; instead?</source>
+        <translation>&quot;%1&quot; já está na pasta de sprays.
+Salvar o spray como &quot;%2&quot;?</translation>
+    </message>
+    <message>
+        <source>The spray could not be saved as
+%1
+%2</source>
+        <translation>Não foi possível salvar o spray como
+%1
+%2</translation>
+    </message>
+</context>
+<context>
     <name>InstalledSpray</name>
     <message>
         <source>none</source>
@@ -254,6 +419,294 @@ Consulte a documentação do ZAVEX se precisar de ajuda.</translation>
     <message>
         <source>&amp;Help</source>
         <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Thank you for using ZAVEX!
+Before the first use, you must set up your paths in the &quot;Locations&quot; menu.
+See the ZAVEX documentation for help.</source>
+        <translation>Obrigado por usar o ZAVEX!
+Antes do primeiro uso, você precisa configurar seus caminhos no menu &quot;Pastas&quot;.
+Consulte a documentação do ZAVEX para obter ajuda.</translation>
+    </message>
+    <message>
+        <source>No Stored Settings Detected</source>
+        <translation>Nenhuma configuração salva encontrada</translation>
+    </message>
+    <message>
+        <source>Zavex found Half-Life in:
+%1
+
+Use this folder?</source>
+        <translation>O Zavex encontrou o Half-Life em:
+%1
+
+Usar esta pasta?</translation>
+    </message>
+    <message>
+        <source>Half-Life Found</source>
+        <translation>Half-Life encontrado</translation>
+    </message>
+    <message>
+        <source>Damaged Settings</source>
+        <translation>Configurações danificadas</translation>
+    </message>
+    <message>
+        <source>The stored spray folder path does not exist. Please set your spray folder location.</source>
+        <translation>O caminho salvo da pasta de sprays não existe. Defina o local da sua pasta de sprays.</translation>
+    </message>
+    <message>
+        <source>Path Not Found</source>
+        <translation>Caminho não encontrado</translation>
+    </message>
+    <message>
+        <source>The stored Half-Life folder path does not exist. Please set your Half-Life folder location.</source>
+        <translation>O caminho salvo da pasta do Half-Life não existe. Defina o local da sua pasta do Half-Life.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to
+%1
+%2</source>
+        <translation>Não foi possível salvar as configurações em
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Settings Not Saved</source>
+        <translation>Configurações não salvas</translation>
+    </message>
+    <message>
+        <source>Out of memory.
+Application must terminate.</source>
+        <translation>Memória insuficiente.
+O aplicativo precisa ser encerrado.</translation>
+    </message>
+    <message>
+        <source>Cannot Allocate Memory</source>
+        <translation>Não é possível alocar memória</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message numerus="yes">
+        <source>Create Sprays was cancelled. %n mod has the new spray; every other mod keeps its old spray files.</source>
+        <translation>
+            <numerusform>A criação de sprays foi cancelada. %n mod tem o novo spray; todos os outros mods mantêm seus arquivos de spray antigos.</numerusform>
+            <numerusform>A criação de sprays foi cancelada. %n mods têm o novo spray; todos os outros mods mantêm seus arquivos de spray antigos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Create Sprays was cancelled. %n mods have the new spray; every other mod keeps its old spray files.</source>
+        <translation>
+            <numerusform>A criação de sprays foi cancelada. %n mod tem o novo spray; todos os outros mods mantêm seus arquivos de spray antigos.</numerusform>
+            <numerusform>A criação de sprays foi cancelada. %n mods têm o novo spray; todos os outros mods mantêm seus arquivos de spray antigos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Create Sprays</source>
+        <translation>Criar sprays</translation>
+    </message>
+    <message>
+        <source>Spray(s) created!</source>
+        <translation>Spray(s) criado(s)!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Sucesso</translation>
+    </message>
+    <message>
+        <source>Restore the game&apos;s own spray for the selected mods?</source>
+        <translation>Restaurar o spray original do jogo nos mods selecionados?</translation>
+    </message>
+    <message>
+        <source>Restore Game Spray</source>
+        <translation>Restaurar spray do jogo</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own spray is back for the selected mods: the game makes a new tempdecal.wad from its logo choice when it next starts.</source>
+        <translation>O spray original do jogo voltou aos mods selecionados: o jogo cria um novo tempdecal.wad a partir do logotipo escolhido nele quando for iniciado de novo.</translation>
+    </message>
+    <message>
+        <source>Compile To Wad...</source>
+        <translation>Compilar para WAD...</translation>
+    </message>
+    <message>
+        <source>Wad File (*.wad)</source>
+        <translation>Arquivo WAD (*.wad)</translation>
+    </message>
+    <message>
+        <source>Cannot find specified path.</source>
+        <translation>Não foi possível encontrar o caminho especificado.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred.
+Error#: %1</source>
+        <translation>Ocorreu um erro inesperado.
+Erro nº: %1</translation>
+    </message>
+    <message>
+        <source>The WAD spray &quot;%1&quot; could not be copied to
+%2
+Error#: %3
+%4</source>
+        <translation>Não foi possível copiar o spray WAD &quot;%1&quot; para
+%2
+Erro nº: %3
+%4</translation>
+    </message>
+    <message>
+        <source>Spray created!</source>
+        <translation>Spray criado!</translation>
+    </message>
+    <message>
+        <source>&lt;Please set your spray folder&gt;</source>
+        <translation>&lt;Defina sua pasta de sprays&gt;</translation>
+    </message>
+    <message>
+        <source>Please set your spray folder.</source>
+        <translation>Defina sua pasta de sprays.</translation>
+    </message>
+    <message>
+        <source>No Spray Folder Set</source>
+        <translation>Nenhuma pasta de sprays definida</translation>
+    </message>
+    <message>
+        <source>Select your spray folder.
+See the ZAVEX documentation for help.</source>
+        <translation>Selecione sua pasta de sprays.
+Consulte a documentação do ZAVEX para obter ajuda.</translation>
+    </message>
+    <message>
+        <source>Not a spray the game loads: %1</source>
+        <translation>Não é um spray que o jogo carrega: %1</translation>
+    </message>
+    <message>
+        <source>Too large to preview</source>
+        <translation>Grande demais para visualizar</translation>
+    </message>
+    <message>
+        <source>File not found.</source>
+        <translation>Arquivo não encontrado.</translation>
+    </message>
+    <message>
+        <source>Error loading file.</source>
+        <translation>Erro ao carregar o arquivo.</translation>
+    </message>
+    <message>
+        <source>Bad Image Format</source>
+        <translation>Formato de imagem inválido</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixel is transparent</source>
+        <translation>
+            <numerusform>%n pixel é transparente</numerusform>
+            <numerusform>%n pixels são transparentes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixels are transparent</source>
+        <translation>
+            <numerusform>%n pixel é transparente</numerusform>
+            <numerusform>%n pixels são transparentes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Suggested Size</source>
+        <translation>Tamanho sugerido</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Imagens (%1)</translation>
+    </message>
+    <message>
+        <source>Import Picture</source>
+        <translation>Importar imagem</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Cannot convert &quot;%1&quot;: the folder holds no pictures.</source>
+        <translation>Não é possível converter &quot;%1&quot;: a pasta não contém imagens.</translation>
+    </message>
+    <message>
+        <source>The spray for &quot;%1&quot; could not be saved as
+%2
+%3</source>
+        <translation>Não foi possível salvar o spray de &quot;%1&quot; como
+%2
+%3</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture, and names no picture file.</source>
+        <translation>A área de transferência não contém nenhuma imagem nem o nome de um arquivo de imagem.</translation>
+    </message>
+    <message>
+        <source>Paste Picture</source>
+        <translation>Colar imagem</translation>
+    </message>
+    <message>
+        <source>The picture on the clipboard cannot be converted.</source>
+        <translation>A imagem da área de transferência não pode ser convertida.</translation>
+    </message>
+    <message>
+        <source>One or more mods have not been set because the source and destination would be the same file.Check your Locations settings to find the conflict.</source>
+        <translation>Um ou mais mods não foram definidos porque a origem e o destino seriam o mesmo arquivo. Verifique suas configurações no menu &quot;Pastas&quot; para encontrar o conflito.</translation>
+    </message>
+    <message>
+        <source>Source And Destination Are The Same</source>
+        <translation>Origem e destino são o mesmo arquivo</translation>
+    </message>
+    <message>
+        <source>Select your Half-Life folder.
+See the ZAVEX documentation if you need help.</source>
+        <translation>Selecione sua pasta do Half-Life.
+Consulte a documentação do ZAVEX se precisar de ajuda.</translation>
+    </message>
+    <message>
+        <source>This command will unset the Half-Life folder.
+This feature is for retail mod users who have accidentally set the Half-Life folder.
+Continue?</source>
+        <translation>Este comando vai desfazer a definição da pasta do Half-Life.
+Este recurso é para usuários de mods comerciais que definiram a pasta do Half-Life por engano.
+Continuar?</translation>
+    </message>
+    <message>
+        <source>Half-Life Is Not Installed</source>
+        <translation>Half-Life não está instalado</translation>
+    </message>
+    <message>
+        <source>The display name and the folder of a retail mod cannot contain a comma, a semicolon, a double quote or a line break.
+Please choose another name or folder.</source>
+        <translation>O nome de exibição e a pasta de um mod comercial não podem conter vírgula, ponto e vírgula, aspas duplas ou quebra de linha.
+Escolha outro nome ou outra pasta.</translation>
+    </message>
+    <message>
+        <source>Add Retail Mod...</source>
+        <translation>Adicionar mod comercial...</translation>
+    </message>
+    <message>
+        <source>A mod named &quot;%1&quot; is already in the mod list.
+Add this retail mod under the same name?</source>
+        <translation>Um mod chamado &quot;%1&quot; já está na lista de mods.
+Adicionar este mod comercial com o mesmo nome?</translation>
+    </message>
+    <message>
+        <source>The path:
+&quot;%1&quot;
+has already been added as &quot;%2&quot;</source>
+        <translation>O caminho:
+&quot;%1&quot;
+já foi adicionado como &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Duplicate Retail Mod</source>
+        <translation>Mod comercial duplicado</translation>
     </message>
 </context>
 <context>
@@ -355,6 +808,13 @@ Consulte a documentação do ZAVEX se precisar de ajuda.</translation>
     </message>
 </context>
 <context>
+    <name>PreviewWidget</name>
+    <message>
+        <source>Error loading file.</source>
+        <translation>Erro ao carregar o arquivo.</translation>
+    </message>
+</context>
+<context>
     <name>RemoveRetailModDialog</name>
     <message>
         <source>Remove Retail Mod...</source>
@@ -407,6 +867,13 @@ Consulte a documentação do ZAVEX se precisar de ajuda.</translation>
     <message>
         <source>The game will draw this as a one-colour spray, because its last palette entry is not pure blue (0, 0, 255). Import it again with Import Picture to keep its colours.</source>
         <translation>O jogo vai desenhar este bitmap como um spray de uma cor, porque a última entrada da paleta não é azul puro (0, 0, 255). Importe-o de novo com Importar imagem para manter as cores.</translation>
+    </message>
+</context>
+<context>
+    <name>SprayFrameLabel</name>
+    <message>
+        <source>Drag to move the picture, the wheel or + and - to zoom it, the arrow keys to move it by one spray pixel</source>
+        <translation>Arraste para mover a imagem; use a roda do mouse ou + e - para ampliá-la ou reduzi-la, e as setas para movê-la um pixel do spray</translation>
     </message>
 </context>
 <context>

@@ -403,8 +403,9 @@ private slots:
   }
 
   void addingRefusesAFolderAlreadyAdded() {
-    // Two mods on one folder can only come from a hand-edited file; the first one is named.
-    const std::string red = games->MakeFolder("Mods/Red");
+    // Two mods on one folder can only come from a hand-edited file; the first one is named. The
+    // folder's "%2" is its own text, not a place for the mod's name.
+    const std::string red = games->MakeFolder("Mods/Red%2");
     MakeHalfLife({"valve"});
     Start(Settings(halfLife, {{"Red", red + "/pldecal.wad"}, {"Again", red + "/pldecal.wad"}}));
     QVERIFY(Assign("red.bmp", {2}));
@@ -420,7 +421,7 @@ private slots:
 
     // Another letter case is another folder to a case-sensitive file system; the new mod is
     // listed, and the other lines keep their sprays.
-    const std::string otherCase = games->Path() + "/mods/red";
+    const std::string otherCase = games->Path() + "/mods/red%2";
     QueueAdd(otherCase, "Other");
     Trigger("addRetailMod");
     QCOMPARE(prompts.messages.size(), std::size_t(1));

@@ -5,12 +5,14 @@
 #include "app/AboutDialog.h"
 #include "app/CommandStates.h"
 #include "app/ModTableView.h"
+#include "app/ImportPictureDialog.h"
 #include "app/RetailModDialogs.h"
 #include "image/PictureDecoder.h"
 #include "image/SprayRules.h"
 #include "mods/InstalledSpray.h"
 #include "settings/StoredSettings.h"
 #include "spraybuild/SprayInstaller.h"
+#include "tests/support/BmpWriter.h"
 #include "tests/support/TestWindow.h"
 #include "widgets/QtPrompts.h"
 
@@ -23,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 
@@ -57,6 +60,17 @@ struct Expected {
   std::string damaged;
   // How line 6 is said to hold 2, 5 and 21 records: the language's plural forms.
   std::vector<std::pair<std::size_t, std::string>> records;
+  // The window's own texts: the folder line before a spray folder is set, the first-run notice,
+  // and a spray's see-through pixels (2, 5 and 21 of them) in the info line's tooltip.
+  QString noSprayFolder;
+  std::string firstRunCaption;
+  std::string firstRun;
+  std::vector<std::pair<int, QString>> transparent;
+  // Import Picture's: a field's label, a tooltip, and a question naming two files, %1 the name
+  // asked for and %2 the free one offered.
+  QString sizeLabel;
+  QString toleranceTip;
+  std::string nameTaken;
 };
 
 const std::map<QString, Expected>& ExpectedTexts() {
@@ -81,7 +95,17 @@ const std::map<QString, Expected>& ExpectedTexts() {
         "is kept as\n%1.damaged",
         {{2, "line 6 holds 2 retail mods."},
          {5, "line 6 holds 5 retail mods."},
-         {21, "line 6 holds 21 retail mods."}}}},
+         {21, "line 6 holds 21 retail mods."}},
+        "<Please set your spray folder>",
+        "No Stored Settings Detected",
+        "Thank you for using ZAVEX!\nBefore the first use, you must set up your paths in the "
+        "\"Locations\" menu.\nSee the ZAVEX documentation for help.",
+        {{2, "2 pixels are transparent"},
+         {5, "5 pixels are transparent"},
+         {21, "21 pixels are transparent"}},
+        "Si&ze:",
+        "How far from the corners' colour a pixel may be and still be background",
+        "\"%1\" is already in the spray folder.\nSave the spray as \"%2\" instead?"}},
       {QStringLiteral("ru_RU"),
        {"&Импорт изображения...",
         "Соз&дать спреи",
@@ -102,7 +126,15 @@ const std::map<QString, Expected>& ExpectedTexts() {
         "Повреждённый файл сохранён как\n%1.damaged",
         {{2, "строка 6 содержит 2 коробочных мода."},
          {5, "строка 6 содержит 5 коробочных модов."},
-         {21, "строка 6 содержит 21 коробочный мод."}}}},
+         {21, "строка 6 содержит 21 коробочный мод."}},
+        "<Укажите папку спреев>",
+        "Сохранённые настройки не найдены",
+        "Спасибо, что пользуетесь ZAVEX!\nПеред первым использованием укажите пути в меню "
+        "«Папки».\nЕсли нужна помощь, см. документацию ZAVEX.",
+        {{2, "2 пикселя прозрачны"}, {5, "5 пикселей прозрачны"}, {21, "21 пиксель прозрачен"}},
+        "&Размер:",
+        "Насколько цвет пикселя может отличаться от цвета углов, чтобы всё ещё считаться фоном",
+        "«%1» уже есть в папке спреев.\nСохранить спрей как «%2»?"}},
       {QStringLiteral("pt_BR"),
        {"&Importar imagem...",
         "Criar &sprays",
@@ -123,7 +155,17 @@ const std::map<QString, Expected>& ExpectedTexts() {
         "arquivo danificado foi guardado como\n%1.damaged",
         {{2, "a linha 6 contém 2 mods comerciais."},
          {5, "a linha 6 contém 5 mods comerciais."},
-         {21, "a linha 6 contém 21 mods comerciais."}}}},
+         {21, "a linha 6 contém 21 mods comerciais."}},
+        "<Defina sua pasta de sprays>",
+        "Nenhuma configuração salva encontrada",
+        "Obrigado por usar o ZAVEX!\nAntes do primeiro uso, você precisa configurar seus "
+        "caminhos no menu \"Pastas\".\nConsulte a documentação do ZAVEX para obter ajuda.",
+        {{2, "2 pixels são transparentes"},
+         {5, "5 pixels são transparentes"},
+         {21, "21 pixels são transparentes"}},
+        "Ta&manho:",
+        "O quanto a cor de um pixel pode se afastar da cor dos cantos e ainda contar como fundo",
+        "\"%1\" já está na pasta de sprays.\nSalvar o spray como \"%2\"?"}},
   };
   return texts;
 }
@@ -302,6 +344,64 @@ private slots:
     QCOMPARE(about.windowTitle(), expected->aboutTitle);
   }
 
+  // A first run: the notice and the folder line; then sprays whose count of see-through pixels
+  // takes each plural form.
+  void theWindowsOwnTextsSpeakIt() {
+    ScriptedPrompts fresh;
+    const std::string home = program.MakeFolder("home");
+    TestWindow first(fresh,
+                     MainWindowOptions{.programFolder = program / "fresh/", .homeFolder = home});
+    first.StartUp();
+    QCOMPARE(first.FolderLine()->text(), expected->noSprayFolder);
+    QVERIFY(!fresh.messages.empty());
+    QCOMPARE(fresh.messages.front().caption, expected->firstRunCaption);
+    QCOMPARE(fresh.messages.front().text, expected->firstRun);
+
+    // A colour spray: palette entry 255 pure blue, the first pixels of that index.
+    const std::string sprays = program.MakeFolder("see-through");
+    for (const auto& [count, said] : expected->transparent) {
+      BmpSpec spec = Bmp(16, 16, 8);
+      spec.palette = DefaultPalette(8);
+      spec.palette[255] = {0, 0, 255};
+      for (int i = 0; i < 16 * 16; ++i)
+        spec.pixels.push_back(i < count ? 255u : static_cast<std::uint32_t>(i % 200));
+      WriteBmp(sprays + "/" + std::to_string(count) + ".bmp", spec);
+    }
+    IniText ini;
+    ini.sprayFolder = sprays;
+    program.WriteFile("counts/Zavex.ini", ini.Text());
+    TestWindow window(prompts,
+                      MainWindowOptions{.programFolder = program / "counts/", .homeFolder = home});
+    window.StartUp();
+    for (const auto& [count, said] : expected->transparent) {
+      QVERIFY(window.SelectSpray(std::to_string(count) + ".bmp"));
+      const QString tip = window.InfoLine()->toolTip();
+      QVERIFY2(tip.split('\n').contains(said), qPrintable(tip));
+    }
+  }
+
+  // The dialog's labels and tooltips, and a question whose two names keep their places.
+  void importPictureSpeaksIt() {
+    const std::string folder = program.MakeFolder("import") + "/";
+    program.WriteFile("import/taken.bmp", "the player's own file");
+    QImage picture(32, 32, QImage::Format_RGB32);
+    picture.fill(Qt::darkRed);
+    ScriptedPrompts asked;
+    asked.answers.push_back(widgets::MsgAnswer::No);
+    ImportPictureDialog dialog(asked, picture, "taken.png", folder);
+    const auto* size = dialog.findChild<QComboBox*>(QStringLiteral("size"));
+    QString sizeLabel;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+      if (label->buddy() == size) sizeLabel = label->text();
+    QCOMPARE(sizeLabel, expected->sizeLabel);
+    QCOMPARE(dialog.findChild<QSlider*>(QStringLiteral("tolerance"))->toolTip(),
+             expected->toleranceTip);
+    dialog.findChild<QPushButton*>(QStringLiteral("save"))->click();
+    QCOMPARE(asked.messages.size(), std::size_t{1});
+    QCOMPARE(asked.messages[0].text,
+             Replaced(Replaced(expected->nameTaken, "%1", "taken.bmp"), "%2", "taken (2).bmp"));
+  }
+
   // Each count takes the plural form its language gives it.
   void theSettingsCountInTheLanguagesForms() {
     for (const auto& [records, said] : expected->records) {
@@ -338,6 +438,10 @@ private slots:
     QCOMPARE(SharedKeys(ControlTexts(add)), std::vector<std::string>{});
     RemoveRetailModDialog remove;
     QCOMPARE(SharedKeys(ControlTexts(remove)), std::vector<std::string>{});
+    QImage picture(32, 32, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    ImportPictureDialog import(prompts, picture, "picture.png", program.MakeFolder("keys") + "/");
+    QCOMPARE(SharedKeys(ControlTexts(import)), std::vector<std::string>{});
   }
 
   // The desktop's message boxes take their Yes and No from Qt's own translation.
