@@ -421,7 +421,8 @@ private slots:
     for (const ModelText& row : ModelTexts()) {
       const auto said = row.said.find(language);
       QVERIFY2(said != row.said.end(), row.what);
-      QCOMPARE(row.text(), said->second);
+      const std::string text = row.text();
+      QVERIFY2(text == said->second, (std::string(row.what) + ": " + text).c_str());
     }
   }
 
