@@ -103,7 +103,36 @@ public:
   // Stored settings
   bool LoadSettings();
   bool SaveSettings();
+  void DeleteLeftoverTempFiles();
 
+  // Spray checks and suggested size
+  bool CheckSprayBitmap(const image::SprayPicture& picture);
+  // The games of the engine running now, whose spray changes only when they start again.
+  std::vector<std::string> RunningGames() const;
+
+  // Mods: where the games are.
+  // A Steam install of Half-Life, looked for in the player's home folder.
+  std::optional<std::string> FindHalfLife() const;
+  // The mods of the other Steam games of the engine, looked for in the player's home folder.
+  std::vector<platform::OtherGameMod> FindOtherGameMods() const;
+  // Where the pickers of a game's folder open: Steam's games folder, when Steam is here.
+  std::string SteamGamesFolder() const;
+
+  // Installing sprays. Create Sprays runs on a worker: the window goes on answering, the bar
+  // follows the run, and Cancel stops it before the next mod's files are renamed.
+  bool IsCreatingSprays() const { return m_installing; }
+  // Waits for a run of Create Sprays to end and tells its outcome; returns at once without one.
+  void WaitForCreateSprays();
+  // Any picture made into a spray of the collection: chosen in the open dialog, or dropped on
+  // the window. Each one gets the Import Picture dialog; the last one saved is selected.
+  void ImportPictures(const std::vector<std::string>& paths);
+
+  // Applies the command states to every button and menu entry; called after every change.
+  void UpdateCommandStates();
+
+public slots:
+  // The handlers, named after the operations they carry out; the commands, lists and boxes are
+  // connected to them.
   // Spray collection
   void ShowSprayFolder();
   void FillSubfolderBox();
@@ -115,9 +144,6 @@ public:
 
   // Spray checks and suggested size
   void OnSelchangeSprayList();
-  bool CheckSprayBitmap(const image::SprayPicture& picture);
-  // The games of the engine running now, whose spray changes only when they start again.
-  std::vector<std::string> RunningGames() const;
   void OnSuggestSize();
 
   // Mods and assignments
@@ -126,32 +152,18 @@ public:
   void OnApplyToSelected();
   void OnClearSelected();
   void OnChangeHalfLifeFolder();
-  // A Steam install of Half-Life, looked for in the player's home folder.
-  std::optional<std::string> FindHalfLife() const;
-  // The mods of the other Steam games of the engine, looked for in the player's home folder.
-  std::vector<platform::OtherGameMod> FindOtherGameMods() const;
-  // Where the pickers of a game's folder open: Steam's games folder, when Steam is here.
-  std::string SteamGamesFolder() const;
   void OnHalfLifeNotInstalled();
   void OnAddRetailMod();
   void OnRemoveRetailMod();
 
-  // Installing sprays. Create Sprays runs on a worker: the window goes on answering, the bar
-  // follows the run, and Cancel stops it before the next mod's files are renamed.
+  // Installing sprays
   void OnCreateSprays();
   void OnCancelCreateSprays();
-  bool IsCreatingSprays() const { return m_installing; }
-  // Waits for a run of Create Sprays to end and tells its outcome; returns at once without one.
-  void WaitForCreateSprays();
   void OnCompileToWad();
-  // Any picture made into a spray of the collection: chosen in the open dialog, or dropped on
-  // the window. Each one gets the Import Picture dialog; the last one saved is selected.
   void OnImportPicture();
-  void ImportPictures(const std::vector<std::string>& paths);
   // File > Paste Picture: the clipboard's picture, or the picture files (or folders) it names.
   void OnPastePicture();
   void OnRestoreGameSpray();
-  void DeleteLeftoverTempFiles();
 
   // The preview's zoom: 1 to 4, kept while the player moves through the list.
   void OnZoom(int zoom);
@@ -160,9 +172,6 @@ public:
   void OnAbout();
   void OnHelpContents();
   void OnExit();
-
-  // Applies the command states to every button and menu entry; called after every change.
-  void UpdateCommandStates();
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
