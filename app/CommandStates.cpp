@@ -1,7 +1,22 @@
 // Every command's enabled state and caption, decided from the models and the selection alone.
 #include "app/CommandStates.h"
 
+#include "platform/PlayerText.h"
+
+#include <QtGlobal>
+
+#include <initializer_list>
+#include <string_view>
+
 namespace app {
+
+namespace {
+
+std::string Text(const char* source, std::initializer_list<std::string_view> args = {}) {
+  return platform::PlayerText("CommandStates", source, args);
+}
+
+} // namespace
 
 std::string MenuText(const std::string& text) {
   std::string escaped;
@@ -44,12 +59,16 @@ CommandStates Compute(const CommandInputs& in) {
       in.sprayFolderShown.empty() ? in.sprayFolder : in.sprayFolderShown;
   const std::string& halfLifeShown =
       in.halfLifeFolderShown.empty() ? in.halfLifeFolder : in.halfLifeFolderShown;
-  states.changeSprayFolderText = in.sprayFolder.empty()
-                                     ? "Set &Spray Folder..."
-                                     : "Change &Spray Folder:  \"" + MenuText(sprayShown) + "\"";
+  states.changeSprayFolderText =
+      in.sprayFolder.empty()
+          ? Text(QT_TRANSLATE_NOOP("CommandStates", "Set &Spray Folder..."))
+          : Text(QT_TRANSLATE_NOOP("CommandStates", "Change &Spray Folder:  \"%1\""),
+                 {MenuText(sprayShown)});
   states.changeHalfLifeFolderText =
-      in.halfLifeFolder.empty() ? "Set &Half-Life Folder..."
-                                : "Change &Half-Life Folder:  \"" + MenuText(halfLifeShown) + "\"";
+      in.halfLifeFolder.empty()
+          ? Text(QT_TRANSLATE_NOOP("CommandStates", "Set &Half-Life Folder..."))
+          : Text(QT_TRANSLATE_NOOP("CommandStates", "Change &Half-Life Folder:  \"%1\""),
+                 {MenuText(halfLifeShown)});
   return states;
 }
 

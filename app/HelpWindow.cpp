@@ -24,9 +24,9 @@ constexpr std::uintmax_t kMaxHelpBytes = 32u * 1024 * 1024;
 // Reads the help page and the pictures it names through the host layer, by the program
 // folder's own bytes: Qt's file names are Unicode text, so a folder whose name is no UTF-8
 // text (a Latin-1 name from an older system) could not be opened by Qt at all.
-class CHelpBrowser : public QTextBrowser {
+class HelpBrowser : public QTextBrowser {
 public:
-  explicit CHelpBrowser(QWidget* parent) : QTextBrowser(parent) {}
+  explicit HelpBrowser(QWidget* parent) : QTextBrowser(parent) {}
 
   // Shows the page at `helpFile`; false when it cannot be read.
   bool ShowPage(const std::string& helpFile) {
@@ -59,32 +59,32 @@ private:
   std::string m_folder; // the help file's folder, ending with a separator
 };
 
-CHelpWindow::CHelpWindow(QWidget* owner)
-    : QWidget(owner, Qt::Window), m_pBrowser(new CHelpBrowser(this)) {
+HelpWindow::HelpWindow(QWidget* owner)
+    : QWidget(owner, Qt::Window), m_browser(new HelpBrowser(this)) {
   setWindowTitle(tr("Zavex Help"));
   setWindowIcon(res::ProgramIcon());
-  m_pBrowser->setOpenExternalLinks(true);
+  m_browser->setOpenExternalLinks(true);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(m_pBrowser);
+  layout->addWidget(m_browser);
   resize(640, 560);
 }
 
-void CHelpWindow::ShowContents(const std::string& helpFile) {
-  m_bHasDocument = m_pBrowser->ShowPage(helpFile);
-  if (!m_bHasDocument) {
-    m_pBrowser->ShowMessage(
+void HelpWindow::ShowContents(const std::string& helpFile) {
+  m_hasDocument = m_browser->ShowPage(helpFile);
+  if (!m_hasDocument) {
+    m_browser->ShowMessage(
         tr("<h2>Help file not found</h2><p>The help file <b>%1</b> could not be opened. It belongs "
            "in the same folder as the program; reinstall Zavex to get it back.</p>")
             .arg(QString::fromStdString(helpFile).toHtmlEscaped()));
   }
-  m_pBrowser->scrollToAnchor(QString());
+  m_browser->scrollToAnchor(QString());
   show();
   raise();
   activateWindow();
 }
 
-void CHelpWindow::keyPressEvent(QKeyEvent* event) {
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
   // The keyboard closes it as it closes the program's other windows, and F1 goes back to the
   // contents, as in the main window.
   if (event->key() == Qt::Key_Escape) {
@@ -92,13 +92,13 @@ void CHelpWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (event->matches(QKeySequence::HelpContents)) {
-    m_pBrowser->scrollToAnchor(QString());
-    m_pBrowser->verticalScrollBar()->setValue(0);
+    m_browser->scrollToAnchor(QString());
+    m_browser->verticalScrollBar()->setValue(0);
     return;
   }
   QWidget::keyPressEvent(event);
 }
 
-QString CHelpWindow::Text() const {
-  return m_pBrowser->toPlainText();
+QString HelpWindow::Text() const {
+  return m_browser->toPlainText();
 }

@@ -52,8 +52,8 @@ bool EndsWithBmp(const std::string& name) {
 
 } // namespace
 
-QImage CImportPictureDlg::AsTheGameDraws(const image::SprayBitmap& spray, int scale,
-                                         image::Wall wall) {
+QImage ImportPictureDialog::AsTheGameDraws(const image::SprayBitmap& spray, int scale,
+                                           image::Wall wall) {
   QImage drawn(spray.width, spray.height, QImage::Format_ARGB32);
   const image::Rgb& last = spray.palette[image::kTransparentIndex];
   // As the game decides: a last palette entry of pure blue makes a colour spray whose index 255
@@ -85,12 +85,12 @@ QImage CImportPictureDlg::AsTheGameDraws(const image::SprayBitmap& spray, int sc
   return shown;
 }
 
-CImportPictureDlg::CImportPictureDlg(widgets::IPrompts& prompts, QImage picture,
-                                     const std::string& pictureName, std::string folder,
-                                     QWidget* parent)
+ImportPictureDialog::ImportPictureDialog(widgets::IPrompts& prompts, QImage picture,
+                                         const std::string& pictureName, std::string folder,
+                                         QWidget* parent)
     : QDialog(parent), m_prompts(prompts), m_converter(std::move(picture)),
       m_folder(std::move(folder)) {
-  setWindowTitle(QStringLiteral("Import Picture"));
+  setWindowTitle(tr("Import Picture"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   setModal(true);
@@ -106,7 +106,7 @@ CImportPictureDlg::CImportPictureDlg(widgets::IPrompts& prompts, QImage picture,
   // The spray at its real size and at twice its size, side by side.
   m_actualSize = new QLabel(this);
   m_actualSize->setObjectName(QStringLiteral("actualSize"));
-  m_doubleSize = new CSprayFrameLabel(this);
+  m_doubleSize = new SprayFrameLabel(this);
   m_doubleSize->setObjectName(QStringLiteral("doubleSize"));
   for (QLabel* shown : {m_actualSize, static_cast<QLabel*>(m_doubleSize)}) {
     shown->setAlignment(Qt::AlignCenter);
@@ -119,34 +119,34 @@ CImportPictureDlg::CImportPictureDlg(widgets::IPrompts& prompts, QImage picture,
   m_actualSize->setMinimumSize(roomWidth, roomHeight);
   m_doubleSize->setMinimumSize(2 * roomWidth, 2 * roomHeight);
 
-  m_cboSize = new QComboBox(this);
-  m_cboSize->setObjectName(QStringLiteral("size"));
-  m_cboSize->setMaxVisibleItems(12);
-  m_cboSize->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+  m_sizeCombo = new QComboBox(this);
+  m_sizeCombo->setObjectName(QStringLiteral("size"));
+  m_sizeCombo->setMaxVisibleItems(12);
+  m_sizeCombo->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
   for (std::size_t i = 0; i < m_sizes.size(); ++i) {
-    m_cboSize->addItem(
+    m_sizeCombo->addItem(
         QString::fromStdString(image::SizeText(m_sizes[i].width, m_sizes[i].height)));
-    if (m_sizes[i] == chosen) m_cboSize->setCurrentIndex(static_cast<int>(i));
+    if (m_sizes[i] == chosen) m_sizeCombo->setCurrentIndex(static_cast<int>(i));
   }
-  m_cboFit = new QComboBox(this);
-  m_cboFit->setObjectName(QStringLiteral("fit"));
-  m_cboFit->addItem(QStringLiteral("Whole picture"));
-  m_cboFit->addItem(QStringLiteral("Fill"));
+  m_fitCombo = new QComboBox(this);
+  m_fitCombo->setObjectName(QStringLiteral("fit"));
+  m_fitCombo->addItem(tr("Whole picture"));
+  m_fitCombo->addItem(tr("Fill"));
   // Once the picture is moved or zoomed in the larger preview.
-  m_cboFit->addItem(QStringLiteral("Custom"));
+  m_fitCombo->addItem(tr("Custom"));
 
-  auto* turnRight = new QPushButton(QStringLiteral("Turn right"), this);
+  auto* turnRight = new QPushButton(tr("Turn right"), this);
   turnRight->setObjectName(QStringLiteral("turnRight"));
   turnRight->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
-  turnRight->setToolTip(QStringLiteral("Turn the picture a quarter right (Ctrl+R)"));
-  auto* turnLeft = new QPushButton(QStringLiteral("Turn left"), this);
+  turnRight->setToolTip(tr("Turn the picture a quarter right (Ctrl+R)"));
+  auto* turnLeft = new QPushButton(tr("Turn left"), this);
   turnLeft->setObjectName(QStringLiteral("turnLeft"));
   turnLeft->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+R")));
-  turnLeft->setToolTip(QStringLiteral("Turn the picture a quarter left (Ctrl+Shift+R)"));
-  auto* mirror = new QPushButton(QStringLiteral("Mirror"), this);
+  turnLeft->setToolTip(tr("Turn the picture a quarter left (Ctrl+Shift+R)"));
+  auto* mirror = new QPushButton(tr("Mirror"), this);
   mirror->setObjectName(QStringLiteral("mirror"));
   mirror->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
-  mirror->setToolTip(QStringLiteral("Mirror the picture left to right (Ctrl+M)"));
+  mirror->setToolTip(tr("Mirror the picture left to right (Ctrl+M)"));
   for (QPushButton* button : {turnRight, turnLeft, mirror})
     button->setAutoDefault(false);
   auto* turns = new QHBoxLayout;
@@ -154,72 +154,72 @@ CImportPictureDlg::CImportPictureDlg(widgets::IPrompts& prompts, QImage picture,
   turns->addWidget(turnLeft);
   turns->addWidget(mirror);
   turns->addStretch(1);
-  m_cboScaling = new QComboBox(this);
-  m_cboScaling->setObjectName(QStringLiteral("scaling"));
-  m_cboScaling->addItem(QStringLiteral("Smooth"));
-  m_cboScaling->addItem(QStringLiteral("Sharp pixels"));
-  m_cboScaling->setCurrentIndex(first.scaling == image::Scaling::SharpPixels ? 1 : 0);
-  m_chkDither = new QCheckBox(QStringLiteral("&Dithering"), this);
-  m_chkDither->setObjectName(QStringLiteral("dither"));
-  m_chkDither->setChecked(first.dither);
-  m_chkBackground = new QCheckBox(QStringLiteral("Make the &background transparent"), this);
-  m_chkBackground->setObjectName(QStringLiteral("transparentBackground"));
+  m_scalingCombo = new QComboBox(this);
+  m_scalingCombo->setObjectName(QStringLiteral("scaling"));
+  m_scalingCombo->addItem(tr("Smooth"));
+  m_scalingCombo->addItem(tr("Sharp pixels"));
+  m_scalingCombo->setCurrentIndex(first.scaling == image::Scaling::SharpPixels ? 1 : 0);
+  m_ditherCheck = new QCheckBox(tr("&Dithering"), this);
+  m_ditherCheck->setObjectName(QStringLiteral("dither"));
+  m_ditherCheck->setChecked(first.dither);
+  m_backgroundCheck = new QCheckBox(tr("Make the &background transparent"), this);
+  m_backgroundCheck->setObjectName(QStringLiteral("transparentBackground"));
   // Only a picture whose four corners agree on a colour has a background to take away.
-  m_chkBackground->setEnabled(m_converter.BackgroundColour().has_value());
-  m_cboKind = new QComboBox(this);
-  m_cboKind->setObjectName(QStringLiteral("kind"));
-  m_cboKind->addItem(QStringLiteral("Colour"));
-  m_cboKind->addItem(QStringLiteral("One colour"));
-  m_cboKind->setToolTip(QStringLiteral(
-      "One colour: the game draws the spray in one colour, each pixel's opacity from the "
-      "picture's (or from how dark it is)"));
-  m_btnColour = new QPushButton(this);
-  m_btnColour->setObjectName(QStringLiteral("colour"));
-  m_btnColour->setAutoDefault(false);
-  m_chkInvert = new QCheckBox(QStringLiteral("In&vert"), this);
-  m_chkInvert->setObjectName(QStringLiteral("invert"));
-  m_chkInvert->setToolTip(QStringLiteral("Light parts of the picture opaque, dark ones clear"));
+  m_backgroundCheck->setEnabled(m_converter.BackgroundColour().has_value());
+  m_kindCombo = new QComboBox(this);
+  m_kindCombo->setObjectName(QStringLiteral("kind"));
+  m_kindCombo->addItem(tr("Colour"));
+  m_kindCombo->addItem(tr("One colour"));
+  m_kindCombo->setToolTip(
+      tr("One colour: the game draws the spray in one colour, each pixel's opacity from the "
+         "picture's (or from how dark it is)"));
+  m_colourButton = new QPushButton(this);
+  m_colourButton->setObjectName(QStringLiteral("colour"));
+  m_colourButton->setAutoDefault(false);
+  m_invertCheck = new QCheckBox(tr("In&vert"), this);
+  m_invertCheck->setObjectName(QStringLiteral("invert"));
+  m_invertCheck->setToolTip(tr("Light parts of the picture opaque, dark ones clear"));
   SetOneColour(image::DefaultOneColour(m_converter, first));
   auto* kind = new QHBoxLayout;
-  kind->addWidget(m_cboKind);
-  kind->addWidget(m_btnColour);
-  kind->addWidget(m_chkInvert);
+  kind->addWidget(m_kindCombo);
+  kind->addWidget(m_colourButton);
+  kind->addWidget(m_invertCheck);
   kind->addStretch(1);
-  m_cboWall = new QComboBox(this);
-  m_cboWall->setObjectName(QStringLiteral("wall"));
-  m_cboWall->addItem(QStringLiteral("Checkerboard"));
-  m_cboWall->addItem(QStringLiteral("Dark wall"));
-  m_cboWall->addItem(QStringLiteral("Light wall"));
-  m_cboWall->setToolTip(QStringLiteral("What the see-through parts are shown on"));
+  m_wallCombo = new QComboBox(this);
+  m_wallCombo->setObjectName(QStringLiteral("wall"));
+  m_wallCombo->addItem(tr("Checkerboard"));
+  m_wallCombo->addItem(tr("Dark wall"));
+  m_wallCombo->addItem(tr("Light wall"));
+  m_wallCombo->setToolTip(tr("What the see-through parts are shown on"));
 
-  m_sldTolerance = new QSlider(Qt::Horizontal, this);
-  m_sldTolerance->setObjectName(QStringLiteral("tolerance"));
-  m_sldTolerance->setRange(0, image::kMaxTolerance);
-  m_sldTolerance->setValue(image::kDefaultTolerance);
-  m_sldTolerance->setToolTip(
-      QStringLiteral("How far from the corners' colour a pixel may be and still be background"));
-  m_sldTolerance->setEnabled(false);
-  m_edtName = new QLineEdit(QString::fromStdString(SprayNameFor(pictureName)), this);
-  m_edtName->setObjectName(QStringLiteral("name"));
+  m_toleranceSlider = new QSlider(Qt::Horizontal, this);
+  m_toleranceSlider->setObjectName(QStringLiteral("tolerance"));
+  m_toleranceSlider->setRange(0, image::kMaxTolerance);
+  m_toleranceSlider->setValue(image::kDefaultTolerance);
+  m_toleranceSlider->setToolTip(
+      tr("How far from the corners' colour a pixel may be and still be background"));
+  m_toleranceSlider->setEnabled(false);
+  m_nameEdit = new QLineEdit(QString::fromStdString(SprayNameFor(pictureName)), this);
+  m_nameEdit->setObjectName(QStringLiteral("name"));
 
   auto* choices = new QFormLayout;
-  choices->addRow(QStringLiteral("Si&ze:"), m_cboSize);
-  choices->addRow(QStringLiteral("&Fit:"), m_cboFit);
+  choices->addRow(tr("Si&ze:"), m_sizeCombo);
+  choices->addRow(tr("&Fit:"), m_fitCombo);
   choices->addRow(QString(), turns);
-  auto* kindLabel = new QLabel(QStringLiteral("&Kind:"), this);
-  kindLabel->setBuddy(m_cboKind);
+  auto* kindLabel = new QLabel(tr("&Kind:"), this);
+  kindLabel->setBuddy(m_kindCombo);
   choices->addRow(kindLabel, kind);
-  choices->addRow(QStringLiteral("S&caling:"), m_cboScaling);
-  choices->addRow(QString(), m_chkDither);
-  choices->addRow(QStringLiteral("Transparency:"), m_chkBackground);
-  choices->addRow(QStringLiteral("&Tolerance:"), m_sldTolerance);
-  choices->addRow(QStringLiteral("Backgr&ound:"), m_cboWall);
-  choices->addRow(QStringLiteral("&Name:"), m_edtName);
+  choices->addRow(tr("S&caling:"), m_scalingCombo);
+  choices->addRow(QString(), m_ditherCheck);
+  choices->addRow(tr("Transparency:"), m_backgroundCheck);
+  choices->addRow(tr("&Tolerance:"), m_toleranceSlider);
+  choices->addRow(tr("Backgr&ound:"), m_wallCombo);
+  choices->addRow(tr("&Name:"), m_nameEdit);
 
   auto* buttons = new QDialogButtonBox(this);
-  m_btnSave = buttons->addButton(QStringLiteral("&Save"), QDialogButtonBox::AcceptRole);
-  m_btnSave->setObjectName(QStringLiteral("save"));
-  m_btnSave->setDefault(true);
+  m_saveButton = buttons->addButton(tr("&Save"), QDialogButtonBox::AcceptRole);
+  m_saveButton->setObjectName(QStringLiteral("save"));
+  m_saveButton->setDefault(true);
   QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
   cancel->setObjectName(QStringLiteral("cancel"));
 
@@ -236,149 +236,149 @@ CImportPictureDlg::CImportPictureDlg(widgets::IPrompts& prompts, QImage picture,
   m_pending = new QTimer(this);
   m_pending->setSingleShot(true);
   m_pending->setInterval(0);
-  connect(m_pending, &QTimer::timeout, this, &CImportPictureDlg::UpdatePreview);
+  connect(m_pending, &QTimer::timeout, this, &ImportPictureDialog::UpdatePreview);
   const auto later = [this] { m_pending->start(); };
-  connect(m_cboSize, &QComboBox::currentIndexChanged, this, &CImportPictureDlg::OnSizeChosen);
-  connect(m_cboFit, &QComboBox::currentIndexChanged, this, &CImportPictureDlg::OnFitChosen);
-  connect(m_doubleSize, &CSprayFrameLabel::Moved, this, [this](double dx, double dy) {
+  connect(m_sizeCombo, &QComboBox::currentIndexChanged, this, &ImportPictureDialog::OnSizeChosen);
+  connect(m_fitCombo, &QComboBox::currentIndexChanged, this, &ImportPictureDialog::OnFitChosen);
+  connect(m_doubleSize, &SprayFrameLabel::Moved, this, [this](double dx, double dy) {
     m_frame.MoveBy(dx, dy);
     FrameChanged();
   });
-  connect(m_doubleSize, &CSprayFrameLabel::Zoomed, this, [this](double steps, QPointF at) {
+  connect(m_doubleSize, &SprayFrameLabel::Zoomed, this, [this](double steps, QPointF at) {
     m_frame.Zoom(steps, at);
     FrameChanged();
   });
   connect(turnRight, &QPushButton::clicked, this, [this] { OnTurn(90); });
   connect(turnLeft, &QPushButton::clicked, this, [this] { OnTurn(-90); });
-  connect(mirror, &QPushButton::clicked, this, &CImportPictureDlg::OnMirror);
-  connect(m_cboScaling, &QComboBox::currentIndexChanged, this, later);
-  connect(m_cboKind, &QComboBox::currentIndexChanged, this, [this, later] {
+  connect(mirror, &QPushButton::clicked, this, &ImportPictureDialog::OnMirror);
+  connect(m_scalingCombo, &QComboBox::currentIndexChanged, this, later);
+  connect(m_kindCombo, &QComboBox::currentIndexChanged, this, [this, later] {
     EnableKindControls();
     later();
   });
-  connect(m_chkInvert, &QCheckBox::toggled, this, later);
-  connect(m_cboWall, &QComboBox::currentIndexChanged, this, later);
-  connect(m_btnColour, &QPushButton::clicked, this, &CImportPictureDlg::OnChooseColour);
-  connect(m_chkDither, &QCheckBox::toggled, this, later);
-  connect(m_chkBackground, &QCheckBox::toggled, this, later);
-  connect(m_chkBackground, &QCheckBox::toggled, m_sldTolerance, &QWidget::setEnabled);
-  connect(m_chkBackground, &QCheckBox::toggled, this, &CImportPictureDlg::EnableKindControls);
-  connect(m_sldTolerance, &QSlider::valueChanged, this, later);
-  connect(m_btnSave, &QPushButton::clicked, this, &CImportPictureDlg::OnSave);
+  connect(m_invertCheck, &QCheckBox::toggled, this, later);
+  connect(m_wallCombo, &QComboBox::currentIndexChanged, this, later);
+  connect(m_colourButton, &QPushButton::clicked, this, &ImportPictureDialog::OnChooseColour);
+  connect(m_ditherCheck, &QCheckBox::toggled, this, later);
+  connect(m_backgroundCheck, &QCheckBox::toggled, this, later);
+  connect(m_backgroundCheck, &QCheckBox::toggled, m_toleranceSlider, &QWidget::setEnabled);
+  connect(m_backgroundCheck, &QCheckBox::toggled, this, &ImportPictureDialog::EnableKindControls);
+  connect(m_toleranceSlider, &QSlider::valueChanged, this, later);
+  connect(m_saveButton, &QPushButton::clicked, this, &ImportPictureDialog::OnSave);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   EnableKindControls();
-  OnFitChosen(m_cboFit->currentIndex());
+  OnFitChosen(m_fitCombo->currentIndex());
   UpdatePreview();
   // The first choice, as before the frame took keys: the arrows run through the sizes.
-  m_cboSize->setFocus();
+  m_sizeCombo->setFocus();
 }
 
-void CImportPictureDlg::SetWall(image::Wall wall) {
-  m_cboWall->setCurrentIndex(static_cast<int>(wall));
+void ImportPictureDialog::SetWall(image::Wall wall) {
+  m_wallCombo->setCurrentIndex(static_cast<int>(wall));
 }
 
-image::Wall CImportPictureDlg::Wall() const {
-  return static_cast<image::Wall>(std::max(0, m_cboWall->currentIndex()));
+image::Wall ImportPictureDialog::Wall() const {
+  return static_cast<image::Wall>(std::max(0, m_wallCombo->currentIndex()));
 }
 
-void CImportPictureDlg::SetOneColour(image::Rgb colour) {
+void ImportPictureDialog::SetOneColour(image::Rgb colour) {
   m_oneColour = colour;
   const QColor shown(colour[0], colour[1], colour[2]);
   QPixmap swatch(16, 16);
   swatch.fill(shown);
-  m_btnColour->setIcon(QIcon(swatch));
-  m_btnColour->setText(shown.name(QColor::HexRgb));
+  m_colourButton->setIcon(QIcon(swatch));
+  m_colourButton->setText(shown.name(QColor::HexRgb));
   if (m_pending) m_pending->start();
 }
 
-void CImportPictureDlg::OnChooseColour() {
+void ImportPictureDialog::OnChooseColour() {
   QColorDialog picker(QColor(m_oneColour[0], m_oneColour[1], m_oneColour[2]), this);
-  picker.setWindowTitle(QStringLiteral("Spray Colour"));
+  picker.setWindowTitle(tr("Spray Colour"));
   if (m_prompts.RunModal(picker) != QDialog::Accepted) return;
   const QColor chosen = picker.currentColor();
   SetOneColour({static_cast<std::uint8_t>(chosen.red()), static_cast<std::uint8_t>(chosen.green()),
                 static_cast<std::uint8_t>(chosen.blue())});
 }
 
-void CImportPictureDlg::EnableKindControls() {
-  const bool oneColour = m_cboKind->currentIndex() == 1;
-  m_btnColour->setEnabled(oneColour);
+void ImportPictureDialog::EnableKindControls() {
+  const bool oneColour = m_kindCombo->currentIndex() == 1;
+  m_colourButton->setEnabled(oneColour);
   // A picture with see-through parts takes its opacity from them; only one without them is
   // read by how dark (or how light) it is.
-  m_chkInvert->setEnabled(oneColour && !m_converter.Traits().transparent &&
-                          !(m_chkBackground->isEnabled() && m_chkBackground->isChecked()));
+  m_invertCheck->setEnabled(oneColour && !m_converter.Traits().transparent &&
+                            !(m_backgroundCheck->isEnabled() && m_backgroundCheck->isChecked()));
   // Dithering mixes colours: a one-colour spray has none to mix.
-  m_chkDither->setEnabled(!oneColour);
+  m_ditherCheck->setEnabled(!oneColour);
 }
 
-QSizeF CImportPictureDlg::TurnedSize() const {
+QSizeF ImportPictureDialog::TurnedSize() const {
   return m_rotation % 180 == 0 ? QSizeF(m_converter.Width(), m_converter.Height())
                                : QSizeF(m_converter.Height(), m_converter.Width());
 }
 
-void CImportPictureDlg::OnFitChosen(int index) {
+void ImportPictureDialog::OnFitChosen(int index) {
   // Whole picture and Fill start the frame anew; Custom keeps it where it is.
   if (index != 2) m_frame.Reset(TurnedSize(), Options().size, index == 1);
   m_pending->start();
 }
 
-void CImportPictureDlg::OnSizeChosen() {
-  if (m_cboFit->currentIndex() == 2)
+void ImportPictureDialog::OnSizeChosen() {
+  if (m_fitCombo->currentIndex() == 2)
     m_frame.SetSpray(Options().size);
   else
-    m_frame.Reset(TurnedSize(), Options().size, m_cboFit->currentIndex() == 1);
+    m_frame.Reset(TurnedSize(), Options().size, m_fitCombo->currentIndex() == 1);
   m_pending->start();
 }
 
-void CImportPictureDlg::FrameChanged() {
-  if (m_cboFit->currentIndex() != 2) {
-    const QSignalBlocker quiet(m_cboFit);
-    m_cboFit->setCurrentIndex(2);
+void ImportPictureDialog::FrameChanged() {
+  if (m_fitCombo->currentIndex() != 2) {
+    const QSignalBlocker quiet(m_fitCombo);
+    m_fitCombo->setCurrentIndex(2);
   }
   m_pending->start();
 }
 
-void CImportPictureDlg::OnTurn(int degrees) {
+void ImportPictureDialog::OnTurn(int degrees) {
   // The turn is of the picture as shown: mirrored, a turn to the right is one to the left of
   // the picture before its mirror.
   m_rotation = ((m_rotation + (m_mirror ? -degrees : degrees)) % 360 + 360) % 360;
   // A chosen part does not survive the turn: the whole picture is shown again.
-  if (m_cboFit->currentIndex() == 2) {
-    const QSignalBlocker quiet(m_cboFit);
-    m_cboFit->setCurrentIndex(0);
+  if (m_fitCombo->currentIndex() == 2) {
+    const QSignalBlocker quiet(m_fitCombo);
+    m_fitCombo->setCurrentIndex(0);
   }
   // The spray turns with the picture: a wide one becomes as high.
   const image::SpraySize size = Options().size;
   const auto turned =
       std::find(m_sizes.begin(), m_sizes.end(), image::SpraySize{size.height, size.width});
   if (turned != m_sizes.end()) {
-    const QSignalBlocker quiet(m_cboSize);
-    m_cboSize->setCurrentIndex(static_cast<int>(turned - m_sizes.begin()));
+    const QSignalBlocker quiet(m_sizeCombo);
+    m_sizeCombo->setCurrentIndex(static_cast<int>(turned - m_sizes.begin()));
   }
-  OnFitChosen(m_cboFit->currentIndex());
+  OnFitChosen(m_fitCombo->currentIndex());
 }
 
-void CImportPictureDlg::OnMirror() {
+void ImportPictureDialog::OnMirror() {
   m_mirror = !m_mirror;
   // Mirrored, the chosen part is the same part seen in the mirror.
   m_frame.Mirror();
   m_pending->start();
 }
 
-CSprayFrameLabel::CSprayFrameLabel(QWidget* parent) : QLabel(parent) {
+SprayFrameLabel::SprayFrameLabel(QWidget* parent) : QLabel(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::OpenHandCursor);
-  setToolTip(QStringLiteral("Drag to move the picture, the wheel or + and - to zoom it, the "
-                            "arrow keys to move it by one spray pixel"));
+  setToolTip(tr("Drag to move the picture, the wheel or + and - to zoom it, the arrow keys to "
+                "move it by one spray pixel"));
 }
 
-QPointF CSprayFrameLabel::SprayPoint(QPointF at) const {
+QPointF SprayFrameLabel::SprayPoint(QPointF at) const {
   const QSize shown = pixmap().size();
   const QPointF origin((width() - shown.width()) / 2.0, (height() - shown.height()) / 2.0);
   return (at - origin) / m_pixelSize;
 }
 
-void CSprayFrameLabel::mousePressEvent(QMouseEvent* event) {
+void SprayFrameLabel::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QLabel::mousePressEvent(event);
   setFocus(Qt::MouseFocusReason);
   m_dragging = true;
@@ -386,27 +386,27 @@ void CSprayFrameLabel::mousePressEvent(QMouseEvent* event) {
   setCursor(Qt::ClosedHandCursor);
 }
 
-void CSprayFrameLabel::mouseMoveEvent(QMouseEvent* event) {
+void SprayFrameLabel::mouseMoveEvent(QMouseEvent* event) {
   if (!m_dragging) return QLabel::mouseMoveEvent(event);
   const QPointF delta = (event->position() - m_last) / m_pixelSize;
   m_last = event->position();
   if (!delta.isNull()) emit Moved(delta.x(), delta.y());
 }
 
-void CSprayFrameLabel::mouseReleaseEvent(QMouseEvent* event) {
+void SprayFrameLabel::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !m_dragging) return QLabel::mouseReleaseEvent(event);
   m_dragging = false;
   setCursor(Qt::OpenHandCursor);
 }
 
-void CSprayFrameLabel::wheelEvent(QWheelEvent* event) {
+void SprayFrameLabel::wheelEvent(QWheelEvent* event) {
   const double steps = event->angleDelta().y() / 120.0;
   if (steps == 0) return QLabel::wheelEvent(event);
   emit Zoomed(steps, SprayPoint(event->position()));
   event->accept();
 }
 
-void CSprayFrameLabel::keyPressEvent(QKeyEvent* event) {
+void SprayFrameLabel::keyPressEvent(QKeyEvent* event) {
   const QPointF middle = SprayPoint(QPointF(width() / 2.0, height() / 2.0));
   switch (event->key()) {
   case Qt::Key_Left: emit Moved(-1, 0); break;
@@ -421,13 +421,13 @@ void CSprayFrameLabel::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
-CImportPictureDlg::~CImportPictureDlg() = default;
+ImportPictureDialog::~ImportPictureDialog() = default;
 
-image::SprayOptions CImportPictureDlg::Options() const {
+image::SprayOptions ImportPictureDialog::Options() const {
   image::SprayOptions options;
-  const int index = m_cboSize->currentIndex();
+  const int index = m_sizeCombo->currentIndex();
   if (index >= 0) options.size = m_sizes[static_cast<std::size_t>(index)];
-  const int fit = m_cboFit->currentIndex();
+  const int fit = m_fitCombo->currentIndex();
   options.fit = fit == 1   ? image::Fit::Fill
                 : fit == 2 ? image::Fit::Custom
                            : image::Fit::WholePicture;
@@ -435,25 +435,25 @@ image::SprayOptions CImportPictureDlg::Options() const {
   options.rotation = m_rotation;
   options.mirror = m_mirror;
   options.scaling =
-      m_cboScaling->currentIndex() == 1 ? image::Scaling::SharpPixels : image::Scaling::Smooth;
-  options.dither = m_chkDither->isChecked();
-  options.transparentBackground = m_chkBackground->isEnabled() && m_chkBackground->isChecked();
-  options.tolerance = m_sldTolerance->value();
+      m_scalingCombo->currentIndex() == 1 ? image::Scaling::SharpPixels : image::Scaling::Smooth;
+  options.dither = m_ditherCheck->isChecked();
+  options.transparentBackground = m_backgroundCheck->isEnabled() && m_backgroundCheck->isChecked();
+  options.tolerance = m_toleranceSlider->value();
   options.kind =
-      m_cboKind->currentIndex() == 1 ? image::SprayKind::OneColour : image::SprayKind::Colour;
+      m_kindCombo->currentIndex() == 1 ? image::SprayKind::OneColour : image::SprayKind::Colour;
   options.colour = m_oneColour;
-  options.invert = m_chkInvert->isEnabled() && m_chkInvert->isChecked();
+  options.invert = m_invertCheck->isEnabled() && m_invertCheck->isChecked();
   return options;
 }
 
-void CImportPictureDlg::UpdatePreview() {
+void ImportPictureDialog::UpdatePreview() {
   // The converter serves one thread at a time: the saved spray's conversion comes first.
   if (m_busy) return;
   image::SprayOptions options = Options();
   options.effort = image::Effort::Preview;
   const std::optional<image::SprayBitmap> spray = m_converter.Convert(options);
   if (!spray) {
-    m_actualSize->setText(QStringLiteral("Cannot show this size."));
+    m_actualSize->setText(tr("Cannot show this size."));
     m_doubleSize->clear();
     return;
   }
@@ -461,16 +461,17 @@ void CImportPictureDlg::UpdatePreview() {
   m_doubleSize->setPixmap(QPixmap::fromImage(AsTheGameDraws(*spray, 2, Wall())));
 }
 
-void CImportPictureDlg::OnSave() {
-  std::string name = m_edtName->text().trimmed().toStdString();
+void ImportPictureDialog::OnSave() {
+  std::string name = m_nameEdit->text().trimmed().toStdString();
   const bool hasFolder = name.find('/') != std::string::npos ||
                          name.find('\0') != std::string::npos ||
                          name.find(platform::kPathSeparator) != std::string::npos;
   if (name.empty() || hasFolder) {
-    m_prompts.MessageBox(this, {.text = "Please give the spray a file name without a folder.",
-                                .caption = "Import Picture",
-                                .icon = MsgIcon::Exclamation});
-    m_edtName->setFocus();
+    m_prompts.MessageBox(
+        this, {.text = tr("Please give the spray a file name without a folder.").toStdString(),
+               .caption = tr("Import Picture").toStdString(),
+               .icon = MsgIcon::Exclamation});
+    m_nameEdit->setFocus();
     return;
   }
   if (!EndsWithBmp(name)) name += ".bmp";
@@ -481,22 +482,26 @@ void CImportPictureDlg::OnSave() {
   const std::string free = platform::FreeFileName(m_folder, name);
   if (free != path) {
     if (free.empty()) {
-      m_prompts.MessageBox(this, {.text = "There is no free name for \"" + name +
-                                          "\" in the spray folder. Please choose another name.",
-                                  .caption = "Import Picture",
+      m_prompts.MessageBox(this, {.text = tr("There is no free name for \"%1\" in the spray "
+                                             "folder. Please choose another name.")
+                                              .arg(QString::fromStdString(name))
+                                              .toStdString(),
+                                  .caption = tr("Import Picture").toStdString(),
                                   .icon = MsgIcon::Exclamation});
       return;
     }
     const std::string freeName = free.substr(m_folder.size());
     const MsgAnswer answer = m_prompts.MessageBox(
-        this, {.text = "\"" + name + "\" is already in the spray folder.\nSave the spray as \"" +
-                       freeName + "\" instead?",
-               .caption = "Import Picture",
+        this, {.text = tr("\"%1\" is already in the spray folder.\nSave the spray as \"%2\" "
+                          "instead?")
+                           .arg(QString::fromStdString(name), QString::fromStdString(freeName))
+                           .toStdString(),
+               .caption = tr("Import Picture").toStdString(),
                .icon = MsgIcon::Question,
                .buttons = MsgButtons::YesNo,
                .defaultAnswer = MsgAnswer::Yes});
     if (answer != MsgAnswer::Yes) {
-      m_edtName->setFocus();
+      m_nameEdit->setFocus();
       return;
     }
     path = free;
@@ -513,9 +518,11 @@ void CImportPictureDlg::OnSave() {
   const std::error_code error = spray ? image::WriteSprayBitmap(path, *spray, image::Existing::Keep)
                                       : std::make_error_code(std::errc::not_enough_memory);
   if (error) {
-    m_prompts.MessageBox(this, {.text = "The spray could not be saved as\n" + path + "\n" +
-                                        platform::ErrorText(error),
-                                .caption = "Import Picture",
+    m_prompts.MessageBox(this, {.text = tr("The spray could not be saved as\n%1\n%2")
+                                            .arg(QString::fromStdString(path),
+                                                 QString::fromStdString(platform::ErrorText(error)))
+                                            .toStdString(),
+                                .caption = tr("Import Picture").toStdString(),
                                 .icon = MsgIcon::Stop});
     return;
   }

@@ -26,11 +26,11 @@ class IPrompts;
 
 // The larger preview: the frame the player moves the picture in (drag, arrow keys) and zooms
 // it (wheel, + and -). It only reports what the player does, in spray pixels.
-class CSprayFrameLabel : public QLabel {
+class SprayFrameLabel : public QLabel {
   Q_OBJECT
 
 public:
-  explicit CSprayFrameLabel(QWidget* parent = nullptr);
+  explicit SprayFrameLabel(QWidget* parent = nullptr);
   // How many of the label's pixels one spray pixel takes.
   void SetPixelSize(int size) { m_pixelSize = size; }
 
@@ -54,15 +54,15 @@ private:
   QPointF m_last;
 };
 
-class CImportPictureDlg : public QDialog {
+class ImportPictureDialog : public QDialog {
   Q_OBJECT
 
 public:
   // `picture` is decoded already; `pictureName` is its file name, `folder` (ending with the
   // separator) where the spray goes.
-  CImportPictureDlg(widgets::IPrompts& prompts, QImage picture, const std::string& pictureName,
-                    std::string folder, QWidget* parent = nullptr);
-  ~CImportPictureDlg() override;
+  ImportPictureDialog(widgets::IPrompts& prompts, QImage picture, const std::string& pictureName,
+                      std::string folder, QWidget* parent = nullptr);
+  ~ImportPictureDialog() override;
 
   // The spray's file name once Save has written it.
   const std::string& SavedName() const { return m_savedName; }
@@ -110,18 +110,18 @@ private:
   bool m_busy = false; // the saved spray is being converted on a worker
 
   QLabel* m_actualSize = nullptr;
-  CSprayFrameLabel* m_doubleSize = nullptr;
-  QComboBox* m_cboSize = nullptr;
-  QComboBox* m_cboFit = nullptr;
-  QComboBox* m_cboScaling = nullptr;
-  QCheckBox* m_chkDither = nullptr;
-  QComboBox* m_cboKind = nullptr;
-  QPushButton* m_btnColour = nullptr;
-  QCheckBox* m_chkInvert = nullptr;
-  QComboBox* m_cboWall = nullptr;
-  QCheckBox* m_chkBackground = nullptr;
-  QSlider* m_sldTolerance = nullptr;
-  QLineEdit* m_edtName = nullptr;
-  QPushButton* m_btnSave = nullptr;
+  SprayFrameLabel* m_doubleSize = nullptr;
+  QComboBox* m_sizeCombo = nullptr;
+  QComboBox* m_fitCombo = nullptr;
+  QComboBox* m_scalingCombo = nullptr;
+  QCheckBox* m_ditherCheck = nullptr;
+  QComboBox* m_kindCombo = nullptr;
+  QPushButton* m_colourButton = nullptr;
+  QCheckBox* m_invertCheck = nullptr;
+  QComboBox* m_wallCombo = nullptr;
+  QCheckBox* m_backgroundCheck = nullptr;
+  QSlider* m_toleranceSlider = nullptr;
+  QLineEdit* m_nameEdit = nullptr;
+  QPushButton* m_saveButton = nullptr;
   QTimer* m_pending = nullptr;
 };

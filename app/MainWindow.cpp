@@ -70,31 +70,28 @@ void GiveRoomFor(QAbstractScrollArea& list, int characters, int lines, int heade
 
 MainWindow::MainWindow(widgets::IPrompts& prompts, MainWindowOptions options)
     : QDialog(nullptr), m_prompts(prompts), m_options(std::move(options)),
-      m_hIcon(res::ProgramIcon()) {}
+      m_icon(res::ProgramIcon()) {}
 
 MainWindow::~MainWindow() {
   // A run still going on is stopped (its compile at once, else before its next renames) and
   // waited for: it must not write into the mods after the window, and the program, are gone.
-  if (m_bInstalling) {
+  if (m_installing) {
     m_stopInstall.request_stop();
     m_installWatcher.waitForFinished();
   }
   // The mod list's view outlives the table it shows, which goes with the window's members.
   if (m_modTable != nullptr) m_modTable->Detach();
-  OnDestroy();
+  // The help is no longer needed once the main window goes.
+  m_helpWindow.reset();
   // The settings are written at every ordinary end of a run, and only here.
   SaveSettings();
 }
 
-int MainWindow::DoModal() {
-  OnInitDialog();
+int MainWindow::exec() {
+  StartUp();
   // Start-up may already have ended the run (out of memory while loading the settings).
-  if (m_bEnded) return m_nEndResult;
-  show();
-  m_bRunning = true;
-  const int result = exec();
-  m_bRunning = false;
-  return result;
+  if (m_ended) return m_endResult;
+  return QDialog::exec();
 }
 
 QAction* MainWindow::AddCommand(QMenu& menu, const app::Command& command) {
@@ -110,7 +107,7 @@ QAction* MainWindow::AddCommand(QMenu& menu, const app::Command& command) {
 
 QPushButton* MainWindow::AddButton(const app::Command& command) {
   auto* button =
-      new QPushButton(QCoreApplication::translate("Commands", command.caption), m_pClient);
+      new QPushButton(QCoreApplication::translate("Commands", command.caption), m_client);
   button->setObjectName(QString::fromUtf8(command.name));
   // Not auto-default: Qt would make one of them answer Enter from every control.
   button->setAutoDefault(false);
@@ -132,8 +129,8 @@ void MainWindow::CreateControls() {
   // Pictures dropped on the window are imported as sprays.
   setAcceptDrops(true);
 
-  m_pClient = new QWidget(this);
-  m_pClient->setObjectName(QStringLiteral("client"));
+  m_client = new QWidget(this);
+  m_client->setObjectName(QStringLiteral("client"));
   auto label = [](auto* made, const char* name) {
     made->setObjectName(QString::fromUtf8(name));
     made->setTextFormat(Qt::PlainText); // ampersands and angle brackets show as they are
@@ -141,7 +138,7 @@ void MainWindow::CreateControls() {
   };
   auto list = [&](const char* name, QAbstractItemView::SelectionMode mode,
                   widgets::LinesModel*& lines, int characters, int rows) {
-    auto* view = new QListView(m_pClient);
+    auto* view = new QListView(m_client);
     view->setObjectName(QString::fromUtf8(name));
     GiveRoomFor(*view, characters, rows);
     lines = new widgets::LinesModel(view);
@@ -155,82 +152,82 @@ void MainWindow::CreateControls() {
 
   // Created in the order Tab visits them. The Open button shows only its picture; its text is
   // its tooltip.
-  m_btnOpen = AddButton(app::kOpen);
-  m_btnOpen->setToolTip(QStringLiteral("Open"));
-  m_btnOpen->setAccessibleName(QStringLiteral("Open"));
-  m_btnOpen->setIcon(QIcon(res::OpenFolderPicture()));
+  m_openButton = AddButton(app::kOpen);
+  m_openButton->setToolTip(tr("Open"));
+  m_openButton->setAccessibleName(m_openButton->toolTip());
+  m_openButton->setIcon(QIcon(res::OpenFolderPicture()));
 
   // A long folder path loses its middle on the line and shows whole as the tooltip, so the
   // line takes the room the row has rather than asking for the path's width.
-  m_stcFolderLine = label(new widgets::ElidedLabel(m_pClient), "folderLine");
-  m_stcFolderLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  m_stcFolderLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  m_folderLine = label(new widgets::ElidedLabel(m_client), "folderLine");
+  m_folderLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  m_folderLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
-  m_cboSubfolder = new QComboBox(m_pClient);
-  m_cboSubfolder->setObjectName(QStringLiteral("subfolderBox"));
-  m_cboSubfolder->setMaxVisibleItems(12);
+  m_subfolderCombo = new QComboBox(m_client);
+  m_subfolderCombo->setObjectName(QStringLiteral("subfolderBox"));
+  m_subfolderCombo->setMaxVisibleItems(12);
   // Styles that drop a box down as a popup menu ignore the count above and can cover the
   // screen with two thousand subfolders; the list form keeps to it.
-  m_cboSubfolder->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+  m_subfolderCombo->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
   // A subfolder with a long name does not widen the window: the box takes its column's width.
-  m_cboSubfolder->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  m_cboSubfolder->setMinimumContentsLength(12);
+  m_subfolderCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  m_subfolderCombo->setMinimumContentsLength(12);
 
-  m_lstSprays = list("sprayList", QAbstractItemView::SingleSelection, m_sprayLines, 40, 6);
+  m_sprayList = list("sprayList", QAbstractItemView::SingleSelection, m_sprayLines, 40, 6);
 
-  m_btnRefresh = AddButton(app::kRefresh);
-  m_btnRefresh->setEnabled(true);
+  m_refreshButton = AddButton(app::kRefresh);
+  m_refreshButton->setEnabled(true);
 
-  m_lstMods = app::CreateModTableView(m_pClient, m_mods, m_modTable);
+  m_modList = app::CreateModTableView(m_client, m_mods, m_modTable);
   m_modTable->SetSprayNameOf(
       [this](const wad::Bitmap8& texture) { return InstalledSprayName(texture); });
-  m_lstMods->setObjectName(QStringLiteral("modList"));
+  m_modList->setObjectName(QStringLiteral("modList"));
   // Four columns: room for a mod's folder, its game's name, a spray's name and what is
   // installed, each a dozen characters or more, so that the common names show whole.
-  GiveRoomFor(*m_lstMods, 64, 7, m_lstMods->header()->sizeHint().height());
+  GiveRoomFor(*m_modList, 64, 7, m_modList->header()->sizeHint().height());
 
-  m_ctlProgress = new QProgressBar(m_pClient);
-  m_ctlProgress->setObjectName(QStringLiteral("progress"));
-  m_ctlProgress->setTextVisible(false);
-  m_ctlProgress->setRange(0, 100);
-  m_ctlProgress->setValue(0);
+  m_progressBar = new QProgressBar(m_client);
+  m_progressBar->setObjectName(QStringLiteral("progress"));
+  m_progressBar->setTextVisible(false);
+  m_progressBar->setRange(0, 100);
+  m_progressBar->setValue(0);
   // A thin bar under the mod list: it shows how far a run is, with no text of its own.
-  m_ctlProgress->setMaximumHeight(std::max(6, m_ctlProgress->fontMetrics().height() * 2 / 3));
+  m_progressBar->setMaximumHeight(std::max(6, m_progressBar->fontMetrics().height() * 2 / 3));
 
   m_preview.setObjectName(QStringLiteral("preview"));
-  m_preview.setParent(m_pClient);
+  m_preview.setParent(m_client);
 
   // The info line fits its text to its width with a smaller font where it must (SetFittedText),
   // so it takes the width of the preview's column rather than widening it.
-  m_stcInfoLine = label(new QLabel(m_pClient), "infoLine");
-  m_stcInfoLine->setAlignment(Qt::AlignCenter);
-  m_stcInfoLine->setFrameStyle(QFrame::Box | QFrame::Plain);
-  m_stcInfoLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  m_infoLine = label(new QLabel(m_client), "infoLine");
+  m_infoLine->setAlignment(Qt::AlignCenter);
+  m_infoLine->setFrameStyle(QFrame::Box | QFrame::Plain);
+  m_infoLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
-  m_btnApplyToSelected = AddButton(app::kApplyToSelected);
-  m_btnClearSelected = AddButton(app::kClearSelected);
-  m_btnCreateSprays = AddButton(app::kCreateSprays);
+  m_applyToSelectedButton = AddButton(app::kApplyToSelected);
+  m_clearSelectedButton = AddButton(app::kClearSelected);
+  m_createSpraysButton = AddButton(app::kCreateSprays);
   // The run that does the work stands out as the largest button.
-  m_btnCreateSprays->setMinimumHeight(m_btnCreateSprays->sizeHint().height() * 5 / 3);
+  m_createSpraysButton->setMinimumHeight(m_createSpraysButton->sizeHint().height() * 5 / 3);
   // Cancel stands where Create Sprays stands, shown only while a run goes on.
-  m_btnCancelCreateSprays = AddButton(app::kCancelCreateSprays);
-  m_btnCancelCreateSprays->setVisible(false);
-  m_btnCancelCreateSprays->setMinimumHeight(m_btnCreateSprays->minimumHeight());
+  m_cancelCreateSpraysButton = AddButton(app::kCancelCreateSprays);
+  m_cancelCreateSpraysButton->setVisible(false);
+  m_cancelCreateSpraysButton->setMinimumHeight(m_createSpraysButton->minimumHeight());
 
   // The colour-picture warning first, then one icon per broken rule.
   const struct {
     QLabel*& icon;
     const char* name;
     QPixmap picture;
-  } icons[] = {{m_stcPaletteIcon, "paletteIcon", res::PaletteWarningPicture()},
-               {m_stcHeightIcon, "heightIcon", res::StatusIconPicture(image::SprayRule::Height)},
-               {m_stcWidthIcon, "widthIcon", res::StatusIconPicture(image::SprayRule::Width)},
-               {m_stcAreaIcon, "areaIcon", res::StatusIconPicture(image::SprayRule::Area)},
-               {m_stcBitsIcon, "bitsIcon", res::StatusIconPicture(image::SprayRule::Depth)}};
+  } icons[] = {{m_paletteIcon, "paletteIcon", res::PaletteWarningPicture()},
+               {m_heightIcon, "heightIcon", res::StatusIconPicture(image::SprayRule::Height)},
+               {m_widthIcon, "widthIcon", res::StatusIconPicture(image::SprayRule::Width)},
+               {m_areaIcon, "areaIcon", res::StatusIconPicture(image::SprayRule::Area)},
+               {m_bitsIcon, "bitsIcon", res::StatusIconPicture(image::SprayRule::Depth)}};
   auto* iconRow = new QHBoxLayout;
   iconRow->addStretch();
   for (const auto& icon : icons) {
-    icon.icon = label(new QLabel(m_pClient), icon.name);
+    icon.icon = label(new QLabel(m_client), icon.name);
     icon.icon->setAlignment(Qt::AlignCenter);
     icon.icon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     icon.icon->setPixmap(icon.picture);
@@ -248,22 +245,22 @@ void MainWindow::CreateControls() {
   // lists share the height a larger window gives, the preview takes all of it, and the two
   // columns share the width.
   auto* folderRow = new QHBoxLayout;
-  folderRow->addWidget(m_btnOpen);
-  folderRow->addWidget(m_stcFolderLine, 1);
+  folderRow->addWidget(m_openButton);
+  folderRow->addWidget(m_folderLine, 1);
 
   auto* sprayColumn = new QVBoxLayout;
-  sprayColumn->addWidget(m_cboSubfolder);
-  sprayColumn->addWidget(m_lstSprays, 1);
-  sprayColumn->addWidget(m_btnRefresh, 0, Qt::AlignHCenter);
-  sprayColumn->addWidget(m_lstMods, 1);
-  sprayColumn->addWidget(m_ctlProgress);
+  sprayColumn->addWidget(m_subfolderCombo);
+  sprayColumn->addWidget(m_sprayList, 1);
+  sprayColumn->addWidget(m_refreshButton, 0, Qt::AlignHCenter);
+  sprayColumn->addWidget(m_modList, 1);
+  sprayColumn->addWidget(m_progressBar);
 
   // The three buttons are as wide as the widest of them, centred under the preview.
   auto* buttons = new QVBoxLayout;
-  buttons->addWidget(m_btnApplyToSelected);
-  buttons->addWidget(m_btnClearSelected);
-  buttons->addWidget(m_btnCreateSprays);
-  buttons->addWidget(m_btnCancelCreateSprays);
+  buttons->addWidget(m_applyToSelectedButton);
+  buttons->addWidget(m_clearSelectedButton);
+  buttons->addWidget(m_createSpraysButton);
+  buttons->addWidget(m_cancelCreateSpraysButton);
   auto* buttonRow = new QHBoxLayout;
   buttonRow->addStretch();
   buttonRow->addLayout(buttons);
@@ -271,11 +268,11 @@ void MainWindow::CreateControls() {
 
   auto* previewColumn = new QVBoxLayout;
   previewColumn->addWidget(&m_preview, 1);
-  previewColumn->addWidget(m_stcInfoLine);
+  previewColumn->addWidget(m_infoLine);
   previewColumn->addLayout(iconRow);
   previewColumn->addLayout(buttonRow);
 
-  auto* grid = new QGridLayout(m_pClient);
+  auto* grid = new QGridLayout(m_client);
   grid->addLayout(folderRow, 0, 0, 1, 2);
   grid->addLayout(sprayColumn, 1, 0);
   grid->addLayout(previewColumn, 1, 1);
@@ -286,108 +283,109 @@ void MainWindow::CreateControls() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(m_pClient);
+  layout->addWidget(m_client);
 }
 
 void MainWindow::CreateMenu() {
-  m_pMenuBar = new QMenuBar(this);
-  QMenu* file = m_pMenuBar->addMenu(tr("&File"));
-  m_actImportPicture = AddCommand(*file, app::kImportPicture);
-  m_actPastePicture = AddCommand(*file, app::kPastePicture);
+  m_menuBar = new QMenuBar(this);
+  QMenu* file = m_menuBar->addMenu(tr("&File"));
+  m_importPictureAction = AddCommand(*file, app::kImportPicture);
+  m_pastePictureAction = AddCommand(*file, app::kPastePicture);
   file->addSeparator();
-  m_actCompileToWad = AddCommand(*file, app::kCompileToWad);
-  m_actSuggestSize = AddCommand(*file, app::kSuggestSize);
-  m_actRestoreGameSpray = AddCommand(*file, app::kRestoreGameSpray);
+  m_compileToWadAction = AddCommand(*file, app::kCompileToWad);
+  m_suggestSizeAction = AddCommand(*file, app::kSuggestSize);
+  m_restoreGameSprayAction = AddCommand(*file, app::kRestoreGameSpray);
   file->addSeparator();
-  m_actExit = AddCommand(*file, app::kExit);
+  m_exitAction = AddCommand(*file, app::kExit);
 
-  QMenu* locations = m_pMenuBar->addMenu(tr("&Locations"));
+  QMenu* locations = m_menuBar->addMenu(tr("&Locations"));
   locations->setToolTipsVisible(true); // the folders, whole
-  m_actChangeSprayFolder = AddCommand(*locations, app::kChangeSprayFolder);
+  m_changeSprayFolderAction = AddCommand(*locations, app::kChangeSprayFolder);
   locations->addSeparator();
-  m_actChangeHalfLifeFolder = AddCommand(*locations, app::kChangeHalfLifeFolder);
-  m_actHalfLifeNotInstalled = AddCommand(*locations, app::kHalfLifeNotInstalled);
+  m_changeHalfLifeFolderAction = AddCommand(*locations, app::kChangeHalfLifeFolder);
+  m_halfLifeNotInstalledAction = AddCommand(*locations, app::kHalfLifeNotInstalled);
   locations->addSeparator();
-  m_actAddRetailMod = AddCommand(*locations, app::kAddRetailMod);
-  m_actRemoveRetailMod = AddCommand(*locations, app::kRemoveRetailMod);
+  m_addRetailModAction = AddCommand(*locations, app::kAddRetailMod);
+  m_removeRetailModAction = AddCommand(*locations, app::kRemoveRetailMod);
 
-  QMenu* view = m_pMenuBar->addMenu(tr("&View"));
+  QMenu* view = m_menuBar->addMenu(tr("&View"));
   auto* zoomLevels = new QActionGroup(this);
   const app::Command* levels[] = {&app::kZoom1, &app::kZoom2, &app::kZoom3, &app::kZoom4};
-  for (int i = 0; i < CPreviewWidget::kMaxZoom; ++i) {
-    m_actZoom[i] = AddCommand(*view, *levels[i]);
-    m_actZoom[i]->setCheckable(true);
-    zoomLevels->addAction(m_actZoom[i]);
+  for (int i = 0; i < PreviewWidget::kMaxZoom; ++i) {
+    m_zoomActions[i] = AddCommand(*view, *levels[i]);
+    m_zoomActions[i]->setCheckable(true);
+    zoomLevels->addAction(m_zoomActions[i]);
   }
   view->addSeparator();
-  m_actZoomIn = AddCommand(*view, app::kZoomIn);
-  m_actZoomOut = AddCommand(*view, app::kZoomOut);
+  m_zoomInAction = AddCommand(*view, app::kZoomIn);
+  m_zoomOutAction = AddCommand(*view, app::kZoomOut);
   view->addSeparator();
   auto* walls = new QActionGroup(this);
   const app::Command* wallCommands[] = {&app::kWallCheckerboard, &app::kWallDark, &app::kWallLight};
   for (int i = 0; i < 3; ++i) {
-    m_actWall[i] = AddCommand(*view, *wallCommands[i]);
-    m_actWall[i]->setCheckable(true);
-    walls->addAction(m_actWall[i]);
-    connect(m_actWall[i], &QAction::triggered, this,
+    m_wallAction[i] = AddCommand(*view, *wallCommands[i]);
+    m_wallAction[i]->setCheckable(true);
+    walls->addAction(m_wallAction[i]);
+    connect(m_wallAction[i], &QAction::triggered, this,
             [this, i] { OnWall(static_cast<image::Wall>(i)); });
   }
-  m_actWall[0]->setChecked(true);
+  m_wallAction[0]->setChecked(true);
 
-  QMenu* help = m_pMenuBar->addMenu(tr("&Help"));
-  m_actHelpContents = AddCommand(*help, app::kHelpContents);
+  QMenu* help = m_menuBar->addMenu(tr("&Help"));
+  m_helpContentsAction = AddCommand(*help, app::kHelpContents);
   help->addSeparator();
-  m_actAbout = AddCommand(*help, app::kAbout);
-  layout()->setMenuBar(m_pMenuBar);
+  m_aboutAction = AddCommand(*help, app::kAbout);
+  layout()->setMenuBar(m_menuBar);
 }
 
 void MainWindow::ConnectCommands() {
   // Only the player's choice notifies, as with the original list controls: refilling the box
   // from the program does not.
-  connect(m_cboSubfolder, &QComboBox::activated, this, &MainWindow::OnSelchangeSubfolder);
+  connect(m_subfolderCombo, &QComboBox::activated, this, &MainWindow::OnSelchangeSubfolder);
   // A refill resets the list's model, which takes the selection away without a notification,
   // so only the player's changes arrive here.
-  connect(m_lstSprays->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+  connect(m_sprayList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &MainWindow::OnSelchangeSprayList);
-  connect(m_lstMods->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+  connect(m_modList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &MainWindow::OnSelchangeModList);
 
-  connect(m_btnOpen, &QPushButton::clicked, this, &MainWindow::OnOpen);
-  connect(m_btnRefresh, &QPushButton::clicked, this, &MainWindow::OnRefresh);
-  connect(m_btnApplyToSelected, &QPushButton::clicked, this, &MainWindow::OnApplyToSelected);
-  connect(m_btnClearSelected, &QPushButton::clicked, this, &MainWindow::OnClearSelected);
-  connect(m_btnCreateSprays, &QPushButton::clicked, this, &MainWindow::OnCreateSprays);
-  connect(m_btnCancelCreateSprays, &QPushButton::clicked, this, &MainWindow::OnCancelCreateSprays);
+  connect(m_openButton, &QPushButton::clicked, this, &MainWindow::OnOpen);
+  connect(m_refreshButton, &QPushButton::clicked, this, &MainWindow::OnRefresh);
+  connect(m_applyToSelectedButton, &QPushButton::clicked, this, &MainWindow::OnApplyToSelected);
+  connect(m_clearSelectedButton, &QPushButton::clicked, this, &MainWindow::OnClearSelected);
+  connect(m_createSpraysButton, &QPushButton::clicked, this, &MainWindow::OnCreateSprays);
+  connect(m_cancelCreateSpraysButton, &QPushButton::clicked, this,
+          &MainWindow::OnCancelCreateSprays);
   // The worker's progress and its end arrive queued, on this thread.
-  connect(&m_installWatcher, &QFutureWatcherBase::progressValueChanged, m_ctlProgress,
+  connect(&m_installWatcher, &QFutureWatcherBase::progressValueChanged, m_progressBar,
           &QProgressBar::setValue);
   connect(&m_installWatcher, &QFutureWatcherBase::finished, this,
           &MainWindow::OnCreateSpraysFinished);
 
-  connect(m_actImportPicture, &QAction::triggered, this, &MainWindow::OnImportPicture);
-  connect(m_actPastePicture, &QAction::triggered, this, &MainWindow::OnPastePicture);
-  connect(m_actCompileToWad, &QAction::triggered, this, &MainWindow::OnCompileToWad);
-  connect(m_actSuggestSize, &QAction::triggered, this, &MainWindow::OnSuggestSize);
-  connect(m_actRestoreGameSpray, &QAction::triggered, this, &MainWindow::OnRestoreGameSpray);
-  connect(m_actExit, &QAction::triggered, this, &MainWindow::OnExit);
-  connect(m_actChangeSprayFolder, &QAction::triggered, this, &MainWindow::OnChangeSprayFolder);
-  connect(m_actChangeHalfLifeFolder, &QAction::triggered, this,
+  connect(m_importPictureAction, &QAction::triggered, this, &MainWindow::OnImportPicture);
+  connect(m_pastePictureAction, &QAction::triggered, this, &MainWindow::OnPastePicture);
+  connect(m_compileToWadAction, &QAction::triggered, this, &MainWindow::OnCompileToWad);
+  connect(m_suggestSizeAction, &QAction::triggered, this, &MainWindow::OnSuggestSize);
+  connect(m_restoreGameSprayAction, &QAction::triggered, this, &MainWindow::OnRestoreGameSpray);
+  connect(m_exitAction, &QAction::triggered, this, &MainWindow::OnExit);
+  connect(m_changeSprayFolderAction, &QAction::triggered, this, &MainWindow::OnChangeSprayFolder);
+  connect(m_changeHalfLifeFolderAction, &QAction::triggered, this,
           &MainWindow::OnChangeHalfLifeFolder);
-  connect(m_actHalfLifeNotInstalled, &QAction::triggered, this,
+  connect(m_halfLifeNotInstalledAction, &QAction::triggered, this,
           &MainWindow::OnHalfLifeNotInstalled);
-  connect(m_actAddRetailMod, &QAction::triggered, this, &MainWindow::OnAddRetailMod);
-  connect(m_actRemoveRetailMod, &QAction::triggered, this, &MainWindow::OnRemoveRetailMod);
-  for (int i = 0; i < CPreviewWidget::kMaxZoom; ++i)
-    connect(m_actZoom[i], &QAction::triggered, this, [this, i] { OnZoom(i + 1); });
-  connect(m_actZoomIn, &QAction::triggered, this, [this] { OnZoom(m_preview.Zoom() + 1); });
-  connect(m_actZoomOut, &QAction::triggered, this, [this] { OnZoom(m_preview.Zoom() - 1); });
-  connect(&m_preview, &CPreviewWidget::ZoomRequested, this,
+  connect(m_addRetailModAction, &QAction::triggered, this, &MainWindow::OnAddRetailMod);
+  connect(m_removeRetailModAction, &QAction::triggered, this, &MainWindow::OnRemoveRetailMod);
+  for (int i = 0; i < PreviewWidget::kMaxZoom; ++i)
+    connect(m_zoomActions[i], &QAction::triggered, this, [this, i] { OnZoom(i + 1); });
+  connect(m_zoomInAction, &QAction::triggered, this, [this] { OnZoom(m_preview.Zoom() + 1); });
+  connect(m_zoomOutAction, &QAction::triggered, this, [this] { OnZoom(m_preview.Zoom() - 1); });
+  connect(&m_preview, &PreviewWidget::ZoomRequested, this,
           [this](int step) { OnZoom(m_preview.Zoom() + step); });
-  connect(m_actHelpContents, &QAction::triggered, this, &MainWindow::OnHelpContents);
-  connect(m_actAbout, &QAction::triggered, this, &MainWindow::OnAbout);
+  connect(m_helpContentsAction, &QAction::triggered, this, &MainWindow::OnHelpContents);
+  connect(m_aboutAction, &QAction::triggered, this, &MainWindow::OnAbout);
 }
 
-bool MainWindow::OnInitDialog() {
+bool MainWindow::StartUp() {
   // 1. The controls and the menu: from here on the window's controls exist.
   CreateControls();
   CreateMenu();
@@ -403,7 +401,7 @@ bool MainWindow::OnInitDialog() {
 
   // 2. The window's big and small icon. Qt gives the program no system menu to extend, so
   //    the Help menu's About entry is the way to the About box.
-  setWindowIcon(m_hIcon);
+  setWindowIcon(m_icon);
 
   // 3. The program folder, and the temporaries an interrupted compile left behind there.
   m_programFolder =
@@ -412,16 +410,19 @@ bool MainWindow::OnInitDialog() {
 
   // 4. The stored settings, with the first-run notice when there are none.
   if (!LoadSettings()) {
-    Message({.text = "Thank you for using ZAVEX!\nBefore the first use, you must set up your paths "
-                     "in the \"Locations\" menu.\nSee the ZAVEX documentation for help.",
-             .caption = "No Stored Settings Detected",
+    Message({.text = tr("Thank you for using ZAVEX!\nBefore the first use, you must set up your "
+                        "paths in the \"Locations\" menu.\nSee the ZAVEX documentation for help.")
+                         .toStdString(),
+             .caption = tr("No Stored Settings Detected").toStdString(),
              .icon = MsgIcon::Information});
     // A player who starts from Steam's own Half-Life need not hunt for its folder.
-    if (m_mods.HalfLifeFolder().empty() && !m_bEnded) {
+    if (m_mods.HalfLifeFolder().empty() && !m_ended) {
       if (const std::optional<std::string> found = FindHalfLife()) {
         const MsgAnswer answer =
-            Message({.text = "Zavex found Half-Life in:\n" + *found + "\n\nUse this folder?",
-                     .caption = "Half-Life Found",
+            Message({.text = tr("Zavex found Half-Life in:\n%1\n\nUse this folder?")
+                                 .arg(QString::fromStdString(*found))
+                                 .toStdString(),
+                     .caption = tr("Half-Life Found").toStdString(),
                      .icon = MsgIcon::Question,
                      .buttons = widgets::MsgButtons::YesNo,
                      .defaultAnswer = MsgAnswer::Yes});
@@ -455,22 +456,17 @@ bool MainWindow::OnInitDialog() {
   return true;
 }
 
-void MainWindow::EndDialog(int nResult) {
-  m_bEnded = true;
-  m_nEndResult = nResult;
-  if (m_bRunning) QDialog::done(nResult);
-}
-
-void MainWindow::done(int nResult) {
-  // Every way out of the window (Esc, the close box, Exit) ends the modal run the same way; a
-  // Create Sprays run is cancelled first, and what it did is told.
-  if (m_bInstalling) {
+void MainWindow::done(int result) {
+  // Every way out of the window (Esc, the close box, Exit, a fatal error) ends the modal run the
+  // same way; a Create Sprays run is cancelled first, and what it did is told. Called during
+  // start-up, before the modal loop, it leaves exec() nothing to run.
+  if (m_installing) {
     OnCancelCreateSprays();
     WaitForCreateSprays();
   }
-  m_bEnded = true;
-  m_nEndResult = nResult;
-  QDialog::done(nResult);
+  m_ended = true;
+  m_endResult = result;
+  QDialog::done(result);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -490,7 +486,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
   }
   // While sprays are installed Esc is Cancel: a player pressing it means to stop the run, not
   // to lose the window.
-  if (event->key() == Qt::Key_Escape && m_bInstalling) {
+  if (event->key() == Qt::Key_Escape && m_installing) {
     OnCancelCreateSprays();
     event->accept();
     return;
@@ -507,7 +503,7 @@ bool MainWindow::LoadSettings() {
   m_collection.SetFolder(std::move(loaded.settings.sprayFolder));
   m_mods = mods::ModTable(std::move(loaded.settings.halfLifeFolder),
                           std::move(loaded.settings.retailMods));
-  m_bKeepStoredSettings = loaded.keepFile;
+  m_keepStoredSettings = loaded.keepFile;
   OnWall(image::WallNamed(loaded.settings.previewBackground).value_or(image::Wall::Checkerboard));
   bool found = true;
   for (const settings::LoadNotice notice : loaded.notices) {
@@ -517,19 +513,21 @@ bool MainWindow::LoadSettings() {
     case settings::LoadNotice::Damaged:
       Message({.text = settings::DescribeDamage(loaded.damage,
                                                 m_programFolder + settings::kSettingsFileName),
-               .caption = "Damaged Settings",
+               .caption = tr("Damaged Settings").toStdString(),
                .icon = MsgIcon::Exclamation});
       break;
     case settings::LoadNotice::SprayFolderGone:
-      Message({.text = "The stored spray folder path does not exist. Please set your spray "
-                       "folder location.",
-               .caption = "Path Not Found",
+      Message({.text = tr("The stored spray folder path does not exist. Please set your spray "
+                          "folder location.")
+                           .toStdString(),
+               .caption = tr("Path Not Found").toStdString(),
                .icon = MsgIcon::Exclamation});
       break;
     case settings::LoadNotice::HalfLifeFolderGone:
-      Message({.text = "The stored Half-Life folder path does not exist. Please set your "
-                       "Half-Life folder location.",
-               .caption = "Path Not Found",
+      Message({.text = tr("The stored Half-Life folder path does not exist. Please set your "
+                          "Half-Life folder location.")
+                           .toStdString(),
+               .caption = tr("Path Not Found").toStdString(),
                .icon = MsgIcon::Exclamation});
       break;
     }
@@ -538,7 +536,7 @@ bool MainWindow::LoadSettings() {
 }
 
 bool MainWindow::SaveSettings() {
-  if (m_bKeepStoredSettings || m_programFolder.empty()) return true;
+  if (m_keepStoredSettings || m_programFolder.empty()) return true;
   const std::string path = m_programFolder + settings::kSettingsFileName;
   const std::error_code error = settings::Save(path, {.sprayFolder = m_collection.Folder(),
                                                       .halfLifeFolder = m_mods.HalfLifeFolder(),
@@ -547,10 +545,12 @@ bool MainWindow::SaveSettings() {
   // A read-only settings file is the player's way of keeping the settings as they are; any
   // other failure loses this run's changes, and the player must hear of it and why.
   if (error && !KeptOnPurpose(path)) {
-    Message(
-        {.text = "The settings could not be saved to\n" + path + "\n" + platform::ErrorText(error),
-         .caption = "Settings Not Saved",
-         .icon = MsgIcon::Exclamation});
+    Message({.text = tr("The settings could not be saved to\n%1\n%2")
+                         .arg(QString::fromStdString(path),
+                              QString::fromStdString(platform::ErrorText(error)))
+                         .toStdString(),
+             .caption = tr("Settings Not Saved").toStdString(),
+             .icon = MsgIcon::Exclamation});
     return false;
   }
   return true;
@@ -561,77 +561,77 @@ MsgAnswer MainWindow::Message(const MessageRequest& request) {
 }
 
 void MainWindow::ShowOutOfMemory() {
-  Message({.text = "Out of memory.\nApplication must terminate.",
-           .caption = "Cannot Allocate Memory",
+  Message({.text = tr("Out of memory.\nApplication must terminate.").toStdString(),
+           .caption = tr("Cannot Allocate Memory").toStdString(),
            .icon = MsgIcon::Stop});
-  EndDialog(0);
+  done(0);
 }
 
 void MainWindow::HideStatusIcons() {
-  for (QLabel* icon :
-       {m_stcHeightIcon, m_stcWidthIcon, m_stcBitsIcon, m_stcAreaIcon, m_stcPaletteIcon}) {
+  for (QLabel* icon : {m_heightIcon, m_widthIcon, m_bitsIcon, m_areaIcon, m_paletteIcon}) {
     icon->setVisible(false);
     icon->setEnabled(false);
   }
 }
 
 std::vector<std::size_t> MainWindow::SelectedModRows() const {
-  return widgets::SelectedRows(*m_lstMods);
+  return widgets::SelectedRows(*m_modList);
 }
 
 void MainWindow::UpdateCommandStates() {
-  if (m_pClient == nullptr) return;
+  if (m_client == nullptr) return;
   const std::vector<std::size_t> rows = SelectedModRows();
   // A long folder loses its middle in the menu, which would otherwise run off the screen; the
   // entry's tooltip has it whole.
-  const QFont menuFont = m_actChangeSprayFolder->font();
+  const QFont menuFont = m_changeSprayFolderAction->font();
   const int room = screen() ? screen()->availableGeometry().width() / 2 : 600;
   const auto shown = [&](ShownFolder& known, const std::string& folder) -> const std::string& {
     return known.For(menuFont, room, folder);
   };
-  m_actChangeSprayFolder->setToolTip(QString::fromStdString(m_collection.Folder()));
+  m_changeSprayFolderAction->setToolTip(QString::fromStdString(m_collection.Folder()));
   const std::string& halfLifeFolder = m_mods.HalfLifeFolder();
-  m_actChangeHalfLifeFolder->setToolTip(QString::fromStdString(halfLifeFolder));
+  m_changeHalfLifeFolderAction->setToolTip(QString::fromStdString(halfLifeFolder));
   m_states = app::Compute({.sprayFolder = m_collection.Folder(),
                            .halfLifeFolder = halfLifeFolder,
                            .sprayFolderShown = shown(m_sprayFolderShown, m_collection.Folder()),
                            .halfLifeFolderShown = shown(m_halfLifeFolderShown, halfLifeFolder),
                            .hasRetailMods = !m_mods.RetailMods().empty(),
-                           .spraySelected = m_lstSprays->selectionModel()->hasSelection(),
+                           .spraySelected = m_sprayList->selectionModel()->hasSelection(),
                            .sprayValid = m_spray.valid,
                            .sizeValid = m_spray.sizeValid,
                            .modsSelected = static_cast<int>(rows.size()),
                            .selectedAssigned = m_mods.AnyAssigned(rows),
                            .anyAssigned = m_mods.AnyAssigned(),
                            .zoom = m_preview.Zoom(),
-                           .maxZoom = CPreviewWidget::kMaxZoom,
-                           .installing = m_bInstalling});
-  m_btnOpen->setEnabled(m_states.open);
-  m_btnRefresh->setEnabled(m_states.refresh);
-  m_actChangeSprayFolder->setEnabled(m_states.changeFolders);
-  m_actChangeHalfLifeFolder->setEnabled(m_states.changeFolders);
-  m_actAddRetailMod->setEnabled(m_states.addRetailMod);
+                           .maxZoom = PreviewWidget::kMaxZoom,
+                           .installing = m_installing});
+  m_openButton->setEnabled(m_states.open);
+  m_refreshButton->setEnabled(m_states.refresh);
+  m_changeSprayFolderAction->setEnabled(m_states.changeFolders);
+  m_changeHalfLifeFolderAction->setEnabled(m_states.changeFolders);
+  m_addRetailModAction->setEnabled(m_states.addRetailMod);
   // Cancel takes Create Sprays' place, and the focus with it when Create Sprays had it.
-  const bool focusOnCreate = m_btnCreateSprays->hasFocus() || m_btnCancelCreateSprays->hasFocus();
-  m_btnCreateSprays->setVisible(!m_states.cancelCreateSprays);
-  m_btnCancelCreateSprays->setVisible(m_states.cancelCreateSprays);
-  m_btnCancelCreateSprays->setEnabled(m_states.cancelCreateSprays);
+  const bool focusOnCreate =
+      m_createSpraysButton->hasFocus() || m_cancelCreateSpraysButton->hasFocus();
+  m_createSpraysButton->setVisible(!m_states.cancelCreateSprays);
+  m_cancelCreateSpraysButton->setVisible(m_states.cancelCreateSprays);
+  m_cancelCreateSpraysButton->setEnabled(m_states.cancelCreateSprays);
   if (focusOnCreate)
-    (m_states.cancelCreateSprays ? m_btnCancelCreateSprays : m_btnCreateSprays)->setFocus();
-  m_btnApplyToSelected->setEnabled(m_states.applyToSelected);
-  m_btnClearSelected->setEnabled(m_states.clearSelected);
-  m_btnCreateSprays->setEnabled(m_states.createSprays);
-  m_actCompileToWad->setEnabled(m_states.compileToWad);
-  m_actSuggestSize->setEnabled(m_states.suggestSize);
-  m_actRestoreGameSpray->setEnabled(m_states.restoreGameSpray);
-  m_actHalfLifeNotInstalled->setEnabled(m_states.halfLifeNotInstalled);
-  m_actRemoveRetailMod->setEnabled(m_states.removeRetailMod);
-  m_actZoomIn->setEnabled(m_states.zoomIn);
-  m_actZoomOut->setEnabled(m_states.zoomOut);
-  for (int i = 0; i < CPreviewWidget::kMaxZoom; ++i)
-    m_actZoom[i]->setChecked(m_states.zoomChecked == i + 1);
-  m_actChangeSprayFolder->setText(QString::fromStdString(m_states.changeSprayFolderText));
-  m_actChangeHalfLifeFolder->setText(QString::fromStdString(m_states.changeHalfLifeFolderText));
+    (m_states.cancelCreateSprays ? m_cancelCreateSpraysButton : m_createSpraysButton)->setFocus();
+  m_applyToSelectedButton->setEnabled(m_states.applyToSelected);
+  m_clearSelectedButton->setEnabled(m_states.clearSelected);
+  m_createSpraysButton->setEnabled(m_states.createSprays);
+  m_compileToWadAction->setEnabled(m_states.compileToWad);
+  m_suggestSizeAction->setEnabled(m_states.suggestSize);
+  m_restoreGameSprayAction->setEnabled(m_states.restoreGameSpray);
+  m_halfLifeNotInstalledAction->setEnabled(m_states.halfLifeNotInstalled);
+  m_removeRetailModAction->setEnabled(m_states.removeRetailMod);
+  m_zoomInAction->setEnabled(m_states.zoomIn);
+  m_zoomOutAction->setEnabled(m_states.zoomOut);
+  for (int i = 0; i < PreviewWidget::kMaxZoom; ++i)
+    m_zoomActions[i]->setChecked(m_states.zoomChecked == i + 1);
+  m_changeSprayFolderAction->setText(QString::fromStdString(m_states.changeSprayFolderText));
+  m_changeHalfLifeFolderAction->setText(QString::fromStdString(m_states.changeHalfLifeFolderText));
 }
 
 const std::string& MainWindow::ShownFolder::For(const QFont& font, int room,
@@ -679,7 +679,7 @@ std::string MainWindow::PreviewBackgroundKey() const {
 
 void MainWindow::OnWall(image::Wall wall) {
   m_preview.SetWall(wall);
-  m_actWall[static_cast<int>(wall)]->setChecked(true);
+  m_wallAction[static_cast<int>(wall)]->setChecked(true);
 }
 
 void MainWindow::OnZoom(int zoom) {
@@ -688,5 +688,5 @@ void MainWindow::OnZoom(int zoom) {
 }
 
 void MainWindow::OnExit() {
-  EndDialog(0);
+  done(0);
 }

@@ -31,7 +31,7 @@ class QMenu;
 class QMenuBar;
 class QProgressBar;
 class QPushButton;
-class CHelpWindow;
+class HelpWindow;
 
 namespace app {
 struct Command;
@@ -79,13 +79,16 @@ public:
   explicit MainWindow(widgets::IPrompts& prompts, MainWindowOptions options = {});
   ~MainWindow() override;
 
-  // Start-up, then the modal run; returns the result the run ended with.
-  int DoModal();
+  // Start-up, then the modal run; returns the result the run ended with. Start-up runs before
+  // the window is shown, not from its show event: its messages come before the window, and it
+  // may end the run before there is anything to show (out of memory while loading the settings).
+  int exec() override;
   // The start-up steps; public so window tests can start the window without a modal loop.
-  bool OnInitDialog();
-  // Ends the modal run with `nResult`; during start-up, the run ends as soon as start-up returns.
-  void EndDialog(int nResult);
-  bool IsEnded() const { return m_bEnded; }
+  bool StartUp();
+  // Ends the modal run with `result`: every way out (Esc, the close box, Exit, a fatal error)
+  // comes here. During start-up the run ends as soon as start-up returns.
+  void done(int result) override;
+  bool IsEnded() const { return m_ended; }
 
   // What the window holds, for reading.
   const collection::SprayCollection& Collection() const { return m_collection; }
@@ -93,14 +96,43 @@ public:
   const std::vector<mods::RetailMod>& RetailMods() const { return m_mods.RetailMods(); }
   const std::string& HalfLifeFolder() const { return m_mods.HalfLifeFolder(); }
   const SelectedSpray& Spray() const { return m_spray; }
-  CPreviewWidget& Preview() { return m_preview; }
-  CHelpWindow* HelpWindow() const { return m_pHelpWindow.get(); }
-  QMenuBar* MenuBar() const { return m_pMenuBar; }
+  PreviewWidget& Preview() { return m_preview; }
+  HelpWindow* Help() const { return m_helpWindow.get(); }
+  QMenuBar* MenuBar() const { return m_menuBar; }
 
   // Stored settings
   bool LoadSettings();
   bool SaveSettings();
+  void DeleteLeftoverTempFiles();
 
+  // Spray checks and suggested size
+  bool CheckSprayBitmap(const image::SprayPicture& picture);
+  // The games of the engine running now, whose spray changes only when they start again.
+  std::vector<std::string> RunningGames() const;
+
+  // Mods: where the games are.
+  // A Steam install of Half-Life, looked for in the player's home folder.
+  std::optional<std::string> FindHalfLife() const;
+  // The mods of the other Steam games of the engine, looked for in the player's home folder.
+  std::vector<platform::OtherGameMod> FindOtherGameMods() const;
+  // Where the pickers of a game's folder open: Steam's games folder, when Steam is here.
+  std::string SteamGamesFolder() const;
+
+  // Installing sprays. Create Sprays runs on a worker: the window goes on answering, the bar
+  // follows the run, and Cancel stops it before the next mod's files are renamed.
+  bool IsCreatingSprays() const { return m_installing; }
+  // Waits for a run of Create Sprays to end and tells its outcome; returns at once without one.
+  void WaitForCreateSprays();
+  // Any picture made into a spray of the collection: chosen in the open dialog, or dropped on
+  // the window. Each one gets the Import Picture dialog; the last one saved is selected.
+  void ImportPictures(const std::vector<std::string>& paths);
+
+  // Applies the command states to every button and menu entry; called after every change.
+  void UpdateCommandStates();
+
+public slots:
+  // The handlers, named after the operations they carry out; the commands, lists and boxes are
+  // connected to them.
   // Spray collection
   void ShowSprayFolder();
   void FillSubfolderBox();
@@ -112,9 +144,6 @@ public:
 
   // Spray checks and suggested size
   void OnSelchangeSprayList();
-  bool CheckSprayBitmap(const image::SprayPicture& picture);
-  // The games of the engine running now, whose spray changes only when they start again.
-  std::vector<std::string> RunningGames() const;
   void OnSuggestSize();
 
   // Mods and assignments
@@ -123,32 +152,18 @@ public:
   void OnApplyToSelected();
   void OnClearSelected();
   void OnChangeHalfLifeFolder();
-  // A Steam install of Half-Life, looked for in the player's home folder.
-  std::optional<std::string> FindHalfLife() const;
-  // The mods of the other Steam games of the engine, looked for in the player's home folder.
-  std::vector<platform::OtherGameMod> FindOtherGameMods() const;
-  // Where the pickers of a game's folder open: Steam's games folder, when Steam is here.
-  std::string SteamGamesFolder() const;
   void OnHalfLifeNotInstalled();
   void OnAddRetailMod();
   void OnRemoveRetailMod();
 
-  // Installing sprays. Create Sprays runs on a worker: the window goes on answering, the bar
-  // follows the run, and Cancel stops it before the next mod's files are renamed.
+  // Installing sprays
   void OnCreateSprays();
   void OnCancelCreateSprays();
-  bool IsCreatingSprays() const { return m_bInstalling; }
-  // Waits for a run of Create Sprays to end and tells its outcome; returns at once without one.
-  void WaitForCreateSprays();
   void OnCompileToWad();
-  // Any picture made into a spray of the collection: chosen in the open dialog, or dropped on
-  // the window. Each one gets the Import Picture dialog; the last one saved is selected.
   void OnImportPicture();
-  void ImportPictures(const std::vector<std::string>& paths);
   // File > Paste Picture: the clipboard's picture, or the picture files (or folders) it names.
   void OnPastePicture();
   void OnRestoreGameSpray();
-  void DeleteLeftoverTempFiles();
 
   // The preview's zoom: 1 to 4, kept while the player moves through the list.
   void OnZoom(int zoom);
@@ -157,15 +172,10 @@ public:
   void OnAbout();
   void OnHelpContents();
   void OnExit();
-  void OnDestroy();
-
-  // Applies the command states to every button and menu entry; called after every change.
-  void UpdateCommandStates();
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void done(int nResult) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
@@ -215,55 +225,54 @@ private:
   SelectedSpray m_spray;
   app::CommandStates m_states;
   std::string m_programFolder;
-  bool m_bKeepStoredSettings = false; // the stored retail mods could not be read: leave the file
+  bool m_keepStoredSettings = false; // the stored retail mods could not be read: leave the file
 
   // How the window reaches the player and the host.
   widgets::IPrompts& m_prompts;
   MainWindowOptions m_options;
-  bool m_bRunning = false; // inside the modal loop
-  bool m_bEnded = false;   // EndDialog was called
-  int m_nEndResult = 0;
-  QIcon m_hIcon;
+  bool m_ended = false; // done() was called
+  int m_endResult = 0;
+  QIcon m_icon;
 
   // The controls, in tab order.
-  QWidget* m_pClient = nullptr; // the client area: the folder row over the two columns
-  QMenuBar* m_pMenuBar = nullptr;
-  QPushButton* m_btnOpen = nullptr;
-  widgets::ElidedLabel* m_stcFolderLine = nullptr;
-  QComboBox* m_cboSubfolder = nullptr;
-  QListView* m_lstSprays = nullptr;
+  QWidget* m_client = nullptr; // the client area: the folder row over the two columns
+  QMenuBar* m_menuBar = nullptr;
+  QPushButton* m_openButton = nullptr;
+  widgets::ElidedLabel* m_folderLine = nullptr;
+  QComboBox* m_subfolderCombo = nullptr;
+  QListView* m_sprayList = nullptr;
   widgets::LinesModel* m_sprayLines = nullptr;
-  QPushButton* m_btnRefresh = nullptr;
-  QTreeView* m_lstMods = nullptr;
+  QPushButton* m_refreshButton = nullptr;
+  QTreeView* m_modList = nullptr;
   app::ModTableModel* m_modTable = nullptr;
-  QProgressBar* m_ctlProgress = nullptr;
-  CPreviewWidget m_preview;
-  QLabel* m_stcInfoLine = nullptr;
-  QPushButton* m_btnApplyToSelected = nullptr;
-  QPushButton* m_btnClearSelected = nullptr;
-  QPushButton* m_btnCreateSprays = nullptr;
-  QPushButton* m_btnCancelCreateSprays = nullptr;
-  QLabel* m_stcHeightIcon = nullptr;
-  QLabel* m_stcWidthIcon = nullptr;
-  QLabel* m_stcAreaIcon = nullptr;
-  QLabel* m_stcBitsIcon = nullptr;
-  QLabel* m_stcPaletteIcon = nullptr; // warns of a colour picture the game draws in one colour
+  QProgressBar* m_progressBar = nullptr;
+  PreviewWidget m_preview;
+  QLabel* m_infoLine = nullptr;
+  QPushButton* m_applyToSelectedButton = nullptr;
+  QPushButton* m_clearSelectedButton = nullptr;
+  QPushButton* m_createSpraysButton = nullptr;
+  QPushButton* m_cancelCreateSpraysButton = nullptr;
+  QLabel* m_heightIcon = nullptr;
+  QLabel* m_widthIcon = nullptr;
+  QLabel* m_areaIcon = nullptr;
+  QLabel* m_bitsIcon = nullptr;
+  QLabel* m_paletteIcon = nullptr; // warns of a colour picture the game draws in one colour
   // The menu entries.
-  QAction* m_actImportPicture = nullptr;
-  QAction* m_actPastePicture = nullptr;
-  QAction* m_actCompileToWad = nullptr;
-  QAction* m_actSuggestSize = nullptr;
-  QAction* m_actRestoreGameSpray = nullptr;
-  QAction* m_actExit = nullptr;
-  QAction* m_actChangeSprayFolder = nullptr;
-  QAction* m_actChangeHalfLifeFolder = nullptr;
-  QAction* m_actHalfLifeNotInstalled = nullptr;
-  QAction* m_actAddRetailMod = nullptr;
-  QAction* m_actRemoveRetailMod = nullptr;
-  QAction* m_actZoom[CPreviewWidget::kMaxZoom] = {};
-  QAction* m_actZoomIn = nullptr;
-  QAction* m_actZoomOut = nullptr;
-  QAction* m_actWall[3] = {}; // checkerboard, dark wall, light wall
+  QAction* m_importPictureAction = nullptr;
+  QAction* m_pastePictureAction = nullptr;
+  QAction* m_compileToWadAction = nullptr;
+  QAction* m_suggestSizeAction = nullptr;
+  QAction* m_restoreGameSprayAction = nullptr;
+  QAction* m_exitAction = nullptr;
+  QAction* m_changeSprayFolderAction = nullptr;
+  QAction* m_changeHalfLifeFolderAction = nullptr;
+  QAction* m_halfLifeNotInstalledAction = nullptr;
+  QAction* m_addRetailModAction = nullptr;
+  QAction* m_removeRetailModAction = nullptr;
+  QAction* m_zoomActions[PreviewWidget::kMaxZoom] = {};
+  QAction* m_zoomInAction = nullptr;
+  QAction* m_zoomOutAction = nullptr;
+  QAction* m_wallAction[3] = {}; // checkerboard, dark wall, light wall
   void OnWall(image::Wall wall);
   // One picture through the Import Picture dialog; the name of the spray saved, or empty.
   std::string ImportOnePicture(QImage picture, const std::string& pictureName);
@@ -271,13 +280,13 @@ private:
   std::string ImportFolderPictures(const std::vector<std::string>& pictures);
   void SelectImportedSpray(const std::string& name);
   std::string PreviewBackgroundKey() const;
-  QAction* m_actHelpContents = nullptr;
-  QAction* m_actAbout = nullptr;
-  std::unique_ptr<CHelpWindow> m_pHelpWindow;
+  QAction* m_helpContentsAction = nullptr;
+  QAction* m_aboutAction = nullptr;
+  std::unique_ptr<HelpWindow> m_helpWindow;
 
   // The Create Sprays run on its worker: its outcome, and the stop Cancel asks for, whose state
   // the worker shares so that it outlives neither; a compile that runs ends at once.
-  bool m_bInstalling = false;
+  bool m_installing = false;
   QFutureWatcher<spraybuild::InstallReport> m_installWatcher;
   std::stop_source m_stopInstall;
 };

@@ -2,7 +2,7 @@
 // the About and help commands.
 #include "app/MainWindow.h"
 
-#include "app/AboutDlg.h"
+#include "app/AboutDialog.h"
 #include "app/HelpWindow.h"
 #include "image/SprayRules.h"
 #include "platform/Errors.h"
@@ -29,12 +29,12 @@ constexpr const char* kHelpFileName = "Zavex.html";
 
 // The wait cursor while Compile To Wad's tool runs: the window does not answer then, and
 // should look it.
-class CWaitCursor {
+class WaitCursor {
 public:
-  CWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~CWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-  CWaitCursor(const CWaitCursor&) = delete;
-  CWaitCursor& operator=(const CWaitCursor&) = delete;
+  WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
 } // namespace
@@ -44,24 +44,25 @@ spraybuild::SprayInstaller MainWindow::Installer() const {
 }
 
 void MainWindow::ShowBuildFailure(const spraybuild::BuildFailure& failure) {
-  Message(
-      {.text = spraybuild::DescribeFailure(failure), .caption = "Error", .icon = MsgIcon::Stop});
+  Message({.text = spraybuild::DescribeFailure(failure),
+           .caption = tr("Error").toStdString(),
+           .icon = MsgIcon::Stop});
   // The run this compile belonged to has ended; a bar left half-way would say otherwise.
-  m_ctlProgress->setValue(0);
+  m_progressBar->setValue(0);
 }
 
 void MainWindow::OnCreateSprays() {
-  if (m_bInstalling) return;
+  if (m_installing) return;
   const int n = static_cast<int>(m_mods.size());
   // A range of 0 to 0 turns the bar into an endless busy animation; with no mods it simply
   // stays empty.
-  m_ctlProgress->setRange(0, std::max(n, 1));
-  m_ctlProgress->setValue(0);
+  m_progressBar->setRange(0, std::max(n, 1));
+  m_progressBar->setValue(0);
 
   // The worker has its own copies of the installer and the mod lines, and shares only the
   // stop's state; the window's models stay the GUI thread's, and the commands that would change
   // them wait until the run is over.
-  m_bInstalling = true;
+  m_installing = true;
   m_stopInstall = std::stop_source();
   UpdateCommandStates();
   m_installWatcher.setFuture(QtConcurrent::run([installer = Installer(), entries = m_mods.Entries(),
@@ -78,19 +79,19 @@ void MainWindow::OnCreateSprays() {
 }
 
 void MainWindow::OnCancelCreateSprays() {
-  if (m_bInstalling) m_stopInstall.request_stop();
+  if (m_installing) m_stopInstall.request_stop();
 }
 
 void MainWindow::WaitForCreateSprays() {
-  if (!m_bInstalling) return;
+  if (!m_installing) return;
   m_installWatcher.waitForFinished();
   OnCreateSpraysFinished();
 }
 
 void MainWindow::OnCreateSpraysFinished() {
   // Told once: a wait may have told it before the watcher's own notice arrives.
-  if (!m_bInstalling) return;
-  m_bInstalling = false;
+  if (!m_installing) return;
+  m_installing = false;
   const QFuture<spraybuild::InstallReport> future = m_installWatcher.future();
   const bool hasReport = future.resultCount() > 0;
   spraybuild::InstallReport report;
@@ -98,7 +99,7 @@ void MainWindow::OnCreateSpraysFinished() {
   UpdateCommandStates();
   if (!hasReport) {
     // The worker gave no report: it ran out of memory on the way.
-    m_ctlProgress->setValue(0);
+    m_progressBar->setValue(0);
     ShowOutOfMemory();
     return;
   }
@@ -109,7 +110,7 @@ void MainWindow::OnCreateSpraysFinished() {
   const auto reportFailures = [&] {
     if (report.failures.empty()) return;
     Message({.text = spraybuild::DescribeFileFailures(report.failures),
-             .caption = "Error",
+             .caption = tr("Error").toStdString(),
              .icon = MsgIcon::Stop});
   };
   if (report.stoppedBy) {
@@ -120,18 +121,26 @@ void MainWindow::OnCreateSpraysFinished() {
   if (!report.failures.empty()) {
     reportFailures();
   } else if (report.cancelled) {
-    Message({.text = "Create Sprays was cancelled. " + std::to_string(report.modsInstalled) +
-                     (report.modsInstalled == 1 ? " mod has" : " mods have") +
-                     " the new spray; every other mod keeps its old spray files.",
-             .caption = "Create Sprays",
+    // Two English texts, for one mod and for more; each language has its own forms for both.
+    const int installed = static_cast<int>(report.modsInstalled);
+    const QString cancelled =
+        installed == 1 ? tr("Create Sprays was cancelled. %n mod has the new spray; every other "
+                            "mod keeps its old spray files.",
+                            nullptr, installed)
+                       : tr("Create Sprays was cancelled. %n mods have the new spray; every other "
+                            "mod keeps its old spray files.",
+                            nullptr, installed);
+    Message({.text = cancelled.toStdString(),
+             .caption = tr("Create Sprays").toStdString(),
              .icon = MsgIcon::Information});
   } else {
     // A game that runs read its spray when it started: say so, or the player thinks it failed.
-    Message({.text = "Spray(s) created!" + spraybuild::RunningGameLines(RunningGames()),
-             .caption = "Success",
+    Message({.text = tr("Spray(s) created!").toStdString() +
+                     spraybuild::RunningGameLines(RunningGames()),
+             .caption = tr("Success").toStdString(),
              .icon = MsgIcon::Information});
   }
-  m_ctlProgress->setValue(0);
+  m_progressBar->setValue(0);
 }
 
 std::vector<std::string> MainWindow::RunningGames() const {
@@ -143,8 +152,8 @@ void MainWindow::OnRestoreGameSpray() {
   const std::vector<std::size_t> rows = SelectedModRows();
   if (rows.empty()) return;
   const widgets::MsgAnswer answer =
-      Message({.text = "Restore the game's own spray for the selected mods?",
-               .caption = "Restore Game Spray",
+      Message({.text = tr("Restore the game's own spray for the selected mods?").toStdString(),
+               .caption = tr("Restore Game Spray").toStdString(),
                .icon = MsgIcon::Question,
                .buttons = widgets::MsgButtons::YesNo,
                .defaultAnswer = widgets::MsgAnswer::Yes});
@@ -158,13 +167,14 @@ void MainWindow::OnRestoreGameSpray() {
   ShowInstalledAnew();
   if (!failures.empty()) {
     Message({.text = spraybuild::DescribeFileFailures(failures),
-             .caption = "Error",
+             .caption = tr("Error").toStdString(),
              .icon = MsgIcon::Stop});
     return;
   }
-  Message({.text = "The game's own spray is back for the selected mods: the game makes a new "
-                   "tempdecal.wad from its logo choice when it next starts.",
-           .caption = "Restore Game Spray",
+  Message({.text = tr("The game's own spray is back for the selected mods: the game makes a "
+                      "new tempdecal.wad from its logo choice when it next starts.")
+                       .toStdString(),
+           .caption = tr("Restore Game Spray").toStdString(),
            .icon = MsgIcon::Information});
 }
 
@@ -173,8 +183,8 @@ void MainWindow::OnCompileToWad() {
   const std::string& file = m_spray.name;
   const std::string stem = file.size() >= 4 ? file.substr(0, file.size() - 4) : "";
   const std::optional<std::string> chosen =
-      m_prompts.SaveFile(this, {.title = "Compile To Wad...",
-                                .filterName = "Wad File (*.wad)",
+      m_prompts.SaveFile(this, {.title = tr("Compile To Wad...").toStdString(),
+                                .filterName = tr("Wad File (*.wad)").toStdString(),
                                 .proposedName = stem + ".wad",
                                 .defaultExtension = "wad"});
   if (!chosen) return;
@@ -182,13 +192,15 @@ void MainWindow::OnCompileToWad() {
   const std::string& path = *chosen;
   if (const std::error_code error = platform::TestPath(platform::GetFolderOfPath(path))) {
     if (error == std::errc::no_such_file_or_directory) {
-      Message({.text = "Cannot find specified path.",
-               .caption = "Error",
+      Message({.text = tr("Cannot find specified path.").toStdString(),
+               .caption = tr("Error").toStdString(),
                .icon = MsgIcon::Exclamation});
     } else {
-      Message({.text = "An unexpected error occurred.\nError#: " +
-                       spraybuild::NumberToText(static_cast<std::uint32_t>(error.value())),
-               .caption = "Error",
+      Message({.text = tr("An unexpected error occurred.\nError#: %1")
+                           .arg(QString::fromStdString(
+                               spraybuild::NumberToText(static_cast<std::uint32_t>(error.value()))))
+                           .toStdString(),
+               .caption = tr("Error").toStdString(),
                .icon = MsgIcon::Stop});
     }
     return;
@@ -197,28 +209,34 @@ void MainWindow::OnCompileToWad() {
   // A WAD spray is a WAD already: it is copied as it is, where qlumpy would refuse it.
   if (image::IsWadSprayName(m_spray.name)) {
     if (const std::error_code error = platform::CopyFileReplacing(m_spray.path, path)) {
-      Message({.text = "The WAD spray \"" + m_spray.path + "\" could not be copied to\n" + path +
-                       "\nError#: " +
-                       spraybuild::NumberToText(static_cast<std::uint32_t>(error.value())) + "\n" +
-                       platform::ErrorText(error),
-               .caption = "Error",
+      Message({.text = tr("The WAD spray \"%1\" could not be copied to\n%2\nError#: %3\n%4")
+                           .arg(QString::fromStdString(m_spray.path), QString::fromStdString(path),
+                                QString::fromStdString(spraybuild::NumberToText(
+                                    static_cast<std::uint32_t>(error.value()))),
+                                QString::fromStdString(platform::ErrorText(error)))
+                           .toStdString(),
+               .caption = tr("Error").toStdString(),
                .icon = MsgIcon::Stop});
       return;
     }
-    Message({.text = "Spray created!", .caption = "Success", .icon = MsgIcon::Information});
+    Message({.text = tr("Spray created!").toStdString(),
+             .caption = tr("Success").toStdString(),
+             .icon = MsgIcon::Information});
     return;
   }
 
   std::optional<spraybuild::BuildFailure> failure;
   {
-    CWaitCursor waitCursor;
+    WaitCursor waitCursor;
     failure = Installer().CompileBitmap(m_spray.path, path);
   }
   if (failure) {
     ShowBuildFailure(*failure);
     return;
   }
-  Message({.text = "Spray created!", .caption = "Success", .icon = MsgIcon::Information});
+  Message({.text = tr("Spray created!").toStdString(),
+           .caption = tr("Success").toStdString(),
+           .icon = MsgIcon::Information});
 }
 
 void MainWindow::DeleteLeftoverTempFiles() {
@@ -226,16 +244,11 @@ void MainWindow::DeleteLeftoverTempFiles() {
 }
 
 void MainWindow::OnAbout() {
-  CAboutDlg about(this);
+  AboutDialog about(this);
   m_prompts.RunModal(about);
 }
 
 void MainWindow::OnHelpContents() {
-  if (!m_pHelpWindow) m_pHelpWindow = std::make_unique<CHelpWindow>(this);
-  m_pHelpWindow->ShowContents(m_programFolder + kHelpFileName);
-}
-
-void MainWindow::OnDestroy() {
-  // The help is no longer needed once the main window goes.
-  m_pHelpWindow.reset();
+  if (!m_helpWindow) m_helpWindow = std::make_unique<HelpWindow>(this);
+  m_helpWindow->ShowContents(m_programFolder + kHelpFileName);
 }

@@ -16,22 +16,21 @@
 using widgets::MsgIcon;
 
 void MainWindow::ShowSprayFolder() {
-  m_stcFolderLine->SetFullText(m_collection.HasFolder()
-                                   ? QString::fromStdString(m_collection.Folder())
-                                   : QStringLiteral("<Please set your spray folder>"));
+  m_folderLine->SetFullText(m_collection.HasFolder() ? QString::fromStdString(m_collection.Folder())
+                                                     : tr("<Please set your spray folder>"));
 }
 
 void MainWindow::FillSubfolderBox() {
   // The collection reads the spray folder once for the box and the spray list that follows.
   m_collection.Reload();
-  const QSignalBlocker blocker(m_cboSubfolder);
-  m_cboSubfolder->clear();
+  const QSignalBlocker blocker(m_subfolderCombo);
+  m_subfolderCombo->clear();
   for (const collection::FolderChoice& choice : m_collection.Choices()) {
-    m_cboSubfolder->addItem(choice.favorites ? QString::fromStdString(collection::FavoritesText())
-                                             : widgets::ShownName(choice.name));
+    m_subfolderCombo->addItem(choice.favorites ? QString::fromStdString(collection::FavoritesText())
+                                               : widgets::ShownName(choice.name));
   }
   if (const auto chosen = m_collection.Chosen())
-    m_cboSubfolder->setCurrentIndex(static_cast<int>(*chosen));
+    m_subfolderCombo->setCurrentIndex(static_cast<int>(*chosen));
 }
 
 void MainWindow::FillSprayList() {
@@ -44,7 +43,7 @@ void MainWindow::FillSprayList() {
 }
 
 void MainWindow::OnSelchangeSubfolder() {
-  const int index = m_cboSubfolder->currentIndex();
+  const int index = m_subfolderCombo->currentIndex();
   if (index < 0) return;
   m_collection.Choose(static_cast<std::size_t>(index));
   FillSprayList();
@@ -55,7 +54,7 @@ void MainWindow::OnSelchangeSubfolder() {
 
 void MainWindow::ClearSprayView() {
   m_preview.Clear();
-  widgets::SetFittedText(*m_stcInfoLine, QString());
+  widgets::SetFittedText(*m_infoLine, QString());
   // The icons go with the info line and the picture they belong to.
   HideStatusIcons();
 }
@@ -71,8 +70,8 @@ void MainWindow::OnRefresh() {
 
 void MainWindow::OnOpen() {
   if (!m_collection.HasFolder()) {
-    Message({.text = "Please set your spray folder.",
-             .caption = "No Spray Folder Set",
+    Message({.text = tr("Please set your spray folder.").toStdString(),
+             .caption = tr("No Spray Folder Set").toStdString(),
              .icon = MsgIcon::Information});
     return;
   }
@@ -83,9 +82,9 @@ void MainWindow::OnOpen() {
 void MainWindow::OnChangeSprayFolder() {
   // The picker opens where the sprays are now, or at home: the folder Zavex was started from
   // is seldom where a player keeps pictures.
-  const std::optional<std::string> picked =
-      m_prompts.PickFolder("Select your spray folder.\nSee the ZAVEX documentation for help.",
-                           m_collection.HasFolder() ? m_collection.Folder() : HomeFolder());
+  const std::optional<std::string> picked = m_prompts.PickFolder(
+      tr("Select your spray folder.\nSee the ZAVEX documentation for help.").toStdString(),
+      m_collection.HasFolder() ? m_collection.Folder() : HomeFolder());
   // Cancelled, or an item with no file-system path: nothing changes.
   if (!picked || picked->empty()) return;
 
@@ -104,20 +103,21 @@ namespace {
 // The facts of the spray, or for a WAD the game would not load, why.
 QString InfoLineText(const image::SprayPicture& picture) {
   if (!picture.gameRefusal.empty())
-    return QString::fromStdString("Not a spray the game loads: " + picture.gameRefusal);
+    return MainWindow::tr("Not a spray the game loads: %1")
+        .arg(QString::fromStdString(picture.gameRefusal));
   return QString::fromStdString(picture.check.infoLine);
 }
 
 } // namespace
 
 void MainWindow::OnSelchangeSprayList() {
-  const QModelIndexList selected = m_lstSprays->selectionModel()->selectedRows();
+  const QModelIndexList selected = m_sprayList->selectionModel()->selectedRows();
   // Ctrl+click can take the selection off the line the player chose: then no spray is chosen
   // any more, and neither Apply to Selected nor the File menu may act on the one before.
   if (selected.isEmpty()) {
     m_spray.valid = false;
     m_preview.Clear();
-    widgets::SetFittedText(*m_stcInfoLine, QString());
+    widgets::SetFittedText(*m_infoLine, QString());
     ForgetExaminedBitmap();
     UpdateCommandStates();
     return;
@@ -145,17 +145,18 @@ void MainWindow::OnSelchangeSprayList() {
   case image::SprayPicture::Kind::TooLarge:
     // The header's facts and marks, the icons of the rules it breaks, and Suggest Size; no
     // picture.
-    m_preview.ShowText("Too large to preview");
+    m_preview.ShowText(tr("Too large to preview").toStdString());
     m_spray.valid = CheckSprayBitmap(picture);
     break;
   case image::SprayPicture::Kind::NotFound:
   case image::SprayPicture::Kind::BadFormat:
-    m_preview.ShowText(picture.kind == image::SprayPicture::Kind::NotFound ? "File not found."
-                                                                           : "Error loading file.");
+    m_preview.ShowText((picture.kind == image::SprayPicture::Kind::NotFound
+                            ? tr("File not found.")
+                            : tr("Error loading file."))
+                           .toStdString());
     // A WAD the game refuses says why, even where nothing of it can be shown.
-    widgets::SetFittedText(*m_stcInfoLine, picture.gameRefusal.empty()
-                                               ? QStringLiteral("Bad Image Format")
-                                               : InfoLineText(picture));
+    widgets::SetFittedText(*m_infoLine, picture.gameRefusal.empty() ? tr("Bad Image Format")
+                                                                    : InfoLineText(picture));
     m_spray.valid = false;
     ForgetExaminedBitmap();
     break;
@@ -177,38 +178,37 @@ bool MainWindow::CheckSprayBitmap(const image::SprayPicture& picture) {
   // Suggest Size reads this; the bit depth has no say in it.
   m_spray.sizeValid = picture.check.sizeValid;
   for (const image::SprayRule rule : picture.check.BrokenRules()) {
-    QLabel* icon = rule == image::SprayRule::Height  ? m_stcHeightIcon
-                   : rule == image::SprayRule::Width ? m_stcWidthIcon
-                   : rule == image::SprayRule::Area  ? m_stcAreaIcon
-                                                     : m_stcBitsIcon;
+    QLabel* icon = rule == image::SprayRule::Height  ? m_heightIcon
+                   : rule == image::SprayRule::Width ? m_widthIcon
+                   : rule == image::SprayRule::Area  ? m_areaIcon
+                                                     : m_bitsIcon;
     icon->setToolTip(QString::fromStdString(image::RuleTooltip(
         rule, picture.facts.width, picture.facts.height, picture.facts.bitsPerPixel)));
     icon->setVisible(true);
     icon->setEnabled(true);
   }
   // "1080* x 1920 x 24-bits*" is wider than the line: every digit must stay readable.
-  widgets::SetFittedText(*m_stcInfoLine, InfoLineText(picture));
+  widgets::SetFittedText(*m_infoLine, InfoLineText(picture));
   // A one-colour spray is drawn in the colour of entry 255, each index its opacity; a bitmap
   // whose palette is a colour picture's was surely not meant so, and the mark says what to do.
   if (picture.oneColour) {
-    const QString oneColour = QString::fromUtf8(image::kOneColourTooltip);
-    const QString whole = m_stcInfoLine->toolTip();
-    m_stcInfoLine->setToolTip(whole.isEmpty() ? oneColour : whole + '\n' + oneColour);
+    const QString oneColour = image::OneColourTooltip();
+    const QString whole = m_infoLine->toolTip();
+    m_infoLine->setToolTip(whole.isEmpty() ? oneColour : whole + '\n' + oneColour);
   }
   if (picture.looksLikeColourPicture) {
-    m_stcPaletteIcon->setToolTip(QString::fromUtf8(image::kColourPictureWarning));
-    m_stcPaletteIcon->setVisible(true);
-    m_stcPaletteIcon->setEnabled(true);
+    m_paletteIcon->setToolTip(image::ColourPictureWarning());
+    m_paletteIcon->setVisible(true);
+    m_paletteIcon->setEnabled(true);
   }
   // The game draws palette entry 255 of a colour spray as see-through; the preview shows it as
   // a checkerboard. Only a picture with a full palette that was read has such pixels to count.
   if (picture.fullPalette && !picture.oneColour) {
-    const QString seeThrough =
-        picture.transparentPixels == 1
-            ? QStringLiteral("1 pixel is transparent")
-            : QStringLiteral("%1 pixels are transparent").arg(picture.transparentPixels);
-    const QString whole = m_stcInfoLine->toolTip();
-    m_stcInfoLine->setToolTip(whole.isEmpty() ? seeThrough : whole + '\n' + seeThrough);
+    const int pixels = static_cast<int>(picture.transparentPixels);
+    const QString seeThrough = pixels == 1 ? tr("%n pixel is transparent", nullptr, pixels)
+                                           : tr("%n pixels are transparent", nullptr, pixels);
+    const QString whole = m_infoLine->toolTip();
+    m_infoLine->setToolTip(whole.isEmpty() ? seeThrough : whole + '\n' + seeThrough);
   }
   return picture.check.sprayValid;
 }
@@ -218,6 +218,6 @@ void MainWindow::OnSuggestSize() {
   // facts read here are that bitmap's.
   const image::SuggestedSize size = image::SuggestSize(m_spray.facts.width, m_spray.facts.height);
   Message({.text = image::SuggestSizeMessage(size.height, size.width, m_spray.facts.bitsPerPixel),
-           .caption = "Suggested Size",
+           .caption = tr("Suggested Size").toStdString(),
            .icon = MsgIcon::Information});
 }

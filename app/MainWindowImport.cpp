@@ -35,7 +35,7 @@ std::string PictureFilter() {
     if (!patterns.empty()) patterns += ' ';
     patterns += "*." + format.toLower().toStdString();
   }
-  return "Pictures (" + patterns + ")";
+  return MainWindow::tr("Pictures (%1)").arg(QString::fromStdString(patterns)).toStdString();
 }
 
 std::vector<std::string> LocalFiles(const QMimeData* data) {
@@ -61,8 +61,9 @@ void MainWindow::OnImportPicture() {
     OnChangeSprayFolder();
     if (!m_collection.HasFolder()) return;
   }
-  const std::vector<std::string> paths = m_prompts.OpenFiles(
-      this, {.title = "Import Picture", .filters = {PictureFilter(), "All files (*)"}});
+  const std::vector<std::string> paths =
+      m_prompts.OpenFiles(this, {.title = tr("Import Picture").toStdString(),
+                                 .filters = {PictureFilter(), tr("All files (*)").toStdString()}});
   ImportPictures(paths);
 }
 
@@ -78,8 +79,10 @@ void MainWindow::ImportPictures(const std::vector<std::string>& paths) {
       // A folder: every picture in it, without a dialog for each.
       const std::vector<std::string> pictures = image::PicturesInFolder(path);
       if (pictures.empty())
-        Message({.text = "Cannot convert \"" + path + "\": the folder holds no pictures.",
-                 .caption = "Import Picture",
+        Message({.text = tr("Cannot convert \"%1\": the folder holds no pictures.")
+                             .arg(QString::fromStdString(path))
+                             .toStdString(),
+                 .caption = tr("Import Picture").toStdString(),
                  .icon = MsgIcon::Exclamation});
       const std::string last = ImportFolderPictures(pictures);
       if (!last.empty()) saved = last;
@@ -92,7 +95,9 @@ void MainWindow::ImportPictures(const std::vector<std::string>& paths) {
             ? OffTheGuiThread([&path] { return image::DecodePicture(path); })
             : image::DecodePicture(path);
     if (decoded.image.isNull()) {
-      Message({.text = decoded.error, .caption = "Import Picture", .icon = MsgIcon::Exclamation});
+      Message({.text = decoded.error,
+               .caption = tr("Import Picture").toStdString(),
+               .icon = MsgIcon::Exclamation});
       continue;
     }
     const std::string name = ImportOnePicture(std::move(decoded.image), FileNameOf(path));
@@ -103,8 +108,8 @@ void MainWindow::ImportPictures(const std::vector<std::string>& paths) {
 
 std::string MainWindow::ImportOnePicture(QImage picture, const std::string& pictureName) {
   // The folder the spray list shows: the spray folder or the chosen subfolder.
-  CImportPictureDlg dialog(m_prompts, std::move(picture), pictureName, m_collection.ListedFolder(),
-                           this);
+  ImportPictureDialog dialog(m_prompts, std::move(picture), pictureName,
+                             m_collection.ListedFolder(), this);
   dialog.SetWall(m_preview.Wall());
   const bool accepted = m_prompts.RunModal(dialog) == QDialog::Accepted;
   // The wall chosen in the dialog is the preview's too.
@@ -116,8 +121,8 @@ std::string MainWindow::ImportFolderPictures(const std::vector<std::string>& pic
   // More than a few take a moment: the progress bar shows how far it is.
   const bool showProgress = pictures.size() > 3;
   if (showProgress) {
-    m_ctlProgress->setRange(0, static_cast<int>(pictures.size()));
-    m_ctlProgress->setValue(0);
+    m_progressBar->setRange(0, static_cast<int>(pictures.size()));
+    m_progressBar->setValue(0);
   }
   const std::string folder = m_collection.ListedFolder();
   std::string saved, failures;
@@ -130,21 +135,26 @@ std::string MainWindow::ImportFolderPictures(const std::vector<std::string>& pic
       if (!written.error)
         saved = written.path.substr(folder.size());
       else
-        failures += "The spray for \"" + path + "\" could not be saved as\n" + written.path + "\n" +
-                    platform::ErrorText(written.error) + "\n";
+        failures += tr("The spray for \"%1\" could not be saved as\n%2\n%3")
+                        .arg(QString::fromStdString(path), QString::fromStdString(written.path),
+                             QString::fromStdString(platform::ErrorText(written.error)))
+                        .toStdString() +
+                    "\n";
     } else {
       failures += converted.error + "\n";
     }
     if (showProgress) {
-      m_ctlProgress->setValue(m_ctlProgress->value() + 1);
-      m_ctlProgress->repaint();
+      m_progressBar->setValue(m_progressBar->value() + 1);
+      m_progressBar->repaint();
     }
   }
-  if (showProgress) m_ctlProgress->setValue(0);
+  if (showProgress) m_progressBar->setValue(0);
   // What could not be imported is told once, after the run.
   if (!failures.empty()) {
     failures.pop_back();
-    Message({.text = failures, .caption = "Import Picture", .icon = MsgIcon::Exclamation});
+    Message({.text = failures,
+             .caption = tr("Import Picture").toStdString(),
+             .icon = MsgIcon::Exclamation});
   }
   return saved;
 }
@@ -158,8 +168,8 @@ void MainWindow::SelectImportedSpray(const std::string& saved) {
   const auto found = std::find(sprays.begin(), sprays.end(), saved);
   if (found != sprays.end()) {
     const int row = static_cast<int>(found - sprays.begin());
-    m_lstSprays->setCurrentIndex(m_sprayLines->index(row));
-    m_lstSprays->scrollTo(m_sprayLines->index(row));
+    m_sprayList->setCurrentIndex(m_sprayLines->index(row));
+    m_sprayList->scrollTo(m_sprayLines->index(row));
   }
 }
 
@@ -182,16 +192,16 @@ void MainWindow::OnPastePicture() {
     return;
   }
   if (data == nullptr || !data->hasImage()) {
-    Message({.text = "The clipboard holds no picture, and names no picture file.",
-             .caption = "Paste Picture",
+    Message({.text = tr("The clipboard holds no picture, and names no picture file.").toStdString(),
+             .caption = tr("Paste Picture").toStdString(),
              .icon = MsgIcon::Exclamation});
     return;
   }
   QImage picture = qvariant_cast<QImage>(data->imageData());
   if (picture.isNull() || picture.width() > image::kMaxPictureSide ||
       picture.height() > image::kMaxPictureSide) {
-    Message({.text = "The picture on the clipboard cannot be converted.",
-             .caption = "Paste Picture",
+    Message({.text = tr("The picture on the clipboard cannot be converted.").toStdString(),
+             .caption = tr("Paste Picture").toStdString(),
              .icon = MsgIcon::Exclamation});
     return;
   }

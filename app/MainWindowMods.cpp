@@ -59,9 +59,11 @@ void MainWindow::OnApplyToSelected() {
 
   // One warning for the whole press, however many mods were skipped.
   if (result.skippedSameFile) {
-    Message({.text = "One or more mods have not been set because the source and destination "
-                     "would be the same file.Check your Locations settings to find the conflict.",
-             .caption = "Source And Destination Are The Same",
+    Message({.text = tr("One or more mods have not been set because the source and destination "
+                        "would be the same file.Check your Locations settings to find the "
+                        "conflict.")
+                         .toStdString(),
+             .caption = tr("Source And Destination Are The Same").toStdString(),
              .icon = MsgIcon::Exclamation});
   }
 }
@@ -78,7 +80,8 @@ void MainWindow::OnChangeHalfLifeFolder() {
   // player may still go anywhere, hidden folders included.
   const std::optional<std::string> found = FindHalfLife();
   const std::optional<std::string> picked = m_prompts.PickFolder(
-      "Select your Half-Life folder.\nSee the ZAVEX documentation if you need help.",
+      tr("Select your Half-Life folder.\nSee the ZAVEX documentation if you need help.")
+          .toStdString(),
       found ? *found : SteamGamesFolder(), true);
   // Cancelled, or an item with no file-system path: nothing changes.
   if (!picked || picked->empty()) return;
@@ -91,9 +94,11 @@ void MainWindow::OnChangeHalfLifeFolder() {
 
 void MainWindow::OnHalfLifeNotInstalled() {
   const MsgAnswer answer =
-      Message({.text = "This command will unset the Half-Life folder.\nThis feature is for retail "
-                       "mod users who have accidentally set the Half-Life folder.\nContinue?",
-               .caption = "Half-Life Is Not Installed",
+      Message({.text = tr("This command will unset the Half-Life folder.\nThis feature is for "
+                          "retail mod users who have accidentally set the Half-Life "
+                          "folder.\nContinue?")
+                           .toStdString(),
+               .caption = tr("Half-Life Is Not Installed").toStdString(),
                .icon = MsgIcon::Exclamation,
                .buttons = MsgButtons::YesNo,
                .defaultAnswer = MsgAnswer::No});
@@ -104,7 +109,7 @@ void MainWindow::OnHalfLifeNotInstalled() {
 }
 
 void MainWindow::OnAddRetailMod() {
-  CAddRetailModDlg dlg(m_prompts, this);
+  AddRetailModDialog dlg(m_prompts, this);
   dlg.SetBrowseStart(SteamGamesFolder());
   // Checked while the dialog is still open, so the player can correct what was typed.
   dlg.SetCheck([&](const std::string& name, const std::string& folder) {
@@ -112,10 +117,11 @@ void MainWindow::OnAddRetailMod() {
     // folder would come back cut up or changed at the next start, or take other mods with it.
     if (!mods::IsStorableRetailText(name) || !mods::IsStorableRetailText(folder)) {
       m_prompts.MessageBox(
-          &dlg, {.text = "The display name and the folder of a retail mod cannot contain a "
-                         "comma, a semicolon, a double quote or a line break.\nPlease choose "
-                         "another name or folder.",
-                 .caption = "Add Retail Mod...",
+          &dlg, {.text = tr("The display name and the folder of a retail mod cannot contain a "
+                            "comma, a semicolon, a double quote or a line break.\nPlease choose "
+                            "another name or folder.")
+                             .toStdString(),
+                 .caption = tr("Add Retail Mod...").toStdString(),
                  .icon = MsgIcon::Exclamation});
       return false;
     }
@@ -126,10 +132,11 @@ void MainWindow::OnAddRetailMod() {
                     [&](const mods::ModEntry& entry) { return entry.name == name; });
     if (listed) {
       const MsgAnswer answer = m_prompts.MessageBox(
-          &dlg, {.text = "A mod named \"" + name +
-                         "\" is already in the mod list.\nAdd this retail mod under the same "
-                         "name?",
-                 .caption = "Add Retail Mod...",
+          &dlg, {.text = tr("A mod named \"%1\" is already in the mod list.\nAdd this retail "
+                            "mod under the same name?")
+                             .arg(QString::fromStdString(name))
+                             .toStdString(),
+                 .caption = tr("Add Retail Mod...").toStdString(),
                  .icon = MsgIcon::Exclamation,
                  .buttons = MsgButtons::YesNo,
                  .defaultAnswer = MsgAnswer::No});
@@ -137,16 +144,18 @@ void MainWindow::OnAddRetailMod() {
     }
     return true;
   });
-  if (dlg.DoModal() != QDialog::Accepted) return;
-  const std::string name = dlg.m_strName;
-  const std::string folder = dlg.m_strPath;
+  if (m_prompts.RunModal(dlg) != QDialog::Accepted) return;
+  const std::string name = dlg.Name();
+  const std::string folder = dlg.Folder();
 
   // One folder holds one pldecal.wad, so two retail mods there would overwrite each other.
   const std::vector<mods::RetailMod>& retailMods = m_mods.RetailMods();
   if (const auto duplicate = mods::FindRetailModWithFolder(retailMods, folder)) {
-    Message({.text = "The path:\n\"" + folder + "\"\nhas already been added as \"" +
-                     retailMods[*duplicate].displayName + "\"",
-             .caption = "Duplicate Retail Mod",
+    Message({.text = tr("The path:\n\"%1\"\nhas already been added as \"%2\"")
+                         .arg(QString::fromStdString(folder),
+                              QString::fromStdString(retailMods[*duplicate].displayName))
+                         .toStdString(),
+             .caption = tr("Duplicate Retail Mod").toStdString(),
              .icon = MsgIcon::Exclamation});
     return;
   }
@@ -157,9 +166,9 @@ void MainWindow::OnAddRetailMod() {
 }
 
 void MainWindow::OnRemoveRetailMod() {
-  CRemoveRetailModDlg dlg(m_prompts, this);
+  RemoveRetailModDialog dlg(this);
   dlg.SetRetailMods(m_mods.RetailMods());
-  if (dlg.DoModal() != QDialog::Accepted) return;
+  if (m_prompts.RunModal(dlg) != QDialog::Accepted) return;
   const std::optional<std::size_t> chosen = dlg.Chosen();
   if (!chosen || *chosen >= m_mods.RetailMods().size()) return;
 

@@ -6,6 +6,7 @@
 #include "mods/LibList.h"
 #include "widgets/LinesModel.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -76,6 +77,17 @@ private:
   int m_width = -1;
 };
 
+// The width of the installed column's longest word, in the player's language.
+int LongestInstalledWord(const QFontMetrics& metrics) {
+  int widest = 0;
+  for (const mods::InstalledState state :
+       {mods::InstalledState::None, mods::InstalledState::Locked, mods::InstalledState::GameOwn,
+        mods::InstalledState::Damaged})
+    widest = std::max(
+        widest, metrics.horizontalAdvance(QString::fromStdString(mods::InstalledWord(state))));
+  return widest;
+}
+
 } // namespace
 
 void ModTableModel::Reset() {
@@ -138,10 +150,12 @@ QVariant ModTableModel::data(const QModelIndex& index, int role) const {
     switch (index.column()) {
     case kMod: return widgets::ShownName(entry.name);
     case kGame:
-      if (entry.origin == mods::ModOrigin::Retail) return QStringLiteral("retail");
+      if (entry.origin == mods::ModOrigin::Retail)
+        return QCoreApplication::translate("ModTableModel", "retail");
       return QString::fromStdString(mods::GameNameAsUtf8(entry.game));
     case kSpray: return widgets::ShownName(entry.sprayName);
-    case kInstalled: return QString::fromUtf8(mods::InstalledWord(m_table->Installed(row).state));
+    case kInstalled:
+      return QString::fromStdString(mods::InstalledWord(m_table->Installed(row).state));
     default: return {};
     }
   }
@@ -150,12 +164,15 @@ QVariant ModTableModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::ToolTipRole && index.column() != kInstalled) return data(index, Qt::DisplayRole);
   if (role == Qt::ToolTipRole) {
     const mods::InstalledSpray& installed = m_table->Installed(row);
-    QString tip = QString::fromUtf8(mods::InstalledWord(installed.state));
+    const QString word = QString::fromStdString(mods::InstalledWord(installed.state));
     if (installed.texture && m_sprayNameOf) {
       const std::string name = m_sprayNameOf(*installed.texture);
-      if (!name.empty()) tip += QStringLiteral(", from ") + widgets::ShownName(name);
+      //: The installed spray's tooltip: its state, then the collection's spray it is.
+      if (!name.empty())
+        return QCoreApplication::translate("ModTableModel", "%1, from %2")
+            .arg(word, widgets::ShownName(name));
     }
-    return tip;
+    return word;
   }
   if (role == Qt::DecorationRole && index.column() == kInstalled) {
     const QPixmap picture = InstalledPicture(row);
@@ -167,10 +184,10 @@ QVariant ModTableModel::data(const QModelIndex& index, int role) const {
 QVariant ModTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
   switch (section) {
-  case kMod: return QStringLiteral("Mod");
-  case kGame: return QStringLiteral("Game");
-  case kSpray: return QStringLiteral("Spray");
-  case kInstalled: return QStringLiteral("Installed");
+  case kMod: return QCoreApplication::translate("ModTableModel", "Mod");
+  case kGame: return QCoreApplication::translate("ModTableModel", "Game");
+  case kSpray: return QCoreApplication::translate("ModTableModel", "Spray");
+  case kInstalled: return QCoreApplication::translate("ModTableModel", "Installed");
   default: return {};
   }
 }
@@ -222,8 +239,7 @@ QTreeView* CreateModTableView(QWidget* parent, const mods::ModTable& table, ModT
   header->setMinimumSectionSize(metrics.horizontalAdvance(QLatin1Char('M')) * 2);
   const int margins =
       view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) * 2 + 8;
-  new ColumnShares(*view, pictureHeight * 2 +
-                              metrics.horizontalAdvance(QStringLiteral("the game's")) + margins);
+  new ColumnShares(*view, pictureHeight * 2 + LongestInstalledWord(metrics) + margins);
   return view;
 }
 

@@ -101,7 +101,7 @@ constexpr QSize kTypicalSpray(128, 120);
 
 } // namespace
 
-CPreviewWidget::CPreviewWidget(QWidget* parent) : QAbstractScrollArea(parent) {
+PreviewWidget::PreviewWidget(QWidget* parent) : QAbstractScrollArea(parent) {
   setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   // The preview is looked at, not typed into: Tab goes from the lists to the buttons.
   setFocusPolicy(Qt::NoFocus);
@@ -112,14 +112,14 @@ CPreviewWidget::CPreviewWidget(QWidget* parent) : QAbstractScrollArea(parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-CPreviewWidget::~CPreviewWidget() = default;
+PreviewWidget::~PreviewWidget() = default;
 
-QSize CPreviewWidget::sizeHint() const {
+QSize PreviewWidget::sizeHint() const {
   const int frame = 2 * frameWidth();
   return kTypicalSpray + QSize(frame, frame);
 }
 
-QList<QRgb> CPreviewWidget::SprayColours(const QImage& spray) {
+QList<QRgb> PreviewWidget::SprayColours(const QImage& spray) {
   // A spray's picture comes with the colours the game draws it in (image::GameDrawnColours:
   // entry 255 see-through, or one colour at the opacity of each index); a bare palette gets
   // the colour spray's see-through entry 255.
@@ -131,22 +131,22 @@ QList<QRgb> CPreviewWidget::SprayColours(const QImage& spray) {
   return colours;
 }
 
-int CPreviewWidget::ScrollX() const {
+int PreviewWidget::ScrollX() const {
   return horizontalScrollBar()->value();
 }
 
-int CPreviewWidget::ScrollY() const {
+int PreviewWidget::ScrollY() const {
   return verticalScrollBar()->value();
 }
 
-QImage CPreviewWidget::MakeSurface(QSize size) const {
+QImage PreviewWidget::MakeSurface(QSize size) const {
   const qreal scale = devicePixelRatioF();
   QImage surface(size * scale, QImage::Format_RGB32);
   surface.setDevicePixelRatio(scale);
   return surface;
 }
 
-bool CPreviewWidget::FollowSize() {
+bool PreviewWidget::FollowSize() {
   const QSize size = contentsRect().size();
   if (!m_memSurface.isNull() && m_memSurface.deviceIndependentSize().toSize() == size &&
       m_memSurface.devicePixelRatio() == devicePixelRatioF())
@@ -155,12 +155,12 @@ bool CPreviewWidget::FollowSize() {
   return true;
 }
 
-void CPreviewWidget::FillSurface() {
+void PreviewWidget::FillSurface() {
   if (m_memSurface.isNull()) return;
   m_memSurface.fill(palette().color(QPalette::Button).rgb());
 }
 
-void CPreviewWidget::WriteText(const QString& text) {
+void PreviewWidget::WriteText(const QString& text) {
   m_text = text;
   if (!m_memSurface.isNull()) {
     QPainter painter(&m_memSurface);
@@ -173,17 +173,17 @@ void CPreviewWidget::WriteText(const QString& text) {
   viewport()->update();
 }
 
-void CPreviewWidget::SetBars(bool horizontal, bool vertical) {
+void PreviewWidget::SetBars(bool horizontal, bool vertical) {
   // Setting a bar up moves it back to the start; the picture is drawn once, after the fitting.
-  m_bFitting = true;
+  m_fitting = true;
   const auto setUp = [](QScrollBar* bar, bool needed, int shown, int inView) {
     bar->setRange(0, needed ? shown - inView : 0);
     bar->setPageStep(std::max(1, inView));
     bar->setSingleStep(kLineStep);
     bar->setValue(0);
   };
-  setUp(horizontalScrollBar(), horizontal, ShownWidth(), m_rcDrawable.width());
-  setUp(verticalScrollBar(), vertical, ShownHeight(), m_rcDrawable.height());
+  setUp(horizontalScrollBar(), horizontal, ShownWidth(), m_drawable.width());
+  setUp(verticalScrollBar(), vertical, ShownHeight(), m_drawable.height());
   // The bars are shown exactly when the fitting needs them: left to decide by itself, a bar
   // would come and go an event later, and a picture that fits only without both bars could
   // keep them.
@@ -195,71 +195,71 @@ void CPreviewWidget::SetBars(bool horizontal, bool vertical) {
   if (horizontalScrollBarPolicy() != horizontalPolicy)
     setHorizontalScrollBarPolicy(horizontalPolicy);
   if (verticalScrollBarPolicy() != verticalPolicy) setVerticalScrollBarPolicy(verticalPolicy);
-  m_bFitting = false;
+  m_fitting = false;
 }
 
-void CPreviewWidget::Clear() {
+void PreviewWidget::Clear() {
   FollowSize();
-  m_bImageShown = false;
+  m_imageShown = false;
   m_text.clear();
-  m_rcDrawable = QRect(QPoint(0, 0), m_memSurface.deviceIndependentSize().toSize());
+  m_drawable = QRect(QPoint(0, 0), m_memSurface.deviceIndependentSize().toSize());
   SetBars(false, false);
   FillSurface();
   viewport()->update();
 }
 
-void CPreviewWidget::ShowText(const std::string& text) {
+void PreviewWidget::ShowText(const std::string& text) {
   Clear();
   WriteText(QString::fromStdString(text));
 }
 
-bool CPreviewWidget::SetBitmap(QImage image) {
+bool PreviewWidget::SetBitmap(QImage image) {
   m_image.reset();
   if (image.isNull()) {
     Clear();
-    WriteText(QStringLiteral("Error loading file."));
+    WriteText(tr("Error loading file."));
     return false;
   }
   // Kept in the form each scroll step draws from, converted once at most. A 256-colour spray
   // is drawn from its palette as it is: only the part in view is ever turned into colours,
   // which for a large picture is a small part of it. Everything else is shown as stored, never
   // blended with the box.
-  m_bTransparent = image.format() == QImage::Format_Indexed8 && image.colorCount() == 256;
-  if (m_bTransparent) {
+  m_transparent = image.format() == QImage::Format_Indexed8 && image.colorCount() == 256;
+  if (m_transparent) {
     // The caller's picture is ours alone when it was handed over: no copy of the pixels.
     image.setColorTable(SprayColours(image));
-    m_bDirectDraw = OpaqueButLast(image);
+    m_directDraw = OpaqueButLast(image);
     m_image = std::move(image);
   } else {
     m_image = image.convertToFormat(QImage::Format_RGB32);
   }
-  m_nImageWidth = m_image->width();
-  m_nImageHeight = m_image->height();
-  m_bImageShown = true;
+  m_imageWidth = m_image->width();
+  m_imageHeight = m_image->height();
+  m_imageShown = true;
   m_text.clear();
   FollowSize();
   FitImage();
   return true;
 }
 
-void CPreviewWidget::SetWall(image::Wall wall) {
+void PreviewWidget::SetWall(image::Wall wall) {
   if (wall == m_wall) return;
   m_wall = wall;
   m_checkerSquare = 0; // the tile is made again in the new colours
-  if (!m_bImageShown) return;
+  if (!m_imageShown) return;
   FillSurface();
   FitImage();
 }
 
-void CPreviewWidget::SetZoom(int zoom) {
+void PreviewWidget::SetZoom(int zoom) {
   zoom = std::clamp(zoom, 1, kMaxZoom);
-  if (zoom == m_nZoom) return;
-  m_nZoom = zoom;
+  if (zoom == m_zoom) return;
+  m_zoom = zoom;
   // The bars are fitted anew for the picture's new size, from its top-left corner.
-  if (m_bImageShown) FitImage();
+  if (m_imageShown) FitImage();
 }
 
-void CPreviewWidget::FitImage() {
+void PreviewWidget::FitImage() {
   // The whole box in the button colour first: where the picture is smaller than the part in
   // view, the rest shows the box.
   FillSurface();
@@ -278,28 +278,28 @@ void CPreviewWidget::FitImage() {
       height -= barHeight;
     }
   }
-  m_rcDrawable = QRect(0, 0, std::max(0, width), std::max(0, height));
+  m_drawable = QRect(0, 0, std::max(0, width), std::max(0, height));
   SetBars(horizontal, vertical);
   DrawImage();
 }
 
-void CPreviewWidget::resizeEvent(QResizeEvent* event) {
+void PreviewWidget::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
   // The viewport also changes size when a bar comes or goes; only a change of the box itself
   // means more or less room.
   if (FollowSize()) ShowAnew();
 }
 
-void CPreviewWidget::showEvent(QShowEvent* event) {
+void PreviewWidget::showEvent(QShowEvent* event) {
   QAbstractScrollArea::showEvent(event);
   // The box may have been given its place and its screen while hidden.
   if (FollowSize()) ShowAnew();
 }
 
-void CPreviewWidget::ShowAnew() {
+void PreviewWidget::ShowAnew() {
   // What the box showed is drawn anew, a picture from its top-left corner with the bars its new
   // room needs.
-  if (m_bImageShown) {
+  if (m_imageShown) {
     FitImage();
   } else {
     const QString text = m_text;
@@ -308,7 +308,7 @@ void CPreviewWidget::ShowAnew() {
   }
 }
 
-void CPreviewWidget::wheelEvent(QWheelEvent* event) {
+void PreviewWidget::wheelEvent(QWheelEvent* event) {
   // Ctrl and the wheel zoom, as in every picture viewer; the window decides what that means.
   if (event->modifiers() & Qt::ControlModifier) {
     const int steps = event->angleDelta().y();
@@ -319,14 +319,14 @@ void CPreviewWidget::wheelEvent(QWheelEvent* event) {
   QAbstractScrollArea::wheelEvent(event);
 }
 
-void CPreviewWidget::scrollContentsBy(int, int) {
+void PreviewWidget::scrollContentsBy(int, int) {
   // Every move of a bar, by the mouse, the wheel or the program, draws the picture at the bars'
   // new offsets; the surface is redrawn rather than scrolled, so no part is left stale.
-  if (m_bFitting || !m_bImageShown) return;
+  if (m_fitting || !m_imageShown) return;
   DrawImage();
 }
 
-void CPreviewWidget::DrawImage() {
+void PreviewWidget::DrawImage() {
   // No fill first: where the image scrolls it covers the drawable area, and elsewhere the
   // button colour of the last fill is still there.
   if (m_image && !m_memSurface.isNull()) {
@@ -335,19 +335,19 @@ void CPreviewWidget::DrawImage() {
     // of zoom x scale of them, drawn directly; at any other scale the painter draws it.
     const qreal ratio = m_memSurface.devicePixelRatio();
     const int scale = static_cast<int>(ratio);
-    if (m_bTransparent && m_bDirectDraw && scale == ratio) {
+    if (m_transparent && m_directDraw && scale == ratio) {
       const auto onSurface = [scale](const QRect& r) {
         return QRect(r.topLeft() * scale, r.size() * scale);
       };
-      DrawSprayOverBoard(m_memSurface, *m_image, onSurface(target), onSurface(m_rcDrawable),
-                         m_nZoom * scale, BoardOf(m_wall));
+      DrawSprayOverBoard(m_memSurface, *m_image, onSurface(target), onSurface(m_drawable),
+                         m_zoom * scale, BoardOf(m_wall));
     } else {
       QPainter painter(&m_memSurface);
       // Whole blocks of spray pixels at every zoom: no smoothing.
       painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-      if (m_bTransparent) {
+      if (m_transparent) {
         // The checkerboard moves with the picture.
-        const int square = 4 * m_nZoom;
+        const int square = 4 * m_zoom;
         if (m_checkerSquare != square) {
           m_checker = QImage(2 * square, 2 * square, QImage::Format_RGB32);
           const Board colours = BoardOf(m_wall);
@@ -360,7 +360,7 @@ void CPreviewWidget::DrawImage() {
         }
         QBrush board(m_checker);
         board.setTransform(QTransform::fromTranslate(target.x(), target.y()));
-        painter.fillRect(target.intersected(m_rcDrawable), board);
+        painter.fillRect(target.intersected(m_drawable), board);
         painter.drawImage(target, *m_image);
       } else {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -371,13 +371,13 @@ void CPreviewWidget::DrawImage() {
   viewport()->update();
 }
 
-void CPreviewWidget::paintEvent(QPaintEvent*) {
+void PreviewWidget::paintEvent(QPaintEvent*) {
   // The frame is the scroll area's; the viewport shows the surface's part in view.
   if (m_memSurface.isNull()) return;
   QPainter painter(viewport());
   // The surface holds a screen pixel for each of the display's pixels, so text is sharp and each
   // spray pixel a whole block at any display scale.
   const qreal scale = m_memSurface.devicePixelRatio();
-  painter.drawImage(QRectF(QPointF(0, 0), QSizeF(m_rcDrawable.size())), m_memSurface,
-                    QRectF(QPointF(0, 0), QSizeF(m_rcDrawable.size()) * scale));
+  painter.drawImage(QRectF(QPointF(0, 0), QSizeF(m_drawable.size())), m_memSurface,
+                    QRectF(QPointF(0, 0), QSizeF(m_drawable.size()) * scale));
 }

@@ -16,11 +16,11 @@
 // off-screen surface the size of the area inside the frame; painting only copies its visible
 // part. The picture is drawn into the surface when it is shown and on each scroll step, never
 // while painting. The box reads no file: it shows the picture it is given.
-class CPreviewWidget : public QAbstractScrollArea {
+class PreviewWidget : public QAbstractScrollArea {
   Q_OBJECT
 public:
-  explicit CPreviewWidget(QWidget* parent = nullptr);
-  ~CPreviewWidget() override;
+  explicit PreviewWidget(QWidget* parent = nullptr);
+  ~PreviewWidget() override;
 
   // Back to blank: no bars, the button colour.
   void Clear();
@@ -31,8 +31,8 @@ public:
   // is kept without a copy.
   bool SetBitmap(QImage image);
 
-  std::int32_t GetImageWidth() const { return m_nImageWidth; }
-  std::int32_t GetImageHeight() const { return m_nImageHeight; }
+  std::int32_t GetImageWidth() const { return m_imageWidth; }
+  std::int32_t GetImageHeight() const { return m_imageHeight; }
 
   // Each spray pixel is shown as a block of zoom x zoom pixels, 1 to kMaxZoom; the scroll bars
   // follow the zoomed size. The zoom stays when another picture is shown.
@@ -41,10 +41,10 @@ public:
   // What the see-through parts are shown on.
   void SetWall(image::Wall wall);
   image::Wall Wall() const { return m_wall; }
-  int Zoom() const { return m_nZoom; }
+  int Zoom() const { return m_zoom; }
   // The picture's size as shown, zoom included.
-  std::int32_t ShownWidth() const { return m_nImageWidth * m_nZoom; }
-  std::int32_t ShownHeight() const { return m_nImageHeight * m_nZoom; }
+  std::int32_t ShownWidth() const { return m_imageWidth * m_zoom; }
+  std::int32_t ShownHeight() const { return m_imageHeight * m_zoom; }
 
   // The colours a 256-colour spray is drawn with: the colours the game draws it in when the
   // picture carries them, else its palette with entry 255 see-through, as the game draws the
@@ -53,7 +53,7 @@ public:
 
   // The part of the surface the viewport shows (the area inside the frame less the bars),
   // with its top-left corner at (0, 0).
-  QRect DrawableRect() const { return m_rcDrawable; }
+  QRect DrawableRect() const { return m_drawable; }
   int ScrollX() const;
   int ScrollY() const;
   const QImage& Surface() const { return m_memSurface; }
@@ -86,18 +86,18 @@ private:
   void DrawImage();
   QImage MakeSurface(QSize size) const;
 
-  QRect m_rcDrawable; // the surface's part in view: the area inside the frame less the bars
-  std::int32_t m_nImageWidth = 0;
-  std::int32_t m_nImageHeight = 0;
+  QRect m_drawable; // the surface's part in view: the area inside the frame less the bars
+  std::int32_t m_imageWidth = 0;
+  std::int32_t m_imageHeight = 0;
   std::optional<QImage> m_image; // the one image held, kept while text is shown
-  bool m_bImageShown = false;    // the image state: scrolling only means something here
-  bool m_bTransparent = false;   // palette entry 255 shows the checkerboard through
-  bool m_bDirectDraw = false;    // and every other entry is opaque: drawn without QPainter
-  bool m_bFitting = false;       // the bars are being set up: their moves draw nothing yet
+  bool m_imageShown = false;     // the image state: scrolling only means something here
+  bool m_transparent = false;    // palette entry 255 shows the checkerboard through
+  bool m_directDraw = false;     // and every other entry is opaque: drawn without QPainter
+  bool m_fitting = false;        // the bars are being set up: their moves draw nothing yet
   QImage m_checker;              // one tile of the checkerboard, made again when the zoom changes
   int m_checkerSquare = 0;       // the side of its squares
   image::Wall m_wall = image::Wall::Checkerboard; // what see-through parts are shown on
-  int m_nZoom = 1;
+  int m_zoom = 1;
   QString m_text;      // the line shown instead of a picture, drawn anew when the box grows
   QImage m_memSurface; // the off-screen surface, the size of the area inside the frame
 };

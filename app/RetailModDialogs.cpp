@@ -59,7 +59,7 @@ QPushButton* AddButton(QDialogButtonBox& box, const char* name, const QString& t
 // ---------------------------------------------------------------------------------------------
 // Add Retail Mod
 
-CAddRetailModDlg::CAddRetailModDlg(widgets::IPrompts& prompts, QWidget* parent)
+AddRetailModDialog::AddRetailModDialog(widgets::IPrompts& prompts, QWidget* parent)
     : QDialog(parent), m_prompts(prompts) {
   setWindowTitle(tr("Add Retail Mod..."));
   setWindowFlags(kDialogFlags);
@@ -69,52 +69,44 @@ CAddRetailModDlg::CAddRetailModDlg(widgets::IPrompts& prompts, QWidget* parent)
   auto* frame = new QGroupBox(this);
   auto* fields = new QGridLayout(frame);
   fields->addWidget(Label(*frame, tr("Path:")), 0, 0, 1, 2);
-  m_stcPath = PathLine(*frame, "pathLine", tr("<None>"));
-  fields->addWidget(m_stcPath, 1, 0);
-  m_btnBrowse = new QPushButton(tr("&Browse..."), frame);
-  m_btnBrowse->setObjectName(QStringLiteral("browse"));
-  fields->addWidget(m_btnBrowse, 1, 1);
+  m_pathLabel = PathLine(*frame, "pathLine", tr("<None>"));
+  fields->addWidget(m_pathLabel, 1, 0);
+  m_browseButton = new QPushButton(tr("&Browse..."), frame);
+  m_browseButton->setObjectName(QStringLiteral("browse"));
+  fields->addWidget(m_browseButton, 1, 1);
   QLabel* nameLabel = Label(*frame, tr("Display &Name:"));
   fields->addWidget(nameLabel, 2, 0, 1, 2);
-  m_edtName = new QLineEdit(frame);
-  m_edtName->setObjectName(QStringLiteral("nameBox"));
-  nameLabel->setBuddy(m_edtName);
+  m_nameEdit = new QLineEdit(frame);
+  m_nameEdit->setObjectName(QStringLiteral("nameBox"));
+  nameLabel->setBuddy(m_nameEdit);
   // A line edit's own width holds the twenty characters a name may have.
-  fields->addWidget(m_edtName, 3, 0, Qt::AlignLeft);
+  fields->addWidget(m_nameEdit, 3, 0, Qt::AlignLeft);
   fields->setColumnStretch(0, 1);
 
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* cancel = AddButton(*buttons, "cancel", tr("&Cancel"), QDialogButtonBox::RejectRole);
-  m_btnAdd = AddButton(*buttons, "add", tr("&Add"), QDialogButtonBox::AcceptRole);
-  m_btnAdd->setEnabled(false);
+  m_addButton = AddButton(*buttons, "add", tr("&Add"), QDialogButtonBox::AcceptRole);
+  m_addButton->setEnabled(false);
   // Enter in the name box adds, when Add can: the player has typed the last thing it needs.
-  m_btnAdd->setDefault(true);
+  m_addButton->setDefault(true);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(frame);
   layout->addWidget(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(m_btnBrowse, &QPushButton::clicked, this, [this] { OnBrowse(); });
-  connect(m_edtName, &QLineEdit::textChanged, this, [this] { OnChangeName(); });
+  connect(m_browseButton, &QPushButton::clicked, this, [this] { OnBrowse(); });
+  connect(m_nameEdit, &QLineEdit::textChanged, this, [this] { OnChangeName(); });
   connect(cancel, &QPushButton::clicked, this, [this] { OnCancelButton(); });
-  connect(m_btnAdd, &QPushButton::clicked, this, [this] { OnAdd(); });
-}
+  connect(m_addButton, &QPushButton::clicked, this, [this] { OnAdd(); });
 
-int CAddRetailModDlg::DoModal() {
-  OnInitDialog();
-  return m_prompts.RunModal(*this);
-}
-
-bool CAddRetailModDlg::OnInitDialog() {
-  m_edtName->setMaxLength(kMaxNameLength);
+  m_nameEdit->setMaxLength(kMaxNameLength);
   // The first stop of the tab order: a folder comes first, and Browse hands the focus on to
   // the name box once one is chosen.
-  m_btnBrowse->setFocus();
-  return true;
+  m_browseButton->setFocus();
 }
 
-void CAddRetailModDlg::OnBrowse() {
+void AddRetailModDialog::OnBrowse() {
   const std::optional<std::string> picked =
       m_prompts.PickFolder(tr("Select location of retail mod's \"pldecal.wad\".\nSee the ZAVEX "
                               "documentation if you need help.")
@@ -123,32 +115,31 @@ void CAddRetailModDlg::OnBrowse() {
   // Cancelled, or an item with no file-system path: the dialog stays as it was.
   if (!picked || picked->empty()) return;
 
-  m_strPath = *picked;
-  m_stcPath->SetFullText(QString::fromStdString(m_strPath));
+  m_path = *picked;
+  m_pathLabel->SetFullText(QString::fromStdString(m_path));
   // Browsing never takes Add away: the name box alone decides that.
-  if (!m_strName.empty() && !m_strPath.empty()) m_btnAdd->setEnabled(true);
-  m_edtName->setFocus();
+  if (!m_name.empty() && !m_path.empty()) m_addButton->setEnabled(true);
+  m_nameEdit->setFocus();
 }
 
-void CAddRetailModDlg::OnChangeName() {
-  m_strName = m_edtName->text().toStdString();
-  m_btnAdd->setEnabled(!m_strPath.empty() && !m_strName.empty());
+void AddRetailModDialog::OnChangeName() {
+  m_name = m_nameEdit->text().toStdString();
+  m_addButton->setEnabled(!m_path.empty() && !m_name.empty());
 }
 
-void CAddRetailModDlg::OnAdd() {
-  if (m_check && !m_check(m_strName, m_strPath)) return;
+void AddRetailModDialog::OnAdd() {
+  if (m_check && !m_check(m_name, m_path)) return;
   accept();
 }
 
-void CAddRetailModDlg::OnCancelButton() {
+void AddRetailModDialog::OnCancelButton() {
   reject();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Remove Retail Mod
 
-CRemoveRetailModDlg::CRemoveRetailModDlg(widgets::IPrompts& prompts, QWidget* parent)
-    : QDialog(parent), m_prompts(prompts) {
+RemoveRetailModDialog::RemoveRetailModDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(tr("Remove Retail Mod..."));
   setWindowFlags(kDialogFlags);
   setModal(true);
@@ -157,82 +148,73 @@ CRemoveRetailModDlg::CRemoveRetailModDlg(widgets::IPrompts& prompts, QWidget* pa
   auto* fields = new QVBoxLayout(frame);
   QLabel* boxLabel = Label(*frame, tr("&Mod To Remove:"));
   fields->addWidget(boxLabel);
-  m_cboRetailMods = new QComboBox(frame);
-  m_cboRetailMods->setObjectName(QStringLiteral("retailModBox"));
+  m_retailModCombo = new QComboBox(frame);
+  m_retailModCombo->setObjectName(QStringLiteral("retailModBox"));
   // At most 12 lines when dropped down, whatever the style would do with many retail mods.
-  m_cboRetailMods->setMaxVisibleItems(12);
-  m_cboRetailMods->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+  m_retailModCombo->setMaxVisibleItems(12);
+  m_retailModCombo->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
   // Wide enough for the longest display name, whatever names the records hold.
-  m_cboRetailMods->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  m_cboRetailMods->setMinimumContentsLength(CAddRetailModDlg::kMaxNameLength);
-  boxLabel->setBuddy(m_cboRetailMods);
-  fields->addWidget(m_cboRetailMods, 0, Qt::AlignLeft);
+  m_retailModCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  m_retailModCombo->setMinimumContentsLength(AddRetailModDialog::kMaxNameLength);
+  boxLabel->setBuddy(m_retailModCombo);
+  fields->addWidget(m_retailModCombo, 0, Qt::AlignLeft);
   fields->addWidget(Label(*frame, tr("Path:")));
-  m_stcPath = PathLine(*frame, "pathLine", QString());
-  fields->addWidget(m_stcPath);
+  m_pathLabel = PathLine(*frame, "pathLine", QString());
+  fields->addWidget(m_pathLabel);
 
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* cancel = AddButton(*buttons, "cancel", tr("&Cancel"), QDialogButtonBox::RejectRole);
-  m_btnRemove = AddButton(*buttons, "remove", tr("&Remove"), QDialogButtonBox::AcceptRole);
-  m_btnRemove->setEnabled(false);
+  m_removeButton = AddButton(*buttons, "remove", tr("&Remove"), QDialogButtonBox::AcceptRole);
+  m_removeButton->setEnabled(false);
   // Enter removes the retail mod chosen in the box, as Remove would; with none chosen, Remove is
   // disabled and Enter does nothing.
-  m_btnRemove->setDefault(true);
+  m_removeButton->setDefault(true);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(frame);
   layout->addWidget(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(m_cboRetailMods, &QComboBox::currentIndexChanged, this,
+  connect(m_retailModCombo, &QComboBox::currentIndexChanged, this,
           [this] { OnSelchangeRetailModBox(); });
   connect(cancel, &QPushButton::clicked, this, [this] { OnCancelButton(); });
-  connect(m_btnRemove, &QPushButton::clicked, this, [this] { OnRemove(); });
+  connect(m_removeButton, &QPushButton::clicked, this, [this] { OnRemove(); });
 }
 
-void CRemoveRetailModDlg::SetRetailMods(std::span<const mods::RetailMod> retailMods) {
+void RemoveRetailModDialog::SetRetailMods(std::span<const mods::RetailMod> retailMods) {
   m_retailMods = retailMods;
-}
-
-int CRemoveRetailModDlg::DoModal() {
-  OnInitDialog();
-  return m_prompts.RunModal(*this);
-}
-
-bool CRemoveRetailModDlg::OnInitDialog() {
   FillRetailModBox();
-  m_cboRetailMods->setFocus();
-  return true;
+  m_retailModCombo->setFocus();
 }
 
-void CRemoveRetailModDlg::FillRetailModBox() {
+void RemoveRetailModDialog::FillRetailModBox() {
   // The fill is the program's doing, not the player's choice; and a box that gets its first
   // entry selects it by itself, so the selection is taken away again afterwards. Every record
   // has an entry of its own, so two mods of one name are told apart by the folder shown.
-  const QSignalBlocker blocker(m_cboRetailMods);
+  const QSignalBlocker blocker(m_retailModCombo);
   std::vector<std::string> names;
   names.reserve(m_retailMods.size());
   for (const mods::RetailMod& mod : m_retailMods)
     names.push_back(mod.displayName);
   m_order = platform::SortedOrder(names);
   for (const std::size_t record : m_order)
-    m_cboRetailMods->addItem(QString::fromStdString(m_retailMods[record].displayName));
-  m_cboRetailMods->setCurrentIndex(-1);
+    m_retailModCombo->addItem(QString::fromStdString(m_retailMods[record].displayName));
+  m_retailModCombo->setCurrentIndex(-1);
 }
 
-void CRemoveRetailModDlg::OnSelchangeRetailModBox() {
-  const int nIndex = m_cboRetailMods->currentIndex();
+void RemoveRetailModDialog::OnSelchangeRetailModBox() {
+  const int nIndex = m_retailModCombo->currentIndex();
   if (nIndex < 0 || static_cast<std::size_t>(nIndex) >= m_order.size()) return;
   m_chosen = m_order[static_cast<std::size_t>(nIndex)];
-  m_stcPath->SetFullText(
+  m_pathLabel->SetFullText(
       QString::fromStdString(mods::RetailModFolder(m_retailMods[*m_chosen].wadPath)));
-  m_btnRemove->setEnabled(true);
+  m_removeButton->setEnabled(true);
 }
 
-void CRemoveRetailModDlg::OnRemove() {
+void RemoveRetailModDialog::OnRemove() {
   accept();
 }
 
-void CRemoveRetailModDlg::OnCancelButton() {
+void RemoveRetailModDialog::OnCancelButton() {
   reject();
 }

@@ -24,7 +24,7 @@ constexpr std::uintmax_t kMaxTranslationBytes = 16u * 1024 * 1024;
 
 // A translation read from memory: QTranslator keeps pointing into the bytes it was given, so
 // they live as long as it does.
-class CHeldTranslator : public QTranslator {
+class HeldTranslator : public QTranslator {
 public:
   using QTranslator::QTranslator;
 
@@ -59,7 +59,7 @@ QStringList LanguageSuffixes() {
 // destroyed.
 bool Install(QCoreApplication& application, const QString& name, const std::string& folder,
              const QString& qtFolder) {
-  auto* translator = new CHeldTranslator(&application);
+  auto* translator = new HeldTranslator(&application);
   if (!folder.empty()) {
     for (const QString& suffix : LanguageSuffixes()) {
       const std::string file =

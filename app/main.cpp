@@ -1,7 +1,8 @@
 // Entry point: the Qt application and the one run of the main window.
+#include "app/MainWindow.h"
 #include "app/Translations.h"
-#include "app/ZavexApp.h"
 #include "platform/Process.h"
+#include "widgets/Prompts.h"
 
 #include <QApplication>
 
@@ -11,6 +12,11 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Zavex"));
   QApplication::setApplicationVersion(QStringLiteral(ZAVEX_VERSION));
   app::InstallTranslations(application, app::TranslationsFolder());
-  theApp.InitInstance();
+  {
+    MainWindow window(widgets::DesktopPrompts());
+    window.exec();
+    // Leaving the scope destroys the window, whose destructor writes the settings while the
+    // application still stands.
+  }
   return 0;
 }

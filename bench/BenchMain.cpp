@@ -89,7 +89,7 @@ const Goal kGoals[] = {
 using Runs = std::map<std::string, benchmark::BenchmarkReporter::Run>;
 
 // Keeps the runs for the table while the console shows them as usual.
-class CCollectingReporter : public benchmark::ConsoleReporter {
+class CollectingReporter : public benchmark::ConsoleReporter {
 public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
@@ -391,7 +391,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
-  CCollectingReporter reporter;
+  CollectingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 

@@ -76,7 +76,7 @@ void WriteSettings(const std::string& programFolder, const std::string& sprayFol
     const std::string name = "Retail Mod " + std::to_string(i);
     mods.push_back({name, retailRoot + "/" + name + "/pldecal.wad"});
   }
-  CSettingsFile file;
+  SettingsFile file;
   file.SetFileName(programFolder + "Zavex.ini");
   file.SetValue("SprayFolder", "\"" + sprayFolder + "\"", true);
   file.SetValue("HalfLifeFolder", "\"" + halfLifeFolder + "\"", true);
@@ -254,12 +254,12 @@ void ReportPairs(benchmark::State& state, const std::vector<double>& zavex,
   state.counters[kRatioHigh] = Quantile(ratios, 0.75);
 }
 
-void CPairedTimes::Add(double zavexSeconds, double floorSeconds) {
+void PairedTimes::Add(double zavexSeconds, double floorSeconds) {
   m_zavex.push_back(zavexSeconds);
   m_floor.push_back(floorSeconds);
 }
 
-void CPairedTimes::Report(benchmark::State& state) const {
+void PairedTimes::Report(benchmark::State& state) const {
   ReportPairs(state, m_zavex, m_floor);
 }
 

@@ -62,7 +62,7 @@ template <typename F> double Seconds(F&& f) {
 
 // The times of one benchmark: Zavex's operation and the floor beside it, one sample of each
 // per iteration, taken in alternating order so a drift of the machine hits both alike.
-class CPairedTimes {
+class PairedTimes {
 public:
   // Runs both once per iteration of `state`. The reported iteration time is Zavex's.
   template <typename Z, typename F> void Run(benchmark::State& state, Z&& zavex, F&& floor) {

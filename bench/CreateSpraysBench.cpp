@@ -27,8 +27,8 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
-using testsupport::CScriptedPrompts;
-using testsupport::CTempFolder;
+using testsupport::ScriptedPrompts;
+using testsupport::TempFolder;
 
 namespace {
 
@@ -103,7 +103,7 @@ int DurableFloor(const std::vector<FloorFile>& files, int fileSystem) {
 // Runs Create Sprays on `modCount` mods. With `distinctSprays` 1 every mod gets the same bitmap;
 // otherwise mod i gets spray i, a bitmap for even i and a ready-made WAD for odd i.
 void RunCreateSprays(benchmark::State& state, int modCount, int distinctSprays) {
-  CTempFolder root;
+  TempFolder root;
   const std::string program = root.MakeFolder("program") + "/";
   const std::string tool = program + spraybuild::QlumpyFileName();
   fs::copy_file(bench::OwnFolder() + spraybuild::QlumpyFileName(), tool);
@@ -169,7 +169,7 @@ void RunCreateSprays(benchmark::State& state, int modCount, int distinctSprays) 
   }
 
   // The player's way to a full mod table: a spray selected, then its mods, then Apply.
-  CScriptedPrompts prompts;
+  ScriptedPrompts prompts;
   auto dlg = bench::StartWindow(prompts, program);
   std::map<std::string, int> rowOf;
   for (std::size_t row = 0; row < dlg->Mods().Entries().size(); ++row)
@@ -218,7 +218,7 @@ void RunCreateSprays(benchmark::State& state, int modCount, int distinctSprays) 
 
   bool allCreated = fileSystem >= 0;
   std::vector<double> toolRuns;
-  bench::CPairedTimes times;
+  bench::PairedTimes times;
   times.Run(
       state,
       [&] {

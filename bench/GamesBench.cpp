@@ -12,14 +12,14 @@
 #include <fstream>
 #include <string>
 
-using testsupport::CScriptedPrompts;
-using testsupport::CTempFolder;
+using testsupport::ScriptedPrompts;
+using testsupport::TempFolder;
 
 namespace {
 
 void BM_BuildModListWithGames(benchmark::State& state) {
   const auto scale = static_cast<int>(state.range(0));
-  CTempFolder root;
+  TempFolder root;
   const std::string halfLife = root.MakeFolder("Half-Life");
   bench::WriteScaledHalfLife(halfLife, scale);
   // Every mod names its game, and each has a spray of the game's: a 96 x 64 logo.
@@ -40,7 +40,7 @@ void BM_BuildModListWithGames(benchmark::State& state) {
                  bench::Count(bench::kOtherFoldersPerScale * scale) + " others + " +
                  bench::Count(bench::kRetailModsPerScale * scale) + " retail mods");
 
-  CScriptedPrompts prompts;
+  ScriptedPrompts prompts;
   const auto dlg = bench::StartWindow(prompts, program);
   // The rows of the first screen: the view reads those and no others.
   const auto shownRows = [&] {
@@ -52,7 +52,7 @@ void BM_BuildModListWithGames(benchmark::State& state) {
   const std::size_t shown = shownRows();
 
   int floorCount = 0;
-  bench::CPairedTimes times;
+  bench::PairedTimes times;
   times.Run(
       state,
       [&] {

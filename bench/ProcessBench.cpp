@@ -17,12 +17,12 @@
 #include <sstream>
 
 namespace fs = std::filesystem;
-using testsupport::CTempFolder;
+using testsupport::TempFolder;
 
 namespace {
 
 void BM_QlumpyProcess(benchmark::State& state) {
-  CTempFolder root;
+  TempFolder root;
   const std::string tool = bench::OwnFolder() + spraybuild::QlumpyFileName();
   // A typical spray, 112 x 96 in 255 colours of clouds, a gradient and noise: nearly every block
   // of the mip levels has a mean colour of its own, so the tool searches the palette for each.
@@ -39,7 +39,7 @@ void BM_QlumpyProcess(benchmark::State& state) {
   reserveDestination();
 
   bool allRan = true;
-  bench::CPairedTimes times;
+  bench::PairedTimes times;
   times.Run(
       state,
       [&] {

@@ -10,11 +10,11 @@
 
 namespace bench {
 
-inline std::unique_ptr<testsupport::CTestWindow> StartWindow(testsupport::CScriptedPrompts& prompts,
-                                                             const std::string& program) {
-  auto window = std::make_unique<testsupport::CTestWindow>(
+inline std::unique_ptr<testsupport::TestWindow> StartWindow(testsupport::ScriptedPrompts& prompts,
+                                                            const std::string& program) {
+  auto window = std::make_unique<testsupport::TestWindow>(
       prompts, MainWindowOptions{.programFolder = program});
-  window->OnInitDialog();
+  window->StartUp();
   window->show();
   QCoreApplication::processEvents();
   return window;

@@ -17,7 +17,7 @@
 #include <sstream>
 
 namespace fs = std::filesystem;
-using testsupport::CTempFolder;
+using testsupport::TempFolder;
 
 namespace {
 
@@ -39,12 +39,12 @@ void RunStartupChild(int argc, char** argv, const std::string& programFolder) {
   QElapsedTimer inside;
   inside.start();
   QApplication application(argc, argv);
-  testsupport::CScriptedPrompts prompts;
-  testsupport::CTestWindow dlg(prompts,
-                               MainWindowOptions{.programFolder = programFolder,
-                                                 .toolTimeLimit = spraybuild::kToolTimeLimit});
-  // What the program's own DoModal does before its modal loop takes over.
-  dlg.OnInitDialog();
+  testsupport::ScriptedPrompts prompts;
+  testsupport::TestWindow dlg(prompts,
+                              MainWindowOptions{.programFolder = programFolder,
+                                                .toolTimeLimit = spraybuild::kToolTimeLimit});
+  // What the program's own exec() does before its modal loop takes over.
+  dlg.StartUp();
   dlg.show();
   QElapsedTimer waited;
   waited.start();
@@ -99,7 +99,7 @@ StartupReport StartChild(benchmark::State& state, const std::string& programFold
 
 void BM_StartUp(benchmark::State& state) {
   const auto scale = static_cast<int>(state.range(0));
-  CTempFolder root;
+  TempFolder root;
   const std::string sprays = root.MakeFolder("sprays");
   bench::WriteSprayFolder(sprays, scale, 11);
   const std::string halfLife = root.MakeFolder("Half-Life");

@@ -19,9 +19,9 @@
 
 #include <string>
 
-using testsupport::CScriptedPrompts;
-using testsupport::CTempFolder;
-using testsupport::CTestWindow;
+using testsupport::ScriptedPrompts;
+using testsupport::TempFolder;
+using testsupport::TestWindow;
 
 namespace {
 
@@ -29,7 +29,7 @@ using bench::StartWindow;
 
 void BM_FillSprayList(benchmark::State& state) {
   const auto scale = static_cast<int>(state.range(0));
-  CTempFolder root;
+  TempFolder root;
   const std::string sprays = root.MakeFolder("sprays");
   bench::WriteSprayFolder(sprays, scale, 1);
   const std::string program = root.MakeFolder("program") + "/";
@@ -38,14 +38,14 @@ void BM_FillSprayList(benchmark::State& state) {
                  " sprays (.bmp, .BMP, .wad, .WAD) + " +
                  bench::Count(bench::kOtherFilesPerScale * scale) + " other files");
 
-  CScriptedPrompts prompts;
+  ScriptedPrompts prompts;
   const auto dlg = StartWindow(prompts, program);
 
   // The folder is read when the player chooses what to list: choosing the favourites again
   // reads it afresh and refills the spray list. The time runs until the list is laid out and
   // drawn, as the player sees it.
   std::size_t floorCount = 0;
-  bench::CPairedTimes times;
+  bench::PairedTimes times;
   times.Run(
       state,
       [&] {
@@ -68,7 +68,7 @@ BENCHMARK(BM_FillSprayList)
 
 void BM_BuildModList(benchmark::State& state) {
   const auto scale = static_cast<int>(state.range(0));
-  CTempFolder root;
+  TempFolder root;
   const std::string halfLife = root.MakeFolder("Half-Life");
   bench::WriteScaledHalfLife(halfLife, scale);
   const std::string program = root.MakeFolder("program") + "/";
@@ -78,11 +78,11 @@ void BM_BuildModList(benchmark::State& state) {
                  bench::Count(bench::kOtherFoldersPerScale * scale) + " others + " +
                  bench::Count(bench::kRetailModsPerScale * scale) + " retail mods");
 
-  CScriptedPrompts prompts;
+  ScriptedPrompts prompts;
   const auto dlg = StartWindow(prompts, program);
 
   int floorCount = 0;
-  bench::CPairedTimes times;
+  bench::PairedTimes times;
   times.Run(
       state,
       [&] {
@@ -100,7 +100,7 @@ BENCHMARK(BM_BuildModList)->Arg(10)->UseManualTime()->Unit(benchmark::kMilliseco
 
 // Counts the paint events of a widget and of every widget inside it, whichever of them draws
 // the picture.
-class CPaintCounter : public QObject {
+class PaintCounter : public QObject {
 public:
   void Watch(QWidget& widget) {
     widget.installEventFilter(this);
@@ -125,7 +125,7 @@ private:
 void BM_SelectBitmap(benchmark::State& state) {
   const auto width = static_cast<int>(state.range(0));
   const auto height = static_cast<int>(state.range(1));
-  CTempFolder root;
+  TempFolder root;
   const std::string sprays = root.MakeFolder("sprays");
   const std::string names[2] = {"first.bmp", "second.bmp"};
   QString paths[2];
@@ -139,7 +139,7 @@ void BM_SelectBitmap(benchmark::State& state) {
   state.SetLabel(std::to_string(width) + " x " + std::to_string(height) + ", " +
                  bench::kNoisySprayFixture);
 
-  CScriptedPrompts prompts;
+  ScriptedPrompts prompts;
   const auto dlg = StartWindow(prompts, program);
   QModelIndex rows[2];
   const std::vector<std::string> lines = dlg->SprayLines();
@@ -153,7 +153,7 @@ void BM_SelectBitmap(benchmark::State& state) {
   }
   QWidget& preview = dlg->Preview();
   QLabel& info = *dlg->InfoLine();
-  CPaintCounter previewPaints, infoPaints;
+  PaintCounter previewPaints, infoPaints;
   previewPaints.Watch(preview);
   infoPaints.Watch(info);
   // The floor draws into a surface of the preview's size, as the screen would show it.
@@ -164,7 +164,7 @@ void BM_SelectBitmap(benchmark::State& state) {
 
   int shown = 1; // the second is selected: the first run selects the first
   int unpainted = 0;
-  bench::CPairedTimes times;
+  bench::PairedTimes times;
   times.Run(
       state,
       [&] {

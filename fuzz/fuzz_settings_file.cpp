@@ -30,7 +30,7 @@ bool EqualNoCase(const std::string& a, const std::string& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  CSettingsFile first;
+  SettingsFile first;
   first.Parse(text);
 
   // One entry per line: every LF ends one, and text after the last LF is one more.
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   const std::string written = first.Text();
-  CSettingsFile second;
+  SettingsFile second;
   second.Parse(written);
   Check(second.EntryCount() == first.EntryCount());
   for (std::size_t i = 0; i < first.EntryCount(); ++i) {
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(second.ValueAt(i) == WithoutLeadingSeparators(first.ValueAt(i)));
   }
   // After one write the text is stable: writing again changes nothing.
-  CSettingsFile third;
+  SettingsFile third;
   third.Parse(second.Text());
   Check(third.Text() == second.Text());
   return 0;

@@ -13,8 +13,10 @@
 #include "platform/FreeFileName.h"
 #include "platform/NameOrder.h"
 #include "platform/Paths.h"
+#include "platform/PlayerText.h"
 
 #include <QTransform>
+#include <QtGlobal>
 
 namespace image {
 
@@ -470,7 +472,11 @@ ConversionResult ConvertPictureFile(const std::string& path, const GivenChoices&
   std::optional<SprayBitmap> bitmap = converter.Convert(options);
   if (!bitmap)
     return {.bitmap = std::nullopt,
-            .error = "Cannot convert \"" + path + "\": there is not enough memory."};
+            .error = platform::PlayerText(
+                "PictureConverter",
+                QT_TRANSLATE_NOOP("PictureConverter",
+                                  "Cannot convert \"%1\": there is not enough memory."),
+                {path})};
   return {.bitmap = std::move(bitmap), .error = {}};
 }
 

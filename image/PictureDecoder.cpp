@@ -3,36 +3,77 @@
 #include "image/SizeText.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 
+#include <initializer_list>
+#include <string_view>
 #include <system_error>
 
 #include "image/PictureEnds.h"
 #include "image/PngStream.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "platform/PlayerText.h"
 
 namespace image {
 
 namespace {
 
-DecodedPicture Failure(const std::string& name, const std::string& reason) {
-  return {.image = {}, .error = "Cannot convert \"" + name + "\": " + reason + "."};
+std::string Text(const char* source, std::initializer_list<std::string_view> args = {}) {
+  return platform::PlayerText("PictureDecoder", source, args);
 }
 
-std::string ReadError(std::error_code error) {
-  if (error == std::errc::no_such_file_or_directory)
-    return "the file does not exist (was it moved or deleted?)";
-  if (error == std::errc::is_a_directory) return "it is a folder, not a picture";
-  if (error == std::errc::invalid_argument) return "it is not a regular file";
-  if (error == std::errc::file_too_large)
-    return "the file is larger than " + std::to_string(kMaxPictureFileBytes >> 20) + " MB";
-  return "the file cannot be read (" + platform::ErrorText(error) + ")";
+// Every failure reads "Cannot convert "name": why.", the reason one of the texts below.
+DecodedPicture Failure(const std::string& name, const std::string& reason) {
+  return {.image = {},
+          .error = Text(QT_TRANSLATE_NOOP("PictureDecoder", "Cannot convert \"%1\": %2."),
+                        {name, reason})};
 }
 
 std::string SizeText(QSize size) {
   return image::SizeText(size.width(), size.height());
+}
+
+// The stream reader's words: its own, which have translations here, or libpng's, which stay
+// as libpng gives them.
+std::string StreamedError(const std::string& error) {
+  return QCoreApplication::translate("PictureDecoder", error.c_str()).toStdString();
+}
+
+std::string Damaged(const std::string& why) {
+  return Text(QT_TRANSLATE_NOOP("PictureDecoder", "the picture is damaged or incomplete (%1)"),
+              {why});
+}
+
+std::string TooLarge(QSize size) {
+  return Text(QT_TRANSLATE_NOOP("PictureDecoder",
+                                "the picture is %1; at most %2 on a side can be converted"),
+              {SizeText(size), std::to_string(kMaxPictureSide)});
+}
+
+std::string ReadError(std::error_code error) {
+  if (error == std::errc::no_such_file_or_directory)
+    return Text(
+        QT_TRANSLATE_NOOP("PictureDecoder", "the file does not exist (was it moved or deleted?)"));
+  if (error == std::errc::is_a_directory)
+    return Text(QT_TRANSLATE_NOOP("PictureDecoder", "it is a folder, not a picture"));
+  if (error == std::errc::invalid_argument)
+    return Text(QT_TRANSLATE_NOOP("PictureDecoder", "it is not a regular file"));
+  if (error == std::errc::file_too_large)
+    return Text(QT_TRANSLATE_NOOP("PictureDecoder", "the file is larger than %1 MB"),
+                {std::to_string(kMaxPictureFileBytes >> 20)});
+  return Text(QT_TRANSLATE_NOOP("PictureDecoder", "the file cannot be read (%1)"),
+              {platform::ErrorText(error)});
+}
+
+std::string CannotRead() {
+  return Text(QT_TRANSLATE_NOOP("PictureDecoder", "the file cannot be read"));
+}
+
+std::string Empty() {
+  return Text(QT_TRANSLATE_NOOP("PictureDecoder", "the file is empty"));
 }
 
 bool SwapsSides(QImageIOHandler::Transformations transformation) {
@@ -67,7 +108,7 @@ DecodedPicture DecodeDevice(QIODevice& device, const std::string& name,
   }
   // Some readers take a cut-off file as good and fill what is missing with grey or black.
   if (!device.seek(0) || !PictureReachesItsEnd(device, format) || !device.seek(0))
-    return Failure(name, "the picture is damaged or incomplete (the file stops before its end)");
+    return Failure(name, Damaged(StreamedError(kStopsBeforeItsEnd)));
 
   QImageReader reader(&device, format);
   reader.setAutoTransform(true);
@@ -75,21 +116,19 @@ DecodedPicture DecodeDevice(QIODevice& device, const std::string& name,
 
   const QSize declared = reader.size();
   if (declared.width() > kMaxPictureSide || declared.height() > kMaxPictureSide)
-    return Failure(name, "the picture is " + SizeText(declared) + "; at most " +
-                             std::to_string(kMaxPictureSide) + " on a side can be converted");
+    return Failure(name, TooLarge(declared));
 
   const int reduction = ReductionFor(declared, reader.transformation(), target);
   if (format == "png" && reduction > 1 &&
       static_cast<qint64>(declared.width()) * declared.height() > kStreamPngPixels) {
-    if (!device.seek(0)) return Failure(name, "the file cannot be read");
+    if (!device.seek(0)) return Failure(name, CannotRead());
     StreamedPng streamed = StreamPngReduced(device, reduction);
     if (!streamed.interlaced) {
-      if (streamed.image.isNull())
-        return Failure(name, "the picture is damaged or incomplete (" + streamed.error + ")");
+      if (streamed.image.isNull()) return Failure(name, Damaged(StreamedError(streamed.error)));
       return {.image = std::move(streamed.image), .error = {}, .reduction = reduction};
     }
     // Interlaced rows come in passes: read whole below.
-    if (!device.seek(0)) return Failure(name, "the file cannot be read");
+    if (!device.seek(0)) return Failure(name, CannotRead());
     reader.setDevice(nullptr);
     reader.setDevice(&device);
   }
@@ -99,21 +138,26 @@ DecodedPicture DecodeDevice(QIODevice& device, const std::string& name,
   QImage image;
   if (!reader.read(&image) || image.isNull()) {
     if (reader.error() == QImageReader::UnsupportedFormatError || format.isEmpty())
-      return Failure(name, "it is not a picture in a format that can be read");
+      return Failure(name, Text(QT_TRANSLATE_NOOP("PictureDecoder",
+                                                  "it is not a picture in a format that can be "
+                                                  "read")));
     if (declared.isValid() && static_cast<qint64>(declared.width()) * declared.height() * 4 >
                                   static_cast<qint64>(kMaxDecodeMegabytes) << 20)
-      return Failure(name,
-                     "the picture is " + SizeText(declared) + ", too large to decode in memory");
-    return Failure(name, "the picture is damaged or incomplete (" +
-                             reader.errorString().toStdString() + ")");
+      return Failure(name, Text(QT_TRANSLATE_NOOP("PictureDecoder",
+                                                  "the picture is %1, too large to decode in "
+                                                  "memory"),
+                                {SizeText(declared)}));
+    return Failure(name, Damaged(reader.errorString().toStdString()));
   }
   // Formats that cannot tell their size before decoding are held to the same limit after.
   if (image.width() > kMaxPictureSide || image.height() > kMaxPictureSide)
-    return Failure(name, "the picture is " + SizeText(image.size()) + "; at most " +
-                             std::to_string(kMaxPictureSide) + " on a side can be converted");
+    return Failure(name, TooLarge(image.size()));
   // In place where the depth stays 32 bits, so a large picture is not held twice.
   image.convertTo(QImage::Format_ARGB32_Premultiplied);
-  if (image.isNull()) return Failure(name, "there is not enough memory to convert the picture");
+  if (image.isNull())
+    return Failure(
+        name, Text(QT_TRANSLATE_NOOP("PictureDecoder", "there is not enough memory to convert the "
+                                                       "picture")));
   return {.image = std::move(image), .error = {}, .reduction = format == "jpeg" ? reduction : 1};
 }
 
@@ -121,7 +165,7 @@ DecodedPicture DecodeDevice(QIODevice& device, const std::string& name,
 
 DecodedPicture DecodePictureBytes(const QByteArray& bytes, const std::string& name,
                                   const DecodeTarget& target) {
-  if (bytes.isEmpty()) return Failure(name, "the file is empty");
+  if (bytes.isEmpty()) return Failure(name, Empty());
   QBuffer buffer;
   buffer.setData(bytes);
   buffer.open(QIODevice::ReadOnly);
@@ -132,7 +176,7 @@ DecodedPicture DecodePicture(const std::string& path, const DecodeTarget& target
   // The platform layer tells a folder, pipe or device apart without opening it for long.
   const platform::ReadResult start = platform::ReadFileStart(path, 1);
   if (start.error) return Failure(path, ReadError(start.error));
-  if (start.bytes.empty()) return Failure(path, "the file is empty");
+  if (start.bytes.empty()) return Failure(path, Empty());
   QFile file(QString::fromStdString(path));
   if (!file.open(QIODevice::ReadOnly))
     return Failure(path, ReadError(std::make_error_code(std::errc::no_such_file_or_directory)));

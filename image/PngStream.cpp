@@ -16,7 +16,7 @@ void ReadFromDevice(png_structp png, png_bytep data, png_size_t length) {
   auto* device = static_cast<QIODevice*>(png_get_io_ptr(png));
   if (device->read(reinterpret_cast<char*>(data), static_cast<qint64>(length)) !=
       static_cast<qint64>(length))
-    png_error(png, "the file stops before its end");
+    png_error(png, kStopsBeforeItsEnd);
 }
 
 // libpng reports a fault by jumping back to setjmp; its message is kept for the player.
@@ -67,7 +67,7 @@ bool ReadRows(png_structp png, png_infop info, State& state) {
   const int outW = static_cast<int>((width + factor - 1) / factor);
   const int outH = static_cast<int>((height + factor - 1) / factor);
   state.result.image = QImage(outW, outH, QImage::Format_ARGB32_Premultiplied);
-  if (state.result.image.isNull()) png_error(png, "not enough memory");
+  if (state.result.image.isNull()) png_error(png, kNotEnoughMemory);
   state.row.resize(png_get_rowbytes(png, info));
   state.sums.assign(static_cast<std::size_t>(outW) * 4, 0);
   for (png_uint_32 y = 0; y < height; ++y) {
@@ -114,7 +114,7 @@ StreamedPng StreamPngReduced(QIODevice& device, int factor) {
   png_destroy_read_struct(&png, &info, nullptr);
   if (!read) {
     state.result.image = QImage();
-    state.result.error = error.text[0] ? error.text : "not enough memory";
+    state.result.error = error.text[0] ? error.text : kNotEnoughMemory;
   }
   return std::move(state.result);
 }

@@ -4,6 +4,7 @@
 
 #include <QIODevice>
 #include <QImage>
+#include <QtGlobal>
 
 #include <string>
 
@@ -14,6 +15,12 @@ namespace image {
 // average what they hold). Null with `error` set when the file is damaged or incomplete, or
 // interlaced (whose rows come in several passes and cannot be streamed): the caller reads
 // those whole.
+// `error` is in English, libpng's own words or one of the two below, which the caller looks up
+// in the "PictureDecoder" translations to show them.
+inline constexpr const char* kStopsBeforeItsEnd =
+    QT_TRANSLATE_NOOP("PictureDecoder", "the file stops before its end");
+inline constexpr const char* kNotEnoughMemory =
+    QT_TRANSLATE_NOOP("PictureDecoder", "not enough memory");
 struct StreamedPng {
   QImage image;
   std::string error;

@@ -1,5 +1,7 @@
 #include "image/SprayColours.h"
 
+#include <QCoreApplication>
+
 #include <cstdlib>
 
 namespace image {
@@ -46,6 +48,19 @@ bool LooksLikeColourPicture(const QList<QRgb>& palette) {
       return true;
   }
   return false;
+}
+
+QString OneColourTooltip() {
+  return QCoreApplication::translate("SprayColours",
+                                     "One-colour spray: the game draws it in this colour, each "
+                                     "pixel's palette index as its opacity");
+}
+
+QString ColourPictureWarning() {
+  return QCoreApplication::translate(
+      "SprayColours", "The game will draw this as a one-colour spray, because its last palette "
+                      "entry is not pure blue (0, 0, 255). Import it again with Import Picture "
+                      "to keep its colours.");
 }
 
 } // namespace image

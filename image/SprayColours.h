@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QRgb>
+#include <QString>
 
 namespace image {
 
@@ -23,12 +24,8 @@ QList<QRgb> GameDrawnColours(const QList<QRgb>& palette, bool oneColour);
 bool LooksLikeColourPicture(const QList<QRgb>& palette);
 
 // The info line's tooltip sentence for a one-colour spray, and the warning of the status mark
-// for a bitmap that looks like a colour picture.
-inline constexpr const char* kOneColourTooltip =
-    "One-colour spray: the game draws it in this colour, each pixel's palette index as its "
-    "opacity";
-inline constexpr const char* kColourPictureWarning =
-    "The game will draw this as a one-colour spray, because its last palette entry is not pure "
-    "blue (0, 0, 255). Import it again with Import Picture to keep its colours.";
+// for a bitmap that looks like a colour picture, in the player's language.
+QString OneColourTooltip();
+QString ColourPictureWarning();
 
 } // namespace image

@@ -15,6 +15,7 @@
 // every core on a 15-core machine), so the quantiser runs in the calling thread alone. The
 // symbol is weak: a build of the library without OpenMP leaves it null.
 #if defined(__GNUC__) && defined(__linux__)
+// NOLINTNEXTLINE(readability-identifier-naming): the OpenMP runtime's own name
 extern "C" void omp_set_num_threads(int) __attribute__((weak));
 #endif
 

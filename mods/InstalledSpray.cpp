@@ -4,8 +4,11 @@
 #include "image/BitmapHeader.h"
 #include "image/SprayRules.h"
 #include "platform/Files.h"
+#include "platform/PlayerText.h"
 #include "wad/GameSpray.h"
 #include "wad/Wad.h"
+
+#include <QtGlobal>
 
 namespace mods {
 
@@ -75,14 +78,15 @@ std::optional<std::size_t> FindSprayShowing(const wad::Bitmap8& texture,
   return std::nullopt;
 }
 
-std::string_view InstalledWord(InstalledState state) {
+std::string InstalledWord(InstalledState state) {
+  const char* word = QT_TRANSLATE_NOOP("InstalledSpray", "none");
   switch (state) {
-  case InstalledState::Locked: return "locked";
-  case InstalledState::GameOwn: return "the game's";
-  case InstalledState::Damaged: return "damaged";
+  case InstalledState::Locked: word = QT_TRANSLATE_NOOP("InstalledSpray", "locked"); break;
+  case InstalledState::GameOwn: word = QT_TRANSLATE_NOOP("InstalledSpray", "the game's"); break;
+  case InstalledState::Damaged: word = QT_TRANSLATE_NOOP("InstalledSpray", "damaged"); break;
   case InstalledState::None: break;
   }
-  return "none";
+  return platform::PlayerText("InstalledSpray", word);
 }
 
 } // namespace mods

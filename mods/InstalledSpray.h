@@ -45,7 +45,8 @@ InstalledSpray ReadInstalledSpray(const std::string& tempdecalPath);
 std::optional<std::size_t> FindSprayShowing(const wad::Bitmap8& texture,
                                             std::span<const std::string> sprayPaths);
 
-// The word the mod list shows for a state: "locked", "the game's", "none", "damaged".
-std::string_view InstalledWord(InstalledState state);
+// The word the mod list shows for a state, in the player's language (UTF-8): "locked", "the
+// game's", "none", "damaged".
+std::string InstalledWord(InstalledState state);
 
 } // namespace mods

@@ -4,7 +4,7 @@
 #include "platform/AsciiCase.h"
 #include "platform/Files.h"
 
-void CSettingsFile::CutLine(const std::string& line, std::string& key, std::string& value) {
+void SettingsFile::CutLine(const std::string& line, std::string& key, std::string& value) {
   key.clear();
   value.clear();
   std::size_t j = 0;
@@ -22,7 +22,7 @@ void CSettingsFile::CutLine(const std::string& line, std::string& key, std::stri
     if (line[j] != '"') value += line[j];
 }
 
-void CSettingsFile::Parse(const std::string& text) {
+void SettingsFile::Parse(const std::string& text) {
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
@@ -36,14 +36,14 @@ void CSettingsFile::Parse(const std::string& text) {
     } else {
       CutLine(line, key, value);
     }
-    m_astrKeys.push_back(std::move(key));
-    m_astrValues.push_back(std::move(value));
+    m_keys.push_back(std::move(key));
+    m_values.push_back(std::move(value));
     start = end + 1;
   }
 }
 
-bool CSettingsFile::Load(const std::string& path) {
-  m_strFileName = path;
+bool SettingsFile::Load(const std::string& path) {
+  m_fileName = path;
   // A file we may not write counts as absent, like a missing one: the program could not keep
   // what it read there.
   const platform::ReadResult file = platform::ReadRegularFile(path, kMaxBytes);
@@ -55,46 +55,45 @@ bool CSettingsFile::Load(const std::string& path) {
   return true;
 }
 
-std::ptrdiff_t CSettingsFile::Find(const std::string& key) const {
-  for (std::size_t i = 0; i < m_astrKeys.size(); ++i)
-    if (platform::EqualsIgnoringAsciiCase(m_astrKeys[i], key))
-      return static_cast<std::ptrdiff_t>(i);
+std::ptrdiff_t SettingsFile::Find(const std::string& key) const {
+  for (std::size_t i = 0; i < m_keys.size(); ++i)
+    if (platform::EqualsIgnoringAsciiCase(m_keys[i], key)) return static_cast<std::ptrdiff_t>(i);
   return -1;
 }
 
-bool CSettingsFile::GetValue(const std::string& key, std::string& value) const {
+bool SettingsFile::GetValue(const std::string& key, std::string& value) const {
   const auto i = Find(key);
   if (i < 0) return false;
-  value = m_astrValues[static_cast<std::size_t>(i)];
+  value = m_values[static_cast<std::size_t>(i)];
   return true;
 }
 
-bool CSettingsFile::SetValue(const std::string& key, const std::string& value, bool add) {
+bool SettingsFile::SetValue(const std::string& key, const std::string& value, bool add) {
   const auto i = Find(key);
   if (i >= 0) {
-    m_astrValues[static_cast<std::size_t>(i)] = value;
+    m_values[static_cast<std::size_t>(i)] = value;
     return true;
   }
   if (!add) return false;
-  m_astrKeys.push_back(key);
-  m_astrValues.push_back(value);
+  m_keys.push_back(key);
+  m_values.push_back(value);
   return true;
 }
 
-std::string CSettingsFile::Text() const {
+std::string SettingsFile::Text() const {
   std::string text;
-  for (std::size_t i = 0; i < m_astrKeys.size(); ++i) {
-    text += m_astrKeys[i];
-    if (m_astrKeys[i].empty() || m_astrKeys[i][0] != '/') {
+  for (std::size_t i = 0; i < m_keys.size(); ++i) {
+    text += m_keys[i];
+    if (m_keys[i].empty() || m_keys[i][0] != '/') {
       text += '=';
-      text += m_astrValues[i];
+      text += m_values[i];
     }
     text += "\r\n";
   }
   return text;
 }
 
-std::error_code CSettingsFile::Save() {
+std::error_code SettingsFile::Save() {
   // Losing every change of a run is worse than the small risk of an in-place rewrite.
-  return platform::WriteFileReplacing(m_strFileName, Text(), {.inPlaceWhenNoTemporary = true});
+  return platform::WriteFileReplacing(m_fileName, Text(), {.inPlaceWhenNoTemporary = true});
 }

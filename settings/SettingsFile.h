@@ -11,14 +11,14 @@
 // the line starts with a space), a separator (every space and '=' that follows) and a value
 // (the rest, with every double quote removed). Lines end with LF, optionally after a CR; the
 // writer ends every line with CR LF.
-class CSettingsFile {
+class SettingsFile {
 public:
   // Larger files are not settings this program wrote: 100,000 retail mods with long paths fit
   // many times over.
   static constexpr std::uintmax_t kMaxBytes = 256u * 1024 * 1024;
 
-  CSettingsFile() = default;
-  ~CSettingsFile() = default;
+  SettingsFile() = default;
+  ~SettingsFile() = default;
 
   // Remembers `path` for a later Save, then reads the file. False when it does not exist or
   // cannot be opened for both reading and writing; nothing is read then. Write permission is
@@ -32,7 +32,7 @@ public:
   std::error_code LoadError() const { return m_loadError; }
 
   // Remembers `path` for a later Save without reading anything, for a file written afresh.
-  void SetFileName(const std::string& path) { m_strFileName = path; }
+  void SetFileName(const std::string& path) { m_fileName = path; }
 
   // Copies the value of the first entry whose key equals `key` ignoring letter case.
   bool GetValue(const std::string& key, std::string& value) const;
@@ -58,9 +58,9 @@ public:
   // Parses one line (without its line end) into a key and a value.
   static void CutLine(const std::string& line, std::string& key, std::string& value);
 
-  std::size_t EntryCount() const { return m_astrKeys.size(); }
-  const std::string& KeyAt(std::size_t i) const { return m_astrKeys.at(i); }
-  const std::string& ValueAt(std::size_t i) const { return m_astrValues.at(i); }
+  std::size_t EntryCount() const { return m_keys.size(); }
+  const std::string& KeyAt(std::size_t i) const { return m_keys.at(i); }
+  const std::string& ValueAt(std::size_t i) const { return m_values.at(i); }
 
   // Reads entries from text already in memory (the same rules as Load).
   void Parse(const std::string& text);
@@ -68,8 +68,8 @@ public:
 private:
   std::ptrdiff_t Find(const std::string& key) const;
 
-  std::vector<std::string> m_astrKeys;
-  std::vector<std::string> m_astrValues;
-  std::string m_strFileName;
+  std::vector<std::string> m_keys;
+  std::vector<std::string> m_values;
+  std::string m_fileName;
   std::error_code m_loadError;
 };

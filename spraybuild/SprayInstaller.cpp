@@ -7,15 +7,31 @@
 #include "platform/Files.h"
 #include "platform/FolderListing.h"
 #include "platform/Paths.h"
+#include "platform/PlayerText.h"
 #include "spraybuild/QlumpyScript.h"
 #include "wad/GameSpray.h"
 
+#include <QtGlobal>
+
+#include <initializer_list>
 #include <map>
 #include <set>
 
 namespace spraybuild {
 
 namespace {
+
+std::string Text(const char* source, std::initializer_list<std::string_view> args = {},
+                 int n = -1) {
+  return platform::PlayerText("SprayInstaller", source, args, n);
+}
+
+// The count that picks a plural form: the number itself, or one beyond int's range that ends in
+// the same nine digits, which is all any language's plural rule looks at.
+int PluralCount(std::uint32_t number) {
+  constexpr std::uint32_t kLastDigits = 1'000'000'000;
+  return static_cast<int>(number <= kLastDigits ? number : kLastDigits + number % kLastDigits);
+}
 
 std::string QuotedToolName() {
   return "\"" + QlumpyFileName() + "\"";
@@ -24,9 +40,15 @@ std::string QuotedToolName() {
 // "60 seconds", "1 second", "250 milliseconds": how long the tool was given.
 std::string DescribeLimit(std::chrono::milliseconds limit) {
   const auto ms = static_cast<std::uint32_t>(limit.count());
-  if (ms % 1000 != 0) return NumberToText(ms) + " milliseconds";
+  //: How long the tool was given, after "within"; %1 is the number, and the form is its own.
+  if (ms % 1000 != 0)
+    return Text(QT_TRANSLATE_N_NOOP("SprayInstaller", "%1 milliseconds"), {NumberToText(ms)},
+                PluralCount(ms));
   const std::uint32_t seconds = ms / 1000;
-  return NumberToText(seconds) + (seconds == 1 ? " second" : " seconds");
+  //: How long the tool was given, after "within"; %1 is the number, and the form is its own.
+  return Text(seconds == 1 ? QT_TRANSLATE_N_NOOP("SprayInstaller", "%1 second")
+                           : QT_TRANSLATE_N_NOOP("SprayInstaller", "%1 seconds"),
+              {NumberToText(seconds)}, PluralCount(seconds));
 }
 
 // What to tell the player when the tool ran but left no usable WAD behind.
@@ -37,13 +59,20 @@ std::string DescribeToolFailure(const platform::ProgramRun& run) {
     std::string line = run.errorLine;
     const std::string ownPrefix = tool + ": ";
     if (line.compare(0, ownPrefix.size(), ownPrefix) == 0) line.erase(0, ownPrefix.size());
-    return tool + " could not build the spray:\n" + line;
+    return Text(QT_TRANSLATE_NOOP("SprayInstaller", "%1 could not build the spray:\n%2"),
+                {tool, line});
   }
-  if (run.exitStatus < 0) return tool + " ended abnormally and did not build the spray.";
+  if (run.exitStatus < 0)
+    return Text(
+        QT_TRANSLATE_NOOP("SprayInstaller", "%1 ended abnormally and did not build the spray."),
+        {tool});
   if (run.exitStatus != 0)
-    return tool + " could not build the spray.\nExit status: " +
-           NumberToText(static_cast<std::uint32_t>(run.exitStatus));
-  return tool + " finished but did not write the spray's WAD file.";
+    return Text(
+        QT_TRANSLATE_NOOP("SprayInstaller", "%1 could not build the spray.\nExit status: %2"),
+        {tool, NumberToText(static_cast<std::uint32_t>(run.exitStatus))});
+  return Text(
+      QT_TRANSLATE_NOOP("SprayInstaller", "%1 finished but did not write the spray's WAD file."),
+      {tool});
 }
 
 std::span<const std::uint8_t> AsBytes(const std::string& bytes) {
@@ -53,7 +82,7 @@ std::span<const std::uint8_t> AsBytes(const std::string& bytes) {
 // Why a file read only up to the game's limit was refused: how much larger it is, nobody read.
 std::string TooLargeForTheGame() {
   static_assert(kMaxSprayWadBytes == 20480, "the text below names the limit");
-  return "more than 20,480 bytes";
+  return Text(QT_TRANSLATE_NOOP("SprayInstaller", "more than 20,480 bytes"));
 }
 
 BuildFailure Failure(BuildFailure::Kind kind) {
@@ -81,40 +110,60 @@ std::string DescribeFailure(const BuildFailure& failure) {
   const auto number = [](int value) { return NumberToText(static_cast<std::uint32_t>(value)); };
   switch (failure.kind) {
   case Kind::ProgramFolderUnsafe:
-    return "The ZAVEX folder\n" + failure.path +
-           "\nholds a double quote or a line break in its path, which cannot be handed to " +
-           QuotedToolName() + ".\nMove ZAVEX to a folder without them.";
+    return Text(QT_TRANSLATE_NOOP("SprayInstaller",
+                                  "The ZAVEX folder\n%1\nholds a double quote or a line break in "
+                                  "its path, which cannot be handed to %2.\nMove ZAVEX to a "
+                                  "folder without them."),
+                {failure.path, QuotedToolName()});
   case Kind::BitmapPathUnsafe:
-    return "The spray\n" + failure.path +
-           "\ncannot be compiled: its path holds a double quote or a line break, which cannot be "
-           "handed to " +
-           QuotedToolName() + ".\nRename the file or its folder.";
-  case Kind::ScriptTempFailed: return "Error creating temporary script file.";
-  case Kind::WadTempFailed: return "Error creating temporary wad file.";
-  case Kind::ScriptWriteFailed: return "Error writing temporary script file.";
+    return Text(QT_TRANSLATE_NOOP("SprayInstaller",
+                                  "The spray\n%1\ncannot be compiled: its path holds a double "
+                                  "quote or a line break, which cannot be handed to %2.\nRename "
+                                  "the file or its folder."),
+                {failure.path, QuotedToolName()});
+  case Kind::ScriptTempFailed:
+    return Text(QT_TRANSLATE_NOOP("SprayInstaller", "Error creating temporary script file."));
+  case Kind::WadTempFailed:
+    return Text(QT_TRANSLATE_NOOP("SprayInstaller", "Error creating temporary wad file."));
+  case Kind::ScriptWriteFailed:
+    return Text(QT_TRANSLATE_NOOP("SprayInstaller", "Error writing temporary script file."));
   case Kind::ToolMissing:
-    return "Cannot find " + QuotedToolName() + ".\nMake sure it is in the ZAVEX folder.";
+    return Text(QT_TRANSLATE_NOOP("SprayInstaller",
+                                  "Cannot find %1.\nMake sure it is in the ZAVEX folder."),
+                {QuotedToolName()});
   case Kind::ToolNotStarted:
-    return "An unexpected error occurred while trying to execute " + QuotedToolName() +
-           ".\nError#: " + number(failure.error.value());
+    return Text(QT_TRANSLATE_NOOP("SprayInstaller",
+                                  "An unexpected error occurred while trying to execute "
+                                  "%1.\nError#: %2"),
+                {QuotedToolName(), number(failure.error.value())});
   case Kind::ToolTimedOut:
-    return QuotedToolName() + " did not finish within " + DescribeLimit(failure.limit) +
-           " and was stopped.\nThe spray was not created.";
+    return Text(QT_TRANSLATE_NOOP("SprayInstaller", "%1 did not finish within %2 and was "
+                                                    "stopped.\nThe spray was not created."),
+                {QuotedToolName(), DescribeLimit(failure.limit)});
   case Kind::ToolStopped:
-    return QuotedToolName() + " was stopped before it finished.\nThe spray was not created.";
+    return Text(QT_TRANSLATE_NOOP("SprayInstaller", "%1 was stopped before it finished.\nThe "
+                                                    "spray was not created."),
+                {QuotedToolName()});
   case Kind::ToolFailed:
     if (!failure.detail.empty())
-      return QlumpyFileName() + " finished, but the game would not load the WAD file it wrote:\n" +
-             failure.detail;
+      return Text(QT_TRANSLATE_NOOP("SprayInstaller", "%1 finished, but the game would not load "
+                                                      "the WAD file it wrote:\n%2"),
+                  {QlumpyFileName(), failure.detail});
     return DescribeToolFailure(failure.run);
   case Kind::ReplaceFailed:
-    return "An unexpected error occurred after executing " + QuotedToolName() +
-           ".\nError#: " + number(failure.error.value()) + "\n" +
-           platform::ErrorText(failure.error);
+    return Text(
+        QT_TRANSLATE_NOOP("SprayInstaller",
+                          "An unexpected error occurred after executing %1.\nError#: "
+                          "%2\n%3"),
+        {QuotedToolName(), number(failure.error.value()), platform::ErrorText(failure.error)});
   case Kind::RulesBroken:
-    return "The spray\n" + failure.path + "\nno longer meets the spray rules (" + failure.detail +
-           ") and was not installed.\nSelect it again to see what changed.";
-  case Kind::SprayNotRegular: return "The spray\n" + failure.path + "\nis not a regular file.";
+    return Text(QT_TRANSLATE_NOOP("SprayInstaller",
+                                  "The spray\n%1\nno longer meets the spray rules (%2) and was "
+                                  "not installed.\nSelect it again to see what changed."),
+                {failure.path, failure.detail});
+  case Kind::SprayNotRegular:
+    return Text(QT_TRANSLATE_NOOP("SprayInstaller", "The spray\n%1\nis not a regular file."),
+                {failure.path});
   }
   return {};
 }
@@ -130,9 +179,12 @@ namespace {
 // must not write through one with too_many_symbolic_link_levels.
 std::string DescribeFileError(const std::string& shown, std::error_code error) {
   if (error == std::errc::is_a_directory || error == std::errc::invalid_argument)
-    return shown + " is not a regular file";
+    return Text(QT_TRANSLATE_NOOP("SprayInstaller", "%1 is not a regular file"), {shown});
   if (error == std::errc::too_many_symbolic_link_levels)
-    return shown + " is a link; Zavex replaces links but never writes through them";
+    return Text(QT_TRANSLATE_NOOP("SprayInstaller",
+                                  "%1 is a link; Zavex replaces links but never writes through "
+                                  "them"),
+                {shown});
   return shown + ": " + platform::ErrorText(error);
 }
 
@@ -151,22 +203,31 @@ std::string DescribeFileFailures(std::span<const FileFailure> failures) {
     const std::string error =
         SaysWhatItIs(failure.error)
             ? std::string()
-            : "\nError#: " + NumberToText(static_cast<std::uint32_t>(failure.error.value()));
+            : "\n" + Text(QT_TRANSLATE_NOOP("SprayInstaller", "Error#: %1"),
+                          {NumberToText(static_cast<std::uint32_t>(failure.error.value()))});
     switch (failure.kind) {
     case FileFailure::Kind::CompiledWrite:
-      text += "An unexpected error occurred after executing " + QuotedToolName() + "." + error;
+      text += Text(
+          QT_TRANSLATE_NOOP("SprayInstaller", "An unexpected error occurred after executing %1."),
+          {QuotedToolName()});
       break;
     case FileFailure::Kind::Copy:
-      text += "The WAD spray \"" + failure.spray + "\" could not be copied to " + failure.modName +
-              "." + error;
+      text += Text(
+          QT_TRANSLATE_NOOP("SprayInstaller", "The WAD spray \"%1\" could not be copied to %2."),
+          {failure.spray, failure.modName});
       break;
     case FileFailure::Kind::CacheDelete:
-      text += "The spray cache of " + failure.modName + " could not be deleted." + error;
+      text +=
+          Text(QT_TRANSLATE_NOOP("SprayInstaller", "The spray cache of %1 could not be deleted."),
+               {failure.modName});
       break;
     case FileFailure::Kind::Restore:
-      text += "The game's own spray could not be restored for " + failure.modName + "." + error;
+      text += Text(
+          QT_TRANSLATE_NOOP("SprayInstaller", "The game's own spray could not be restored for %1."),
+          {failure.modName});
       break;
     }
+    text += error;
     if (failure.sprayUnreadable) {
       // Neither of the mod's files was touched: the spray itself is what could not be read.
       text += "\n" + DescribeFileError(failure.path, failure.error);

@@ -33,7 +33,7 @@ QMessageBox::StandardButton ToQt(MsgAnswer answer) {
 
 } // namespace
 
-MsgAnswer CQtPrompts::MessageBox(QWidget* owner, const MessageRequest& request) {
+MsgAnswer QtPrompts::MessageBox(QWidget* owner, const MessageRequest& request) {
   QMessageBox box(ToQt(request.icon), QString::fromStdString(request.caption),
                   QString::fromStdString(request.text),
                   request.buttons == MsgButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
@@ -49,8 +49,8 @@ MsgAnswer CQtPrompts::MessageBox(QWidget* owner, const MessageRequest& request) 
   }
 }
 
-std::optional<std::string> CQtPrompts::PickFolder(const std::string& title,
-                                                  const std::string& startFolder, bool showHidden) {
+std::optional<std::string> QtPrompts::PickFolder(const std::string& title,
+                                                 const std::string& startFolder, bool showHidden) {
   // No owner, and modal for the whole program: a command of the main window run while the
   // picker waits would change the very state whose command asked for a folder. The title may
   // span lines; Qt's dialog shows it as its caption, so the lines are joined.
@@ -73,7 +73,7 @@ std::optional<std::string> CQtPrompts::PickFolder(const std::string& title,
   return QDir::toNativeSeparators(folder).toStdString();
 }
 
-std::optional<std::string> CQtPrompts::SaveFile(QWidget* owner, const SaveRequest& request) {
+std::optional<std::string> QtPrompts::SaveFile(QWidget* owner, const SaveRequest& request) {
   QFileDialog dialog(owner, QString::fromStdString(request.title));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -85,7 +85,7 @@ std::optional<std::string> CQtPrompts::SaveFile(QWidget* owner, const SaveReques
   return QDir::toNativeSeparators(dialog.selectedFiles().front()).toStdString();
 }
 
-std::vector<std::string> CQtPrompts::OpenFiles(QWidget* owner, const OpenRequest& request) {
+std::vector<std::string> QtPrompts::OpenFiles(QWidget* owner, const OpenRequest& request) {
   QStringList filters;
   for (const std::string& filter : request.filters)
     filters << QString::fromStdString(filter);
@@ -108,16 +108,16 @@ QUrl LocalFileUrl(const std::string& path) {
   return QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"), QUrl::StrictMode);
 }
 
-void CQtPrompts::OpenFolder(const std::string& path) {
+void QtPrompts::OpenFolder(const std::string& path) {
   QDesktopServices::openUrl(LocalFileUrl(path));
 }
 
-int CQtPrompts::RunModal(QDialog& dialog) {
+int QtPrompts::RunModal(QDialog& dialog) {
   return dialog.exec();
 }
 
 IPrompts& DesktopPrompts() {
-  static CQtPrompts prompts;
+  static QtPrompts prompts;
   return prompts;
 }
 

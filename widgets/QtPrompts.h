@@ -15,7 +15,7 @@ namespace widgets {
 // it into another name.
 QUrl LocalFileUrl(const std::string& path);
 
-class CQtPrompts final : public IPrompts {
+class QtPrompts final : public IPrompts {
 public:
   MsgAnswer MessageBox(QWidget* owner, const MessageRequest& request) override;
   std::optional<std::string> PickFolder(const std::string& title,

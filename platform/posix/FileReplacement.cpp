@@ -122,7 +122,7 @@ struct Pending {
 
 // The process's umask, read once per batch and only when a replacement needs it (reading it
 // costs an open of its own).
-class CUmask {
+class ScopedUmask {
 public:
   mode_t Get() {
     std::call_once(m_once, [this] { m_mask = CurrentUmask(); });
@@ -197,7 +197,7 @@ int RewriteInPlace(const Replacement& r, int source, mode_t mode, int tempError)
 // Everything up to the flush: checks, the temporary and its content. 0 with the temporary in
 // `pending` (or, with no descriptor there, the destination already rewritten in place), or the
 // error, with nothing left behind.
-int Prepare(const Replacement& r, std::size_t index, Pending& pending, CUmask& umask) {
+int Prepare(const Replacement& r, std::size_t index, Pending& pending, ScopedUmask& umask) {
   if (const int error = WriteError(r.destination)) return error;
 
   // Non-blocking and regular files only, so a pipe or device named as the source fails at
@@ -246,10 +246,10 @@ int Prepare(const Replacement& r, std::size_t index, Pending& pending, CUmask& u
 // Threads that wait for the disk side by side. Each step of a run hands them its items and
 // waits for the last one; the calling thread takes items too. Where no thread can be started,
 // the calling thread does everything.
-class CDiskWorkers {
+class DiskWorkers {
 public:
   // For steps of at most `most` items: no more threads than that are started.
-  explicit CDiskWorkers(std::size_t most) {
+  explicit DiskWorkers(std::size_t most) {
     const std::size_t helpers = most == 0 ? 0 : std::min(most, kDiskThreads) - 1;
     for (std::size_t t = 0; t < helpers; ++t) {
       try {
@@ -259,9 +259,9 @@ public:
       }
     }
   }
-  CDiskWorkers(const CDiskWorkers&) = delete;
-  CDiskWorkers& operator=(const CDiskWorkers&) = delete;
-  ~CDiskWorkers() {
+  DiskWorkers(const DiskWorkers&) = delete;
+  DiskWorkers& operator=(const DiskWorkers&) = delete;
+  ~DiskWorkers() {
     {
       const std::lock_guard<std::mutex> lock(m_mutex);
       m_stopping = true;
@@ -332,7 +332,7 @@ private:
 };
 
 // Flushes each of these temporaries, side by side, and closes them.
-void FlushEach(CDiskWorkers& workers, std::span<Pending* const> each) {
+void FlushEach(DiskWorkers& workers, std::span<Pending* const> each) {
 #ifdef __linux__
   // Every temporary's data is sent to the disk before the first flush waits for any: the
   // flushes then find it written or on its way, instead of each starting its own.
@@ -352,27 +352,27 @@ void FlushEach(CDiskWorkers& workers, std::span<Pending* const> each) {
 // much as writing a few dozen small files, so the process keeps one set from the first run of
 // many files on; a run of one file, or one while another run has them, makes do with its own
 // thread.
-class CDiskWorkersLease {
+class DiskWorkersLease {
 public:
-  explicit CDiskWorkersLease(std::size_t replacements) {
+  explicit DiskWorkersLease(std::size_t replacements) {
     if (replacements > 1) m_use = std::unique_lock<std::mutex>(UseMutex(), std::try_to_lock);
   }
-  CDiskWorkers& Get() { return m_use.owns_lock() ? Shared() : m_alone; }
+  DiskWorkers& Get() { return m_use.owns_lock() ? Shared() : m_alone; }
 
 private:
   static std::mutex& UseMutex() {
     static std::mutex mutex;
     return mutex;
   }
-  static CDiskWorkers& Shared() {
+  static DiskWorkers& Shared() {
     // Never destroyed: its threads wait for work until the process ends, and no exit has to
     // wait for them.
-    static CDiskWorkers* const shared = new CDiskWorkers(kDiskThreads);
+    static DiskWorkers* const shared = new DiskWorkers(kDiskThreads);
     return *shared;
   }
 
   std::unique_lock<std::mutex> m_use;
-  CDiskWorkers m_alone{0};
+  DiskWorkers m_alone{0};
 };
 
 bool LackOfSpace(int error) {
@@ -380,10 +380,10 @@ bool LackOfSpace(int error) {
 }
 
 // One batch of replacements: the groups it holds, and the folders it may touch.
-class CBatchRun {
+class BatchRun {
 public:
-  CBatchRun(std::span<const Replacement> replacements, const ReplaceRun& run,
-            std::vector<int>& results)
+  BatchRun(std::span<const Replacement> replacements, const ReplaceRun& run,
+           std::vector<int>& results)
       : m_replacements(replacements), m_run(run), m_results(results) {
     if (run.groupSizes.empty()) {
       for (std::size_t i = 0; i < replacements.size(); ++i)
@@ -407,8 +407,8 @@ public:
 
   void Run() {
     const std::size_t maxOpen = MaxOpenAtOnce();
-    CDiskWorkersLease lease(m_replacements.size());
-    CDiskWorkers& workers = lease.Get();
+    DiskWorkersLease lease(m_replacements.size());
+    DiskWorkers& workers = lease.Get();
     bool oneAtATime = false;
     std::deque<std::size_t> waiting(m_groups.size());
     for (std::size_t g = 0; g < m_groups.size(); ++g)
@@ -522,7 +522,7 @@ private:
 
   // Makes the renames themselves durable: one syncfs per file system where it does, else an
   // fsync of each folder. A folder that cannot be flushed is no reason to fail.
-  void FlushTouchedFolders(CDiskWorkers& workers) {
+  void FlushTouchedFolders(DiskWorkers& workers) {
     std::map<FileSystem*, bool> flushed; // whether its syncfs went well
     std::vector<std::string> folders;
     for (const std::string& folder : m_touchedFolders) {
@@ -568,7 +568,7 @@ private:
 
   // Writes, flushes and renames the groups of one batch; returns the groups that failed for
   // lack of space, their temporaries gone but their results still to be settled.
-  std::vector<std::size_t> RunBatch(CDiskWorkers& workers, std::span<const std::size_t> groups) {
+  std::vector<std::size_t> RunBatch(DiskWorkers& workers, std::span<const std::size_t> groups) {
     std::vector<std::size_t> indexes;
     for (const std::size_t g : groups)
       for (std::size_t i = m_groups[g].begin; i < m_groups[g].end; ++i)
@@ -695,7 +695,7 @@ private:
   std::vector<int>& m_results;
   std::vector<Group> m_groups;
   bool m_inPlace = false;
-  CUmask m_umask;
+  ScopedUmask m_umask;
   std::map<std::string, Folder> m_folders;
   std::map<dev_t, FileSystem> m_fileSystems;
   std::set<std::string> m_touchedFolders;
@@ -724,7 +724,7 @@ void SetFileSystemFlushForTests(bool allowed) {
 std::vector<std::error_code> ReplaceFiles(std::span<const Replacement> replacements,
                                           const ReplaceRun& run) {
   std::vector<int> numbers(replacements.size(), 0);
-  CBatchRun(replacements, run, numbers).Run();
+  BatchRun(replacements, run, numbers).Run();
   std::vector<std::error_code> results;
   results.reserve(numbers.size());
   for (const int number : numbers)

@@ -97,13 +97,13 @@ std::string FirstDifference(const std::vector<std::uint8_t>& actual,
 class InstallSpraysTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<CTempFolder> root;
+  std::unique_ptr<TempFolder> root;
   std::string program; // ends with the separator
   std::string halfLife;
   std::string sprayFolder;
   std::string retailWad;
-  CScriptedPrompts prompts;
-  std::unique_ptr<CTestWindow> dlg;
+  ScriptedPrompts prompts;
+  std::unique_ptr<TestWindow> dlg;
 
   // Checks that `path` is a WAD3 file with one miptex lump ZAVEX holding `spray` whole: level 0
   // pixel for pixel, its palette, and mip levels of the right sizes. With `tiled`, the mip
@@ -165,10 +165,10 @@ class InstallSpraysTest : public QObject {
     ini.halfLifeFolder = halfLife;
     ini.retailMods = {{"Retail Gearbox", retailWad}};
     std::ofstream(program + "Zavex.ini", std::ios::binary | std::ios::trunc) << ini.Text();
-    dlg = std::make_unique<CTestWindow>(
+    dlg = std::make_unique<TestWindow>(
         prompts,
         MainWindowOptions{.programFolder = program, .toolTimeLimit = spraybuild::kToolTimeLimit});
-    dlg->OnInitDialog();
+    dlg->StartUp();
     dlg->show();
     QVERIFY2(prompts.messages.empty(),
              prompts.messages.empty() ? "" : prompts.messages[0].text.c_str());
@@ -184,8 +184,8 @@ class InstallSpraysTest : public QObject {
 
 private slots:
   void init() {
-    root = std::make_unique<CTempFolder>();
-    prompts = CScriptedPrompts();
+    root = std::make_unique<TempFolder>();
+    prompts = ScriptedPrompts();
     if (const char* packaged = std::getenv("ZAVEX_E2E_PROGRAM_FOLDER"); packaged && *packaged) {
       program = packaged;
       if (!program.ends_with('/')) program += '/';

@@ -13,7 +13,7 @@
 
 namespace testsupport {
 
-class CScriptedPrompts final : public widgets::IPrompts {
+class ScriptedPrompts final : public widgets::IPrompts {
 public:
   struct Shown {
     std::string text;

@@ -10,10 +10,10 @@
 
 namespace testsupport {
 
-class CStandInGame {
+class StandInGame {
 public:
   // Copies /bin/sleep to `folder`/`programName` and starts it; Started() says whether it runs.
-  CStandInGame(const std::string& folder, const std::string& programName) {
+  StandInGame(const std::string& folder, const std::string& programName) {
     const std::filesystem::path program = std::filesystem::path(folder) / programName;
     std::error_code ec;
     std::filesystem::copy_file("/bin/sleep", program,
@@ -22,9 +22,9 @@ public:
     m_process.start(QString::fromStdString(program.string()), {QStringLiteral("60")});
     m_started = m_process.waitForStarted(5000);
   }
-  CStandInGame(const CStandInGame&) = delete;
-  CStandInGame& operator=(const CStandInGame&) = delete;
-  ~CStandInGame() { Stop(); }
+  StandInGame(const StandInGame&) = delete;
+  StandInGame& operator=(const StandInGame&) = delete;
+  ~StandInGame() { Stop(); }
 
   bool Started() const { return m_started; }
   qint64 Pid() const { return m_process.processId(); }

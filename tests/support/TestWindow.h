@@ -45,12 +45,12 @@ inline std::vector<std::string> LinesOf(const QAbstractItemView& view, int role 
   return lines;
 }
 
-class CTestWindow : public MainWindow {
+class TestWindow : public MainWindow {
 public:
   // Without a home folder of its own, a test window looks for Steam nowhere, and without a
   // process table for running games: the machine's own Half-Life, or another test's stand-in
   // game, must not change what a test sees.
-  explicit CTestWindow(widgets::IPrompts& prompts, MainWindowOptions options = {})
+  explicit TestWindow(widgets::IPrompts& prompts, MainWindowOptions options = {})
       : MainWindow(prompts, WithoutRealHome(std::move(options))) {}
   static MainWindowOptions WithoutRealHome(MainWindowOptions options) {
     if (!options.homeFolder) options.homeFolder = std::string();
@@ -124,9 +124,9 @@ public:
 };
 
 // A fresh temporary folder; paths handed out as UTF-8 strings with the host separator.
-class CTempFolder {
+class TempFolder {
 public:
-  CTempFolder() { m_dir.setAutoRemove(true); }
+  TempFolder() { m_dir.setAutoRemove(true); }
   std::string Path() const { return m_dir.path().toStdString(); }
   // The folder with a final separator, as the program folder is held.
   std::string WithSeparator() const { return Path() + "/"; }

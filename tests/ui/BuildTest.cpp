@@ -50,14 +50,14 @@ std::string CannotCompile(const std::string& bitmap) {
 class BuildTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<CTempFolder> root;
+  std::unique_ptr<TempFolder> root;
   std::string program; // with a space in its name, ending with the separator
   std::string records; // where the stand-in tool notes what it was given
   std::string sprays;
   std::optional<std::string> processes; // the window's process table; none: no game runs
   std::string halfLife;
-  CScriptedPrompts prompts;
-  std::unique_ptr<CTestWindow> window;
+  ScriptedPrompts prompts;
+  std::unique_ptr<TestWindow> window;
 
   std::string Tool() const { return program + "qlumpy"; }
   std::string Destination(const std::string& mod) const {
@@ -89,11 +89,10 @@ class BuildTest : public QObject {
     ini.sprayFolder = sprays;
     ini.halfLifeFolder = halfLife;
     root->WriteFile("Zavex Program/Zavex.ini", ini.Text());
-    window =
-        std::make_unique<CTestWindow>(prompts, MainWindowOptions{.programFolder = program,
-                                                                 .toolTimeLimit = toolTimeLimit,
-                                                                 .processTable = processes});
-    window->OnInitDialog();
+    window = std::make_unique<TestWindow>(prompts, MainWindowOptions{.programFolder = program,
+                                                                     .toolTimeLimit = toolTimeLimit,
+                                                                     .processTable = processes});
+    window->StartUp();
     window->show();
     QVERIFY2(prompts.messages.empty(),
              prompts.messages.empty() ? "" : prompts.messages[0].text.c_str());
@@ -123,7 +122,7 @@ private slots:
   // The player's world: the stand-in tool in the program folder, an empty spray folder, and a
   // Half-Life folder with four mods that each hold an old pldecal.wad.
   void init() {
-    root = std::make_unique<CTempFolder>();
+    root = std::make_unique<TempFolder>();
     program = root->MakeFolder("Zavex Program") + "/";
     records = root->MakeFolder("records");
     sprays = root->MakeFolder("my sprays");
@@ -133,7 +132,7 @@ private slots:
       root->WriteFile(std::string("hl/") + mod + "/pldecal.wad", kOldSpray);
     }
     WriteCopyingTool(Tool(), records);
-    prompts = CScriptedPrompts();
+    prompts = ScriptedPrompts();
     processes.reset();
   }
   void cleanup() {
@@ -187,8 +186,8 @@ private slots:
     ini.halfLifeFolder = halfLife;
     ini.retailMods = {{"tfc", retail}};
     root->WriteFile("Zavex Program/Zavex.ini", ini.Text());
-    window = std::make_unique<CTestWindow>(prompts, MainWindowOptions{.programFolder = program});
-    window->OnInitDialog();
+    window = std::make_unique<TestWindow>(prompts, MainWindowOptions{.programFolder = program});
+    window->StartUp();
     QCOMPARE(window->ModLines().size(), std::size_t(5));
     ApplyTo("red.bmp", {0, 1, 2, 3, 4});
 
@@ -210,7 +209,7 @@ private slots:
     QVERIFY(!window->Action("restoreGameSpray")->isEnabled());
     ApplyTo("red.bmp", {0, 1, 2, 3});
     CreateSprays();
-    prompts = CScriptedPrompts();
+    prompts = ScriptedPrompts();
     window->SelectMods({1, 3});
     QVERIFY(window->Action("restoreGameSpray")->isEnabled());
 
@@ -255,10 +254,10 @@ private slots:
     ini.sprayFolder = root->Path() + "/linked dod";
     ini.halfLifeFolder = halfLife;
     root->WriteFile("Zavex Program/Zavex.ini", ini.Text());
-    window = std::make_unique<CTestWindow>(prompts, MainWindowOptions{.programFolder = program});
-    window->OnInitDialog();
+    window = std::make_unique<TestWindow>(prompts, MainWindowOptions{.programFolder = program});
+    window->StartUp();
     for (const char* own : {"pldecal.wad", "tempdecal.wad"}) {
-      prompts = CScriptedPrompts();
+      prompts = ScriptedPrompts();
       QVERIFY(window->SelectSpray(own));
       window->SelectMods({0, 1});
       QTest::mouseClick(window->Button("applyToSelected"), Qt::LeftButton);
@@ -280,7 +279,7 @@ private slots:
     const Lines assigned = {"cstrike -- red.bmp", "dod", "ricochet", "valve -- X.WAD"};
     QCOMPARE(window->ModLines(), assigned);
     int progressAtSummary = -1, maximumAtSummary = -1;
-    prompts.onMessage = [&](const CScriptedPrompts::Shown&) {
+    prompts.onMessage = [&](const ScriptedPrompts::Shown&) {
       progressAtSummary = window->Progress()->value();
       maximumAtSummary = window->Progress()->maximum();
     };
@@ -332,7 +331,7 @@ private slots:
     // The player deletes the WAD spray after assigning it.
     fs::remove(lost);
     std::vector<Lines> programFilesAtMessage;
-    prompts.onMessage = [&](const CScriptedPrompts::Shown&) {
+    prompts.onMessage = [&](const ScriptedPrompts::Shown&) {
       programFilesAtMessage.push_back(ProgramFiles());
     };
 
@@ -342,7 +341,7 @@ private slots:
              (Lines{"qlumpy could not build the spray:\ncannot read the bitmap",
                     "The WAD spray \"" + lost + "\" could not be copied to dod.\nError#: 2\n" +
                         lost + ": No such file or directory"}));
-    for (const CScriptedPrompts::Shown& shown : prompts.messages) {
+    for (const ScriptedPrompts::Shown& shown : prompts.messages) {
       QCOMPARE(shown.caption, std::string("Error"));
       QVERIFY(shown.icon == MsgIcon::Stop);
     }
@@ -709,7 +708,7 @@ private slots:
     CreateSprays();
     QCOMPARE(prompts.Texts(), Lines{"Spray(s) created!"});
 
-    CStandInGame game(root->MakeFolder("game"), "hl_linux");
+    StandInGame game(root->MakeFolder("game"), "hl_linux");
     QVERIFY(game.Started());
     const std::string pid = std::to_string(game.Pid());
     fs::create_directory_symlink("/proc/" + pid, *processes + "/" + pid);

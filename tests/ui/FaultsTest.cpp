@@ -137,16 +137,16 @@ Snapshot TakeSnapshot(const std::string& folder) {
 // The player's world: a program folder with the real qlumpy, a spray folder with a bitmap and a
 // WAD spray, and a Half-Life folder whose two mods already have a spray installed. Zavex.ini
 // names both folders.
-class CPlayerWorld {
+class PlayerWorld {
 public:
-  CTempFolder root;
+  TempFolder root;
   std::string program; // ends with the separator
   std::string sprays, halfLife;
-  CScriptedPrompts prompts;
-  std::unique_ptr<CTestWindow> dlg;
+  ScriptedPrompts prompts;
+  std::unique_ptr<TestWindow> dlg;
   std::set<std::string> written; // files the row expects the program to write
 
-  CPlayerWorld() {
+  PlayerWorld() {
     program = root.MakeFolder("Zavex Program") + "/";
     fs::copy_file(QLUMPY_EXE, program + spraybuild::QlumpyFileName());
     sprays = root.MakeFolder("Sprays");
@@ -158,7 +158,7 @@ public:
     Store(sprays, halfLife);
     m_baseline = TakeSnapshot(root.Path());
   }
-  ~CPlayerWorld() {
+  ~PlayerWorld() {
     // The window saves its settings as it closes; a refusal hook of a row must not see that.
     platform::SetRefuseWriteForTests({});
     dlg.reset();
@@ -178,8 +178,8 @@ public:
   std::string Ini() const { return ReadFile(root / kIni); }
 
   void Start() {
-    dlg = std::make_unique<CTestWindow>(prompts, MainWindowOptions{.programFolder = program});
-    dlg->OnInitDialog();
+    dlg = std::make_unique<TestWindow>(prompts, MainWindowOptions{.programFolder = program});
+    dlg->StartUp();
     dlg->show();
   }
   // The run ends the ordinary way; the window object goes and writes the settings.
@@ -249,7 +249,7 @@ public:
 
   // The picture of a fresh preview box of the same size showing only `text`.
   QImage PreviewShowing(const std::string& text) const {
-    CPreviewWidget fresh(dlg->Preview().parentWidget());
+    PreviewWidget fresh(dlg->Preview().parentWidget());
     fresh.setGeometry(dlg->Preview().geometry());
     fresh.ShowText(text);
     return fresh.Surface().copy();
@@ -267,7 +267,7 @@ public:
   // What qlumpy itself makes of `bitmap` when it lies under a plain name: what a mod's
   // pldecal.wad must hold after the program compiled the same bitmap under any other name.
   std::string CompiledElsewhere(const std::string& bitmap) const {
-    CTempFolder plain;
+    TempFolder plain;
     fs::copy_file(platform::ToFsPath(bitmap), plain / "in.bmp");
     const std::string script = plain.WriteFile(
         "script.txt", spraybuild::QlumpyScriptText(plain / "out.wad", plain / "in.bmp"));
@@ -286,17 +286,17 @@ namespace {
 struct Fault {
   const char* name;
   // Makes the fault and plays it on the window, checking what the window shows on the way.
-  std::function<void(CPlayerWorld&)> play;
+  std::function<void(PlayerWorld&)> play;
   // Every message shown, in order.
-  std::function<std::vector<std::string>(const CPlayerWorld&)> messages;
+  std::function<std::vector<std::string>(const PlayerWorld&)> messages;
   // Zavex.ini after the last exit; kFolder: still the folder it was.
-  std::function<std::string(const CPlayerWorld&)> ini;
+  std::function<std::string(const PlayerWorld&)> ini;
 };
 
-std::vector<std::string> Nothing(const CPlayerWorld&) {
+std::vector<std::string> Nothing(const PlayerWorld&) {
   return {};
 }
-std::string StoredFolders(const CPlayerWorld& w) {
+std::string StoredFolders(const PlayerWorld& w) {
   return SixLines(w.sprays, w.halfLife);
 }
 
@@ -308,7 +308,7 @@ const std::string kFirstRun = Said("No Stored Settings Detected", MsgIcon::Infor
 const std::vector<Fault>& Faults() {
   static const std::vector<Fault> faults = {
       {"spray deleted after the list was filled",
-       [](CPlayerWorld& w) {
+       [](PlayerWorld& w) {
          w.Start();
          w.PlayerDoes([&] { fs::remove(w.sprays + "/red.bmp"); });
          w.Select("red.bmp");
@@ -318,7 +318,7 @@ const std::vector<Fault>& Faults() {
        Nothing, StoredFolders},
 
       {"bitmap that is really text",
-       [](CPlayerWorld& w) {
+       [](PlayerWorld& w) {
          w.PlayerDoes([&] { w.root.WriteFile("Sprays/notes.bmp", "Remember: buy milk.\r\n"); });
          w.Start();
          w.Select("notes.bmp");
@@ -328,7 +328,7 @@ const std::vector<Fault>& Faults() {
        Nothing, StoredFolders},
 
       {"bitmap header claiming 100000 x 100000 pixels",
-       [](CPlayerWorld& w) {
+       [](PlayerWorld& w) {
          w.PlayerDoes([&] {
            // The header of a 16 x 16 bitmap with its sizes changed; the pixels are those of
            // the small one, so the file stays small.
@@ -353,7 +353,7 @@ const std::vector<Fault>& Faults() {
        Nothing, StoredFolders},
 
       {"spray folder vanishes",
-       [](CPlayerWorld& w) {
+       [](PlayerWorld& w) {
          w.Start();
          w.Assign("red.bmp", {"cstrike"});
          w.PlayerDoes([&] { fs::remove_all(w.sprays); });
@@ -376,7 +376,7 @@ const std::vector<Fault>& Faults() {
          QVERIFY(!w.dlg->Button("open")->isEnabled());
          w.Exit();
        },
-       [](const CPlayerWorld& w) -> std::vector<std::string> {
+       [](const PlayerWorld& w) -> std::vector<std::string> {
          return {Said("Error", MsgIcon::Stop,
                       "qlumpy could not build the spray:\ncannot find the bitmap \"" + w.sprays +
                           "/red.bmp\""),
@@ -384,10 +384,10 @@ const std::vector<Fault>& Faults() {
                       "The stored spray folder path does not exist. Please set your spray "
                       "folder location.")};
        },
-       [](const CPlayerWorld& w) { return SixLines("", w.halfLife); }},
+       [](const PlayerWorld& w) { return SixLines("", w.halfLife); }},
 
       {"Half-Life folder replaced by a file",
-       [](CPlayerWorld& w) {
+       [](PlayerWorld& w) {
          w.Start();
          w.Assign("blue.wad", {"cstrike", "valve"});
          w.PlayerDoes([&] {
@@ -403,7 +403,7 @@ const std::vector<Fault>& Faults() {
          QVERIFY(w.dlg->ModLines().empty());
          w.Exit();
        },
-       [](const CPlayerWorld& w) -> std::vector<std::string> {
+       [](const PlayerWorld& w) -> std::vector<std::string> {
          const std::string blue = w.sprays + "/blue.wad";
          return {
              NotInstalled(
@@ -417,10 +417,10 @@ const std::vector<Fault>& Faults() {
                   "The stored Half-Life folder path does not exist. Please set your "
                   "Half-Life folder location.")};
        },
-       [](const CPlayerWorld& w) { return SixLines(w.sprays, ""); }},
+       [](const PlayerWorld& w) { return SixLines(w.sprays, ""); }},
 
       {"mod folders refuse the write",
-       [](CPlayerWorld& w) {
+       [](PlayerWorld& w) {
          w.Start();
          // The WAD first: its failed copy does not stop the run, so the bitmap is tried too.
          w.Assign("blue.wad", {"cstrike"});
@@ -443,7 +443,7 @@ const std::vector<Fault>& Faults() {
              fs::permissions(mod, fs::perms(0755));
          w.Exit();
        },
-       [](const CPlayerWorld& w) -> std::vector<std::string> {
+       [](const PlayerWorld& w) -> std::vector<std::string> {
          // One report for the run: the WAD's failed copy no longer stops the bitmap's mod.
          const std::string blue = w.sprays + "/blue.wad";
          return {NotInstalled(
@@ -455,7 +455,7 @@ const std::vector<Fault>& Faults() {
        StoredFolders},
 
       {"pldecal.wad is a link into the spray folder",
-       [](CPlayerWorld& w) {
+       [](PlayerWorld& w) {
          // Replaced itself: the spray it pointed to stays as it is.
          w.PlayerDoes([&] {
            fs::remove(w.halfLife + "/valve/pldecal.wad");
@@ -468,13 +468,13 @@ const std::vector<Fault>& Faults() {
          QVERIFY(!fs::is_symlink(w.halfLife + "/valve/pldecal.wad"));
          QCOMPARE(ReadFile(w.halfLife + "/valve/pldecal.wad"),
                   w.CompiledElsewhere(w.sprays + "/red.bmp"));
-         QCOMPARE(ReadFile(w.sprays + "/blue.wad"), CPlayerWorld::WadBytes("blue"));
+         QCOMPARE(ReadFile(w.sprays + "/blue.wad"), PlayerWorld::WadBytes("blue"));
          w.Exit();
        },
-       [](const CPlayerWorld&) { return std::vector<std::string>{Created()}; }, StoredFolders},
+       [](const PlayerWorld&) { return std::vector<std::string>{Created()}; }, StoredFolders},
 
       {"a named pipe called pipe.wad in the spray folder",
-       [](CPlayerWorld& w) {
+       [](PlayerWorld& w) {
          // No spray: it would install as an empty file, or hang the window reading it.
          w.PlayerDoes([&] { QCOMPARE(::mkfifo((w.sprays + "/pipe.wad").c_str(), 0644), 0); });
          w.Start();
@@ -484,27 +484,27 @@ const std::vector<Fault>& Faults() {
        Nothing, StoredFolders},
 
       {"a mod copied from a system whose names ignore case: CL_DLLS",
-       [](CPlayerWorld& w) {
+       [](PlayerWorld& w) {
          w.PlayerDoes([&] { fs::create_directories(w.halfLife + "/gearbox/CL_DLLS"); });
          w.written = SprayFilesOf({"Half-Life/gearbox"});
          w.Start();
          QCOMPARE(w.dlg->ModLines(), (std::vector<std::string>{"cstrike", "gearbox", "valve"}));
          w.Assign("blue.wad", {"gearbox"});
          w.CreateSprays();
-         QCOMPARE(ReadFile(w.halfLife + "/gearbox/tempdecal.wad"), CPlayerWorld::WadBytes("blue"));
+         QCOMPARE(ReadFile(w.halfLife + "/gearbox/tempdecal.wad"), PlayerWorld::WadBytes("blue"));
          w.Exit();
        },
-       [](const CPlayerWorld&) { return std::vector<std::string>{Created()}; }, StoredFolders},
+       [](const PlayerWorld&) { return std::vector<std::string>{Created()}; }, StoredFolders},
 
       {"two mod folders named in Latin-1 that decode alike",
-       [](CPlayerWorld& w) {
+       [](PlayerWorld& w) {
          // The spray is the pldecal.wad of one of them: only that one is refused it.
          const std::string one = w.halfLife + "/mod\xE9";
          const std::string other = w.halfLife + "/mod\xE8";
          w.PlayerDoes([&] {
            w.MakeMod(w.halfLife, "mod\xE9");
            w.MakeMod(w.halfLife, "mod\xE8");
-           w.root.WriteFile("Half-Life/mod\xE9/pldecal.wad", CPlayerWorld::WadBytes("own"));
+           w.root.WriteFile("Half-Life/mod\xE9/pldecal.wad", PlayerWorld::WadBytes("own"));
            w.Store(one, w.halfLife);
          });
          w.written = SprayFilesOf({"Half-Life/mod\xE8"});
@@ -515,12 +515,12 @@ const std::vector<Fault>& Faults() {
          w.dlg->SelectMods({1, 2});
          QTest::mouseClick(w.dlg->Button("applyToSelected"), Qt::LeftButton);
          w.CreateSprays();
-         QCOMPARE(ReadFile(other + "/pldecal.wad"), CPlayerWorld::WadBytes("own"));
-         QCOMPARE(ReadFile(one + "/pldecal.wad"), CPlayerWorld::WadBytes("own"));
+         QCOMPARE(ReadFile(other + "/pldecal.wad"), PlayerWorld::WadBytes("own"));
+         QCOMPARE(ReadFile(one + "/pldecal.wad"), PlayerWorld::WadBytes("own"));
          w.Exit();
          w.sprays = one;
        },
-       [](const CPlayerWorld&) {
+       [](const PlayerWorld&) {
          return std::vector<std::string>{
              Said("Source And Destination Are The Same", MsgIcon::Exclamation,
                   "One or more mods have not been set because the source and destination would "
@@ -530,7 +530,7 @@ const std::vector<Fault>& Faults() {
        StoredFolders},
 
       {"program folder write-protected, Zavex.ini writable",
-       [](CPlayerWorld& w) {
+       [](PlayerWorld& w) {
          // No temporary can be made beside the settings: they are written in place.
          const std::string other = w.root.MakeFolder("Other Sprays");
          w.written = {"Other Sprays"};
@@ -548,7 +548,7 @@ const std::vector<Fault>& Faults() {
        Nothing, StoredFolders},
 
       {"program folder and Zavex.ini both write-protected at exit",
-       [](CPlayerWorld& w) {
+       [](PlayerWorld& w) {
          // Nothing can be written: the player hears of it, and why, instead of losing the run's
          // changes without a word.
          const std::string other = w.root.MakeFolder("Other Sprays");
@@ -561,7 +561,7 @@ const std::vector<Fault>& Faults() {
          w.Exit();
          platform::SetRefuseWriteForTests({});
        },
-       [](const CPlayerWorld& w) {
+       [](const PlayerWorld& w) {
          return std::vector<std::string>{Said("Settings Not Saved", MsgIcon::Exclamation,
                                               "The settings could not be saved to\n" + w.program +
                                                   "Zavex.ini\nPermission denied")};
@@ -569,7 +569,7 @@ const std::vector<Fault>& Faults() {
        StoredFolders},
 
       {"Zavex.ini is a named pipe",
-       [](CPlayerWorld& w) {
+       [](PlayerWorld& w) {
          // Never opened, so nothing waits for a writer: the first start, and the pipe stays.
          w.PlayerDoes([&] {
            fs::remove(w.root / kIni);
@@ -579,11 +579,11 @@ const std::vector<Fault>& Faults() {
          QVERIFY(w.dlg->Collection().Folder().empty());
          w.Exit();
        },
-       [](const CPlayerWorld&) { return std::vector<std::string>{kFirstRun}; },
-       [](const CPlayerWorld&) { return kPipe; }},
+       [](const PlayerWorld&) { return std::vector<std::string>{kFirstRun}; },
+       [](const PlayerWorld&) { return kPipe; }},
 
       {"Zavex.ini is a folder",
-       [](CPlayerWorld& w) {
+       [](PlayerWorld& w) {
          w.PlayerDoes([&] {
            fs::remove(w.root / kIni);
            fs::create_directory(w.root / kIni);
@@ -592,11 +592,11 @@ const std::vector<Fault>& Faults() {
          QVERIFY(w.dlg->Collection().Folder().empty());
          w.Exit();
        },
-       [](const CPlayerWorld&) { return std::vector<std::string>{kFirstRun}; },
-       [](const CPlayerWorld&) { return kFolder; }},
+       [](const PlayerWorld&) { return std::vector<std::string>{kFirstRun}; },
+       [](const PlayerWorld&) { return kFolder; }},
 
       {"Zavex.ini of 50 MB of garbage",
-       [](CPlayerWorld& w) {
+       [](PlayerWorld& w) {
          w.PlayerDoes([&] {
            // Every byte value, line ends now and then, no key the program knows.
            std::string garbage(50u << 20, '\0');
@@ -614,10 +614,10 @@ const std::vector<Fault>& Faults() {
          QVERIFY(w.dlg->RetailMods().empty());
          w.Exit();
        },
-       Nothing, [](const CPlayerWorld&) { return SixLines("", ""); }},
+       Nothing, [](const PlayerWorld&) { return SixLines("", ""); }},
 
       {"RetailModCount that disagrees with the records",
-       [](CPlayerWorld& w) {
+       [](PlayerWorld& w) {
          // 99,999 blank retail mods once; now the damaged-settings path, with a copy of the file.
          IniText ini;
          ini.sprayFolder = w.sprays;
@@ -631,7 +631,7 @@ const std::vector<Fault>& Faults() {
          w.Exit();
          QCOMPARE(ReadFile(w.root / (kIni + ".damaged")), ini.Text());
        },
-       [](const CPlayerWorld& w) {
+       [](const PlayerWorld& w) {
          const std::string path = w.root / kIni;
          return std::vector<std::string>{Said(
              "Damaged Settings", MsgIcon::Exclamation,
@@ -644,7 +644,7 @@ const std::vector<Fault>& Faults() {
        StoredFolders},
 
       {"a blank retail mod in Zavex.ini",
-       [](CPlayerWorld& w) {
+       [](PlayerWorld& w) {
          // Never listed, so nothing is ever written into the folder Zavex was started from.
          const std::string started = w.root / "Started Here";
          IniText ini;
@@ -666,8 +666,8 @@ const std::vector<Fault>& Faults() {
          fs::current_path(before);
          QVERIFY(fs::is_empty(started));
        },
-       [](const CPlayerWorld&) { return std::vector<std::string>{Created()}; },
-       [](const CPlayerWorld& w) {
+       [](const PlayerWorld&) { return std::vector<std::string>{Created()}; },
+       [](const PlayerWorld& w) {
          IniText ini;
          ini.sprayFolder = w.sprays;
          ini.halfLifeFolder = w.halfLife;
@@ -676,7 +676,7 @@ const std::vector<Fault>& Faults() {
        }},
 
       {"player's own .tmp files in the program folder",
-       [](CPlayerWorld& w) {
+       [](PlayerWorld& w) {
          // Only the leftovers of an interrupted compile go at start-up; the player's look-alikes
          // in any letter case stay.
          const std::vector<std::string> leftovers = {"scr2B.tmp", "wad2C.tmp"};
@@ -697,13 +697,13 @@ const std::vector<Fault>& Faults() {
        Nothing, StoredFolders},
 
       {"spaces and non-ASCII letters all the way",
-       [](CPlayerWorld& w) {
+       [](PlayerWorld& w) {
          const std::string sprays = w.root / "Meine Sprays für Ünï";
          const std::string halfLife = w.root / "Half Life ñ";
          const std::string bitmap = sprays + "/Clan ß/rot blau é.bmp";
          w.PlayerDoes([&] {
            WriteSpray(bitmap);
-           w.root.WriteFile("Meine Sprays für Ünï/Ölfleck ёж.wad", CPlayerWorld::WadBytes("ёж"));
+           w.root.WriteFile("Meine Sprays für Ünï/Ölfleck ёж.wad", PlayerWorld::WadBytes("ёж"));
            w.MakeMod(halfLife, "Counter Strike ß");
            w.MakeMod(halfLife, "ёлка");
            w.Store(sprays, halfLife);
@@ -724,19 +724,19 @@ const std::vector<Fault>& Faults() {
          w.CreateSprays();
          QCOMPARE(ReadFile(halfLife + "/Counter Strike ß/pldecal.wad"),
                   w.CompiledElsewhere(bitmap));
-         QCOMPARE(ReadFile(halfLife + "/ёлка/pldecal.wad"), CPlayerWorld::WadBytes("ёж"));
+         QCOMPARE(ReadFile(halfLife + "/ёлка/pldecal.wad"), PlayerWorld::WadBytes("ёж"));
          w.Exit();
        },
-       [](const CPlayerWorld&) { return std::vector<std::string>{Created()}; }, StoredFolders},
+       [](const PlayerWorld&) { return std::vector<std::string>{Created()}; }, StoredFolders},
 
       {"names that are not UTF-8, as copied from an old Latin-1 disk",
-       [](CPlayerWorld& w) {
+       [](PlayerWorld& w) {
          // Each line shows a replacement mark for the byte that does not decode, and still
          // names its own file.
          const std::string bitmap = w.sprays + "/vieux\xE9/caf\xE9.bmp";
          w.PlayerDoes([&] {
            WriteSpray(bitmap);
-           w.root.WriteFile("Sprays/t\xEAte.wad", CPlayerWorld::WadBytes("tete"));
+           w.root.WriteFile("Sprays/t\xEAte.wad", PlayerWorld::WadBytes("tete"));
            w.MakeMod(w.halfLife, "m\xF6"
                                  "d");
          });
@@ -755,27 +755,27 @@ const std::vector<Fault>& Faults() {
          w.CreateSprays();
          QCOMPARE(ReadFile(w.halfLife + "/m\xF6"
                                         "d/pldecal.wad"),
-                  CPlayerWorld::WadBytes("tete"));
+                  PlayerWorld::WadBytes("tete"));
          QCOMPARE(ReadFile(w.halfLife + "/valve/pldecal.wad"), w.CompiledElsewhere(bitmap));
          w.Exit();
        },
-       [](const CPlayerWorld&) { return std::vector<std::string>{Created()}; }, StoredFolders},
+       [](const PlayerWorld&) { return std::vector<std::string>{Created()}; }, StoredFolders},
 
       {"double quote in a bitmap's name",
-       [](CPlayerWorld& w) {
+       [](PlayerWorld& w) {
          w.PlayerDoes([&] { WriteSpray(w.sprays + "/say \"hi\".bmp"); });
          w.Start();
          w.Assign("say \"hi\".bmp", {"cstrike", "valve"});
          w.CreateSprays();
          w.Exit();
        },
-       [](const CPlayerWorld& w) {
+       [](const PlayerWorld& w) {
          return std::vector<std::string>{CannotCompile(w.sprays + "/say \"hi\".bmp")};
        },
        StoredFolders},
 
       {"line break in the spray folder's name",
-       [](CPlayerWorld& w) {
+       [](PlayerWorld& w) {
          const std::string sprays = w.root / "Sprays\nOld";
          w.PlayerDoes([&] { WriteSpray(sprays + "/red.bmp"); });
          w.Start();
@@ -787,14 +787,14 @@ const std::vector<Fault>& Faults() {
          w.Exit();
          w.sprays = sprays;
        },
-       [](const CPlayerWorld& w) {
+       [](const PlayerWorld& w) {
          return std::vector<std::string>{CannotCompile(w.sprays + "/red.bmp")};
        },
        // One line cannot hold the folder; written as it is, it would read back as "Sprays".
-       [](const CPlayerWorld& w) { return SixLines("", w.halfLife); }},
+       [](const PlayerWorld& w) { return SixLines("", w.halfLife); }},
 
       {"quotes and line breaks where the script never goes",
-       [](CPlayerWorld& w) {
+       [](PlayerWorld& w) {
          // The Half-Life folder, the mod folders and a WAD spray never reach the script: the
          // destination is a copy target and the tool writes into the program folder.
          const std::string halfLife = w.root / "Half-Life\n\"Old\"";
@@ -802,7 +802,7 @@ const std::vector<Fault>& Faults() {
          w.PlayerDoes([&] {
            w.MakeMod(halfLife, "my \"mod\"");
            w.MakeMod(halfLife, "new\nmod");
-           w.root.WriteFile("Sprays/" + wad, CPlayerWorld::WadBytes("tag"));
+           w.root.WriteFile("Sprays/" + wad, PlayerWorld::WadBytes("tag"));
          });
          w.written = SprayFilesOf({"Half-Life\n\"Old\"/my \"mod\"", "Half-Life\n\"Old\"/new\nmod"});
          w.Start();
@@ -814,7 +814,7 @@ const std::vector<Fault>& Faults() {
          w.CreateSprays();
          QCOMPARE(ReadFile(halfLife + "/my \"mod\"/pldecal.wad"),
                   w.CompiledElsewhere(w.sprays + "/red.bmp"));
-         QCOMPARE(ReadFile(halfLife + "/new\nmod/pldecal.wad"), CPlayerWorld::WadBytes("tag"));
+         QCOMPARE(ReadFile(halfLife + "/new\nmod/pldecal.wad"), PlayerWorld::WadBytes("tag"));
          w.Exit();
          // Stored as it is, the folder would read back as "Half-Life", another real folder
          // whose mods the next Create Sprays would overwrite. The next run has none instead.
@@ -823,11 +823,11 @@ const std::vector<Fault>& Faults() {
          QVERIFY(w.dlg->ModLines().empty());
          w.Exit();
        },
-       [](const CPlayerWorld&) { return std::vector<std::string>{Created()}; },
-       [](const CPlayerWorld& w) { return SixLines(w.sprays, ""); }},
+       [](const PlayerWorld&) { return std::vector<std::string>{Created()}; },
+       [](const PlayerWorld& w) { return SixLines(w.sprays, ""); }},
 
       {"WAD spray replaced after Apply by 100 random bytes",
-       [](CPlayerWorld& w) {
+       [](PlayerWorld& w) {
          w.Start();
          w.Assign("blue.wad", {"cstrike", "valve"});
          w.PlayerDoes([&] {
@@ -840,7 +840,7 @@ const std::vector<Fault>& Faults() {
          w.CreateSprays();
          w.Exit();
        },
-       [](const CPlayerWorld& w) -> std::vector<std::string> {
+       [](const PlayerWorld& w) -> std::vector<std::string> {
          return {Said(
              "Error", MsgIcon::Stop,
              "The spray\n" + w.sprays +
@@ -851,7 +851,7 @@ const std::vector<Fault>& Faults() {
        StoredFolders},
 
       {"WAD spray replaced after Apply by a 1 GB file",
-       [](CPlayerWorld& w) {
+       [](PlayerWorld& w) {
          w.Start();
          w.Assign("blue.wad", {"cstrike", "valve"});
          w.CheckUntouched();
@@ -861,10 +861,10 @@ const std::vector<Fault>& Faults() {
          fs::resize_file(blue, std::uintmax_t(1) << 30);
          w.CreateSprays();
          fs::resize_file(blue, 0);
-         w.root.WriteFile("Sprays/blue.wad", CPlayerWorld::WadBytes("blue"));
+         w.root.WriteFile("Sprays/blue.wad", PlayerWorld::WadBytes("blue"));
          w.Exit();
        },
-       [](const CPlayerWorld& w) -> std::vector<std::string> {
+       [](const PlayerWorld& w) -> std::vector<std::string> {
          return {Said("Error", MsgIcon::Stop,
                       "The spray\n" + w.sprays +
                           "/blue.wad\nno longer meets the spray rules (more than 20,480 bytes) "
@@ -873,7 +873,7 @@ const std::vector<Fault>& Faults() {
        StoredFolders},
 
       {"a folder named tempdecal.wad in one mod",
-       [](CPlayerWorld& w) {
+       [](PlayerWorld& w) {
          // That mod keeps both old files; the other mod gets both new ones.
          w.PlayerDoes([&] { fs::create_directory(w.halfLife + "/valve/tempdecal.wad"); });
          w.written = SprayFilesOf({"Half-Life/cstrike"});
@@ -882,17 +882,17 @@ const std::vector<Fault>& Faults() {
          w.CreateSprays();
          QCOMPARE(ReadFile(w.halfLife + "/cstrike/tempdecal.wad"),
                   w.CompiledElsewhere(w.sprays + "/red.bmp"));
-         QCOMPARE(ReadFile(w.halfLife + "/valve/pldecal.wad"), CPlayerWorld::OldSpray("valve"));
+         QCOMPARE(ReadFile(w.halfLife + "/valve/pldecal.wad"), PlayerWorld::OldSpray("valve"));
          w.Exit();
        },
-       [](const CPlayerWorld&) -> std::vector<std::string> {
+       [](const PlayerWorld&) -> std::vector<std::string> {
          return {NotInstalled({"An unexpected error occurred after executing \"qlumpy\".\nvalve, "
                                "tempdecal.wad is not a regular file"})};
        },
        StoredFolders},
 
       {"WAD spray and bitmap replaced after Apply by named pipes",
-       [](CPlayerWorld& w) {
+       [](PlayerWorld& w) {
          w.Start();
          w.Assign("blue.wad", {"cstrike"});
          w.Assign("red.bmp", {"valve"});
@@ -905,7 +905,7 @@ const std::vector<Fault>& Faults() {
          w.CreateSprays();
          w.Exit();
        },
-       [](const CPlayerWorld& w) -> std::vector<std::string> {
+       [](const PlayerWorld& w) -> std::vector<std::string> {
          return {Said("Error", MsgIcon::Stop,
                       "The spray\n" + w.sprays + "/red.bmp\nis not a regular file."),
                  NotInstalled({"The WAD spray \"" + w.sprays +
@@ -915,7 +915,7 @@ const std::vector<Fault>& Faults() {
        StoredFolders},
 
       {"Restore Game Spray with a pldecal.wad that is a link",
-       [](CPlayerWorld& w) {
+       [](PlayerWorld& w) {
          // The link itself goes; the spray it pointed to stays as it is.
          w.PlayerDoes([&] {
            fs::remove(w.halfLife + "/valve/pldecal.wad");
@@ -930,7 +930,7 @@ const std::vector<Fault>& Faults() {
          QVERIFY(!fs::is_symlink(w.halfLife + "/valve/pldecal.wad"));
          w.Exit();
        },
-       [](const CPlayerWorld&) -> std::vector<std::string> {
+       [](const PlayerWorld&) -> std::vector<std::string> {
          return {Said("Restore Game Spray", MsgIcon::Question,
                       "Restore the game's own spray for the selected mods?"),
                  Said("Restore Game Spray", MsgIcon::Information,
@@ -940,7 +940,7 @@ const std::vector<Fault>& Faults() {
        StoredFolders},
 
       {"a JPEG cut off part way (a download that stopped), imported",
-       [](CPlayerWorld& w) {
+       [](PlayerWorld& w) {
          w.PlayerDoes([&] {
            QImage photo(64, 48, QImage::Format_RGB32);
            for (int y = 0; y < 48; ++y)
@@ -959,7 +959,7 @@ const std::vector<Fault>& Faults() {
          QVERIFY(w.prompts.dialogTitles.empty());
          w.Exit();
        },
-       [](const CPlayerWorld& w) {
+       [](const PlayerWorld& w) {
          return std::vector<std::string>{
              Said("Import Picture", MsgIcon::Exclamation,
                   "Cannot convert \"" + w.root.Path() +
@@ -986,7 +986,7 @@ private slots:
   void faults() {
     QFETCH(int, row);
     const Fault& fault = Faults()[static_cast<std::size_t>(row)];
-    CPlayerWorld world;
+    PlayerWorld world;
 
     fault.play(world);
     if (QTest::currentTestFailed()) return;

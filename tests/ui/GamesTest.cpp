@@ -23,10 +23,10 @@ namespace fs = std::filesystem;
 class GamesTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<CTempFolder> program;
-  std::unique_ptr<CTempFolder> home;
-  CScriptedPrompts prompts;
-  std::unique_ptr<CTestWindow> dlg;
+  std::unique_ptr<TempFolder> program;
+  std::unique_ptr<TempFolder> home;
+  ScriptedPrompts prompts;
+  std::unique_ptr<TestWindow> dlg;
   std::string steam;   // the Steam folder, Half-Life's library
   std::string library; // a second library, Sven Co-op's
   std::string halfLife;
@@ -67,10 +67,10 @@ class GamesTest : public QObject {
     ini.sprayFolder = sprays;
     ini.halfLifeFolder = halfLifeFolder;
     program->WriteFile("Zavex.ini", ini.Text());
-    dlg = std::make_unique<CTestWindow>(
+    dlg = std::make_unique<TestWindow>(
         prompts,
         MainWindowOptions{.programFolder = program->WithSeparator(), .homeFolder = home->Path()});
-    dlg->OnInitDialog();
+    dlg->StartUp();
   }
 
   QString Cell(int row, int column) const {
@@ -88,9 +88,9 @@ class GamesTest : public QObject {
 
 private slots:
   void init() {
-    program = std::make_unique<CTempFolder>();
-    home = std::make_unique<CTempFolder>();
-    prompts = CScriptedPrompts();
+    program = std::make_unique<TempFolder>();
+    home = std::make_unique<TempFolder>();
+    prompts = ScriptedPrompts();
     MakeSteam();
   }
   void cleanup() { dlg.reset(); }

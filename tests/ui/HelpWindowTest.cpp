@@ -52,7 +52,7 @@ private slots:
   void readsTheHelpFromAnyProgramFolder() {
     QFETCH(QByteArray, folder);
     const std::string helpFile = MakeProgramFolder(folder.toStdString());
-    CHelpWindow help(nullptr);
+    HelpWindow help(nullptr);
     help.ShowContents(helpFile);
     QVERIFY(help.HasDocument());
     QVERIFY(help.Text().contains(QStringLiteral("Zavex Help")));
@@ -77,7 +77,7 @@ private slots:
 
   void saysWhenTheHelpFileIsMissing() {
     const std::string helpFile = m_root.path().toStdString() + "/Z\xe4vex-gone/Zavex.html";
-    CHelpWindow help(nullptr);
+    HelpWindow help(nullptr);
     help.ShowContents(helpFile);
     QVERIFY(!help.HasDocument());
     QVERIFY(help.Text().contains(QStringLiteral("Help file not found")));

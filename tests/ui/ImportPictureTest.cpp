@@ -93,19 +93,19 @@ ProcessResult RunConvert(const QStringList& args) {
 class ImportPictureTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<CTempFolder> root;
+  std::unique_ptr<TempFolder> root;
   std::string program, sprays, picture;
-  CScriptedPrompts prompts;
-  std::unique_ptr<CTestWindow> window;
+  ScriptedPrompts prompts;
+  std::unique_ptr<TestWindow> window;
 
   void Start(bool withSprayFolder = true) {
     IniText ini;
     if (withSprayFolder) ini.sprayFolder = sprays;
     ini.halfLifeFolder = root->Path() + "/Half-Life";
     root->WriteFile("Zavex Program/Zavex.ini", ini.Text());
-    window = std::make_unique<CTestWindow>(
+    window = std::make_unique<TestWindow>(
         prompts, MainWindowOptions{.programFolder = program, .homeFolder = root->Path()});
-    window->OnInitDialog();
+    window->StartUp();
     QVERIFY(prompts.messages.empty());
   }
 
@@ -118,13 +118,13 @@ class ImportPictureTest : public QObject {
 
 private slots:
   void init() {
-    root = std::make_unique<CTempFolder>();
+    root = std::make_unique<TempFolder>();
     program = root->MakeFolder("Zavex Program") + "/";
     sprays = root->MakeFolder("sprays");
     root->MakeFolder("Half-Life/valve/cl_dlls");
     picture = root->Path() + "/my logo.png";
     QVERIFY(LogoPicture().save(QString::fromStdString(picture)));
-    prompts = CScriptedPrompts();
+    prompts = ScriptedPrompts();
   }
   void cleanup() {
     window.reset();
@@ -235,7 +235,7 @@ private slots:
     QString fitAfterDrag, fitAfterFill, fitAfterWhole;
     QRectF zoomedOnce, whole;
     prompts.dialogs.push_back([&](QDialog& dialog) {
-      auto& import = static_cast<CImportPictureDlg&>(dialog);
+      auto& import = static_cast<ImportPictureDialog&>(dialog);
       auto* fit = dialog.findChild<QComboBox*>(QStringLiteral("fit"));
       auto* frame = dialog.findChild<QLabel*>(QStringLiteral("doubleSize"));
       whole = import.SourceRectForTest();
@@ -351,7 +351,7 @@ private slots:
     QImage shown;
     bool ditherEnabled = true;
     prompts.dialogs.push_back([&](QDialog& dialog) {
-      auto& import = static_cast<CImportPictureDlg&>(dialog);
+      auto& import = static_cast<ImportPictureDialog&>(dialog);
       dialog.findChild<QComboBox*>(QStringLiteral("kind"))->setCurrentIndex(1);
       dialog.findChild<QComboBox*>(QStringLiteral("wall"))->setCurrentIndex(1); // dark
       ditherEnabled = dialog.findChild<QCheckBox*>(QStringLiteral("dither"))->isEnabled();
@@ -414,9 +414,9 @@ private slots:
     window->Action("exit")->trigger();
     window.reset();
     QVERIFY(ReadFile(program + "Zavex.ini").find("\nPreviewBackground=light") != std::string::npos);
-    window = std::make_unique<CTestWindow>(
+    window = std::make_unique<TestWindow>(
         prompts, MainWindowOptions{.programFolder = program, .homeFolder = root->Path()});
-    window->OnInitDialog();
+    window->StartUp();
     QVERIFY(window->Action("wallLight")->isChecked());
   }
 
@@ -537,7 +537,7 @@ private slots:
     prompts.openFiles.push_back({picture});
     QSize shownBefore, shownAfter, doubleAfter;
     prompts.dialogs.push_back([&](QDialog& dialog) {
-      auto& import = static_cast<CImportPictureDlg&>(dialog);
+      auto& import = static_cast<ImportPictureDialog&>(dialog);
       shownBefore = dialog.findChild<QLabel*>(QStringLiteral("actualSize"))->pixmap().size();
       auto* size = dialog.findChild<QComboBox*>(QStringLiteral("size"));
       const int square = size->findText(QStringLiteral("96 wide x 96 high"));

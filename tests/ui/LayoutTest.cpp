@@ -21,9 +21,9 @@ using Lines = std::vector<std::string>;
 class LayoutTest : public QObject {
   Q_OBJECT
 
-  CTempFolder root;
-  CScriptedPrompts prompts;
-  std::unique_ptr<CTestWindow> win;
+  TempFolder root;
+  ScriptedPrompts prompts;
+  std::unique_ptr<TestWindow> win;
 
   // A spray folder with a good spray and one that breaks every rule, a Half-Life with two
   // mods and a retail mod: the window with every kind of caption it shows.
@@ -39,9 +39,9 @@ class LayoutTest : public QObject {
     ini.halfLifeFolder = halfLife;
     ini.retailMods = {{"Retail Mod", root.MakeFolder("retail") + "/pldecal.wad"}};
     root.WriteFile("program/Zavex.ini", ini.Text());
-    win = std::make_unique<CTestWindow>(prompts,
-                                        MainWindowOptions{.programFolder = root / "program/"});
-    win->OnInitDialog();
+    win = std::make_unique<TestWindow>(prompts,
+                                       MainWindowOptions{.programFolder = root / "program/"});
+    win->StartUp();
     win->show();
     QVERIFY(QTest::qWaitForWindowExposed(win.get()));
   }

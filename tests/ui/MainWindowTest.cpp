@@ -40,14 +40,14 @@ std::string Written(const std::string& sprayFolder, const std::string& halfLifeF
 class MainWindowTest : public QObject {
   Q_OBJECT
 
-  CTempFolder program;
-  CScriptedPrompts prompts;
-  std::unique_ptr<CTestWindow> dlg;
+  TempFolder program;
+  ScriptedPrompts prompts;
+  std::unique_ptr<TestWindow> dlg;
 
   void Start() {
-    dlg = std::make_unique<CTestWindow>(
-        prompts, MainWindowOptions{.programFolder = program.WithSeparator()});
-    dlg->OnInitDialog();
+    dlg = std::make_unique<TestWindow>(prompts,
+                                       MainWindowOptions{.programFolder = program.WithSeparator()});
+    dlg->StartUp();
   }
   std::string Settings() const { return ReadFile(program / "Zavex.ini"); }
   bool Enabled(const char* action) const { return dlg->Action(action)->isEnabled(); }
@@ -56,14 +56,14 @@ private slots:
   void init() {
     std::filesystem::remove_all(program.Path());
     std::filesystem::create_directories(program.Path());
-    prompts = CScriptedPrompts();
+    prompts = ScriptedPrompts();
     dlg.reset();
   }
   void cleanup() { dlg.reset(); }
 
   // A Steam library in the player's home holds Half-Life: the first start offers it.
   void firstStartOffersTheHalfLifeOfASteamLibrary() {
-    CTempFolder home;
+    TempFolder home;
     const std::string library = home.MakeFolder("games/SteamLibrary");
     const std::string halfLife = library + "/steamapps/common/Half-Life";
     home.MakeFolder("games/SteamLibrary/steamapps/common/Half-Life/valve/cl_dlls");
@@ -73,10 +73,10 @@ private slots:
                        "/.local/share/Steam\"\n\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" + library +
                        "\"\n\t}\n}\n");
     const auto startWithHome = [&] {
-      dlg = std::make_unique<CTestWindow>(
+      dlg = std::make_unique<TestWindow>(
           prompts,
           MainWindowOptions{.programFolder = program.WithSeparator(), .homeFolder = home.Path()});
-      dlg->OnInitDialog();
+      dlg->StartUp();
     };
     const std::string found = "Zavex found Half-Life in:\n" + halfLife + "\n\nUse this folder?";
 
@@ -95,7 +95,7 @@ private slots:
     std::filesystem::remove(program / "Zavex.ini");
 
     // Yes: the folder is set, its mods listed at once and stored at exit.
-    prompts = CScriptedPrompts();
+    prompts = ScriptedPrompts();
     startWithHome();
     QCOMPARE(prompts.Texts(), (Lines{kNoSettingsNotice, found}));
     QCOMPARE(dlg->HalfLifeFolder(), halfLife);
@@ -104,7 +104,7 @@ private slots:
     QCOMPARE(Settings(), Written("", halfLife));
 
     // With settings stored, nothing is asked.
-    prompts = CScriptedPrompts();
+    prompts = ScriptedPrompts();
     startWithHome();
     QVERIFY(prompts.messages.empty());
   }
@@ -114,7 +114,7 @@ private slots:
     bool leftoverGoneAtNotice = false;
     QString folderLineAtNotice = QStringLiteral("not shown");
     QPoint centreAtNotice;
-    prompts.onMessage = [&](const CScriptedPrompts::Shown& shown) {
+    prompts.onMessage = [&](const ScriptedPrompts::Shown& shown) {
       if (shown.text != kNoSettingsNotice) return;
       leftoverGoneAtNotice = !std::filesystem::exists(leftover);
       folderLineAtNotice = dlg->FolderLine()->text();
@@ -138,7 +138,7 @@ private slots:
   }
 
   void storedFolderThatExistsEnablesOpen() {
-    CTempFolder sprays;
+    TempFolder sprays;
     program.WriteFile("Zavex.ini", Written(sprays.Path(), ""));
     Start();
     QVERIFY(prompts.messages.empty());
@@ -173,7 +173,7 @@ private slots:
   }
 
   void closingRightAfterStartUpWritesTheSixLines() {
-    CTempFolder sprays, halfLife;
+    TempFolder sprays, halfLife;
     // A hand-edited file: other letter case, extra lines and comments, no quotes.
     program.WriteFile("Zavex.ini",
                       "/ my notes\nHALFLIFEFOLDER=" + halfLife.Path() + "\nsprayfolder = \"" +
@@ -229,7 +229,7 @@ private slots:
     const char* counts[] = {"-1", "100001", "2000000000", "three"};
     std::vector<std::pair<std::string, std::string>> kept;
     for (const char* count : counts) {
-      prompts = CScriptedPrompts();
+      prompts = ScriptedPrompts();
       const std::string stored =
           std::string("RetailModCount=") + count + "\r\nRetailMods=\"A,/a/pldecal.wad;\"\r\n";
       program.WriteFile("Zavex.ini", stored);
@@ -252,7 +252,7 @@ private slots:
     for (const auto& [copy, stored] : kept)
       QCOMPARE(ReadFile(copy), stored);
     // The largest count still taken, with as many records.
-    prompts = CScriptedPrompts();
+    prompts = ScriptedPrompts();
     std::string records;
     for (int i = 0; i < 100000; ++i)
       records += "M" + std::to_string(i) + ",/m/" + std::to_string(i) + "/pldecal.wad;";
@@ -279,7 +279,7 @@ private slots:
              QStringLiteral("Set &Half-Life Folder..."));
 
     // An ampersand of a folder name is shown as it is, not taken for an access key.
-    CTempFolder games;
+    TempFolder games;
     const std::string sprays = games.MakeFolder("Sprays & Co");
     const std::string halfLife = games.MakeFolder("Half-Life");
     prompts.folders = {sprays, halfLife};
@@ -295,19 +295,19 @@ private slots:
     std::string deep = "sprays";
     for (int i = 0; i < 30; ++i)
       deep += "/a folder named at some length " + std::to_string(i);
-    const std::string long_ = games.MakeFolder(deep);
-    prompts.folders = {long_};
+    const std::string longFolder = games.MakeFolder(deep);
+    prompts.folders = {longFolder};
     dlg->Action("changeSprayFolder")->trigger();
     const QString caption = dlg->Action("changeSprayFolder")->text();
     QVERIFY(caption.startsWith(QStringLiteral("Change &Spray Folder:  \"")));
     QVERIFY(caption.contains(QChar(0x2026)));
     QVERIFY(caption.endsWith(QStringLiteral("length 29\"")));
-    QVERIFY(caption.size() < static_cast<qsizetype>(long_.size()));
-    QCOMPARE(dlg->Action("changeSprayFolder")->toolTip().toStdString(), long_);
+    QVERIFY(caption.size() < static_cast<qsizetype>(longFolder.size()));
+    QCOMPARE(dlg->Action("changeSprayFolder")->toolTip().toStdString(), longFolder);
   }
 
   void menuEntriesFollowTheState() {
-    CTempFolder sprays;
+    TempFolder sprays;
     WriteBmp(sprays / "red.bmp", Bmp(16, 16, 8));
     WriteBmp(sprays / "wide.bmp", Bmp(20, 16, 8));
     program.WriteFile("Zavex.ini", Written(sprays.Path(), ""));
@@ -342,7 +342,7 @@ private slots:
   }
 
   void statusIconsAllGoWithTheBitmapTheyBelongTo() {
-    CTempFolder sprays;
+    TempFolder sprays;
     WriteBmp(sprays / "red.bmp", Bmp(16, 16, 8));
     WriteBmp(sprays / "wrong.bmp", Bmp(200, 100, 24)); // breaks all four rules
     program.WriteFile("Zavex.ini", Written(sprays.Path(), ""));
@@ -390,7 +390,7 @@ private slots:
   // passing over what is disabled or hidden (Cancel, until a run starts); the folder line, the
   // preview and the icons take no stop.
   void tabGoesThroughTheControlsInOrder() {
-    CTempFolder sprays;
+    TempFolder sprays;
     program.WriteFile("Zavex.ini", Written(sprays.Path(), ""));
     Start();
     std::vector<QString> chain;
@@ -429,19 +429,19 @@ private slots:
 
     // No help file in this program folder: the help window says so, no message box.
     dlg->Action("helpContents")->trigger();
-    QVERIFY(dlg->HelpWindow());
-    QVERIFY(!dlg->HelpWindow()->HasDocument());
-    QVERIFY(dlg->HelpWindow()->Text().contains(QStringLiteral("Zavex.html")));
+    QVERIFY(dlg->Help());
+    QVERIFY(!dlg->Help()->HasDocument());
+    QVERIFY(dlg->Help()->Text().contains(QStringLiteral("Zavex.html")));
     QCOMPARE(prompts.messages.size(), std::size_t{1}); // only the first-run notice
 
     program.WriteFile("Zavex.html", "<html><body><h1>Zavex Help</h1></body></html>");
     dlg->Action("helpContents")->trigger();
-    QVERIFY(dlg->HelpWindow()->HasDocument());
-    QVERIFY(dlg->HelpWindow()->Text().contains(QStringLiteral("Zavex Help")));
+    QVERIFY(dlg->Help()->HasDocument());
+    QVERIFY(dlg->Help()->Text().contains(QStringLiteral("Zavex Help")));
     // Esc closes the help window from the keyboard, and leaves the main window.
-    QVERIFY(dlg->HelpWindow()->isVisible());
-    QTest::keyClick(dlg->HelpWindow(), Qt::Key_Escape);
-    QVERIFY(!dlg->HelpWindow()->isVisible());
+    QVERIFY(dlg->Help()->isVisible());
+    QTest::keyClick(dlg->Help(), Qt::Key_Escape);
+    QVERIFY(!dlg->Help()->isVisible());
     QVERIFY(!dlg->IsEnded());
   }
 };

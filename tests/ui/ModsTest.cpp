@@ -53,10 +53,10 @@ const std::string kAddFolderTitle =
 class ModsTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<CTempFolder> program;
-  std::unique_ptr<CTempFolder> games;
-  CScriptedPrompts prompts;
-  std::unique_ptr<CTestWindow> dlg;
+  std::unique_ptr<TempFolder> program;
+  std::unique_ptr<TempFolder> games;
+  ScriptedPrompts prompts;
+  std::unique_ptr<TestWindow> dlg;
   std::string halfLife;
   std::string sprays;
 
@@ -96,9 +96,9 @@ class ModsTest : public QObject {
   }
   void Restart() {
     dlg.reset();
-    dlg = std::make_unique<CTestWindow>(
+    dlg = std::make_unique<TestWindow>(
         prompts, MainWindowOptions{.programFolder = program->WithSeparator()});
-    dlg->OnInitDialog();
+    dlg->StartUp();
   }
 
   bool Enabled(const char* button) const { return dlg->Button(button)->isEnabled(); }
@@ -150,9 +150,9 @@ class ModsTest : public QObject {
 
 private slots:
   void init() {
-    program = std::make_unique<CTempFolder>();
-    games = std::make_unique<CTempFolder>();
-    prompts = CScriptedPrompts();
+    program = std::make_unique<TempFolder>();
+    games = std::make_unique<TempFolder>();
+    prompts = ScriptedPrompts();
     halfLife.clear();
     MakeSprays(games->MakeFolder("Sprays"));
   }
@@ -403,8 +403,9 @@ private slots:
   }
 
   void addingRefusesAFolderAlreadyAdded() {
-    // Two mods on one folder can only come from a hand-edited file; the first one is named.
-    const std::string red = games->MakeFolder("Mods/Red");
+    // Two mods on one folder can only come from a hand-edited file; the first one is named. The
+    // folder's "%2" is its own text, not a place for the mod's name.
+    const std::string red = games->MakeFolder("Mods/Red%2");
     MakeHalfLife({"valve"});
     Start(Settings(halfLife, {{"Red", red + "/pldecal.wad"}, {"Again", red + "/pldecal.wad"}}));
     QVERIFY(Assign("red.bmp", {2}));
@@ -420,7 +421,7 @@ private slots:
 
     // Another letter case is another folder to a case-sensitive file system; the new mod is
     // listed, and the other lines keep their sprays.
-    const std::string otherCase = games->Path() + "/mods/red";
+    const std::string otherCase = games->Path() + "/mods/red%2";
     QueueAdd(otherCase, "Other");
     Trigger("addRetailMod");
     QCOMPARE(prompts.messages.size(), std::size_t(1));

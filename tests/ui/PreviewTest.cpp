@@ -50,48 +50,49 @@ private slots:
   void picturePixelsAreWholeBlocksAtAnyScale();
 
 private:
-  bool Show(int width, int height) { return preview_->SetBitmap(Picture(width, height)); }
-  QRgb ButtonColour() const { return preview_->palette().color(QPalette::Button).rgb(); }
+  bool Show(int width, int height) { return m_preview->SetBitmap(Picture(width, height)); }
+  QRgb ButtonColour() const { return m_preview->palette().color(QPalette::Button).rgb(); }
   // What a box of the same size that never held a picture shows with `text`.
   QImage FreshShowing(const std::string& text) const;
 
-  std::unique_ptr<QWidget> parent_;
-  std::unique_ptr<CPreviewWidget> preview_;
-  int clientW_ = 0;
-  int clientH_ = 0;
-  int bar_ = 0;
+  std::unique_ptr<QWidget> m_parent;
+  std::unique_ptr<PreviewWidget> m_preview;
+  int m_clientWidth = 0;
+  int m_clientHeight = 0;
+  int m_bar = 0;
 };
 
 void PreviewTest::init() {
-  parent_ = std::make_unique<QWidget>();
-  parent_->resize(400, 300);
-  preview_ = std::make_unique<CPreviewWidget>(parent_.get());
-  preview_->setGeometry(10, 10, 150, 140);
-  parent_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(parent_.get()));
-  clientW_ = preview_->contentsRect().width();
-  clientH_ = preview_->contentsRect().height();
-  bar_ = preview_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
-                                        preview_->verticalScrollBar());
-  QVERIFY(bar_ > 0);
-  QCOMPARE(preview_->verticalScrollBar()->sizeHint().width(), bar_);
-  QCOMPARE(preview_->Surface().deviceIndependentSize().toSize(), QSize(clientW_, clientH_));
+  m_parent = std::make_unique<QWidget>();
+  m_parent->resize(400, 300);
+  m_preview = std::make_unique<PreviewWidget>(m_parent.get());
+  m_preview->setGeometry(10, 10, 150, 140);
+  m_parent->show();
+  QVERIFY(QTest::qWaitForWindowExposed(m_parent.get()));
+  m_clientWidth = m_preview->contentsRect().width();
+  m_clientHeight = m_preview->contentsRect().height();
+  m_bar = m_preview->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                          m_preview->verticalScrollBar());
+  QVERIFY(m_bar > 0);
+  QCOMPARE(m_preview->verticalScrollBar()->sizeHint().width(), m_bar);
+  QCOMPARE(m_preview->Surface().deviceIndependentSize().toSize(),
+           QSize(m_clientWidth, m_clientHeight));
 }
 
 void PreviewTest::cleanup() {
-  preview_.reset(); // before its parent, which would otherwise delete it too
-  parent_.reset();
+  m_preview.reset(); // before its parent, which would otherwise delete it too
+  m_parent.reset();
 }
 
 QImage PreviewTest::FreshShowing(const std::string& text) const {
-  CPreviewWidget fresh(parent_.get());
+  PreviewWidget fresh(m_parent.get());
   fresh.setGeometry(200, 10, 150, 140);
   fresh.ShowText(text);
   return fresh.Surface().copy();
 }
 
 void PreviewTest::fitsScrollBarsToTheImage() {
-  const int cw = clientW_, ch = clientH_, t = bar_;
+  const int cw = m_clientWidth, ch = m_clientHeight, t = m_bar;
   struct Case {
     const char* what;
     int imageW, imageH;
@@ -109,11 +110,11 @@ void PreviewTest::fitsScrollBarsToTheImage() {
   };
   for (const Case& c : cases) {
     QVERIFY2(Show(c.imageW, c.imageH), c.what);
-    QCOMPARE(preview_->DrawableRect(), QRect(0, 0, c.drawW, c.drawH));
+    QCOMPARE(m_preview->DrawableRect(), QRect(0, 0, c.drawW, c.drawH));
     // The scroll area laid its viewport and bars out as the fitting decided.
-    QCOMPARE(preview_->viewport()->size(), QSize(c.drawW, c.drawH));
-    QScrollBar* h = preview_->horizontalScrollBar();
-    QScrollBar* v = preview_->verticalScrollBar();
+    QCOMPARE(m_preview->viewport()->size(), QSize(c.drawW, c.drawH));
+    QScrollBar* h = m_preview->horizontalScrollBar();
+    QScrollBar* v = m_preview->verticalScrollBar();
     QVERIFY2(h->isVisible() == c.horizontal, c.what);
     QVERIFY2(v->isVisible() == c.vertical, c.what);
     QCOMPARE(h->maximum(), c.horizontal ? c.imageW - c.drawW : 0); // the largest offset
@@ -123,7 +124,7 @@ void PreviewTest::fitsScrollBarsToTheImage() {
     QCOMPARE(h->value(), 0);
     QCOMPARE(v->value(), 0);
     // The image is drawn from its top-left corner out to the far corner of the drawable area.
-    const QImage& surface = preview_->Surface();
+    const QImage& surface = m_preview->Surface();
     QCOMPARE(Rgb(surface, 0, 0), Colour(0, 0));
     const int x = std::min(c.imageW, c.drawW) - 1, y = std::min(c.imageH, c.drawH) - 1;
     QCOMPARE(Rgb(surface, x, y), Colour(x, y));
@@ -131,33 +132,33 @@ void PreviewTest::fitsScrollBarsToTheImage() {
   // A picture that fits only without both bars is shown without them, even after one that
   // needed both.
   QVERIFY(Show(cw, ch));
-  QVERIFY(!preview_->horizontalScrollBar()->isVisible());
-  QVERIFY(!preview_->verticalScrollBar()->isVisible());
-  QCOMPARE(preview_->viewport()->size(), QSize(cw, ch));
+  QVERIFY(!m_preview->horizontalScrollBar()->isVisible());
+  QVERIFY(!m_preview->verticalScrollBar()->isVisible());
+  QCOMPARE(m_preview->viewport()->size(), QSize(cw, ch));
 }
 
 void PreviewTest::smallImageSitsTopLeftAndReplacesTheLastOne() {
   QVERIFY(Show(400, 300));
   QVERIFY(Show(40, 30));
-  QVERIFY(!preview_->horizontalScrollBar()->isVisible());
-  QVERIFY(!preview_->verticalScrollBar()->isVisible());
-  QCOMPARE(preview_->GetImageWidth(), 40);
-  QCOMPARE(preview_->GetImageHeight(), 30);
-  const QImage& surface = preview_->Surface();
+  QVERIFY(!m_preview->horizontalScrollBar()->isVisible());
+  QVERIFY(!m_preview->verticalScrollBar()->isVisible());
+  QCOMPARE(m_preview->GetImageWidth(), 40);
+  QCOMPARE(m_preview->GetImageHeight(), 30);
+  const QImage& surface = m_preview->Surface();
   QCOMPARE(Rgb(surface, 39, 29), Colour(39, 29));
   // Nothing of the big image is left around the small one.
   QCOMPARE(Rgb(surface, 40, 0), ButtonColour());
   QCOMPARE(Rgb(surface, 0, 30), ButtonColour());
-  QCOMPARE(Rgb(surface, clientW_ - 1, clientH_ - 1), ButtonColour());
+  QCOMPARE(Rgb(surface, m_clientWidth - 1, m_clientHeight - 1), ButtonColour());
 }
 
 void PreviewTest::barsAndTheWheelMoveThePictureAndStopAtBothEnds() {
   QVERIFY(Show(400, 300));
-  const QRect area = preview_->DrawableRect();
+  const QRect area = m_preview->DrawableRect();
   const int maxX = 400 - area.width();
   const int maxY = 300 - area.height();
-  QScrollBar* h = preview_->horizontalScrollBar();
-  QScrollBar* v = preview_->verticalScrollBar();
+  QScrollBar* h = m_preview->horizontalScrollBar();
+  QScrollBar* v = m_preview->verticalScrollBar();
   const int line = h->singleStep();
   QVERIFY(line > 1);
 
@@ -190,38 +191,38 @@ void PreviewTest::barsAndTheWheelMoveThePictureAndStopAtBothEnds() {
   for (const Step& s : steps) {
     s.move(*s.bar);
     QVERIFY2(s.bar->value() == s.expected, s.what);
-    const int x = preview_->ScrollX(), y = preview_->ScrollY();
+    const int x = m_preview->ScrollX(), y = m_preview->ScrollY();
     QCOMPARE(x, h->value());
     QCOMPARE(y, v->value());
-    QVERIFY2(Rgb(preview_->Surface(), 0, 0) == Colour(x, y), s.what);
-    QVERIFY2(Rgb(preview_->Surface(), area.width() - 1, area.height() - 1) ==
+    QVERIFY2(Rgb(m_preview->Surface(), 0, 0) == Colour(x, y), s.what);
+    QVERIFY2(Rgb(m_preview->Surface(), area.width() - 1, area.height() - 1) ==
                  Colour(x + area.width() - 1, y + area.height() - 1),
              s.what);
   }
 
   // The wheel scrolls down, and back up at the top it stays there.
-  QWheelEvent down(QPointF(5, 5), preview_->viewport()->mapToGlobal(QPointF(5, 5)), QPoint(),
+  QWheelEvent down(QPointF(5, 5), m_preview->viewport()->mapToGlobal(QPointF(5, 5)), QPoint(),
                    QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-  QCoreApplication::sendEvent(preview_->viewport(), &down);
-  QVERIFY(preview_->ScrollY() > 0);
-  QCOMPARE(Rgb(preview_->Surface(), 0, 0), Colour(maxX, preview_->ScrollY()));
+  QCoreApplication::sendEvent(m_preview->viewport(), &down);
+  QVERIFY(m_preview->ScrollY() > 0);
+  QCOMPARE(Rgb(m_preview->Surface(), 0, 0), Colour(maxX, m_preview->ScrollY()));
 }
 
 void PreviewTest::ctrlAndTheWheelAskForAZoom() {
   QVERIFY(Show(400, 300));
-  QSignalSpy asked(preview_.get(), &CPreviewWidget::ZoomRequested);
+  QSignalSpy asked(m_preview.get(), &PreviewWidget::ZoomRequested);
   for (const int delta : {120, -120}) {
-    QWheelEvent wheel(QPointF(5, 5), preview_->viewport()->mapToGlobal(QPointF(5, 5)), QPoint(),
+    QWheelEvent wheel(QPointF(5, 5), m_preview->viewport()->mapToGlobal(QPointF(5, 5)), QPoint(),
                       QPoint(0, delta), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
                       false);
-    QCoreApplication::sendEvent(preview_->viewport(), &wheel);
+    QCoreApplication::sendEvent(m_preview->viewport(), &wheel);
   }
   QCOMPARE(asked.size(), 2);
   QCOMPARE(asked[0][0].toInt(), 1);
   QCOMPARE(asked[1][0].toInt(), -1);
   // Zooming is the window's to decide; the wheel with Ctrl does not scroll.
-  QCOMPARE(preview_->ScrollY(), 0);
-  QCOMPARE(preview_->Zoom(), 1);
+  QCOMPARE(m_preview->ScrollY(), 0);
+  QCOMPARE(m_preview->Zoom(), 1);
 }
 
 void PreviewTest::textsReplaceThePicture() {
@@ -233,30 +234,30 @@ void PreviewTest::textsReplaceThePicture() {
   QVERIFY(notFound != blank);
   QVERIFY(notFound != cannotLoad);
   QVERIFY(wad != notFound);
-  QCOMPARE(Rgb(wad, clientW_ - 1, clientH_ - 1), ButtonColour());
+  QCOMPARE(Rgb(wad, m_clientWidth - 1, m_clientHeight - 1), ButtonColour());
 
   struct Case {
     const char* what;
-    std::function<bool(CPreviewWidget&)> show; // false when the picture was refused
+    std::function<bool(PreviewWidget&)> show; // false when the picture was refused
     const QImage* shows;
   };
   const Case cases[] = {
       {"WAD",
-       [](CPreviewWidget& box) {
+       [](PreviewWidget& box) {
          box.ShowText("WAD");
          return true;
        },
        &wad},
       {"a text",
-       [](CPreviewWidget& box) {
+       [](PreviewWidget& box) {
          box.ShowText("File not found.");
          return true;
        },
        &notFound},
-      {"a picture that is null", [](CPreviewWidget& box) { return !box.SetBitmap(QImage()); },
+      {"a picture that is null", [](PreviewWidget& box) { return !box.SetBitmap(QImage()); },
        &cannotLoad},
       {"nothing",
-       [](CPreviewWidget& box) {
+       [](PreviewWidget& box) {
          box.Clear();
          return true;
        },
@@ -264,29 +265,29 @@ void PreviewTest::textsReplaceThePicture() {
   };
   for (const Case& c : cases) {
     QVERIFY2(Show(400, 300), c.what);
-    QScrollBar* h = preview_->horizontalScrollBar();
-    QScrollBar* v = preview_->verticalScrollBar();
+    QScrollBar* h = m_preview->horizontalScrollBar();
+    QScrollBar* v = m_preview->verticalScrollBar();
     h->triggerAction(QAbstractSlider::SliderPageStepAdd);
     v->triggerAction(QAbstractSlider::SliderPageStepAdd);
     QVERIFY2(h->isVisible(), c.what);
-    QVERIFY2(c.show(*preview_), c.what);
-    QVERIFY2(preview_->Surface() == *c.shows, c.what);
+    QVERIFY2(c.show(*m_preview), c.what);
+    QVERIFY2(m_preview->Surface() == *c.shows, c.what);
     QVERIFY2(!h->isVisible(), c.what);
     QVERIFY2(!v->isVisible(), c.what);
     QCOMPARE(h->maximum(), 0);
-    QCOMPARE(preview_->DrawableRect(), QRect(0, 0, clientW_, clientH_));
-    QCOMPARE(preview_->viewport()->size(), QSize(clientW_, clientH_));
-    QCOMPARE(preview_->ScrollX(), 0);
-    QCOMPARE(preview_->ScrollY(), 0);
+    QCOMPARE(m_preview->DrawableRect(), QRect(0, 0, m_clientWidth, m_clientHeight));
+    QCOMPARE(m_preview->viewport()->size(), QSize(m_clientWidth, m_clientHeight));
+    QCOMPARE(m_preview->ScrollX(), 0);
+    QCOMPARE(m_preview->ScrollY(), 0);
     // Scrolling has nothing to move while text is shown.
     h->triggerAction(QAbstractSlider::SliderPageStepAdd);
     v->triggerAction(QAbstractSlider::SliderToMaximum);
-    QCOMPARE(preview_->ScrollX(), 0);
-    QCOMPARE(preview_->ScrollY(), 0);
-    QVERIFY2(preview_->Surface() == *c.shows, c.what);
+    QCOMPARE(m_preview->ScrollX(), 0);
+    QCOMPARE(m_preview->ScrollY(), 0);
+    QVERIFY2(m_preview->Surface() == *c.shows, c.what);
     // The size of the picture shown last stays until another one is shown.
-    QCOMPARE(preview_->GetImageWidth(), 400);
-    QCOMPARE(preview_->GetImageHeight(), 300);
+    QCOMPARE(m_preview->GetImageWidth(), 400);
+    QCOMPARE(m_preview->GetImageHeight(), 300);
   }
 }
 
@@ -305,21 +306,21 @@ void PreviewTest::showsPixelsAsStored() {
   clear.fill(qRgba(200, 10, 30, 0));
   clear.setPixel(3, 1, qRgba(5, 250, 60, 0));
   for (const QImage* picture : {&indexed, &mono, &clear}) {
-    QVERIFY(preview_->SetBitmap(*picture));
-    QCOMPARE(preview_->GetImageWidth(), 4);
-    QCOMPARE(preview_->GetImageHeight(), 2);
-    QCOMPARE(Rgb(preview_->Surface(), 0, 0), qRgb(200, 10, 30));
-    QCOMPARE(Rgb(preview_->Surface(), 3, 1), qRgb(5, 250, 60));
-    QCOMPARE(Rgb(preview_->Surface(), 4, 1), ButtonColour());
+    QVERIFY(m_preview->SetBitmap(*picture));
+    QCOMPARE(m_preview->GetImageWidth(), 4);
+    QCOMPARE(m_preview->GetImageHeight(), 2);
+    QCOMPARE(Rgb(m_preview->Surface(), 0, 0), qRgb(200, 10, 30));
+    QCOMPARE(Rgb(m_preview->Surface(), 3, 1), qRgb(5, 250, 60));
+    QCOMPARE(Rgb(m_preview->Surface(), 4, 1), ButtonColour());
   }
 }
 
 void PreviewTest::picturePixelsAreWholeBlocksAtAnyScale() {
-  const qreal scale = preview_->devicePixelRatioF();
+  const qreal scale = m_preview->devicePixelRatioF();
   const int factor = static_cast<int>(scale);
   if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
     QCOMPARE(scale, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
-  QCOMPARE(preview_->Surface().devicePixelRatio(), scale);
+  QCOMPARE(m_preview->Surface().devicePixelRatio(), scale);
   QImage picture(8, 4, QImage::Format_RGB32);
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 8; ++x)
@@ -332,9 +333,9 @@ void PreviewTest::picturePixelsAreWholeBlocksAtAnyScale() {
   spray.setColorTable(palette);
   for (const QImage& shown : {picture, spray}) {
     for (const int zoom : {1, 3}) {
-      preview_->SetZoom(zoom);
-      QVERIFY(preview_->SetBitmap(shown));
-      const QImage& surface = preview_->Surface();
+      m_preview->SetZoom(zoom);
+      QVERIFY(m_preview->SetBitmap(shown));
+      const QImage& surface = m_preview->Surface();
       const int block = factor * zoom;
       // Every screen pixel of a spray pixel's block has its colour: no smoothing at the edges.
       for (int y = 0; y < 4 * block; ++y)
@@ -342,16 +343,16 @@ void PreviewTest::picturePixelsAreWholeBlocksAtAnyScale() {
           QCOMPARE(surface.pixel(x, y), picture.pixel(x / block, y / block));
     }
   }
-  preview_->SetZoom(1);
+  m_preview->SetZoom(1);
 }
 
 void PreviewTest::paintingShowsTheSurface() {
   QVERIFY(Show(400, 300));
-  preview_->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
-  const QRect area = preview_->DrawableRect();
-  const QImage shown = preview_->viewport()->grab(area).toImage();
+  m_preview->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  const QRect area = m_preview->DrawableRect();
+  const QImage shown = m_preview->viewport()->grab(area).toImage();
   QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
-           preview_->Surface().copy(area).convertToFormat(QImage::Format_RGB32));
+           m_preview->Surface().copy(area).convertToFormat(QImage::Format_RGB32));
 }
 
 QTEST_MAIN(PreviewTest)

@@ -34,7 +34,7 @@ void WriteSpray(const std::string& path, std::int32_t width, std::int32_t height
 }
 
 // Records, in order, each status icon becoming visible or enabled.
-class CIconEvents : public QObject {
+class IconEvents : public QObject {
 public:
   std::vector<std::string> events;
 
@@ -53,9 +53,9 @@ public:
 class SpraysTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<CTempFolder> program, sprays, halfLife;
-  CScriptedPrompts prompts;
-  std::unique_ptr<CTestWindow> win;
+  std::unique_ptr<TempFolder> program, sprays, halfLife;
+  ScriptedPrompts prompts;
+  std::unique_ptr<TestWindow> win;
   std::optional<std::string> home; // the player's home folder; none by default
 
   // Starts the window on the stored spray folder (empty: none set) and a Half-Life folder
@@ -70,8 +70,8 @@ class SpraysTest : public QObject {
     MainWindowOptions options;
     options.programFolder = program->WithSeparator();
     options.homeFolder = home;
-    win = std::make_unique<CTestWindow>(prompts, options);
-    win->OnInitDialog();
+    win = std::make_unique<TestWindow>(prompts, options);
+    win->StartUp();
     win->show();
   }
 
@@ -93,7 +93,7 @@ class SpraysTest : public QObject {
 
   // The picture of a fresh preview box of the same size showing only `text` (blank if empty).
   QImage PreviewShowing(const std::string& text) {
-    CPreviewWidget fresh(win->Preview().parentWidget());
+    PreviewWidget fresh(win->Preview().parentWidget());
     fresh.setGeometry(win->Preview().geometry());
     fresh.ShowText(text);
     return fresh.Surface().copy();
@@ -122,10 +122,10 @@ class SpraysTest : public QObject {
 
 private slots:
   void init() {
-    program = std::make_unique<CTempFolder>();
-    sprays = std::make_unique<CTempFolder>();
-    halfLife = std::make_unique<CTempFolder>();
-    prompts = CScriptedPrompts();
+    program = std::make_unique<TempFolder>();
+    sprays = std::make_unique<TempFolder>();
+    halfLife = std::make_unique<TempFolder>();
+    prompts = ScriptedPrompts();
   }
   void cleanup() {
     win.reset();
@@ -286,7 +286,7 @@ private slots:
 
   void noSprayFolderUntilOneIsPicked() {
     MakeCollection();
-    CTempFolder homeFolder;
+    TempFolder homeFolder;
     home = homeFolder.Path();
     Start("");
     QCOMPARE(win->FolderLine()->text(), QStringLiteral("<Please set your spray folder>"));
@@ -347,7 +347,7 @@ private slots:
     QVERIFY(!win->InfoLine()->text().isEmpty());
     QVERIFY(!VisibleIcons().empty());
 
-    CTempFolder other;
+    TempFolder other;
     other.WriteFile("q.wad", SprayWadBytes("x"));
     other.MakeFolder("Z");
     prompts.folders.push_back(other.Path());
@@ -414,7 +414,7 @@ private slots:
   void iconsAreShownThenEnabledHeightWidthDepthArea() {
     WriteSpray(*sprays / "all four.bmp", 300, 290, 24);
     Start(sprays->Path());
-    CIconEvents watcher;
+    IconEvents watcher;
     for (const char* name : kIconNames)
       win->Icon(name)->installEventFilter(&watcher);
     QVERIFY(win->SelectSpray("all four.bmp"));

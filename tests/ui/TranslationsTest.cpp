@@ -2,9 +2,17 @@
 // Qt's own; LANG=C keeps the English texts, the source of every translation. CTest runs this
 // test once per language.
 #include "app/Translations.h"
-#include "app/AboutDlg.h"
+#include "app/AboutDialog.h"
+#include "app/CommandStates.h"
+#include "app/ModTableView.h"
+#include "app/ImportPictureDialog.h"
 #include "app/RetailModDialogs.h"
+#include "image/PictureDecoder.h"
+#include "image/SprayRules.h"
+#include "mods/InstalledSpray.h"
 #include "settings/StoredSettings.h"
+#include "spraybuild/SprayInstaller.h"
+#include "tests/support/BmpWriter.h"
 #include "tests/support/TestWindow.h"
 #include "widgets/QtPrompts.h"
 
@@ -17,10 +25,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -49,6 +60,17 @@ struct Expected {
   std::string damaged;
   // How line 6 is said to hold 2, 5 and 21 records: the language's plural forms.
   std::vector<std::pair<std::size_t, std::string>> records;
+  // The window's own texts: the folder line before a spray folder is set, the first-run notice,
+  // and a spray's see-through pixels (2, 5 and 21 of them) in the info line's tooltip.
+  QString noSprayFolder;
+  std::string firstRunCaption;
+  std::string firstRun;
+  std::vector<std::pair<int, QString>> transparent;
+  // Import Picture's: a field's label, a tooltip, and a question naming two files, %1 the name
+  // asked for and %2 the free one offered.
+  QString sizeLabel;
+  QString toleranceTip;
+  std::string nameTaken;
 };
 
 const std::map<QString, Expected>& ExpectedTexts() {
@@ -73,7 +95,17 @@ const std::map<QString, Expected>& ExpectedTexts() {
         "is kept as\n%1.damaged",
         {{2, "line 6 holds 2 retail mods."},
          {5, "line 6 holds 5 retail mods."},
-         {21, "line 6 holds 21 retail mods."}}}},
+         {21, "line 6 holds 21 retail mods."}},
+        "<Please set your spray folder>",
+        "No Stored Settings Detected",
+        "Thank you for using ZAVEX!\nBefore the first use, you must set up your paths in the "
+        "\"Locations\" menu.\nSee the ZAVEX documentation for help.",
+        {{2, "2 pixels are transparent"},
+         {5, "5 pixels are transparent"},
+         {21, "21 pixels are transparent"}},
+        "Si&ze:",
+        "How far from the corners' colour a pixel may be and still be background",
+        "\"%1\" is already in the spray folder.\nSave the spray as \"%2\" instead?"}},
       {QStringLiteral("ru_RU"),
        {"&Импорт изображения...",
         "Соз&дать спреи",
@@ -94,7 +126,15 @@ const std::map<QString, Expected>& ExpectedTexts() {
         "Повреждённый файл сохранён как\n%1.damaged",
         {{2, "строка 6 содержит 2 коробочных мода."},
          {5, "строка 6 содержит 5 коробочных модов."},
-         {21, "строка 6 содержит 21 коробочный мод."}}}},
+         {21, "строка 6 содержит 21 коробочный мод."}},
+        "<Укажите папку спреев>",
+        "Сохранённые настройки не найдены",
+        "Спасибо, что пользуетесь ZAVEX!\nПеред первым использованием укажите пути в меню "
+        "«Папки».\nЕсли нужна помощь, см. документацию ZAVEX.",
+        {{2, "2 пикселя прозрачны"}, {5, "5 пикселей прозрачны"}, {21, "21 пиксель прозрачен"}},
+        "&Размер:",
+        "Насколько цвет пикселя может отличаться от цвета углов, чтобы всё ещё считаться фоном",
+        "«%1» уже есть в папке спреев.\nСохранить спрей как «%2»?"}},
       {QStringLiteral("pt_BR"),
        {"&Importar imagem...",
         "Criar &sprays",
@@ -115,7 +155,81 @@ const std::map<QString, Expected>& ExpectedTexts() {
         "arquivo danificado foi guardado como\n%1.damaged",
         {{2, "a linha 6 contém 2 mods comerciais."},
          {5, "a linha 6 contém 5 mods comerciais."},
-         {21, "a linha 6 contém 21 mods comerciais."}}}},
+         {21, "a linha 6 contém 21 mods comerciais."}},
+        "<Defina sua pasta de sprays>",
+        "Nenhuma configuração salva encontrada",
+        "Obrigado por usar o ZAVEX!\nAntes do primeiro uso, você precisa configurar seus "
+        "caminhos no menu \"Pastas\".\nConsulte a documentação do ZAVEX para obter ajuda.",
+        {{2, "2 pixels são transparentes"},
+         {5, "5 pixels são transparentes"},
+         {21, "21 pixels são transparentes"}},
+        "Ta&manho:",
+        "O quanto a cor de um pixel pode se afastar da cor dos cantos e ainda contar como fundo",
+        "\"%1\" já está na pasta de sprays.\nSalvar o spray como \"%2\"?"}},
+  };
+  return texts;
+}
+
+// Texts the models build and the mod list shows, in each language: a rule's tooltip, the info
+// line with its marks and its plural, a picture's failure put together from two texts, the
+// installed word and its column, a folder's caption, and a message that counts seconds.
+struct ModelText {
+  const char* what;
+  std::function<std::string()> text;
+  std::map<QString, std::string> said;
+};
+
+const std::vector<ModelText>& ModelTexts() {
+  static const std::vector<ModelText> texts = {
+      {"a side's tooltip",
+       [] { return image::RuleTooltip(image::SprayRule::Height, 64, 272, 8); },
+       {{"C", "Height 272 is more than 256, the tallest spray the game loads"},
+        {"ru_RU", "Высота 272 больше 256 — самого высокого спрея, который загружает игра"},
+        {"pt_BR", "A altura 272 é maior que 256, o spray mais alto que o jogo carrega"}}},
+      {"the info line",
+       [] { return image::CheckSprayRules(112, 81, 24).infoLine; },
+       {{"C", "81* x 112 x 24-bits*"},
+        {"ru_RU", "81* x 112 x 24 бита*"},
+        {"pt_BR", "81* x 112 x 24 bits*"}}},
+      {"a picture's failure",
+       [] { return image::DecodePictureBytes(QByteArray(), "a.png").error; },
+       {{"C", "Cannot convert \"a.png\": the file is empty."},
+        {"ru_RU", "Не удалось преобразовать «a.png»: файл пуст."},
+        {"pt_BR", "Não foi possível converter \"a.png\": o arquivo está vazio."}}},
+      {"the installed word",
+       [] { return mods::InstalledWord(mods::InstalledState::GameOwn); },
+       {{"C", "the game's"}, {"ru_RU", "игровой"}, {"pt_BR", "do jogo"}}},
+      {"the installed column",
+       [] {
+         const mods::ModTable table;
+         const app::ModTableModel model(table);
+         return model.headerData(app::ModTableModel::kInstalled, Qt::Horizontal, Qt::DisplayRole)
+             .toString()
+             .toStdString();
+       },
+       {{"C", "Installed"}, {"ru_RU", "Установлен"}, {"pt_BR", "Instalado"}}},
+      {"a folder's caption",
+       [] {
+         app::CommandInputs inputs;
+         inputs.sprayFolder = "/s";
+         return app::Compute(inputs).changeSprayFolderText;
+       },
+       {{"C", "Change &Spray Folder:  \"/s\""},
+        {"ru_RU", "Сменить папку &спреев:  «/s»"},
+        {"pt_BR", "Alterar pasta de &sprays:  \"/s\""}}},
+      {"a time limit",
+       [] {
+         spraybuild::BuildFailure failure;
+         failure.kind = spraybuild::BuildFailure::Kind::ToolTimedOut;
+         failure.limit = std::chrono::seconds(21);
+         return spraybuild::DescribeFailure(failure);
+       },
+       {{"C", "\"qlumpy\" did not finish within 21 seconds and was stopped.\nThe spray was not "
+              "created."},
+        {"ru_RU", "Программа \"qlumpy\" не завершилась за 21 секунду и была остановлена.\nСпрей "
+                  "не создан."},
+        {"pt_BR", "\"qlumpy\" não terminou em 21 segundos e foi interrompido.\nO spray não foi "
+                  "criado."}}},
   };
   return texts;
 }
@@ -163,8 +277,8 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 class TranslationsTest : public QObject {
   Q_OBJECT
 
-  CTempFolder program;
-  CScriptedPrompts prompts;
+  TempFolder program;
+  ScriptedPrompts prompts;
   const Expected* expected = nullptr;
 
 private slots:
@@ -197,8 +311,8 @@ private slots:
     ini.count = "3";
     const std::string path = program.WriteFile("program/Zavex.ini", ini.Text());
 
-    CTestWindow window(prompts, MainWindowOptions{.programFolder = program / "program/"});
-    window.OnInitDialog();
+    TestWindow window(prompts, MainWindowOptions{.programFolder = program / "program/"});
+    window.StartUp();
     QCOMPARE(window.Action("importPicture")->text(), expected->importPicture);
     QCOMPARE(window.Button("createSprays")->text(), expected->createSprays);
     const QList<QAction*> menus = window.findChild<QMenuBar*>()->actions();
@@ -209,7 +323,7 @@ private slots:
 
     const std::string damaged = Replaced(expected->damaged, "%1", path);
     bool told = false;
-    for (const CScriptedPrompts::Shown& shown : prompts.messages)
+    for (const ScriptedPrompts::Shown& shown : prompts.messages)
       told = told || shown.text == damaged;
     QVERIFY2(told, damaged.c_str());
 
@@ -218,16 +332,74 @@ private slots:
   }
 
   void theDialogsSpeakIt() {
-    CAddRetailModDlg add(prompts);
+    AddRetailModDialog add(prompts);
     QCOMPARE(add.windowTitle(), expected->addTitle);
     QCOMPARE(add.findChild<QPushButton*>(QStringLiteral("browse"))->text(), expected->browse);
     add.OnBrowse();
     QCOMPARE(prompts.folderTitles.back(), expected->pickTitle);
 
-    CRemoveRetailModDlg remove(prompts);
+    RemoveRetailModDialog remove;
     QCOMPARE(remove.windowTitle(), expected->removeTitle);
-    CAboutDlg about(nullptr);
+    AboutDialog about(nullptr);
     QCOMPARE(about.windowTitle(), expected->aboutTitle);
+  }
+
+  // A first run: the notice and the folder line; then sprays whose count of see-through pixels
+  // takes each plural form.
+  void theWindowsOwnTextsSpeakIt() {
+    ScriptedPrompts fresh;
+    const std::string home = program.MakeFolder("home");
+    TestWindow first(fresh,
+                     MainWindowOptions{.programFolder = program / "fresh/", .homeFolder = home});
+    first.StartUp();
+    QCOMPARE(first.FolderLine()->text(), expected->noSprayFolder);
+    QVERIFY(!fresh.messages.empty());
+    QCOMPARE(fresh.messages.front().caption, expected->firstRunCaption);
+    QCOMPARE(fresh.messages.front().text, expected->firstRun);
+
+    // A colour spray: palette entry 255 pure blue, the first pixels of that index.
+    const std::string sprays = program.MakeFolder("see-through");
+    for (const auto& [count, said] : expected->transparent) {
+      BmpSpec spec = Bmp(16, 16, 8);
+      spec.palette = DefaultPalette(8);
+      spec.palette[255] = {0, 0, 255};
+      for (int i = 0; i < 16 * 16; ++i)
+        spec.pixels.push_back(i < count ? 255u : static_cast<std::uint32_t>(i % 200));
+      WriteBmp(sprays + "/" + std::to_string(count) + ".bmp", spec);
+    }
+    IniText ini;
+    ini.sprayFolder = sprays;
+    program.WriteFile("counts/Zavex.ini", ini.Text());
+    TestWindow window(prompts,
+                      MainWindowOptions{.programFolder = program / "counts/", .homeFolder = home});
+    window.StartUp();
+    for (const auto& [count, said] : expected->transparent) {
+      QVERIFY(window.SelectSpray(std::to_string(count) + ".bmp"));
+      const QString tip = window.InfoLine()->toolTip();
+      QVERIFY2(tip.split('\n').contains(said), qPrintable(tip));
+    }
+  }
+
+  // The dialog's labels and tooltips, and a question whose two names keep their places.
+  void importPictureSpeaksIt() {
+    const std::string folder = program.MakeFolder("import") + "/";
+    program.WriteFile("import/taken.bmp", "the player's own file");
+    QImage picture(32, 32, QImage::Format_RGB32);
+    picture.fill(Qt::darkRed);
+    ScriptedPrompts asked;
+    asked.answers.push_back(widgets::MsgAnswer::No);
+    ImportPictureDialog dialog(asked, picture, "taken.png", folder);
+    const auto* size = dialog.findChild<QComboBox*>(QStringLiteral("size"));
+    QString sizeLabel;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+      if (label->buddy() == size) sizeLabel = label->text();
+    QCOMPARE(sizeLabel, expected->sizeLabel);
+    QCOMPARE(dialog.findChild<QSlider*>(QStringLiteral("tolerance"))->toolTip(),
+             expected->toleranceTip);
+    dialog.findChild<QPushButton*>(QStringLiteral("save"))->click();
+    QCOMPARE(asked.messages.size(), std::size_t{1});
+    QCOMPARE(asked.messages[0].text,
+             Replaced(Replaced(expected->nameTaken, "%1", "taken.bmp"), "%2", "taken (2).bmp"));
   }
 
   // Each count takes the plural form its language gives it.
@@ -244,19 +416,33 @@ private slots:
     }
   }
 
+  void theModelsSpeakIt() {
+    const QString language = QLocale::system().name();
+    for (const ModelText& row : ModelTexts()) {
+      const auto said = row.said.find(language);
+      QVERIFY2(said != row.said.end(), row.what);
+      const std::string text = row.text();
+      QVERIFY2(text == said->second, (std::string(row.what) + ": " + text).c_str());
+    }
+  }
+
   // No two entries of the menu bar, of one menu or of one dialog share an access key.
   void everyAccessKeyLeadsToOnePlace() {
-    CTestWindow window(prompts, MainWindowOptions{.programFolder = program / "empty/"});
-    window.OnInitDialog();
+    TestWindow window(prompts, MainWindowOptions{.programFolder = program / "empty/"});
+    window.StartUp();
     const auto* bar = window.findChild<QMenuBar*>();
     // The menu titles and the window's buttons and fields answer Alt in the same window.
     QCOMPARE(SharedKeys(ActionTexts(*bar) + ControlTexts(window)), std::vector<std::string>{});
     for (const QAction* title : bar->actions())
       QCOMPARE(SharedKeys(ActionTexts(*title->menu())), std::vector<std::string>{});
-    CAddRetailModDlg add(prompts);
+    AddRetailModDialog add(prompts);
     QCOMPARE(SharedKeys(ControlTexts(add)), std::vector<std::string>{});
-    CRemoveRetailModDlg remove(prompts);
+    RemoveRetailModDialog remove;
     QCOMPARE(SharedKeys(ControlTexts(remove)), std::vector<std::string>{});
+    QImage picture(32, 32, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    ImportPictureDialog import(prompts, picture, "picture.png", program.MakeFolder("keys") + "/");
+    QCOMPARE(SharedKeys(ControlTexts(import)), std::vector<std::string>{});
   }
 
   // The desktop's message boxes take their Yes and No from Qt's own translation.
@@ -270,7 +456,7 @@ private slots:
       no = box->button(QMessageBox::No)->text();
       box->button(QMessageBox::No)->click();
     });
-    widgets::CQtPrompts desktop;
+    widgets::QtPrompts desktop;
     const widgets::MsgAnswer answer =
         desktop.MessageBox(nullptr, {.text = "Replace it?",
                                      .caption = "Question",

@@ -121,32 +121,32 @@ TEST(BitmapHeader, RejectsMalformedFields) {
 class BitmapHeaderFile : public testing::Test {
 protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("zavex_bmphdr_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "_" + testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
+    m_dir = std::filesystem::temp_directory_path() /
+            ("zavex_bmphdr_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(m_dir);
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void TearDown() override { std::filesystem::remove_all(m_dir); }
   std::string Utf8(const std::filesystem::path& p) const {
     const auto u8 = p.u8string();
     return std::string(u8.begin(), u8.end());
   }
-  std::filesystem::path dir_;
+  std::filesystem::path m_dir;
 };
 
 TEST_F(BitmapHeaderFile, ReadsALargeFileByItsNonAsciiName) {
   // 300 x 200 at 24 bits: far more bytes than the reader looks at.
-  const auto path = dir_ / std::filesystem::path(u8"gro\u00df_\u00e9t\u00e9.bmp");
+  const auto path = m_dir / std::filesystem::path(u8"gro\u00df_\u00e9t\u00e9.bmp");
   testsupport::WriteBmp(path, Bmp(300, 200, 24, 40, true));
   EXPECT_EQ(image::ReadBitmapHeaderFile(Utf8(path)), (BitmapFacts{300, 200, 24}));
 }
 
 TEST_F(BitmapHeaderFile, MissingOrTextFileGivesNothing) {
-  EXPECT_FALSE(image::ReadBitmapHeaderFile(Utf8(dir_ / "missing.bmp")).has_value());
-  const auto text = dir_ / "notes.bmp";
+  EXPECT_FALSE(image::ReadBitmapHeaderFile(Utf8(m_dir / "missing.bmp")).has_value());
+  const auto text = m_dir / "notes.bmp";
   testsupport::WriteBytes(text, {'h', 'e', 'l', 'l', 'o'});
   EXPECT_FALSE(image::ReadBitmapHeaderFile(Utf8(text)).has_value());
-  EXPECT_FALSE(image::ReadBitmapHeaderFile(Utf8(dir_)).has_value()) << "a folder";
+  EXPECT_FALSE(image::ReadBitmapHeaderFile(Utf8(m_dir)).has_value()) << "a folder";
 }
 
 } // namespace

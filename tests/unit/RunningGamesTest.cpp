@@ -92,7 +92,7 @@ TEST(RunningEngineGames, FindsAStandInGameWhileItRuns) {
   ASSERT_TRUE(folder.isValid());
   const std::string table = folder.path().toStdString() + "/processes";
   fs::create_directory(table);
-  testsupport::CStandInGame game(folder.path().toStdString(), "svencoop_linux");
+  testsupport::StandInGame game(folder.path().toStdString(), "svencoop_linux");
   ASSERT_TRUE(game.Started());
   const std::string pid = std::to_string(game.Pid());
   fs::create_directory_symlink("/proc/" + pid, table + "/" + pid);

@@ -32,7 +32,7 @@ struct LineCase {
 class CutLineTest : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(CutLineTest, CutsKeyAndValue) {
-  CSettingsFile file;
+  SettingsFile file;
   file.Parse(GetParam().line);
   ASSERT_EQ(file.EntryCount(), 1u);
   EXPECT_EQ(file.KeyAt(0), GetParam().key);
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"Ke\"y=value", "Ke\"", "y=value"}));
 
 TEST(SettingsFileTest, LineEndsAndLastLine) {
-  CSettingsFile file;
+  SettingsFile file;
   file.Parse("a=1\r\nb=2\nc=3");
   ASSERT_EQ(file.EntryCount(), 3u);
   EXPECT_EQ(file.ValueAt(0), "1");
@@ -62,7 +62,7 @@ TEST(SettingsFileTest, LineEndsAndLastLine) {
 }
 
 TEST(SettingsFileTest, EmptyLineIsAnEntryWrittenAsEquals) {
-  CSettingsFile file;
+  SettingsFile file;
   file.Parse("a=1\r\n\r\n=v\r\n");
   ASSERT_EQ(file.EntryCount(), 3u);
   EXPECT_EQ(file.KeyAt(1), "");
@@ -70,7 +70,7 @@ TEST(SettingsFileTest, EmptyLineIsAnEntryWrittenAsEquals) {
 }
 
 TEST(SettingsFileTest, LookupIsCaseInsensitiveFirstMatchAndKeepsStoredKeys) {
-  CSettingsFile file;
+  SettingsFile file;
   file.Parse("//comment\r\nColour=red\r\ncolour=blue\r\n");
   std::string value = "untouched";
   EXPECT_TRUE(file.GetValue("COLOUR", value));
@@ -85,7 +85,7 @@ TEST(SettingsFileTest, LookupIsCaseInsensitiveFirstMatchAndKeepsStoredKeys) {
 
 TEST(SettingsFileTest, LongLinesAreReadWhole) {
   const std::string longValue(100000, 'x');
-  CSettingsFile file;
+  SettingsFile file;
   file.Parse("Key=" + longValue + "\r\n");
   std::string value;
   ASSERT_TRUE(file.GetValue("key", value));
@@ -138,7 +138,7 @@ protected:
 };
 
 TEST_F(SettingsFileOnDisk, MissingFileFailsButRemembersThePath) {
-  CSettingsFile file;
+  SettingsFile file;
   EXPECT_FALSE(file.Load(path));
   file.SetValue("a", "b", true);
   ASSERT_EQ(file.Save(), Ok());
@@ -147,7 +147,7 @@ TEST_F(SettingsFileOnDisk, MissingFileFailsButRemembersThePath) {
 
 TEST_F(SettingsFileOnDisk, EmptyFileLoadsWithNoEntries) {
   std::ofstream(path).close();
-  CSettingsFile file;
+  SettingsFile file;
   EXPECT_TRUE(file.Load(path));
   EXPECT_EQ(file.EntryCount(), 0u);
 }
@@ -177,7 +177,7 @@ TEST_F(SettingsFileOnDisk, WhatCannotBeLoadedIsKeptAtExit) {
     fs::remove_all(path);
     c.make();
     const auto before = fs::symlink_status(path);
-    CSettingsFile file;
+    SettingsFile file;
     EXPECT_FALSE(file.Load(path));
     EXPECT_EQ(file.EntryCount(), 0u);
     file.SetValue("SprayFolder", "/new", true);
@@ -196,7 +196,7 @@ TEST_F(SettingsFileOnDisk, WhatCannotBeLoadedIsKeptAtExit) {
 TEST_F(SettingsFileOnDisk, ProtectedFolderRewritesAWritableFileInPlace) {
   WriteIni("SprayFolder=\"/a rather long old path to the sprays\"\r\nHalfLifeFolder=/hl\r\n",
            std::filesystem::perms(0640));
-  CSettingsFile file;
+  SettingsFile file;
   ASSERT_TRUE(file.Load(path));
   file.SetValue("SprayFolder", "/new", false);
   struct stat before {};
@@ -219,7 +219,7 @@ TEST_F(SettingsFileOnDisk, ProtectedFolderRewritesAWritableFileInPlace) {
 
 TEST_F(SettingsFileOnDisk, ProtectedFolderWithoutAFileReportsWhy) {
   ProtectFolder();
-  CSettingsFile file;
+  SettingsFile file;
   EXPECT_FALSE(file.Load(path));
   file.SetValue("SprayFolder", "/new", true);
   EXPECT_EQ(file.Save(), Fails(std::errc::permission_denied));

@@ -167,13 +167,13 @@ TEST_F(StoredSettingsTest, AFileTooLargeForSettingsIsKeptBeforeTheReset) {
   // Sparse: the size is what counts, not the bytes.
   const std::string head = "SprayFolder=\"" + Path("sprays") + "\"\r\n";
   WriteIni(head);
-  fs::resize_file(Ini(), CSettingsFile::kMaxBytes + 1);
+  fs::resize_file(Ini(), SettingsFile::kMaxBytes + 1);
   const settings::LoadResult loaded = settings::Load(Ini());
   EXPECT_EQ(loaded.notices, (std::vector<LoadNotice>{LoadNotice::Damaged, LoadNotice::FirstRun}));
   EXPECT_EQ(loaded.settings, settings::StoredSettings{});
   EXPECT_EQ(loaded.damage.kind, Damage::Kind::TooLarge);
   ASSERT_EQ(loaded.damage.copy, Ini() + ".damaged");
-  EXPECT_EQ(fs::file_size(loaded.damage.copy), CSettingsFile::kMaxBytes + 1);
+  EXPECT_EQ(fs::file_size(loaded.damage.copy), SettingsFile::kMaxBytes + 1);
   std::ifstream copy(loaded.damage.copy, std::ios::binary);
   std::string start(head.size(), '\0');
   copy.read(start.data(), static_cast<std::streamsize>(start.size()));

@@ -62,14 +62,14 @@ protected:
     ASSERT_GT(n, 0u);
     std::wstring base(temp, n);
     if (base.back() == L'\\') base.pop_back();
-    root_ = Utf8Of(base) + "\\zavex-host-" + std::to_string(::GetCurrentProcessId()) + "-" +
-            std::to_string(::GetTickCount64());
-    ASSERT_TRUE(::CreateDirectoryW(Long(root_).c_str(), nullptr));
+    m_root = Utf8Of(base) + "\\zavex-host-" + std::to_string(::GetCurrentProcessId()) + "-" +
+             std::to_string(::GetTickCount64());
+    ASSERT_TRUE(::CreateDirectoryW(Long(m_root).c_str(), nullptr));
   }
-  void TearDown() override { RemoveTree(Long(root_)); }
+  void TearDown() override { RemoveTree(Long(m_root)); }
 
-  // root_ + '\' + name.
-  std::string In(const std::string& name) const { return root_ + "\\" + name; }
+  // m_root + '\' + name.
+  std::string In(const std::string& name) const { return m_root + "\\" + name; }
 
   void Write(const std::string& path, const std::string& bytes) {
     const HANDLE file = ::CreateFileW(Long(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
@@ -115,7 +115,7 @@ protected:
     return names;
   }
 
-  std::string root_;
+  std::string m_root;
 };
 
 } // namespace testsupport

@@ -47,7 +47,7 @@ TEST_F(WindowsFilesTest, AReadOnlyTempdecalIsKeptUnlessAskedAndThenReplacedReadO
   // POSIX.
   EXPECT_EQ(WriteFileReplacing(wad, "again", {.replaceReadOnly = true}), Ok());
   EXPECT_TRUE(ReadOnly(Attributes(wad)));
-  EXPECT_EQ(Names(root_), std::vector<std::string>{"tempdecal.wad"}); // no temporary left
+  EXPECT_EQ(Names(m_root), std::vector<std::string>{"tempdecal.wad"}); // no temporary left
 
   // A source file, too, into a new destination.
   const std::string pldecal = In("pldecal.wad");
@@ -80,7 +80,7 @@ TEST_F(WindowsFilesTest, AFileHeldOpenWithoutSharingTheDeleteIsKeptWholeAndFreed
     EXPECT_EQ(deleted, Fails(std::errc::device_or_resource_busy));
   }
   EXPECT_EQ(Read(wad), "in use");
-  EXPECT_EQ(Names(root_), std::vector<std::string>{"pldecal.wad"}); // the temporary went
+  EXPECT_EQ(Names(m_root), std::vector<std::string>{"pldecal.wad"}); // the temporary went
   EXPECT_EQ(WriteFileReplacing(wad, "new"), Ok());
   EXPECT_EQ(Read(wad), "new");
 
@@ -222,7 +222,7 @@ TEST_F(WindowsFilesTest, OfTwoReplacementsOfOneFileTheLastStays) {
       {.destination = In("PLDECAL.WAD"), .content = std::string_view("second")}};
   EXPECT_EQ(ReplaceFiles(both), (std::vector<std::error_code>{Ok(), Ok()}));
   EXPECT_EQ(Read(wad), "second");
-  EXPECT_EQ(Names(root_).size(), 1u);
+  EXPECT_EQ(Names(m_root).size(), 1u);
 }
 
 // A mod's two files are one group: when one of them cannot be written, neither is replaced;
@@ -248,7 +248,7 @@ TEST_F(WindowsFilesTest, AGroupGoesInWholeOrNotAtAllAndACancelStopsBetweenGroups
   const std::size_t ones[] = {1, 1};
   EXPECT_EQ(ReplaceFiles(lastTwo, {.groupSizes = ones, .cancelled = [&] { return ++asked > 2; }}),
             (std::vector<std::error_code>{Ok(), Fails(std::errc::operation_canceled)}));
-  EXPECT_EQ(Names(root_), (std::vector<std::string>{"a.wad", "b.wad", "c.wad", "d.wad"}));
+  EXPECT_EQ(Names(m_root), (std::vector<std::string>{"a.wad", "b.wad", "c.wad", "d.wad"}));
 }
 
 // A group that found the disk full gets one more try after the others went in, which freed the
@@ -267,7 +267,7 @@ TEST_F(WindowsFilesTest, AGroupThatFoundTheDiskFullIsTriedAgainAfterTheOthers) {
   SetWriteErrorForTests({});
   EXPECT_EQ(results, (std::vector<std::error_code>{Ok(), Ok()}));
   EXPECT_EQ(Read(In("pldecal.wad")), "new");
-  EXPECT_EQ(Names(root_).size(), 2u); // no temporary left
+  EXPECT_EQ(Names(m_root).size(), 2u); // no temporary left
 }
 
 TEST_F(WindowsFilesTest, WithoutATemporaryASmallFileIsRewrittenInPlaceWhenAsked) {

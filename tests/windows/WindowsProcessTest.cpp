@@ -92,7 +92,7 @@ TEST_F(WindowsProcessTest, AMissingProgramIsNotStarted) {
   const ProgramRun run = RunProgramHidden({In("qlumpy.exe")}, 60s);
   EXPECT_FALSE(run.started);
   EXPECT_EQ(run.error, Fails(std::errc::no_such_file_or_directory));
-  EXPECT_EQ(RunProgramHidden({root_}, 60s).error, Fails(std::errc::permission_denied));
+  EXPECT_EQ(RunProgramHidden({m_root}, 60s).error, Fails(std::errc::permission_denied));
   EXPECT_EQ(RunProgramHidden({}, 60s).error, Fails(std::errc::no_such_file_or_directory));
 }
 

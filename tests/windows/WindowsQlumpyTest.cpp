@@ -38,7 +38,7 @@ TEST_F(WindowsQlumpyTest, CompilesInFoldersNamedInAnyScript) {
 // A mod folder deeper than MAX_PATH: the tool is handed the paths as the player's folders
 // give them, without the \\?\ form, and must reach them all the same.
 TEST_F(WindowsQlumpyTest, CompilesInAFolderDeeperThanMaxPath) {
-  std::string folder = root_;
+  std::string folder = m_root;
   for (const char part : {'a', 'b', 'c'}) {
     folder += "\\" + std::string(100, part);
     MakeFolder(folder);

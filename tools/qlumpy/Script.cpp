@@ -51,18 +51,18 @@ public:
       std::string_view line = text.substr(0, end);
       text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-      if (!ParseLine(line)) return Fail("line " + std::to_string(lineNumber) + ": " + error_);
+      if (!ParseLine(line)) return Fail("line " + std::to_string(lineNumber) + ": " + m_error);
     }
-    if (!haveDest_) return Fail("the script has no $DEST line");
-    if (!haveMiptex_) return Fail("the script has no miptex line");
-    return ScriptResult{script_, {}};
+    if (!m_haveDest) return Fail("the script has no $DEST line");
+    if (!m_haveMiptex) return Fail("the script has no miptex line");
+    return ScriptResult{m_script, {}};
   }
 
 private:
   static ScriptResult Fail(std::string message) { return ScriptResult{std::nullopt, message}; }
 
   bool Error(std::string message) {
-    error_ = std::move(message);
+    m_error = std::move(message);
     return false;
   }
 
@@ -91,15 +91,15 @@ private:
     std::string path;
     if (!ParseQuotedPath(line.substr(nameEnd), command, path)) return false;
     if (isDest) {
-      if (haveDest_) return Error("a second $DEST line");
-      haveDest_ = true;
-      script_.destination = std::move(path);
+      if (m_haveDest) return Error("a second $DEST line");
+      m_haveDest = true;
+      m_script.destination = std::move(path);
     } else {
       // One script builds one lump from one bitmap; a second bitmap could only be a mistake.
-      if (haveMiptex_) return Error("$loadbmp after the miptex line");
-      if (haveBitmap_) return Error("a second $loadbmp line");
-      haveBitmap_ = true;
-      script_.bitmap = std::move(path);
+      if (m_haveMiptex) return Error("$loadbmp after the miptex line");
+      if (m_haveBitmap) return Error("a second $loadbmp line");
+      m_haveBitmap = true;
+      m_script.bitmap = std::move(path);
     }
     return true;
   }
@@ -136,18 +136,18 @@ private:
       return Error("lump name " + std::string(name) + " is longer than 15 characters");
     for (char c : name)
       if (!IsValidLumpNameChar(c)) return Error("lump name contains an invalid character");
-    if (haveMiptex_) return Error("a second miptex line");
-    if (!haveBitmap_) return Error("miptex line before any $loadbmp");
-    haveMiptex_ = true;
-    script_.lumpName.assign(name);
+    if (m_haveMiptex) return Error("a second miptex line");
+    if (!m_haveBitmap) return Error("miptex line before any $loadbmp");
+    m_haveMiptex = true;
+    m_script.lumpName.assign(name);
     return true;
   }
 
-  Script script_;
-  bool haveDest_ = false;
-  bool haveBitmap_ = false;
-  bool haveMiptex_ = false;
-  std::string error_;
+  Script m_script;
+  bool m_haveDest = false;
+  bool m_haveBitmap = false;
+  bool m_haveMiptex = false;
+  std::string m_error;
 };
 
 } // namespace

@@ -153,41 +153,41 @@ public:
     std::uint64_t seed =
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
         reinterpret_cast<std::uintptr_t>(&folder);
-    for (int attempt = 0; attempt < 16 && !file_; ++attempt) {
+    for (int attempt = 0; attempt < 16 && !m_file; ++attempt) {
       char suffix[32];
       std::snprintf(suffix, sizeof suffix, ".qlumpy-%08x.tmp",
                     static_cast<unsigned>(NextNameNumber(seed)));
       m_shown = folder / destination.filename();
       m_shown += suffix;
-      path_ = HostPath(m_shown);
+      m_path = HostPath(m_shown);
       // "x": create exclusively, so an existing file of that name is never overwritten.
 #ifdef _WIN32
-      file_ = _wfopen(path_.c_str(), L"wbx");
+      m_file = _wfopen(m_path.c_str(), L"wbx");
 #else
-      file_ = std::fopen(path_.c_str(), "wbx");
+      m_file = std::fopen(m_path.c_str(), "wbx");
 #endif
     }
-    if (!file_)
+    if (!m_file)
       throw Failure{"cannot create a temporary file in " + Display(folder) + ": " +
                     std::generic_category().message(errno)};
   }
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
   ~TemporaryFile() {
-    if (file_) std::fclose(file_);
-    if (!path_.empty()) {
+    if (m_file) std::fclose(m_file);
+    if (!m_path.empty()) {
       std::error_code ec;
-      fs::remove(path_, ec);
+      fs::remove(m_path, ec);
     }
   }
 
   void Write(const std::vector<std::uint8_t>& bytes) {
     // The first error number is the reason the player needs ("No space left on device").
     int error = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) error = errno;
-    if (std::fflush(file_) != 0 && error == 0) error = errno;
-    if (std::fclose(file_) != 0 && error == 0) error = errno;
-    file_ = nullptr;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size()) error = errno;
+    if (std::fflush(m_file) != 0 && error == 0) error = errno;
+    if (std::fclose(m_file) != 0 && error == 0) error = errno;
+    m_file = nullptr;
     if (error != 0)
       throw Failure{"cannot write " + Display(m_shown) + ": " +
                     std::generic_category().message(error)};
@@ -197,15 +197,15 @@ public:
   // a part of either.
   void RenameTo(const fs::path& destination) {
     std::error_code ec;
-    fs::rename(path_, HostPath(destination), ec);
+    fs::rename(m_path, HostPath(destination), ec);
     if (ec) throw Failure{"cannot replace " + Display(destination) + ": " + ec.message()};
-    path_.clear();
+    m_path.clear();
   }
 
 private:
   fs::path m_shown; // as the messages name it
-  fs::path path_;   // as the host opens it
-  std::FILE* file_ = nullptr;
+  fs::path m_path;  // as the host opens it
+  std::FILE* m_file = nullptr;
 };
 
 void Run(const fs::path& scriptPath) {

@@ -52,13 +52,13 @@ class ToolTest : public testing::Test {
 protected:
   void SetUp() override {
     std::random_device random;
-    root_ = fs::temp_directory_path() / ("qlumpy-tool-" + std::to_string(random()));
-    work_ = root_ / "work dir";
-    fs::create_directories(work_);
+    m_root = fs::temp_directory_path() / ("qlumpy-tool-" + std::to_string(random()));
+    m_work = m_root / "work dir";
+    fs::create_directories(m_work);
   }
   void TearDown() override {
     std::error_code ec;
-    fs::remove_all(root_, ec);
+    fs::remove_all(m_root, ec);
   }
 
   struct Result {
@@ -68,8 +68,8 @@ protected:
   };
 
   Result RunTool(const std::vector<std::string>& args) {
-    const fs::path out = root_ / "stdout.txt";
-    const fs::path err = root_ / "stderr.txt";
+    const fs::path out = m_root / "stdout.txt";
+    const fs::path err = m_root / "stderr.txt";
 #ifdef _WIN32
     std::string command = "\"\"" + std::string(QLUMPY_EXE) + "\"";
     for (const std::string& a : args)
@@ -100,7 +100,7 @@ protected:
 
   // The script exactly as Zavex writes it.
   fs::path WriteScript(const fs::path& destination, const fs::path& bitmap) {
-    const fs::path script = work_ / "scr1F.tmp";
+    const fs::path script = m_work / "scr1F.tmp";
     WriteText(script, "$DEST    \"" + destination.string() + "\"\r\n\r\n$loadbmp    \"" +
                           bitmap.string() + "\"\r\nZAVEX  miptex -1 -1 -1 -1\r\n");
     return script;
@@ -108,13 +108,13 @@ protected:
 
   std::set<std::string> WorkFiles() const {
     std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(work_))
+    for (const auto& entry : fs::directory_iterator(m_work))
       names.insert(entry.path().filename().string());
     return names;
   }
 
-  fs::path root_;
-  fs::path work_;
+  fs::path m_root;
+  fs::path m_work;
 };
 
 void ExpectWadHoldsBitmap(const fs::path& wadPath, const testsupport::BmpSpec& spec) {
@@ -148,14 +148,14 @@ testsupport::BmpSpec SpraySpec() {
 
 TEST_F(ToolTest, WritesTheWadWhetherTheDestinationIsNewEmptyOrOld) {
   const testsupport::BmpSpec spec = SpraySpec();
-  const fs::path bitmap = work_ / "my spray.bmp";
+  const fs::path bitmap = m_work / "my spray.bmp";
   testsupport::WriteBmp(bitmap, spec);
   // Zavex reserves its temporary WAD as an empty file before running the tool.
   const std::vector<std::pair<const char*, const char*>> destinations = {
       {"new", nullptr}, {"empty", ""}, {"old", "an older wad"}};
   for (const auto& [name, before] : destinations) {
     SCOPED_TRACE(name);
-    const fs::path wad = work_ / (std::string("wad ") + name + ".tmp");
+    const fs::path wad = m_work / (std::string("wad ") + name + ".tmp");
     if (before) WriteText(wad, before);
     const fs::path script = WriteScript(wad, bitmap);
     const std::set<std::string> expectedFiles = [&] {
@@ -231,7 +231,8 @@ TEST_F(ToolTest, RefusesWithOneLineAndLeavesTheDestinationAlone) {
        },
        [](auto& w) {
          return "qlumpy: " + Quoted(w / "spray.bmp") +
-                ": the bitmap is 128 wide x 128 high = 16384 pixels; the game takes at most 14336 (a spray "
+                ": the bitmap is 128 wide x 128 high = 16384 pixels; the game takes at most 14336 "
+                "(a spray "
                 "file of at most 20 KB)";
        }},
       {"bitmap wider than 256",
@@ -291,21 +292,21 @@ TEST_F(ToolTest, RefusesWithOneLineAndLeavesTheDestinationAlone) {
 
   for (const Refusal& c : cases) {
     SCOPED_TRACE(c.name);
-    fs::remove_all(work_);
-    fs::create_directories(work_);
-    const fs::path oldWad = work_ / "pldecal.wad";
+    fs::remove_all(m_work);
+    fs::create_directories(m_work);
+    const fs::path oldWad = m_work / "pldecal.wad";
     const std::string oldContent = "the wad that was there before";
     WriteText(oldWad, oldContent);
-    const std::vector<std::string> arguments = c.setup(work_, oldWad);
+    const std::vector<std::string> arguments = c.setup(m_work, oldWad);
     // Every file the case made, with its bytes: all must come through untouched.
     std::vector<std::pair<fs::path, std::string>> before;
-    for (const auto& entry : fs::recursive_directory_iterator(work_))
+    for (const auto& entry : fs::recursive_directory_iterator(m_work))
       if (entry.is_regular_file()) before.emplace_back(entry.path(), ReadText(entry.path()));
     const std::set<std::string> filesBefore = WorkFiles();
 
     const Result r = RunTool(arguments);
     EXPECT_EQ(r.status, 1);
-    const std::string expected = c.error(work_);
+    const std::string expected = c.error(m_work);
     EXPECT_EQ(r.err, expected + "\n");
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_TRUE(r.err.ends_with('\n'));
@@ -321,11 +322,11 @@ TEST_F(ToolTest, RefusesWithOneLineAndLeavesTheDestinationAlone) {
 // A disk that fills while the WAD is written: the complaint keeps the system's reason, so the
 // player reads why ("File too large" here, "No space left on device" on a full disk).
 TEST_F(ToolTest, AWriteThatFailsSaysWhy) {
-  const fs::path bitmap = work_ / "spray.bmp";
+  const fs::path bitmap = m_work / "spray.bmp";
   testsupport::WriteBmp(bitmap, SpraySpec());
-  const fs::path wad = work_ / "out.wad";
+  const fs::path wad = m_work / "out.wad";
   const fs::path script = WriteScript(wad, bitmap);
-  const fs::path err = root_ / "stderr.txt";
+  const fs::path err = m_root / "stderr.txt";
   // Files of at most one 512-byte block; the signal that would end the tool is ignored, so the
   // write fails with an error number instead.
   const std::string command = "sh -c 'trap \"\" XFSZ; ulimit -f 1; exec \"$0\" \"$1\"' '" +
