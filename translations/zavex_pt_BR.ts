@@ -620,7 +620,7 @@ O aplicativo precisa ser encerrado.</translation>
     <message numerus="yes">
         <source>Create Sprays was cancelled. %n mods have the new spray; every other mod keeps its old spray files.</source>
         <translation>
-            <numerusform>A criação de sprays foi cancelada. %n mod tem o novo spray; todos os outros mods mantêm seus arquivos de spray antigos.</numerusform>
+            <numerusform>A criação de sprays foi cancelada. %n mods têm o novo spray; todos os outros mods mantêm seus arquivos de spray antigos.</numerusform>
             <numerusform>A criação de sprays foi cancelada. %n mods têm o novo spray; todos os outros mods mantêm seus arquivos de spray antigos.</numerusform>
         </translation>
     </message>
@@ -728,7 +728,7 @@ Consulte a documentação do ZAVEX para obter ajuda.</translation>
     <message numerus="yes">
         <source>%n pixels are transparent</source>
         <translation>
-            <numerusform>%n pixel é transparente</numerusform>
+            <numerusform>%n pixels são transparentes</numerusform>
             <numerusform>%n pixels são transparentes</numerusform>
         </translation>
     </message>
@@ -825,6 +825,11 @@ já foi adicionado como &quot;%2&quot;</translation>
     <message>
         <source>Duplicate Retail Mod</source>
         <translation>Mod comercial duplicado</translation>
+    </message>
+    <message>
+        <source>Pasted picture</source>
+        <extracomment>The file name, without its ending, offered for a spray made from a pasted picture.</extracomment>
+        <translation>Imagem colada</translation>
     </message>
 </context>
 <context>
@@ -1015,7 +1020,7 @@ já foi adicionado como &quot;%2&quot;</translation>
     <message numerus="yes">
         <source>%1 seconds</source>
         <translation>
-            <numerusform>%1 segundo</numerusform>
+            <numerusform>%1 segundos</numerusform>
             <numerusform>%1 segundos</numerusform>
         </translation>
     </message>
@@ -1215,7 +1220,7 @@ não é um arquivo comum.</translation>
     <message numerus="yes">
         <source>%n bits per pixel; sprays need %1 (256 colours)</source>
         <translation>
-            <numerusform>%n bit por pixel; sprays precisam de %1 (256 cores)</numerusform>
+            <numerusform>%n bits por pixel; sprays precisam de %1 (256 cores)</numerusform>
             <numerusform>%n bits por pixel; sprays precisam de %1 (256 cores)</numerusform>
         </translation>
     </message>

@@ -218,27 +218,27 @@ See the ZAVEX documentation if you need help.</source>
         <source>%1 bytes, the game takes at most %2</source>
         <extracomment>A spray file&apos;s size; %1 is its number of bytes, which picks the form.</extracomment>
         <translation>
-            <numerusform>%1 байт, игра принимает не больше %2</numerusform>
-            <numerusform>%1 байта, игра принимает не больше %2</numerusform>
-            <numerusform>%1 байт, игра принимает не больше %2</numerusform>
+            <numerusform>%1 байт, допускается не больше %2</numerusform>
+            <numerusform>%1 байта, допускается не больше %2</numerusform>
+            <numerusform>%1 байт, допускается не больше %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 byte, the game takes at least %2</source>
         <extracomment>A spray file&apos;s size; %1 is its number of bytes, which picks the form.</extracomment>
         <translation>
-            <numerusform>%1 байт, игра принимает не меньше %2</numerusform>
-            <numerusform>%1 байта, игра принимает не меньше %2</numerusform>
-            <numerusform>%1 байт, игра принимает не меньше %2</numerusform>
+            <numerusform>%1 байт, нужно не меньше %2</numerusform>
+            <numerusform>%1 байта, нужно не меньше %2</numerusform>
+            <numerusform>%1 байт, нужно не меньше %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 bytes, the game takes at least %2</source>
         <extracomment>A spray file&apos;s size; %1 is its number of bytes, which picks the form.</extracomment>
         <translation>
-            <numerusform>%1 байт, игра принимает не меньше %2</numerusform>
-            <numerusform>%1 байта, игра принимает не меньше %2</numerusform>
-            <numerusform>%1 байт, игра принимает не меньше %2</numerusform>
+            <numerusform>%1 байт, нужно не меньше %2</numerusform>
+            <numerusform>%1 байта, нужно не меньше %2</numerusform>
+            <numerusform>%1 байт, нужно не меньше %2</numerusform>
         </translation>
     </message>
     <message>
@@ -353,7 +353,7 @@ See the ZAVEX documentation if you need help.</source>
     </message>
     <message>
         <source>Fill</source>
-        <translation>Заполнить</translation>
+        <translation>Заполнение</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -834,6 +834,11 @@ has already been added as &quot;%2&quot;</source>
     <message>
         <source>Duplicate Retail Mod</source>
         <translation>Коробочный мод уже добавлен</translation>
+    </message>
+    <message>
+        <source>Pasted picture</source>
+        <extracomment>The file name, without its ending, offered for a spray made from a pasted picture.</extracomment>
+        <translation>Вставленное изображение</translation>
     </message>
 </context>
 <context>
