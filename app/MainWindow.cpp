@@ -196,6 +196,8 @@ void MainWindow::CreateControls() {
 
   m_preview.setObjectName(QStringLiteral("preview"));
   m_preview.setParent(m_client);
+  m_preview.KeepRoomFor(
+      {tr("Error loading file."), tr("File not found."), tr("Too large to preview")});
 
   // The info line fits its text to its width with a smaller font where it must (SetFittedText),
   // so it takes the width of the preview's column rather than widening it.

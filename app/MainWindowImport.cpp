@@ -209,7 +209,9 @@ void MainWindow::OnPastePicture() {
     OnChangeSprayFolder();
     if (!m_collection.HasFolder()) return;
   }
-  SelectImportedSpray(ImportOnePicture(std::move(picture), "Pasted picture.png"));
+  //: The file name, without its ending, offered for a spray made from a pasted picture.
+  SelectImportedSpray(
+      ImportOnePicture(std::move(picture), tr("Pasted picture").toStdString() + ".png"));
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -2,6 +2,7 @@
 #include "app/PreviewWidget.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -114,9 +115,21 @@ PreviewWidget::PreviewWidget(QWidget* parent) : QAbstractScrollArea(parent) {
 
 PreviewWidget::~PreviewWidget() = default;
 
+void PreviewWidget::KeepRoomFor(const QStringList& texts) {
+  m_roomFor = texts;
+  updateGeometry();
+}
+
 QSize PreviewWidget::sizeHint() const {
   const int frame = 2 * frameWidth();
-  return kTypicalSpray + QSize(frame, frame);
+  // Its own line for a picture it cannot show counts as well; the lines are written in the
+  // application's font (WriteText).
+  const QFontMetrics metrics(QApplication::font());
+  int widest = metrics.horizontalAdvance(tr("Error loading file."));
+  for (const QString& text : m_roomFor)
+    widest = std::max(widest, metrics.horizontalAdvance(text));
+  return QSize(std::max(kTypicalSpray.width(), widest), kTypicalSpray.height()) +
+         QSize(frame, frame);
 }
 
 QList<QRgb> PreviewWidget::SprayColours(const QImage& spray) {

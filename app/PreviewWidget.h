@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QList>
 #include <QRect>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -58,7 +59,12 @@ public:
   int ScrollY() const;
   const QImage& Surface() const { return m_memSurface; }
 
-  // Room for a typical spray at its real size (112 x 96 or 96 x 112) without bars.
+  // The lines the box may be given to show: it keeps the room to write each whole, in the
+  // player's language and font, as it writes them on one line.
+  void KeepRoomFor(const QStringList& texts);
+
+  // Room for a typical spray at its real size (112 x 96 or 96 x 112) without bars, and for the
+  // lines it shows instead of a picture.
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -98,6 +104,7 @@ private:
   int m_checkerSquare = 0;       // the side of its squares
   image::Wall m_wall = image::Wall::Checkerboard; // what see-through parts are shown on
   int m_zoom = 1;
-  QString m_text;      // the line shown instead of a picture, drawn anew when the box grows
-  QImage m_memSurface; // the off-screen surface, the size of the area inside the frame
+  QString m_text;        // the line shown instead of a picture, drawn anew when the box grows
+  QStringList m_roomFor; // the lines the box keeps room for (KeepRoomFor)
+  QImage m_memSurface;   // the off-screen surface, the size of the area inside the frame
 };

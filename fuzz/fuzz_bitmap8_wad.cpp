@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char* name = size % 2 == 0 ? "ZAVEX" : "ABCDEFGHIJKLMNO";
     const std::vector<std::uint8_t> wad = wad::BuildMiptexWad(name, bitmap);
     // Every bitmap the tool takes becomes a spray the game loads.
-    Check(wad::CheckGameSpray(wad).empty());
+    Check(!wad::CheckGameSpray(wad));
     const wad::WadResult read = wad::ReadWad(wad);
     Check(read.lumps && read.lumps->size() == 1);
     const wad::WadLump& lump = read.lumps->front();

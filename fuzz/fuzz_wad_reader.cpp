@@ -109,8 +109,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const wad::WadResult result = wad::ReadWad(bytes);
   const wad::SprayWadResult spray = wad::ReadSprayWad(bytes);
   Check(spray.texture.has_value() != !spray.error.empty());
-  const std::string refusal = wad::CheckGameSpray(bytes);
-  if (refusal.empty()) {
+  const wad::GameRefusal refusal = wad::CheckGameSpray(bytes);
+  // A refusal always has words to give the player.
+  Check(wad::Describe(refusal).empty() == !refusal);
+  if (!refusal) {
     Check(size >= wad::kMinSprayFileBytes && size <= wad::kMaxSprayFileBytes);
     Check(result.lumps && result.lumps->size() == 1 && result.lumps->front().miptex);
     Check(spray.texture && spray.texture->type == result.lumps->front().type);

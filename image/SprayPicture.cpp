@@ -1,6 +1,7 @@
 // What a spray file holds, read without a window.
 #include "image/SprayPicture.h"
 
+#include "image/GameRefusalText.h"
 #include "image/SprayColours.h"
 #include "platform/Files.h"
 #include "wad/Bitmap8.h"
@@ -225,8 +226,8 @@ SprayPicture ExamineSpray(const std::string& path, const std::string& name) {
     if (file.error) return Failed(SprayPicture::Kind::BadFormat);
     std::optional<SprayPicture> decoded = DecodeWad(file.bytes);
     SprayPicture spray = decoded ? std::move(*decoded) : Failed(SprayPicture::Kind::BadFormat);
-    spray.gameRefusal = wad::CheckGameSpray(std::span<const std::uint8_t>(
-        reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size()));
+    spray.gameRefusal = GameRefusalText(wad::CheckGameSpray(std::span<const std::uint8_t>(
+        reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size())));
     return spray;
   }
 

@@ -35,7 +35,8 @@ struct SprayPicture {
   bool oneColour = false;
   // A bitmap drawn in one colour whose palette is a colour picture's, not a ramp.
   bool looksLikeColourPicture = false;
-  // For a WAD: why the game would not load it (wad::CheckGameSpray); empty when it does.
+  // For a WAD: why the game would not load it (wad::CheckGameSpray), in the player's language;
+  // empty when it does.
   std::string gameRefusal;
 
   // Whether the spray may be assigned and compiled: a WAD the game loads whatever its size (the

@@ -12,10 +12,6 @@
 
 namespace mods {
 
-std::string GameSprayProblem(std::span<const std::uint8_t> bytes) {
-  return wad::CheckGameSpray(bytes);
-}
-
 InstalledSpray ReadInstalledSpray(const std::string& tempdecalPath) {
   InstalledSpray installed;
   const platform::ReadResult read =
@@ -27,7 +23,7 @@ InstalledSpray ReadInstalledSpray(const std::string& tempdecalPath) {
   if (read.error) return installed;
   const std::span<const std::uint8_t> bytes(
       reinterpret_cast<const std::uint8_t*>(read.bytes.data()), read.bytes.size());
-  if (!GameSprayProblem(bytes).empty()) return installed;
+  if (wad::CheckGameSpray(bytes)) return installed;
   wad::SprayWadResult spray = wad::ReadSprayWad(bytes);
   if (!spray.texture) return installed;
   installed.oneColourLump = spray.texture->type == wad::kLumpTypeOneColour;

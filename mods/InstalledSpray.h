@@ -31,9 +31,6 @@ struct InstalledSpray {
 // The game reads at most this much of a spray WAD; a larger tempdecal.wad is not loaded.
 inline constexpr std::size_t kMaxGameSprayBytes = 20480;
 
-// Why the game would not load `bytes` as its spray; empty when it would.
-std::string GameSprayProblem(std::span<const std::uint8_t> bytes);
-
 // The spray at `tempdecalPath`, read bounded to kMaxGameSprayBytes. A folder, a pipe or an
 // unreadable file in its place is as good as damaged to the game.
 InstalledSpray ReadInstalledSpray(const std::string& tempdecalPath);

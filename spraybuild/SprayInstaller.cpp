@@ -2,6 +2,7 @@
 #include "spraybuild/SprayInstaller.h"
 
 #include "image/BitmapHeader.h"
+#include "image/GameRefusalText.h"
 #include "image/SprayRules.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
@@ -307,8 +308,8 @@ std::optional<BuildFailure> SprayInstaller::RunQlumpy(const std::string& bitmapP
     return failure;
   }
   if (written.error || written.bytes.empty()) return failure;
-  if (std::string fault = wad::CheckGameSpray(AsBytes(written.bytes)); !fault.empty()) {
-    failure.detail = std::move(fault);
+  if (const wad::GameRefusal refusal = wad::CheckGameSpray(AsBytes(written.bytes))) {
+    failure.detail = image::GameRefusalText(refusal);
     return failure;
   }
   if (wad) *wad = std::move(written.bytes);
@@ -380,10 +381,10 @@ std::optional<BuildFailure> SprayInstaller::CompileToBytes(const std::string& bi
 
 namespace {
 
-// Why the bytes of a WAD spray are not a spray the game loads; empty when they are one: the
-// engine's own check, so that what is installed is what the game will show.
+// Why the bytes of a WAD spray are not a spray the game loads, in the player's language; empty
+// when they are one: the engine's own check, so that what is installed is what the game shows.
 std::string WadSprayFault(std::span<const std::uint8_t> bytes) {
-  return wad::CheckGameSpray(bytes);
+  return image::GameRefusalText(wad::CheckGameSpray(bytes));
 }
 
 // A WAD spray as it stands now: read once, bounded by what the game takes.

@@ -208,6 +208,124 @@ Consulte a documentação do ZAVEX se precisar de ajuda.</translation>
     </message>
 </context>
 <context>
+    <name>GameRefusal</name>
+    <message>
+        <source>,</source>
+        <extracomment>Sets the thousands apart in a number of bytes, as in &quot;20,480&quot;; may be a space.</extracomment>
+        <translation>.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes, the game takes at most %2</source>
+        <extracomment>A spray file&apos;s size; %1 is its number of bytes, which picks the form.</extracomment>
+        <translation>
+            <numerusform>%1 bytes, o jogo aceita no máximo %2</numerusform>
+            <numerusform>%1 bytes, o jogo aceita no máximo %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 byte, the game takes at least %2</source>
+        <extracomment>A spray file&apos;s size; %1 is its number of bytes, which picks the form.</extracomment>
+        <translation>
+            <numerusform>%1 byte, o jogo aceita no mínimo %2</numerusform>
+            <numerusform>%1 bytes, o jogo aceita no mínimo %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes, the game takes at least %2</source>
+        <extracomment>A spray file&apos;s size; %1 is its number of bytes, which picks the form.</extracomment>
+        <translation>
+            <numerusform>%1 bytes, o jogo aceita no mínimo %2</numerusform>
+            <numerusform>%1 bytes, o jogo aceita no mínimo %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not a WAD3 file</source>
+        <translation>não é um arquivo WAD3</translation>
+    </message>
+    <message>
+        <source>no texture</source>
+        <translation>nenhuma textura</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 textures</source>
+        <extracomment>What a spray file holds where the game takes one texture; %1 picks the form.</extracomment>
+        <translation>
+            <numerusform>%1 texturas</numerusform>
+            <numerusform>%1 texturas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the directory is not at the end</source>
+        <extracomment>The file&apos;s list of what it holds, which the game looks for at the file&apos;s end.</extracomment>
+        <translation>o diretório não está no fim do arquivo</translation>
+    </message>
+    <message>
+        <source>the texture&apos;s two sizes differ</source>
+        <extracomment>The size the texture takes in the file and the size it unpacks to.</extracomment>
+        <translation>os dois tamanhos da textura são diferentes</translation>
+    </message>
+    <message>
+        <source>the texture lies outside its place in the file</source>
+        <translation>a textura fica fora do seu lugar no arquivo</translation>
+    </message>
+    <message>
+        <source>a lump of type %1, not a texture</source>
+        <extracomment>%1 is the lump&apos;s type as a hexadecimal number, such as 0x42.</extracomment>
+        <translation>uma entrada do tipo %1, e não uma textura</translation>
+    </message>
+    <message>
+        <source>a compressed texture</source>
+        <translation>uma textura compactada</translation>
+    </message>
+    <message>
+        <source>the texture&apos;s header is cut short</source>
+        <translation>o cabeçalho da textura está truncado</translation>
+    </message>
+    <message>
+        <source>texture 0 wide, at least %1</source>
+        <translation>textura com 0 de largura, no mínimo %1</translation>
+    </message>
+    <message>
+        <source>texture 0 high, at least %1</source>
+        <translation>textura com 0 de altura, no mínimo %1</translation>
+    </message>
+    <message>
+        <source>texture %1 wide, at most %2</source>
+        <extracomment>%1 is the texture&apos;s width in pixels, %2 the widest the game takes.</extracomment>
+        <translation>textura com %1 de largura, no máximo %2</translation>
+    </message>
+    <message>
+        <source>texture %1 high, at most %2</source>
+        <extracomment>%1 is the texture&apos;s height in pixels, %2 the tallest the game takes.</extracomment>
+        <translation>textura com %1 de altura, no máximo %2</translation>
+    </message>
+    <message>
+        <source>mip levels not packed</source>
+        <extracomment>The texture&apos;s four sizes (mipmaps) do not follow one another in the file.</extracomment>
+        <translation>níveis de mipmap não contíguos</translation>
+    </message>
+    <message>
+        <source>the texture is cut short</source>
+        <translation>a textura está truncada</translation>
+    </message>
+    <message>
+        <source>a palette of 0 colours</source>
+        <translation>uma paleta de 0 cores</translation>
+    </message>
+    <message numerus="yes">
+        <source>a palette of %1 colours, at most %2</source>
+        <extracomment>%1 is the palette&apos;s number of colours, which picks the form; %2 the most the game takes.</extracomment>
+        <translation>
+            <numerusform>uma paleta de %1 cores, no máximo %2</numerusform>
+            <numerusform>uma paleta de %1 cores, no máximo %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the palette is cut short</source>
+        <translation>a paleta está truncada</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Zavex Help</source>
@@ -502,7 +620,7 @@ O aplicativo precisa ser encerrado.</translation>
     <message numerus="yes">
         <source>Create Sprays was cancelled. %n mods have the new spray; every other mod keeps its old spray files.</source>
         <translation>
-            <numerusform>A criação de sprays foi cancelada. %n mod tem o novo spray; todos os outros mods mantêm seus arquivos de spray antigos.</numerusform>
+            <numerusform>A criação de sprays foi cancelada. %n mods têm o novo spray; todos os outros mods mantêm seus arquivos de spray antigos.</numerusform>
             <numerusform>A criação de sprays foi cancelada. %n mods têm o novo spray; todos os outros mods mantêm seus arquivos de spray antigos.</numerusform>
         </translation>
     </message>
@@ -610,7 +728,7 @@ Consulte a documentação do ZAVEX para obter ajuda.</translation>
     <message numerus="yes">
         <source>%n pixels are transparent</source>
         <translation>
-            <numerusform>%n pixel é transparente</numerusform>
+            <numerusform>%n pixels são transparentes</numerusform>
             <numerusform>%n pixels são transparentes</numerusform>
         </translation>
     </message>
@@ -707,6 +825,11 @@ já foi adicionado como &quot;%2&quot;</translation>
     <message>
         <source>Duplicate Retail Mod</source>
         <translation>Mod comercial duplicado</translation>
+    </message>
+    <message>
+        <source>Pasted picture</source>
+        <extracomment>The file name, without its ending, offered for a spray made from a pasted picture.</extracomment>
+        <translation>Imagem colada</translation>
     </message>
 </context>
 <context>
@@ -897,7 +1020,7 @@ já foi adicionado como &quot;%2&quot;</translation>
     <message numerus="yes">
         <source>%1 seconds</source>
         <translation>
-            <numerusform>%1 segundo</numerusform>
+            <numerusform>%1 segundos</numerusform>
             <numerusform>%1 segundos</numerusform>
         </translation>
     </message>
@@ -1097,7 +1220,7 @@ não é um arquivo comum.</translation>
     <message numerus="yes">
         <source>%n bits per pixel; sprays need %1 (256 colours)</source>
         <translation>
-            <numerusform>%n bit por pixel; sprays precisam de %1 (256 cores)</numerusform>
+            <numerusform>%n bits por pixel; sprays precisam de %1 (256 cores)</numerusform>
             <numerusform>%n bits por pixel; sprays precisam de %1 (256 cores)</numerusform>
         </translation>
     </message>

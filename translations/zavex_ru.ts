@@ -208,6 +208,129 @@ See the ZAVEX documentation if you need help.</source>
     </message>
 </context>
 <context>
+    <name>GameRefusal</name>
+    <message>
+        <source>,</source>
+        <extracomment>Sets the thousands apart in a number of bytes, as in &quot;20,480&quot;; may be a space.</extracomment>
+        <translation>&#xa0;</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes, the game takes at most %2</source>
+        <extracomment>A spray file&apos;s size; %1 is its number of bytes, which picks the form.</extracomment>
+        <translation>
+            <numerusform>%1 байт, допускается не больше %2</numerusform>
+            <numerusform>%1 байта, допускается не больше %2</numerusform>
+            <numerusform>%1 байт, допускается не больше %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 byte, the game takes at least %2</source>
+        <extracomment>A spray file&apos;s size; %1 is its number of bytes, which picks the form.</extracomment>
+        <translation>
+            <numerusform>%1 байт, нужно не меньше %2</numerusform>
+            <numerusform>%1 байта, нужно не меньше %2</numerusform>
+            <numerusform>%1 байт, нужно не меньше %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes, the game takes at least %2</source>
+        <extracomment>A spray file&apos;s size; %1 is its number of bytes, which picks the form.</extracomment>
+        <translation>
+            <numerusform>%1 байт, нужно не меньше %2</numerusform>
+            <numerusform>%1 байта, нужно не меньше %2</numerusform>
+            <numerusform>%1 байт, нужно не меньше %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not a WAD3 file</source>
+        <translation>это не файл WAD3</translation>
+    </message>
+    <message>
+        <source>no texture</source>
+        <translation>в файле нет текстуры</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 textures</source>
+        <extracomment>What a spray file holds where the game takes one texture; %1 picks the form.</extracomment>
+        <translation>
+            <numerusform>в файле %1 текстура</numerusform>
+            <numerusform>в файле %1 текстуры</numerusform>
+            <numerusform>в файле %1 текстур</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the directory is not at the end</source>
+        <extracomment>The file&apos;s list of what it holds, which the game looks for at the file&apos;s end.</extracomment>
+        <translation>каталог не в конце файла</translation>
+    </message>
+    <message>
+        <source>the texture&apos;s two sizes differ</source>
+        <extracomment>The size the texture takes in the file and the size it unpacks to.</extracomment>
+        <translation>два размера текстуры не совпадают</translation>
+    </message>
+    <message>
+        <source>the texture lies outside its place in the file</source>
+        <translation>текстура выходит за пределы своего места в файле</translation>
+    </message>
+    <message>
+        <source>a lump of type %1, not a texture</source>
+        <extracomment>%1 is the lump&apos;s type as a hexadecimal number, such as 0x42.</extracomment>
+        <translation>блок типа %1, а не текстура</translation>
+    </message>
+    <message>
+        <source>a compressed texture</source>
+        <translation>текстура сжата</translation>
+    </message>
+    <message>
+        <source>the texture&apos;s header is cut short</source>
+        <translation>заголовок текстуры обрезан</translation>
+    </message>
+    <message>
+        <source>texture 0 wide, at least %1</source>
+        <translation>ширина текстуры 0, нужно не меньше %1</translation>
+    </message>
+    <message>
+        <source>texture 0 high, at least %1</source>
+        <translation>высота текстуры 0, нужно не меньше %1</translation>
+    </message>
+    <message>
+        <source>texture %1 wide, at most %2</source>
+        <extracomment>%1 is the texture&apos;s width in pixels, %2 the widest the game takes.</extracomment>
+        <translation>ширина текстуры %1, допускается не больше %2</translation>
+    </message>
+    <message>
+        <source>texture %1 high, at most %2</source>
+        <extracomment>%1 is the texture&apos;s height in pixels, %2 the tallest the game takes.</extracomment>
+        <translation>высота текстуры %1, допускается не больше %2</translation>
+    </message>
+    <message>
+        <source>mip levels not packed</source>
+        <extracomment>The texture&apos;s four sizes (mipmaps) do not follow one another in the file.</extracomment>
+        <translation>MIP-уровни не идут друг за другом</translation>
+    </message>
+    <message>
+        <source>the texture is cut short</source>
+        <translation>текстура обрезана</translation>
+    </message>
+    <message>
+        <source>a palette of 0 colours</source>
+        <translation>в палитре 0 цветов</translation>
+    </message>
+    <message numerus="yes">
+        <source>a palette of %1 colours, at most %2</source>
+        <extracomment>%1 is the palette&apos;s number of colours, which picks the form; %2 the most the game takes.</extracomment>
+        <translation>
+            <numerusform>в палитре %1 цвет, допускается не больше %2</numerusform>
+            <numerusform>в палитре %1 цвета, допускается не больше %2</numerusform>
+            <numerusform>в палитре %1 цветов, допускается не больше %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the palette is cut short</source>
+        <translation>палитра обрезана</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Zavex Help</source>
@@ -230,7 +353,7 @@ See the ZAVEX documentation if you need help.</source>
     </message>
     <message>
         <source>Fill</source>
-        <translation>Заполнить</translation>
+        <translation>Заполнение</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -712,6 +835,11 @@ has already been added as &quot;%2&quot;</source>
         <source>Duplicate Retail Mod</source>
         <translation>Коробочный мод уже добавлен</translation>
     </message>
+    <message>
+        <source>Pasted picture</source>
+        <extracomment>The file name, without its ending, offered for a spray made from a pasted picture.</extracomment>
+        <translation>Вставленное изображение</translation>
+    </message>
 </context>
 <context>
     <name>ModTableModel</name>
@@ -930,7 +1058,7 @@ Exit status: %2</source>
     </message>
     <message>
         <source>more than 20,480 bytes</source>
-        <translation>больше 20 480 байт</translation>
+        <translation>больше 20&#xa0;480 байт</translation>
     </message>
     <message>
         <source>The ZAVEX folder

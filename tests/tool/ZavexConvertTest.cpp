@@ -130,7 +130,7 @@ TEST(ZavexConvert, OneColourWritesTheRampAndTheAlphaAsIndexes) {
   // Installed, the spray is the WAD qlumpy builds of it: a one-colour lump, as the game's logo
   // menu writes one, with the ramp palette and the opacities as level 0; a spray the game loads.
   const std::vector<std::uint8_t> wad = wad::BuildMiptexWad("ZAVEX", *loaded.bitmap);
-  EXPECT_EQ(wad::CheckGameSpray(wad), "");
+  EXPECT_EQ(wad::Describe(wad::CheckGameSpray(wad)), "");
   const wad::WadResult read = wad::ReadWad(wad);
   ASSERT_TRUE(read.lumps) << read.error;
   ASSERT_EQ(read.lumps->size(), 1u);

@@ -123,6 +123,28 @@ private slots:
     QCOMPARE(CutTexts(*win), Lines{});
   }
 
+  // The preview writes its few messages on one line from its corner, running off the edge
+  // rather than wrapping: each must fit the box as the window first shows it.
+  void previewMessagesFitTheBox() {
+    Start();
+    const PreviewWidget& preview = win->Preview();
+    const QFontMetrics metrics(QApplication::font());
+    const struct {
+      const char* context;
+      const char* source;
+    } messages[] = {{"MainWindow", "Error loading file."},
+                    {"MainWindow", "File not found."},
+                    {"MainWindow", "Too large to preview"},
+                    {"PreviewWidget", "Error loading file."}};
+    Lines cut;
+    for (const auto& message : messages) {
+      const QString shown = QCoreApplication::translate(message.context, message.source);
+      if (metrics.horizontalAdvance(shown) > preview.DrawableRect().width())
+        cut.push_back(shown.toStdString());
+    }
+    QCOMPARE(cut, Lines{});
+  }
+
   void dialogsShowEveryCaptionWhole() {
     Start();
     Lines cut;

@@ -4,9 +4,10 @@
 #include "app/Translations.h"
 #include "app/AboutDialog.h"
 #include "app/CommandStates.h"
-#include "app/ModTableView.h"
 #include "app/ImportPictureDialog.h"
+#include "app/ModTableView.h"
 #include "app/RetailModDialogs.h"
+#include "image/GameRefusalText.h"
 #include "image/PictureDecoder.h"
 #include "image/SprayRules.h"
 #include "mods/InstalledSpray.h"
@@ -217,6 +218,34 @@ const std::vector<ModelText>& ModelTexts() {
        {{"C", "Change &Spray Folder:  \"/s\""},
         {"ru_RU", "Сменить папку &спреев:  «/s»"},
         {"pt_BR", "Alterar pasta de &sprays:  \"/s\""}}},
+      {"the game's refusal of a file's size",
+       [] {
+         return image::GameRefusalText({.kind = wad::GameRefusal::Kind::TooLarge,
+                                        .number = 24576,
+                                        .limit = 20480,
+                                        .reader = {}});
+       },
+       {{"C", "24,576 bytes, the game takes at most 20,480"},
+        {"ru_RU", "24\u00a0576 байт, допускается не больше 20\u00a0480"},
+        {"pt_BR", "24.576 bytes, o jogo aceita no máximo 20.480"}}},
+      {"the game's refusal of a count",
+       [] {
+         return image::GameRefusalText({.kind = wad::GameRefusal::Kind::SeveralTextures,
+                                        .number = 3,
+                                        .limit = 0,
+                                        .reader = {}});
+       },
+       {{"C", "3 textures"}, {"ru_RU", "в файле 3 текстуры"}, {"pt_BR", "3 texturas"}}},
+      // Brazilian Portuguese counts 0 with the form of 1: a text said of every count but 1
+      // must have its plural there too.
+      {"a count of none",
+       [] {
+         return QCoreApplication::translate("MainWindow", "%n pixels are transparent", nullptr, 0)
+             .toStdString();
+       },
+       {{"C", "0 pixels are transparent"},
+        {"ru_RU", "0 пикселей прозрачны"},
+        {"pt_BR", "0 pixels são transparentes"}}},
       {"a time limit",
        [] {
          spraybuild::BuildFailure failure;

@@ -175,25 +175,39 @@ TEST(CheckGameSpray, RefusesWhatTheEngineRefusesWithItsReason) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(CheckGameSpray(c.make()), c.reason);
+    EXPECT_EQ(Describe(CheckGameSpray(c.make())), c.reason);
   }
 }
 
 TEST(CheckGameSpray, AcceptsTheToolsWadsOfBothKinds) {
-  EXPECT_EQ(CheckGameSpray(ToolWad()), "");
-  EXPECT_EQ(CheckGameSpray(ToolWad(112, 128)), "");
-  EXPECT_EQ(CheckGameSpray(ToolWad(16, 16)), "");
+  EXPECT_EQ(Describe(CheckGameSpray(ToolWad())), "");
+  EXPECT_EQ(Describe(CheckGameSpray(ToolWad(112, 128))), "");
+  EXPECT_EQ(Describe(CheckGameSpray(ToolWad(16, 16))), "");
 
   Bitmap8 logo = Pattern(128, 112);
   logo.palette = Ramp({255, 128, 0});
   const Bytes wad = BuildMiptexWad("LOGO", logo);
   ASSERT_EQ(wad[Directory(wad) + 12], kLumpTypeOneColour);
-  EXPECT_EQ(CheckGameSpray(wad), "");
+  EXPECT_EQ(Describe(CheckGameSpray(wad)), "");
   const SprayWadResult read = ReadSprayWad(wad);
   ASSERT_TRUE(read.texture) << read.error;
   EXPECT_EQ(read.texture->type, kLumpTypeOneColour);
   EXPECT_EQ(read.texture->image.pixels, logo.pixels);
   EXPECT_EQ(read.texture->image.palette, logo.palette);
+}
+
+// The engine finds each level from the first and never looks at the texture's own header, so a
+// first level that starts inside it passes the engine's checks; the full reader still refuses
+// the file, and its words are the reason.
+TEST(CheckGameSpray, RefusesWhatTheFullReaderRefusesInItsWords) {
+  Bytes wad = ToolWad();
+  for (std::size_t k = 0; k < 4; ++k)
+    Put32(wad, kLump + 24 + 4 * k, Get32(wad, kLump + 24 + 4 * k) - 4);
+  wad[PaletteCount(64, 64) - 4] = 0; // the colour count where the engine now reads it: 256
+  wad[PaletteCount(64, 64) - 3] = 1;
+  const GameRefusal refusal = CheckGameSpray(wad);
+  EXPECT_EQ(refusal.kind, GameRefusal::Kind::Unreadable);
+  EXPECT_EQ(Describe(refusal), "lump 0: mip level 0 lies outside the lump");
 }
 
 // A colour spray keeps the ordinary type; only the exact ramp of one colour other than the
@@ -262,7 +276,7 @@ TEST(BuildMiptexWad, ASmallPaletteEndsInTheSeeThroughBlue) {
   EXPECT_EQ(palette[254], (Rgb{0, 0, 0}));
   EXPECT_EQ(palette[255], (Rgb{0, 0, 255}));
   EXPECT_EQ(wad[Directory(wad) + 12], kLumpTypeMiptex);
-  EXPECT_EQ(CheckGameSpray(wad), "");
+  EXPECT_EQ(Describe(CheckGameSpray(wad)), "");
 }
 
 } // namespace
