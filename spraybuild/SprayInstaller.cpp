@@ -415,6 +415,13 @@ WadSprayRead ReadWadSpray(const std::string& path) {
 
 } // namespace
 
+WadSprayCopy SprayInstaller::CopyWadSpray(const std::string& wadPath,
+                                          const std::string& destinationPath) const {
+  WadSprayRead read = ReadWadSpray(wadPath);
+  if (read.refused || read.error != 0) return {std::move(read.refused), read.error};
+  return {std::nullopt, platform::WriteFileReplacing(destinationPath, read.bytes)};
+}
+
 InstallReport SprayInstaller::InstallAll(std::span<const mods::ModEntry> entries,
                                          const std::function<void()>& step,
                                          std::stop_token stop) const {

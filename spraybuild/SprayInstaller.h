@@ -88,6 +88,15 @@ struct FileFailure {
 // has always been shown, then names the mod, the file and the system's reason.
 std::string DescribeFileFailures(std::span<const FileFailure> failures);
 
+// A WAD spray copied on its own (Compile To Wad): refused when it is no spray the game loads,
+// or the host's error number when it could not be read or written.
+struct WadSprayCopy {
+  std::optional<BuildFailure> refused; // RulesBroken: the WAD's fault, or too large
+  int error = 0;
+
+  bool Succeeded() const { return !refused && error == 0; }
+};
+
 struct InstallReport {
   std::vector<FileFailure> failures;
   // The compile that stopped the run; the mods after it were left as they were.
@@ -111,6 +120,12 @@ public:
   // only by a WAD the game loads. The temporaries are gone again when it returns.
   std::optional<BuildFailure> CompileBitmap(const std::string& bitmapPath,
                                             const std::string& destinationPath) const;
+
+  // Copies the WAD spray at `wadPath` to `destinationPath` as Create Sprays installs one: read
+  // once, bounded by what the game takes, checked as the game checks a spray, and exactly the
+  // bytes checked put in place by the safe replacement. The destination stays as it was on
+  // every failure.
+  WadSprayCopy CopyWadSpray(const std::string& wadPath, const std::string& destinationPath) const;
 
   // Installs every entry that has a spray, in order, as its mod's pldecal.wad and tempdecal.wad,
   // both made read-only so that the game keeps them (a read-only file already there is

@@ -708,6 +708,22 @@ já foi adicionado como &quot;%2&quot;</translation>
         <source>Duplicate Retail Mod</source>
         <translation>Mod comercial duplicado</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 já existe.
+Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>The spray
+%1
+no longer meets the spray rules (%2) and was not copied.
+Select it again to see what changed.</source>
+        <translation>O spray
+%1
+não atende mais às regras de sprays (%2) e não foi copiado.
+Selecione-o de novo para ver o que mudou.</translation>
+    </message>
 </context>
 <context>
     <name>ModTableModel</name>

@@ -712,6 +712,22 @@ has already been added as &quot;%2&quot;</source>
         <source>Duplicate Retail Mod</source>
         <translation>Коробочный мод уже добавлен</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 уже существует.
+Заменить его?</translation>
+    </message>
+    <message>
+        <source>The spray
+%1
+no longer meets the spray rules (%2) and was not copied.
+Select it again to see what changed.</source>
+        <translation>Спрей
+%1
+больше не соответствует правилам для спреев (%2) и не был скопирован.
+Выберите его снова, чтобы увидеть, что изменилось.</translation>
+    </message>
 </context>
 <context>
     <name>ModTableModel</name>

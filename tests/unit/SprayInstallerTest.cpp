@@ -674,7 +674,8 @@ std::uint64_t BytesReadSoFar() {
 
 // A WAD spray is read at Create Sprays, once however many mods have it, and checked again:
 // one replaced after Apply by bytes the game would refuse, or grown past what the game takes,
-// stops the run like a changed bitmap, and the mods keep their old files.
+// stops the run like a changed bitmap, and the mods keep their old files. Compile To Wad's copy
+// of one reads and checks it the same way and keeps the file it would have replaced.
 TEST_F(SprayInstallerTest, AWadSprayIsReadOnceBoundedAndCheckedBeforeItIsInstalled) {
   std::string noise(100, '\0');
   std::uint32_t seed = 12345;
@@ -700,11 +701,22 @@ TEST_F(SprayInstallerTest, AWadSprayIsReadOnceBoundedAndCheckedBeforeItIsInstall
     std::vector<mods::ModEntry> entries;
     for (const char* mod : {"cstrike", "dod", "valve"})
       entries.push_back(Entry(mod, OldDestination(mod), spray));
+    const std::string copied = WriteFile("out/copy.wad", "the player's own copy.wad");
     int opens = 0;
     platform::SetFileCallObserverForTests([&](platform::FileCall call, const std::string& path) {
       if (call == platform::FileCall::Open && path == spray) ++opens;
     });
-    const std::uint64_t readBefore = BytesReadSoFar();
+    std::uint64_t readBefore = BytesReadSoFar();
+
+    const spraybuild::WadSprayCopy copy = Installer().CopyWadSpray(spray, copied);
+
+    EXPECT_LE(opens, 1);
+    EXPECT_LE(BytesReadSoFar() - readBefore, spraybuild::kMaxSprayWadBytes + 1 + 16 * 1024);
+    EXPECT_EQ(copy.error, 0);
+    EXPECT_EQ(copy.Succeeded(), c.detail.empty());
+    EXPECT_EQ(ReadFile(copied), c.detail.empty() ? c.bytes : "the player's own copy.wad");
+    opens = 0;
+    readBefore = BytesReadSoFar();
 
     const spraybuild::InstallReport report = Installer().InstallAll(entries, {});
 
@@ -722,6 +734,9 @@ TEST_F(SprayInstallerTest, AWadSprayIsReadOnceBoundedAndCheckedBeforeItIsInstall
       continue;
     }
     ASSERT_TRUE(report.stoppedBy);
+    ASSERT_TRUE(copy.refused);
+    EXPECT_EQ(spraybuild::DescribeFailure(*copy.refused),
+              spraybuild::DescribeFailure(*report.stoppedBy));
     const std::string told = spraybuild::DescribeFailure(*report.stoppedBy);
     const std::string head = "The spray\n" + spray + "\nno longer meets the spray rules (";
     const std::string tail = ") and was not installed.\nSelect it again to see what changed.";
@@ -737,6 +752,16 @@ TEST_F(SprayInstallerTest, AWadSprayIsReadOnceBoundedAndCheckedBeforeItIsInstall
       EXPECT_FALSE(fs::exists(Steam(Destination(mod)))) << mod;
     }
   }
+}
+
+TEST_F(SprayInstallerTest, CompileToWadsCopyOfAWadSprayThatCannotBeReadOrWrittenIsAnError) {
+  // A spray that is gone, and a folder that is gone, are the host's errors; nothing is written.
+  const std::string spray = WriteFile("my sprays/mine.wad", testsupport::SprayWadBytes("mine"));
+  const std::string out = MakeFolder("out");
+  EXPECT_EQ(Installer().CopyWadSpray(root + "/my sprays/gone.wad", out + "/gone.wad").error,
+            ENOENT);
+  EXPECT_TRUE(fs::is_empty(out));
+  EXPECT_EQ(Installer().CopyWadSpray(spray, root + "/absent/copy.wad").error, ENOENT);
 }
 
 // The temporaries a replacement leaves beside the mods' files while it runs.
