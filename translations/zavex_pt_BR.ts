@@ -382,6 +382,16 @@ Salvar o spray como &quot;%2&quot;?</translation>
 %1
 %2</translation>
     </message>
+    <message>
+        <source>There is no free name for &quot;%1&quot; in the subfolder &quot;%2&quot;. Please choose another name.</source>
+        <translation>Não há nenhum nome livre para &quot;%1&quot; na subpasta &quot;%2&quot;. Escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already in the subfolder &quot;%2&quot;.
+Save the spray as &quot;%3&quot; instead?</source>
+        <translation>&quot;%1&quot; já está na subpasta &quot;%2&quot;.
+Salvar o spray como &quot;%3&quot;?</translation>
+    </message>
 </context>
 <context>
     <name>InstalledSpray</name>

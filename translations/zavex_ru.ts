@@ -382,6 +382,16 @@ Save the spray as &quot;%2&quot; instead?</source>
 %1
 %2</translation>
     </message>
+    <message>
+        <source>There is no free name for &quot;%1&quot; in the subfolder &quot;%2&quot;. Please choose another name.</source>
+        <translation>В подпапке «%2» нет свободного имени для «%1». Выберите другое имя.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already in the subfolder &quot;%2&quot;.
+Save the spray as &quot;%3&quot; instead?</source>
+        <translation>«%1» уже есть в подпапке «%2».
+Сохранить спрей как «%3»?</translation>
+    </message>
 </context>
 <context>
     <name>InstalledSpray</name>
