@@ -45,9 +45,10 @@ void MainWindow::ShowBuildFailure(const spraybuild::BuildFailure& failure) {
 
 void MainWindow::OnCreateSprays() {
   if (m_installing) return;
-  const int n = static_cast<int>(m_mods.size());
-  // A range of 0 to 0 turns the bar into an endless busy animation; with no mods it simply
-  // stays empty.
+  // One step per mod line as its spray is made ready, and one per mod with a spray as its files
+  // are renamed into place. A range of 0 to 0 turns the bar into an endless busy animation;
+  // with no mods it simply stays empty.
+  const int n = static_cast<int>(spraybuild::InstallSteps(m_mods.Entries()));
   m_progressBar->setRange(0, std::max(n, 1));
   m_progressBar->setValue(0);
 
@@ -62,8 +63,8 @@ void MainWindow::OnCreateSprays() {
                                                 n](QPromise<spraybuild::InstallReport>& promise) {
     promise.setProgressRange(0, std::max(n, 1));
     int done = 0;
-    // One step per line, with or without a spray, so the bar ends full. The watcher passes
-    // the steps on queued, at most a few dozen a second.
+    // Every step of the run, so the bar ends full. The watcher passes the steps on queued, at
+    // most a few dozen a second.
     spraybuild::InstallReport report = installer.InstallAll(
         entries, [&] { promise.setProgressValue(++done); }, stop);
     promise.addResult(std::move(report));

@@ -109,6 +109,10 @@ struct InstallReport {
   bool Succeeded() const { return failures.empty() && !stoppedBy && !cancelled; }
 };
 
+// The steps of a whole InstallAll run of `entries`: one per entry, and one more per entry with a
+// spray for its renames, which take their time on a slow disk or with thousands of mods.
+std::size_t InstallSteps(std::span<const mods::ModEntry> entries);
+
 class SprayInstaller {
 public:
   // `programFolder` ends with the separator: qlumpy lies there, and the compile's two
@@ -136,11 +140,13 @@ public:
   // once both are complete. A compile that fails, or a spray that no longer meets the rules,
   // stops the run: the mods before it are installed, the ones from it on are left as they
   // were. A file that cannot be written leaves its mod as it was, does not stop the others,
-  // and is reported. `step` is called once per entry, with or without a spray, on the calling
-  // thread, as its new content is ready. A stop asked for through `stop` (the player's Cancel,
-  // from any thread) ends a compile that runs at once, its temporaries gone with it, and is
-  // seen between compiles and before each mod's renames: the mods not yet renamed keep their
-  // old files.
+  // and is reported. `step` is called InstallSteps(entries) times over a whole run, one call at
+  // a time: once per entry, with or without a spray, on the calling thread, as its new content
+  // is ready, then once per entry with a spray as its mod's two files are renamed into place
+  // (from the threads that rename them) or left as they were. A stop asked for through `stop` (the
+  // player's Cancel, from any thread) ends a compile that runs at once, its temporaries gone with
+  // it, and is seen between compiles and before each mod's renames: the mods not yet renamed keep
+  // their old files.
   InstallReport InstallAll(std::span<const mods::ModEntry> entries,
                            const std::function<void()>& step, std::stop_token stop = {}) const;
 

@@ -278,6 +278,7 @@ std::vector<int> ReplaceFiles(std::span<const Replacement> replacements, const R
     }
     for (std::size_t i = g.begin; i < g.end; ++i)
       results[i] = Commit(pending[i - g.begin], replacements[i].destination);
+    if (run.groupRenamed) run.groupRenamed();
     return false;
   };
 

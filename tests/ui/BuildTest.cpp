@@ -270,7 +270,7 @@ private slots:
     }
   }
 
-  void createSpraysInstallsEveryAssignmentOneStepPerLine() {
+  void createSpraysInstallsEveryAssignmentStepByStep() {
     const std::string bitmap = Bitmap("red.bmp");
     // Only the last three letters make a WAD spray, in any case: it is copied, not compiled.
     const std::string wadSpray = WadSpray("X.WAD", "ready-made");
@@ -285,8 +285,8 @@ private slots:
       progressAtSummary = window->Progress()->value();
       maximumAtSummary = window->Progress()->maximum();
     };
-    // The bar counts one step for each line, those without a spray too: it only rises, reaches
-    // the end, and is emptied once the outcome was told.
+    // The bar counts one step for each line, those without a spray too, and one for each mod's
+    // renames: it only rises, reaches the end, and is emptied once the outcome was told.
     std::vector<int> steps;
     const QMetaObject::Connection recording =
         QObject::connect(window->Progress(), &QProgressBar::valueChanged,
@@ -298,13 +298,13 @@ private slots:
     QVERIFY(steps.size() >= 2);
     QVERIFY(std::is_sorted(steps.begin(), steps.end() - 1));
     QCOMPARE(steps.front() > 0, true);
-    QCOMPARE(*(steps.end() - 2), 4);
+    QCOMPARE(*(steps.end() - 2), 6);
     QCOMPARE(steps.back(), 0);
     QCOMPARE(prompts.Texts(), Lines{"Spray(s) created!"});
     QCOMPARE(prompts.messages[0].caption, std::string("Success"));
     QVERIFY(prompts.messages[0].icon == MsgIcon::Information);
-    QCOMPARE(progressAtSummary, 4);
-    QCOMPARE(maximumAtSummary, 4);
+    QCOMPARE(progressAtSummary, 6);
+    QCOMPARE(maximumAtSummary, 6);
     QCOMPARE(window->Progress()->value(), 0);
     QCOMPARE(ReadFile(Destination("cstrike")), StandInWad(bitmap));
     QCOMPARE(ReadFile(Destination("dod")), kOldSpray);
@@ -485,7 +485,7 @@ private slots:
 
     QCOMPARE(prompts.Texts(), Lines{"Spray(s) created!"});
     QVERIFY(std::any_of(valuesWhileRunning.begin(), valuesWhileRunning.end(),
-                        [](int value) { return value > 0 && value < 304; }));
+                        [](int value) { return value > 0 && value < 608; }));
     QVERIFY(std::is_sorted(valuesWhileRunning.begin(), valuesWhileRunning.end()));
     QCOMPARE(StandInRuns(records), 6);
     QVERIFY(window->Button("createSprays")->isVisible());

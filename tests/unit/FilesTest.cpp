@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -498,9 +499,13 @@ TEST_F(FilesReplaceTest, BatchReplacesEachDestinationOnItsOwn) {
     batch.push_back({.destination = PathOf(name), .content = compiled, .options = game});
   }
 
-  const std::vector<int> results = platform::ReplaceFiles(batch);
+  // Each one that reached its rename is told, once, from whichever thread renamed it.
+  std::atomic<int> renamed{0};
+  const std::vector<int> results =
+      platform::ReplaceFiles(batch, {.groupRenamed = [&] { ++renamed; }});
   platform::SetRefuseWriteForTests(nullptr);
   ASSERT_EQ(results.size(), batch.size());
+  EXPECT_EQ(renamed, std::count(results.begin(), results.end(), 0));
   EXPECT_EQ(std::vector<int>(results.begin(), results.begin() + expectedHead.size()), expectedHead);
   EXPECT_EQ(std::count(results.begin() + expectedHead.size(), results.end(), 0),
             static_cast<std::ptrdiff_t>(names.size()));

@@ -429,7 +429,7 @@ bool HasWriteBit(const std::string& path) {
                                             fs::perms::others_write)) != fs::perms::none;
 }
 
-TEST_F(SprayInstallerTest, InstallAllPutsBothFilesInPlaceLockedOneStepPerEntry) {
+TEST_F(SprayInstallerTest, InstallAllPutsBothFilesInPlaceLockedStepByStepThroughTheRenames) {
   InstallCopyingTool();
   const std::string bitmap = Spray("red.bmp");
   // Only the last three letters make a WAD spray, in any case.
@@ -438,12 +438,26 @@ TEST_F(SprayInstallerTest, InstallAllPutsBothFilesInPlaceLockedOneStepPerEntry) 
   const std::vector<mods::ModEntry> entries = {Entry("cstrike", OldDestination("cstrike"), bitmap),
                                                Entry("dod", OldDestination("dod"), ""),
                                                Entry("valve", OldDestination("valve"), wadSpray)};
-  int steps = 0;
+  // How many renames had begun at each step.
+  std::atomic<int> renames{0};
+  platform::SetFileCallObserverForTests([&](platform::FileCall call, const std::string&) {
+    if (call == platform::FileCall::Rename) ++renames;
+  });
+  std::vector<int> renamesAtStep;
 
-  const spraybuild::InstallReport report = Installer().InstallAll(entries, [&] { ++steps; });
+  const spraybuild::InstallReport report =
+      Installer().InstallAll(entries, [&] { renamesAtStep.push_back(renames); });
 
+  platform::SetFileCallObserverForTests({});
   EXPECT_TRUE(report.Succeeded());
-  EXPECT_EQ(steps, 3); // the entry without a spray too
+  // One step per entry (the one without a spray too) before any rename, then one per mod once
+  // its two files are renamed; the two mods may be renamed side by side.
+  ASSERT_EQ(renamesAtStep.size(), spraybuild::InstallSteps(entries));
+  ASSERT_EQ(renamesAtStep.size(), 5u);
+  EXPECT_EQ(std::vector<int>(renamesAtStep.begin(), renamesAtStep.begin() + 3),
+            (std::vector<int>{0, 0, 0}));
+  EXPECT_GE(renamesAtStep[3], 2);
+  EXPECT_EQ(renamesAtStep[4], 4);
   for (const std::string& file : {Destination("cstrike"), Steam(Destination("cstrike"))}) {
     EXPECT_EQ(ReadFile(file), StandInWad(bitmap)) << file;
     EXPECT_FALSE(HasWriteBit(file)) << file;
@@ -534,7 +548,7 @@ TEST_F(SprayInstallerTest, InstallAllStopsAtTheFirstFailedCompile) {
   ASSERT_EQ(report.failures.size(), 1u);
   EXPECT_EQ(report.failures[0].modName, "dod");
   EXPECT_EQ(report.failures[0].path, missing);
-  EXPECT_EQ(steps, 2);
+  EXPECT_EQ(steps, 4); // the two entries before the failed compile, and their renames
   EXPECT_EQ(ReadFile(Destination("cstrike")), StandInWad(first));
   EXPECT_EQ(ReadFile(Steam(Destination("cstrike"))), StandInWad(first));
   for (const char* untouched : {"dod", "gearbox", "ricochet", "valve"}) {
@@ -565,7 +579,8 @@ TEST_F(SprayInstallerTest, FailedWritesAreCollectedAndTheRunGoesOn) {
 
   EXPECT_FALSE(report.Succeeded());
   EXPECT_FALSE(report.stoppedBy);
-  EXPECT_EQ(steps, 5);
+  // Every step, for the mods that were not renamed too: the run went through.
+  EXPECT_EQ(steps, 10);
   EXPECT_EQ(spraybuild::DescribeFileFailures(report.failures),
             "The WAD spray \"" + missing + "\" could not be copied to cstrike.\nError#: 2\n" +
                 missing +
