@@ -786,9 +786,9 @@ private slots:
     QVERIFY(fs::exists(root->Path() + "/out/caf\xE9.wad"));
   }
 
-  // The compile, and the copy of a WAD spray, run on a worker: the window's own events go on
-  // while the tool works (here a stand-in that takes its time).
-  void compileToWadKeepsTheWindowDrawnWhileTheToolWorks() {
+  // The compile runs on a worker: the window's own events go on while the tool works (here a
+  // stand-in that takes its time), before the WAD is in place.
+  void compileToWadLetsTheWindowWorkWhileTheToolRuns() {
     WriteCopyingTool(Tool(), records, "sleep 0.3\n");
     Bitmap("red.bmp");
     root->MakeFolder("out");
