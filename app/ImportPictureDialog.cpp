@@ -8,6 +8,7 @@
 #include "platform/Errors.h"
 #include "platform/FreeFileName.h"
 #include "platform/Paths.h"
+#include "widgets/LinesModel.h"
 #include "widgets/Prompts.h"
 
 #include <QCheckBox>
@@ -87,9 +88,9 @@ QImage ImportPictureDialog::AsTheGameDraws(const image::SprayBitmap& spray, int 
 
 ImportPictureDialog::ImportPictureDialog(widgets::IPrompts& prompts, QImage picture,
                                          const std::string& pictureName, std::string folder,
-                                         QWidget* parent)
+                                         std::string subfolder, QWidget* parent)
     : QDialog(parent), m_prompts(prompts), m_converter(std::move(picture)),
-      m_folder(std::move(folder)) {
+      m_folder(std::move(folder)), m_subfolder(std::move(subfolder)) {
   setWindowTitle(tr("Import Picture"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
@@ -481,25 +482,37 @@ void ImportPictureDialog::OnSave() {
   std::string path = m_folder + name;
   const std::string free = platform::FreeFileName(m_folder, name);
   if (free != path) {
+    // The folder the spray goes into, by name: a subfolder is not the spray folder.
+    const QString subfolder = widgets::ShownName(m_subfolder);
+    const QString shownName = QString::fromStdString(name);
     if (free.empty()) {
-      m_prompts.MessageBox(this, {.text = tr("There is no free name for \"%1\" in the spray "
-                                             "folder. Please choose another name.")
-                                              .arg(QString::fromStdString(name))
-                                              .toStdString(),
+      const QString text =
+          m_subfolder.empty()
+              ? tr("There is no free name for \"%1\" in the spray folder. Please choose another "
+                   "name.")
+                    .arg(shownName)
+              : tr("There is no free name for \"%1\" in the subfolder \"%2\". Please choose "
+                   "another name.")
+                    .arg(shownName, subfolder);
+      m_prompts.MessageBox(this, {.text = text.toStdString(),
                                   .caption = tr("Import Picture").toStdString(),
                                   .icon = MsgIcon::Exclamation});
       return;
     }
     const std::string freeName = free.substr(m_folder.size());
-    const MsgAnswer answer = m_prompts.MessageBox(
-        this, {.text = tr("\"%1\" is already in the spray folder.\nSave the spray as \"%2\" "
-                          "instead?")
-                           .arg(QString::fromStdString(name), QString::fromStdString(freeName))
-                           .toStdString(),
-               .caption = tr("Import Picture").toStdString(),
-               .icon = MsgIcon::Question,
-               .buttons = MsgButtons::YesNo,
-               .defaultAnswer = MsgAnswer::Yes});
+    const QString question =
+        m_subfolder.empty()
+            ? tr("\"%1\" is already in the spray folder.\nSave the spray as \"%2\" instead?")
+                  .arg(shownName, QString::fromStdString(freeName))
+            : tr("\"%1\" is already in the subfolder \"%2\".\nSave the spray as \"%3\" "
+                 "instead?")
+                  .arg(shownName, subfolder, QString::fromStdString(freeName));
+    const MsgAnswer answer =
+        m_prompts.MessageBox(this, {.text = question.toStdString(),
+                                    .caption = tr("Import Picture").toStdString(),
+                                    .icon = MsgIcon::Question,
+                                    .buttons = MsgButtons::YesNo,
+                                    .defaultAnswer = MsgAnswer::Yes});
     if (answer != MsgAnswer::Yes) {
       m_nameEdit->setFocus();
       return;

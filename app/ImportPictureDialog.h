@@ -59,9 +59,9 @@ class ImportPictureDialog : public QDialog {
 
 public:
   // `picture` is decoded already; `pictureName` is its file name, `folder` (ending with the
-  // separator) where the spray goes.
+  // separator) where the spray goes: the spray folder, or its subfolder named `subfolder`.
   ImportPictureDialog(widgets::IPrompts& prompts, QImage picture, const std::string& pictureName,
-                      std::string folder, QWidget* parent = nullptr);
+                      std::string folder, std::string subfolder = {}, QWidget* parent = nullptr);
   ~ImportPictureDialog() override;
 
   // The spray's file name once Save has written it.
@@ -101,6 +101,7 @@ private:
   widgets::IPrompts& m_prompts;
   image::PictureConverter m_converter;
   std::string m_folder;
+  std::string m_subfolder; // empty: the spray folder itself
   std::string m_savedName;
   std::vector<image::SpraySize> m_sizes;
   image::SprayFrame m_frame;

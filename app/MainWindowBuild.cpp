@@ -4,6 +4,7 @@
 
 #include "app/AboutDialog.h"
 #include "app/HelpWindow.h"
+#include "app/OffTheGuiThread.h"
 #include "image/SprayRules.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
@@ -11,9 +12,9 @@
 #include "platform/RunningGames.h"
 #include "spraybuild/QlumpyScript.h"
 #include "spraybuild/RunningGameNote.h"
+#include "widgets/LinesModel.h"
 #include "widgets/Prompts.h"
 
-#include <QGuiApplication>
 #include <QProgressBar>
 #include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
@@ -26,16 +27,6 @@ namespace {
 
 // The help file in the program folder: HTML, which the program's own help window shows.
 constexpr const char* kHelpFileName = "Zavex.html";
-
-// The wait cursor while Compile To Wad's tool runs: the window does not answer then, and
-// should look it.
-class WaitCursor {
-public:
-  WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 
@@ -53,9 +44,10 @@ void MainWindow::ShowBuildFailure(const spraybuild::BuildFailure& failure) {
 
 void MainWindow::OnCreateSprays() {
   if (m_installing) return;
-  const int n = static_cast<int>(m_mods.size());
-  // A range of 0 to 0 turns the bar into an endless busy animation; with no mods it simply
-  // stays empty.
+  // One step per mod line as its spray is made ready, and one per mod with a spray as its files
+  // are renamed into place. A range of 0 to 0 turns the bar into an endless busy animation;
+  // with no mods it simply stays empty.
+  const int n = static_cast<int>(spraybuild::InstallSteps(m_mods.Entries()));
   m_progressBar->setRange(0, std::max(n, 1));
   m_progressBar->setValue(0);
 
@@ -70,8 +62,8 @@ void MainWindow::OnCreateSprays() {
                                                 n](QPromise<spraybuild::InstallReport>& promise) {
     promise.setProgressRange(0, std::max(n, 1));
     int done = 0;
-    // One step per line, with or without a spray, so the bar ends full. The watcher passes
-    // the steps on queued, at most a few dozen a second.
+    // Every step of the run, so the bar ends full. The watcher passes the steps on queued, at
+    // most a few dozen a second.
     spraybuild::InstallReport report = installer.InstallAll(
         entries, [&] { promise.setProgressValue(++done); }, stop);
     promise.addResult(std::move(report));
@@ -178,18 +170,37 @@ void MainWindow::OnRestoreGameSpray() {
            .icon = MsgIcon::Information});
 }
 
+namespace {
+
+// The path the player chose, with the names Qt can only show changed back to their own bytes.
+// The save dialog holds names as text: a name that is no UTF-8 reaches it with replacement
+// marks in place of its bytes, and the path it gives back would name another file. The
+// proposal taken as it stood is the spray's own name with ".wad", and the spray's folder
+// chosen as the dialog showed it is that folder, just as the spray list shows both.
+std::string ChosenFile(const std::string& chosen, const std::string& proposedName,
+                       const std::string& sprayFolder) {
+  const auto shown = [](const std::string& name) { return widgets::ShownName(name).toStdString(); };
+  std::string folder = platform::GetFolderOfPath(chosen);
+  std::string name = chosen.substr(folder.size());
+  if (name == shown(proposedName)) name = proposedName;
+  if (folder == shown(sprayFolder)) folder = sprayFolder;
+  return folder + name;
+}
+
+} // namespace
+
 void MainWindow::OnCompileToWad() {
-  // "logo.bmp" proposes "logo.wad": the shown name without its extension.
+  // "logo.bmp" proposes "logo.wad": the spray's name without its extension.
   const std::string& file = m_spray.name;
-  const std::string stem = file.size() >= 4 ? file.substr(0, file.size() - 4) : "";
+  const std::string proposed = (file.size() >= 4 ? file.substr(0, file.size() - 4) : "") + ".wad";
   const std::optional<std::string> chosen =
       m_prompts.SaveFile(this, {.title = tr("Compile To Wad...").toStdString(),
                                 .filterName = tr("Wad File (*.wad)").toStdString(),
-                                .proposedName = stem + ".wad",
+                                .proposedName = widgets::ShownName(proposed).toStdString(),
                                 .defaultExtension = "wad"});
   if (!chosen) return;
 
-  const std::string& path = *chosen;
+  const std::string path = ChosenFile(*chosen, proposed, platform::GetFolderOfPath(m_spray.path));
   if (const std::error_code error = platform::TestPath(platform::GetFolderOfPath(path))) {
     if (error == std::errc::no_such_file_or_directory) {
       Message({.text = tr("Cannot find specified path.").toStdString(),
@@ -205,14 +216,44 @@ void MainWindow::OnCompileToWad() {
     }
     return;
   }
+  // The dialog asked before replacing the file it showed; where that was another name, the
+  // file that is there is not replaced without the same question.
+  if (path != *chosen && !platform::TestPath(path)) {
+    const widgets::MsgAnswer answer = Message(
+        {.text = tr("%1 already exists.\nDo you want to replace it?")
+                     .arg(widgets::ShownName(path.substr(platform::GetFolderOfPath(path).size())))
+                     .toStdString(),
+         .caption = tr("Compile To Wad...").toStdString(),
+         .icon = MsgIcon::Exclamation,
+         .buttons = widgets::MsgButtons::YesNo,
+         .defaultAnswer = widgets::MsgAnswer::No});
+    if (answer != widgets::MsgAnswer::Yes) return;
+  }
 
-  // A WAD spray is a WAD already: it is copied as it is, where qlumpy would refuse it.
-  if (image::IsWadSprayName(m_spray.name)) {
-    if (const std::error_code error = platform::CopyFileReplacing(m_spray.path, path)) {
+  // Both ways take their time (the tool may run for up to its limit): on a worker, with the
+  // window drawn and the player's input held until it is done.
+  const spraybuild::SprayInstaller installer = Installer();
+  const std::string spray = m_spray.path;
+  // A WAD spray is a WAD already: it is copied, where qlumpy would refuse it, and as Create
+  // Sprays installs one, checked as the game checks it.
+  if (image::IsWadSprayName(spray)) {
+    const spraybuild::WadSprayCopy copy =
+        OffTheGuiThread([&] { return installer.CopyWadSpray(spray, path); });
+    if (copy.refused) {
+      Message({.text = tr("The spray\n%1\nno longer meets the spray rules (%2) and was not "
+                          "copied.\nSelect it again to see what changed.")
+                           .arg(QString::fromStdString(copy.refused->path),
+                                QString::fromStdString(copy.refused->detail))
+                           .toStdString(),
+               .caption = tr("Error").toStdString(),
+               .icon = MsgIcon::Stop});
+      return;
+    }
+    if (const std::error_code error = copy.error) {
       Message({.text = tr("The WAD spray \"%1\" could not be copied to\n%2\nError#: %3\n%4")
-                           .arg(QString::fromStdString(m_spray.path), QString::fromStdString(path),
-                                QString::fromStdString(spraybuild::NumberToText(
-                                    static_cast<std::uint32_t>(error.value()))),
+                           .arg(QString::fromStdString(spray), QString::fromStdString(path),
+                                QString::fromStdString(
+                                    spraybuild::NumberToText(static_cast<std::uint32_t>(error.value()))),
                                 QString::fromStdString(platform::ErrorText(error)))
                            .toStdString(),
                .caption = tr("Error").toStdString(),
@@ -225,11 +266,8 @@ void MainWindow::OnCompileToWad() {
     return;
   }
 
-  std::optional<spraybuild::BuildFailure> failure;
-  {
-    WaitCursor waitCursor;
-    failure = Installer().CompileBitmap(m_spray.path, path);
-  }
+  const std::optional<spraybuild::BuildFailure> failure =
+      OffTheGuiThread([&] { return installer.CompileBitmap(spray, path); });
   if (failure) {
     ShowBuildFailure(*failure);
     return;

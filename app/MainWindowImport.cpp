@@ -109,7 +109,7 @@ void MainWindow::ImportPictures(const std::vector<std::string>& paths) {
 std::string MainWindow::ImportOnePicture(QImage picture, const std::string& pictureName) {
   // The folder the spray list shows: the spray folder or the chosen subfolder.
   ImportPictureDialog dialog(m_prompts, std::move(picture), pictureName,
-                             m_collection.ListedFolder(), this);
+                             m_collection.ListedFolder(), m_collection.Subfolder(), this);
   dialog.SetWall(m_preview.Wall());
   const bool accepted = m_prompts.RunModal(dialog) == QDialog::Accepted;
   // The wall chosen in the dialog is the preview's too.

@@ -139,6 +139,10 @@ struct ReplaceRun {
   // groups not yet renamed are left as they were (operation_canceled). The groups being renamed at
   // that moment finish. It is asked from several threads at once.
   std::function<bool()> cancelled{};
+  // Called once for each group whose renames are done, as soon as they are (a progress bar
+  // follows it), from the thread that renamed the group: several threads may call it at once.
+  // A group left as it was before its renames is not reported.
+  std::function<void()> groupRenamed{};
 };
 
 // Replaces each destination with its new content, durably, and returns per destination, in

@@ -14,8 +14,10 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <initializer_list>
 #include <map>
+#include <mutex>
 #include <set>
 
 namespace spraybuild {
@@ -420,6 +422,20 @@ WadSprayRead ReadWadSpray(const std::string& path) {
 
 } // namespace
 
+WadSprayCopy SprayInstaller::CopyWadSpray(const std::string& wadPath,
+                                          const std::string& destinationPath) const {
+  WadSprayRead read = ReadWadSpray(wadPath);
+  if (read.refused || read.error) return {std::move(read.refused), read.error};
+  return {std::nullopt, platform::WriteFileReplacing(destinationPath, read.bytes)};
+}
+
+std::size_t InstallSteps(std::span<const mods::ModEntry> entries) {
+  const auto withSpray =
+      std::count_if(entries.begin(), entries.end(),
+                    [](const mods::ModEntry& entry) { return !entry.spray.empty(); });
+  return entries.size() + static_cast<std::size_t>(withSpray);
+}
+
 InstallReport SprayInstaller::InstallAll(std::span<const mods::ModEntry> entries,
                                          const std::function<void()>& step,
                                          std::stop_token stop) const {
@@ -489,8 +505,24 @@ InstallReport SprayInstaller::InstallAll(std::span<const mods::ModEntry> entries
     groupSizes.push_back(2);
   }
   if (report.cancelled) return report;
-  const std::vector<std::error_code> results = platform::ReplaceFiles(
-      replacements, {.groupSizes = groupSizes, .cancelled = [&] { return stop.stop_requested(); }});
+  // The renames step too, as each mod's pair goes in: with thousands of mods or a slow disk
+  // they are most of the run. The disk threads that rename take turns at the step.
+  std::mutex stepping;
+  std::size_t renameSteps = 0;
+  const auto renameStep = [&] {
+    const std::lock_guard lock(stepping);
+    ++renameSteps;
+    if (step) step();
+  };
+  const std::vector<std::error_code> results =
+      platform::ReplaceFiles(replacements, {.groupSizes = groupSizes,
+                                            .cancelled = [&] { return stop.stop_requested(); },
+                                            .groupRenamed = renameStep});
+  // The mods that were not renamed (a file that could not be written, a spray that could not
+  // be read) are done with too, so a run that went through ends full; a cancelled one does not.
+  if (!stop.stop_requested())
+    for (; renameSteps < planned.size(); ++renameSteps)
+      if (step) step();
 
   std::size_t next = 0; // the first of the next mod's two results
   for (const Planned& plan : planned) {

@@ -89,6 +89,15 @@ struct FileFailure {
 // has always been shown, then names the mod, the file and the system's reason.
 std::string DescribeFileFailures(std::span<const FileFailure> failures);
 
+// A WAD spray copied on its own (Compile To Wad): refused when it is no spray the game loads,
+// or the host's error number when it could not be read or written.
+struct WadSprayCopy {
+  std::optional<BuildFailure> refused; // RulesBroken: the WAD's fault, or too large
+  std::error_code error; // reading the spray or writing the copy
+
+  bool Succeeded() const { return !refused && !error; }
+};
+
 struct InstallReport {
   std::vector<FileFailure> failures;
   // The compile that stopped the run; the mods after it were left as they were.
@@ -100,6 +109,10 @@ struct InstallReport {
 
   bool Succeeded() const { return failures.empty() && !stoppedBy && !cancelled; }
 };
+
+// The steps of a whole InstallAll run of `entries`: one per entry, and one more per entry with a
+// spray for its renames, which take their time on a slow disk or with thousands of mods.
+std::size_t InstallSteps(std::span<const mods::ModEntry> entries);
 
 class SprayInstaller {
 public:
@@ -113,6 +126,12 @@ public:
   std::optional<BuildFailure> CompileBitmap(const std::string& bitmapPath,
                                             const std::string& destinationPath) const;
 
+  // Copies the WAD spray at `wadPath` to `destinationPath` as Create Sprays installs one: read
+  // once, bounded by what the game takes, checked as the game checks a spray, and exactly the
+  // bytes checked put in place by the safe replacement. The destination stays as it was on
+  // every failure.
+  WadSprayCopy CopyWadSpray(const std::string& wadPath, const std::string& destinationPath) const;
+
   // Installs every entry that has a spray, in order, as its mod's pldecal.wad and tempdecal.wad,
   // both made read-only so that the game keeps them (a read-only file already there is
   // replaced), then deletes the mod's spray cache. Each distinct bitmap is compiled once, its
@@ -122,11 +141,13 @@ public:
   // once both are complete. A compile that fails, or a spray that no longer meets the rules,
   // stops the run: the mods before it are installed, the ones from it on are left as they
   // were. A file that cannot be written leaves its mod as it was, does not stop the others,
-  // and is reported. `step` is called once per entry, with or without a spray, on the calling
-  // thread, as its new content is ready. A stop asked for through `stop` (the player's Cancel,
-  // from any thread) ends a compile that runs at once, its temporaries gone with it, and is
-  // seen between compiles and before each mod's renames: the mods not yet renamed keep their
-  // old files.
+  // and is reported. `step` is called InstallSteps(entries) times over a whole run, one call at
+  // a time: once per entry, with or without a spray, on the calling thread, as its new content
+  // is ready, then once per entry with a spray as its mod's two files are renamed into place
+  // (from the threads that rename them) or left as they were. A stop asked for through `stop` (the
+  // player's Cancel, from any thread) ends a compile that runs at once, its temporaries gone with
+  // it, and is seen between compiles and before each mod's renames: the mods not yet renamed keep
+  // their old files.
   InstallReport InstallAll(std::span<const mods::ModEntry> entries,
                            const std::function<void()>& step, std::stop_token stop = {}) const;
 

@@ -500,6 +500,16 @@ Salvar o spray como &quot;%2&quot;?</translation>
 %1
 %2</translation>
     </message>
+    <message>
+        <source>There is no free name for &quot;%1&quot; in the subfolder &quot;%2&quot;. Please choose another name.</source>
+        <translation>Não há nenhum nome livre para &quot;%1&quot; na subpasta &quot;%2&quot;. Escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already in the subfolder &quot;%2&quot;.
+Save the spray as &quot;%3&quot; instead?</source>
+        <translation>&quot;%1&quot; já está na subpasta &quot;%2&quot;.
+Salvar o spray como &quot;%3&quot;?</translation>
+    </message>
 </context>
 <context>
     <name>InstalledSpray</name>
@@ -830,6 +840,22 @@ já foi adicionado como &quot;%2&quot;</translation>
         <source>Pasted picture</source>
         <extracomment>The file name, without its ending, offered for a spray made from a pasted picture.</extracomment>
         <translation>Imagem colada</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 já existe.
+Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>The spray
+%1
+no longer meets the spray rules (%2) and was not copied.
+Select it again to see what changed.</source>
+        <translation>O spray
+%1
+não atende mais às regras de sprays (%2) e não foi copiado.
+Selecione-o de novo para ver o que mudou.</translation>
     </message>
 </context>
 <context>

@@ -505,6 +505,16 @@ Save the spray as &quot;%2&quot; instead?</source>
 %1
 %2</translation>
     </message>
+    <message>
+        <source>There is no free name for &quot;%1&quot; in the subfolder &quot;%2&quot;. Please choose another name.</source>
+        <translation>В подпапке «%2» нет свободного имени для «%1». Выберите другое имя.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already in the subfolder &quot;%2&quot;.
+Save the spray as &quot;%3&quot; instead?</source>
+        <translation>«%1» уже есть в подпапке «%2».
+Сохранить спрей как «%3»?</translation>
+    </message>
 </context>
 <context>
     <name>InstalledSpray</name>
@@ -839,6 +849,22 @@ has already been added as &quot;%2&quot;</source>
         <source>Pasted picture</source>
         <extracomment>The file name, without its ending, offered for a spray made from a pasted picture.</extracomment>
         <translation>Вставленное изображение</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 уже существует.
+Заменить его?</translation>
+    </message>
+    <message>
+        <source>The spray
+%1
+no longer meets the spray rules (%2) and was not copied.
+Select it again to see what changed.</source>
+        <translation>Спрей
+%1
+больше не соответствует правилам для спреев (%2) и не был скопирован.
+Выберите его снова, чтобы увидеть, что изменилось.</translation>
     </message>
 </context>
 <context>

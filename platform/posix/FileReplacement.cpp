@@ -682,6 +682,7 @@ private:
             ::unlink(p->temp.c_str());
           }
         }
+        if (m_run.groupRenamed) m_run.groupRenamed();
       }
     });
     for (const std::size_t g : groups)

@@ -281,6 +281,7 @@ std::vector<int> ReplaceNumbered(std::span<const Replacement> replacements, cons
     }
     for (std::size_t i = g.begin; i < g.end; ++i)
       results[i] = Commit(pending[i - g.begin], replacements[i].destination);
+    if (run.groupRenamed) run.groupRenamed();
     return false;
   };
 

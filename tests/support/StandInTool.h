@@ -74,6 +74,8 @@ inline void WriteCopyingTool(const std::string& toolPath, const std::string& rec
                      "printf '%s\\n' \"$0\" >> '" + records + "/tools'\n" + //
                      "printf '%s\\n' \"$1\" >> '" + records + "/scriptPaths'\n" +
                      "cat \"$1\" >> '" + records + "/scripts'\n" +
+                     // Bytes, whatever the locale: a name need not be UTF-8.
+                     "export LC_ALL=C\n"
                      "script=$(tr -d '\\r' < \"$1\")\n"
                      "dest=$(printf '%s\\n' \"$script\" | sed -n "
                      "'s/^\\$DEST    \"\\(.*\\)\"$/\\1/p')\n"

@@ -10,9 +10,11 @@
 #include "tests/support/TestWindow.h"
 
 #include "platform/Files.h"
+#include "wad/GameSpray.h"
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -268,7 +270,7 @@ private slots:
     }
   }
 
-  void createSpraysInstallsEveryAssignmentOneStepPerLine() {
+  void createSpraysInstallsEveryAssignmentStepByStep() {
     const std::string bitmap = Bitmap("red.bmp");
     // Only the last three letters make a WAD spray, in any case: it is copied, not compiled.
     const std::string wadSpray = WadSpray("X.WAD", "ready-made");
@@ -283,8 +285,8 @@ private slots:
       progressAtSummary = window->Progress()->value();
       maximumAtSummary = window->Progress()->maximum();
     };
-    // The bar counts one step for each line, those without a spray too: it only rises, reaches
-    // the end, and is emptied once the outcome was told.
+    // The bar counts one step for each line, those without a spray too, and one for each mod's
+    // renames: it only rises, reaches the end, and is emptied once the outcome was told.
     std::vector<int> steps;
     const QMetaObject::Connection recording =
         QObject::connect(window->Progress(), &QProgressBar::valueChanged,
@@ -296,13 +298,13 @@ private slots:
     QVERIFY(steps.size() >= 2);
     QVERIFY(std::is_sorted(steps.begin(), steps.end() - 1));
     QCOMPARE(steps.front() > 0, true);
-    QCOMPARE(*(steps.end() - 2), 4);
+    QCOMPARE(*(steps.end() - 2), 6);
     QCOMPARE(steps.back(), 0);
     QCOMPARE(prompts.Texts(), Lines{"Spray(s) created!"});
     QCOMPARE(prompts.messages[0].caption, std::string("Success"));
     QVERIFY(prompts.messages[0].icon == MsgIcon::Information);
-    QCOMPARE(progressAtSummary, 4);
-    QCOMPARE(maximumAtSummary, 4);
+    QCOMPARE(progressAtSummary, 6);
+    QCOMPARE(maximumAtSummary, 6);
     QCOMPARE(window->Progress()->value(), 0);
     QCOMPARE(ReadFile(Destination("cstrike")), StandInWad(bitmap));
     QCOMPARE(ReadFile(Destination("dod")), kOldSpray);
@@ -483,7 +485,7 @@ private slots:
 
     QCOMPARE(prompts.Texts(), Lines{"Spray(s) created!"});
     QVERIFY(std::any_of(valuesWhileRunning.begin(), valuesWhileRunning.end(),
-                        [](int value) { return value > 0 && value < 304; }));
+                        [](int value) { return value > 0 && value < 608; }));
     QVERIFY(std::is_sorted(valuesWhileRunning.begin(), valuesWhileRunning.end()));
     QCOMPARE(StandInRuns(records), 6);
     QVERIFY(window->Button("createSprays")->isVisible());
@@ -638,30 +640,47 @@ private slots:
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("icon");
     QTest::addColumn<int>("toolRuns");
+    // What the spray became after it was selected: that many bytes of the WAD, or none.
+    QTest::addColumn<int>("sprayCutTo");
+    QTest::addColumn<int>("sprayGrownTo");
     // A WAD spray is a WAD already: it is copied as it is, the tool is not asked.
     QTest::newRow("existing folder, a WAD spray")
         << "red.wad"
         << "out/red.wad"
-        << "Spray created!" << int(MsgIcon::Information) << 0;
+        << "Spray created!" << int(MsgIcon::Information) << 0 << 0 << 0;
     QTest::newRow("existing folder, a bitmap")
         << "red.bmp"
         << "out/red.wad"
-        << "Spray created!" << int(MsgIcon::Information) << 1;
+        << "Spray created!" << int(MsgIcon::Information) << 1 << 0 << 0;
     QTest::newRow("missing folder")
         << "red.wad"
         << "gone/red.wad"
-        << "Cannot find specified path." << int(MsgIcon::Exclamation) << 0;
+        << "Cannot find specified path." << int(MsgIcon::Exclamation) << 0 << 0 << 0;
     QTest::newRow("folder is a file")
         << "red.wad"
         << "notes.txt/red.wad"
-        << "An unexpected error occurred.\nError#: 20" << int(MsgIcon::Stop) << 0;
+        << "An unexpected error occurred.\nError#: 20" << int(MsgIcon::Stop) << 0 << 0 << 0;
     QTest::newRow("tool fails") << "broken.bmp"
                                 << "out/broken.wad"
                                 << "qlumpy could not build the spray:\ncannot read the bitmap"
-                                << int(MsgIcon::Stop) << 1;
+                                << int(MsgIcon::Stop) << 1 << 0 << 0;
     QTest::newRow("path the script cannot carry") << "say \"hi\".bmp"
                                                   << "out/hi.wad"
-                                                  << "" << int(MsgIcon::Stop) << 0;
+                                                  << "" << int(MsgIcon::Stop) << 0 << 0 << 0;
+    // The WAD spray is read again, bounded, and checked as the game checks it: what changed
+    // since it was selected is not copied.
+    QTest::newRow("WAD spray grown past what the game takes")
+        << "red.wad"
+        << "out/red.wad"
+        << "The spray\n%1\nno longer meets the spray rules (more than 20,480 bytes) and was not "
+           "copied.\nSelect it again to see what changed."
+        << int(MsgIcon::Stop) << 0 << 0 << (1 << 30);
+    QTest::newRow("WAD spray cut short")
+        << "red.wad"
+        << "out/red.wad"
+        << "The spray\n%1\nno longer meets the spray rules (%2) and was not copied.\nSelect it "
+           "again to see what changed."
+        << int(MsgIcon::Stop) << 0 << 1024 << 0;
   }
   void compileToWadCompilesIntoAnExistingFolderOnly() {
     QFETCH(QString, spray);
@@ -669,15 +688,28 @@ private slots:
     QFETCH(QString, message);
     QFETCH(int, icon);
     QFETCH(int, toolRuns);
+    QFETCH(int, sprayCutTo);
+    QFETCH(int, sprayGrownTo);
     root->MakeFolder("out");
     root->WriteFile("notes.txt", "");
     const std::string name = spray.toStdString();
     const std::string sprayPath = name.ends_with(".wad") ? WadSpray(name, "") : Bitmap(name);
+    const std::string cut = ReadFile(sprayPath).substr(0, static_cast<std::size_t>(sprayCutTo));
+    // %1 the spray, %2 why the game refuses what is left of it.
+    if (message.contains(QStringLiteral("%2")))
+      message = message.arg(QString::fromStdString(sprayPath),
+                            QString::fromStdString(wad::Describe(wad::CheckGameSpray(
+                                {reinterpret_cast<const std::uint8_t*>(cut.data()), cut.size()}))));
+    else if (message.contains(QStringLiteral("%1")))
+      message = message.arg(QString::fromStdString(sprayPath));
     const std::string expected =
         message.isEmpty() ? CannotCompile(sprayPath) : message.toStdString();
     const std::string chosenPath = root->Path() + "/" + chosen.toStdString();
     Start();
     QVERIFY(window->SelectSpray(name));
+    QVERIFY(window->Action("compileToWad")->isEnabled());
+    if (sprayCutTo != 0) fs::resize_file(sprayPath, static_cast<std::uintmax_t>(sprayCutTo));
+    if (sprayGrownTo != 0) fs::resize_file(sprayPath, static_cast<std::uintmax_t>(sprayGrownTo));
     prompts.saveFiles.push_back(chosenPath);
 
     window->Action("compileToWad")->trigger();
@@ -693,6 +725,87 @@ private slots:
     else
       QVERIFY(!fs::exists(chosenPath));
     QCOMPARE(ProgramFiles(), (Lines{"Zavex.ini", "qlumpy"}));
+  }
+
+  // A spray whose name is no UTF-8 shows with replacement marks, in the list and in the save
+  // dialog alike. The proposal taken as shown, in its folder as shown, is the spray's own name
+  // beside it; a file of that name is replaced only after the same question the dialog asks.
+  void compileToWadKeepsTheOwnBytesOfANameTheDialogCannotShow() {
+    const std::string folder = root->MakeFolder("my sprays/vieux\xE9");
+    WriteBmp(folder + "/caf\xE9.bmp", Bmp(16, 16, 8));
+    const std::string wadFile = folder + "/caf\xE9.wad";
+    const std::string shownFolder = sprays + "/vieux\xEF\xBF\xBD";
+    const std::string shownName = "caf\xEF\xBF\xBD.wad";
+    Start();
+    QVERIFY(window->ChooseSubfolder("vieux\xE9"));
+    QVERIFY(window->SelectSpray("caf\xE9.bmp"));
+    const auto compile = [&] {
+      prompts.saveFiles.push_back(shownFolder + "/" + shownName);
+      window->Action("compileToWad")->trigger();
+      QCOMPARE(prompts.saveRequests.back().proposedName, shownName);
+    };
+
+    compile();
+
+    QCOMPARE(prompts.Texts(), Lines{"Spray created!"});
+    QCOMPARE(ReadFile(wadFile), StandInWad(folder + "/caf\xE9.bmp"));
+    Lines files;
+    for (const auto& entry : fs::directory_iterator(folder))
+      files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    QCOMPARE(files, (Lines{"caf\xE9.bmp", "caf\xE9.wad"}));
+    QVERIFY(!fs::exists(shownFolder));
+
+    const std::string replace = shownName + " already exists.\nDo you want to replace it?";
+    root->WriteFile("my sprays/vieux\xE9/caf\xE9.wad", "the player's own caf\xE9.wad");
+    prompts = ScriptedPrompts();
+    prompts.answers = {widgets::MsgAnswer::No};
+    compile();
+    QCOMPARE(prompts.Texts(), Lines{replace});
+    QVERIFY(prompts.messages[0].buttons == widgets::MsgButtons::YesNo);
+    QVERIFY(prompts.messages[0].defaultAnswer == widgets::MsgAnswer::No);
+    QCOMPARE(ReadFile(wadFile), std::string("the player's own caf\xE9.wad"));
+    QCOMPARE(StandInRuns(records), 1);
+
+    prompts = ScriptedPrompts();
+    prompts.answers = {widgets::MsgAnswer::Yes};
+    compile();
+    QCOMPARE(prompts.Texts(), (Lines{replace, "Spray created!"}));
+    QCOMPARE(ReadFile(wadFile), StandInWad(folder + "/caf\xE9.bmp"));
+
+    // A name the player typed is written as typed, a mark among its letters too; the proposal
+    // in another folder is the spray's own name there.
+    prompts = ScriptedPrompts();
+    prompts.saveFiles.push_back(shownFolder + "/other \xEF\xBF\xBD.wad");
+    window->Action("compileToWad")->trigger();
+    root->MakeFolder("out");
+    prompts.saveFiles.push_back(root->Path() + "/out/" + shownName);
+    window->Action("compileToWad")->trigger();
+    QCOMPARE(prompts.Texts(), (Lines{"Spray created!", "Spray created!"}));
+    QVERIFY(fs::exists(folder + "/other \xEF\xBF\xBD.wad"));
+    QVERIFY(fs::exists(root->Path() + "/out/caf\xE9.wad"));
+  }
+
+  // The compile runs on a worker: the window's own events go on while the tool works (here a
+  // stand-in that takes its time), before the WAD is in place.
+  void compileToWadLetsTheWindowWorkWhileTheToolRuns() {
+    WriteCopyingTool(Tool(), records, "sleep 0.3\n");
+    Bitmap("red.bmp");
+    root->MakeFolder("out");
+    const std::string chosen = root->Path() + "/out/red.wad";
+    Start();
+    QVERIFY(window->SelectSpray("red.bmp"));
+    prompts.saveFiles.push_back(chosen);
+    int handledWhileCompiling = 0;
+    QTimer::singleShot(0, window.get(), [&] {
+      if (!fs::exists(chosen)) ++handledWhileCompiling;
+    });
+
+    window->Action("compileToWad")->trigger();
+
+    QCOMPARE(handledWhileCompiling, 1);
+    QCOMPARE(prompts.Texts(), Lines{"Spray created!"});
+    QCOMPARE(ReadFile(chosen), StandInWad(sprays + "/red.bmp"));
   }
 
   // What an interrupted compile left in the program folder, and an interrupted install beside

@@ -561,9 +561,24 @@ private slots:
     QCOMPARE(window->InfoLine()->text(), QStringLiteral("96 x 96 x 8-bits"));
   }
 
+  // The question names the folder the spray goes into: the spray folder, or the subfolder the
+  // list shows, by its name.
+  void anExistingSprayIsNeverReplaced_data() {
+    QTest::addColumn<QByteArray>("subfolder"); // its own bytes; empty: the spray folder
+    QTest::addColumn<QString>("where");
+    QTest::newRow("spray folder") << QByteArray() << "the spray folder";
+    QTest::newRow("subfolder") << QByteArray("Clan") << "the subfolder \"Clan\"";
+    QTest::newRow("subfolder named no UTF-8")
+        << QByteArray("vieux\xE9") << QString::fromUtf8("the subfolder \"vieux\uFFFD\"");
+  }
   void anExistingSprayIsNeverReplaced() {
-    const std::string mine = root->WriteFile("sprays/my logo.bmp", "the player's own file");
+    QFETCH(QByteArray, subfolder);
+    QFETCH(QString, where);
+    const std::string folder = subfolder.toStdString();
+    const std::string mine = root->WriteFile(
+        "sprays/" + (folder.empty() ? "" : folder + "/") + "my logo.bmp", "the player's own file");
     Start();
+    if (!folder.empty()) QVERIFY(window->ChooseSubfolder(folder));
     // First No: the dialog stays; then Yes to the free name.
     prompts.answers = {MsgAnswer::No, MsgAnswer::Yes};
     prompts.openFiles.push_back({picture});
@@ -577,12 +592,9 @@ private slots:
     window->Action("importPicture")->trigger();
 
     QCOMPARE(dialogOpenAfterNo, 1);
-    QCOMPARE(prompts.Texts(),
-             (std::vector<std::string>{
-                 "\"my logo.bmp\" is already in the spray folder.\nSave the spray as \"my logo "
-                 "(2).bmp\" instead?",
-                 "\"my logo.bmp\" is already in the spray folder.\nSave the spray as \"my logo "
-                 "(2).bmp\" instead?"}));
+    const std::string question = "\"my logo.bmp\" is already in " + where.toStdString() +
+                                 ".\nSave the spray as \"my logo (2).bmp\" instead?";
+    QCOMPARE(prompts.Texts(), (std::vector<std::string>{question, question}));
     QCOMPARE(ReadFile(mine), std::string("the player's own file"));
     QCOMPARE(window->SprayLines(), (std::vector<std::string>{"my logo (2).bmp", "my logo.bmp"}));
     QCOMPARE(window->Spray().name, std::string("my logo (2).bmp"));

@@ -424,6 +424,50 @@ private slots:
                                        "areaIcon shown", "areaIcon enabled"}));
   }
 
+  // The first icon to show does not make the window grow, nor the buttons under it move: the
+  // icons' row has its room from the start, whichever icon comes first, a rule's or the
+  // colour-picture warning.
+  void theWindowKeepsItsSizeWhenTheFirstIconShows_data() {
+    QTest::addColumn<QString>("spray");
+    QTest::addColumn<QString>("icon");
+    QTest::newRow("a rule's icon") << "deep.bmp"
+                                   << "bitsIcon";
+    QTest::newRow("the colour-picture warning") << "red.bmp"
+                                                << "paletteIcon";
+  }
+  void theWindowKeepsItsSizeWhenTheFirstIconShows() {
+    QFETCH(QString, spray);
+    QFETCH(QString, icon);
+    WriteSpray(*sprays / "good.bmp", 32, 16, 8);
+    WriteSpray(*sprays / "deep.bmp", 32, 16, 24);
+    // A colour picture whose last palette entry is no pure blue: the game draws it in one
+    // colour, and the window warns of it.
+    BmpSpec red = Bmp(32, 16, 8);
+    red.palette.clear();
+    for (unsigned i = 0; i < 256; ++i)
+      red.palette.push_back({static_cast<std::uint8_t>(i * 37), static_cast<std::uint8_t>(i * 11),
+                             static_cast<std::uint8_t>(255 - i)});
+    red.palette[255] = {255, 0, 0};
+    WriteBmp(*sprays / "red.bmp", red);
+    Start(sprays->Path());
+    QVERIFY(QTest::qWaitForWindowExposed(win.get()));
+    const auto layOut = [&] {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      QTest::qWait(20);
+    };
+    layOut();
+    // Where everything of the preview's column stands, the window's size with it.
+    const auto places = [&] {
+      return std::vector<QRect>{win->rect(), win->Preview().geometry(), win->InfoLine()->geometry(),
+                                win->Button("applyToSelected")->geometry()};
+    };
+    const std::vector<QRect> before = places();
+    QVERIFY(win->SelectSpray(spray.toStdString()));
+    layOut();
+    QVERIFY(win->Icon(icon.toUtf8().constData())->isVisible());
+    QCOMPARE(places(), before);
+  }
+
   // A WAD spray shows its first texture and is checked as a bitmap is; it stays assignable
   // whatever its size, when the game loads it. One the game refuses says why.
   void wadSpraysAreShownAndCheckedLikeBitmaps() {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -519,9 +520,13 @@ TEST_F(FilesReplaceTest, BatchReplacesEachDestinationOnItsOwn) {
     batch.push_back({.destination = PathOf(name), .content = compiled, .options = game});
   }
 
-  const std::vector<std::error_code> results = platform::ReplaceFiles(batch);
+  // Each one that reached its rename is told, once, from whichever thread renamed it.
+  std::atomic<int> renamed{0};
+  const std::vector<std::error_code> results =
+      platform::ReplaceFiles(batch, {.groupRenamed = [&] { ++renamed; }});
   platform::SetRefuseWriteForTests(nullptr);
   ASSERT_EQ(results.size(), batch.size());
+  EXPECT_EQ(renamed, std::count(results.begin(), results.end(), Ok()));
   EXPECT_EQ(std::vector<std::error_code>(results.begin(), results.begin() + expectedHead.size()),
             expectedHead);
   EXPECT_EQ(std::count(results.begin() + expectedHead.size(), results.end(), Ok()),

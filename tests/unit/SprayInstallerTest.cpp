@@ -432,7 +432,7 @@ bool HasWriteBit(const std::string& path) {
                                             fs::perms::others_write)) != fs::perms::none;
 }
 
-TEST_F(SprayInstallerTest, InstallAllPutsBothFilesInPlaceLockedOneStepPerEntry) {
+TEST_F(SprayInstallerTest, InstallAllPutsBothFilesInPlaceLockedStepByStepThroughTheRenames) {
   InstallCopyingTool();
   const std::string bitmap = Spray("red.bmp");
   // Only the last three letters make a WAD spray, in any case.
@@ -441,12 +441,26 @@ TEST_F(SprayInstallerTest, InstallAllPutsBothFilesInPlaceLockedOneStepPerEntry) 
   const std::vector<mods::ModEntry> entries = {Entry("cstrike", OldDestination("cstrike"), bitmap),
                                                Entry("dod", OldDestination("dod"), ""),
                                                Entry("valve", OldDestination("valve"), wadSpray)};
-  int steps = 0;
+  // How many renames had begun at each step.
+  std::atomic<int> renames{0};
+  platform::SetFileCallObserverForTests([&](platform::FileCall call, const std::string&) {
+    if (call == platform::FileCall::Rename) ++renames;
+  });
+  std::vector<int> renamesAtStep;
 
-  const spraybuild::InstallReport report = Installer().InstallAll(entries, [&] { ++steps; });
+  const spraybuild::InstallReport report =
+      Installer().InstallAll(entries, [&] { renamesAtStep.push_back(renames); });
 
+  platform::SetFileCallObserverForTests({});
   EXPECT_TRUE(report.Succeeded());
-  EXPECT_EQ(steps, 3); // the entry without a spray too
+  // One step per entry (the one without a spray too) before any rename, then one per mod once
+  // its two files are renamed; the two mods may be renamed side by side.
+  ASSERT_EQ(renamesAtStep.size(), spraybuild::InstallSteps(entries));
+  ASSERT_EQ(renamesAtStep.size(), 5u);
+  EXPECT_EQ(std::vector<int>(renamesAtStep.begin(), renamesAtStep.begin() + 3),
+            (std::vector<int>{0, 0, 0}));
+  EXPECT_GE(renamesAtStep[3], 2);
+  EXPECT_EQ(renamesAtStep[4], 4);
   for (const std::string& file : {Destination("cstrike"), Steam(Destination("cstrike"))}) {
     EXPECT_EQ(ReadFile(file), StandInWad(bitmap)) << file;
     EXPECT_FALSE(HasWriteBit(file)) << file;
@@ -537,7 +551,7 @@ TEST_F(SprayInstallerTest, InstallAllStopsAtTheFirstFailedCompile) {
   ASSERT_EQ(report.failures.size(), 1u);
   EXPECT_EQ(report.failures[0].modName, "dod");
   EXPECT_EQ(report.failures[0].path, missing);
-  EXPECT_EQ(steps, 2);
+  EXPECT_EQ(steps, 4); // the two entries before the failed compile, and their renames
   EXPECT_EQ(ReadFile(Destination("cstrike")), StandInWad(first));
   EXPECT_EQ(ReadFile(Steam(Destination("cstrike"))), StandInWad(first));
   for (const char* untouched : {"dod", "gearbox", "ricochet", "valve"}) {
@@ -568,7 +582,8 @@ TEST_F(SprayInstallerTest, FailedWritesAreCollectedAndTheRunGoesOn) {
 
   EXPECT_FALSE(report.Succeeded());
   EXPECT_FALSE(report.stoppedBy);
-  EXPECT_EQ(steps, 5);
+  // Every step, for the mods that were not renamed too: the run went through.
+  EXPECT_EQ(steps, 10);
   EXPECT_EQ(spraybuild::DescribeFileFailures(report.failures),
             "The WAD spray \"" + missing + "\" could not be copied to cstrike.\nError#: 2\n" +
                 missing +
@@ -677,7 +692,8 @@ std::uint64_t BytesReadSoFar() {
 
 // A WAD spray is read at Create Sprays, once however many mods have it, and checked again:
 // one replaced after Apply by bytes the game would refuse, or grown past what the game takes,
-// stops the run like a changed bitmap, and the mods keep their old files.
+// stops the run like a changed bitmap, and the mods keep their old files. Compile To Wad's copy
+// of one reads and checks it the same way and keeps the file it would have replaced.
 TEST_F(SprayInstallerTest, AWadSprayIsReadOnceBoundedAndCheckedBeforeItIsInstalled) {
   std::string noise(100, '\0');
   std::uint32_t seed = 12345;
@@ -703,11 +719,22 @@ TEST_F(SprayInstallerTest, AWadSprayIsReadOnceBoundedAndCheckedBeforeItIsInstall
     std::vector<mods::ModEntry> entries;
     for (const char* mod : {"cstrike", "dod", "valve"})
       entries.push_back(Entry(mod, OldDestination(mod), spray));
+    const std::string copied = WriteFile("out/copy.wad", "the player's own copy.wad");
     int opens = 0;
     platform::SetFileCallObserverForTests([&](platform::FileCall call, const std::string& path) {
       if (call == platform::FileCall::Open && path == spray) ++opens;
     });
-    const std::uint64_t readBefore = BytesReadSoFar();
+    std::uint64_t readBefore = BytesReadSoFar();
+
+    const spraybuild::WadSprayCopy copy = Installer().CopyWadSpray(spray, copied);
+
+    EXPECT_LE(opens, 1);
+    EXPECT_LE(BytesReadSoFar() - readBefore, spraybuild::kMaxSprayWadBytes + 1 + 16 * 1024);
+    EXPECT_EQ(copy.error, Ok());
+    EXPECT_EQ(copy.Succeeded(), c.detail.empty());
+    EXPECT_EQ(ReadFile(copied), c.detail.empty() ? c.bytes : "the player's own copy.wad");
+    opens = 0;
+    readBefore = BytesReadSoFar();
 
     const spraybuild::InstallReport report = Installer().InstallAll(entries, {});
 
@@ -725,6 +752,9 @@ TEST_F(SprayInstallerTest, AWadSprayIsReadOnceBoundedAndCheckedBeforeItIsInstall
       continue;
     }
     ASSERT_TRUE(report.stoppedBy);
+    ASSERT_TRUE(copy.refused);
+    EXPECT_EQ(spraybuild::DescribeFailure(*copy.refused),
+              spraybuild::DescribeFailure(*report.stoppedBy));
     const std::string told = spraybuild::DescribeFailure(*report.stoppedBy);
     const std::string head = "The spray\n" + spray + "\nno longer meets the spray rules (";
     const std::string tail = ") and was not installed.\nSelect it again to see what changed.";
@@ -740,6 +770,17 @@ TEST_F(SprayInstallerTest, AWadSprayIsReadOnceBoundedAndCheckedBeforeItIsInstall
       EXPECT_FALSE(fs::exists(Steam(Destination(mod)))) << mod;
     }
   }
+}
+
+TEST_F(SprayInstallerTest, CompileToWadsCopyOfAWadSprayThatCannotBeReadOrWrittenIsAnError) {
+  // A spray that is gone, and a folder that is gone, are the host's errors; nothing is written.
+  const std::string spray = WriteFile("my sprays/mine.wad", testsupport::SprayWadBytes("mine"));
+  const std::string out = MakeFolder("out");
+  EXPECT_EQ(Installer().CopyWadSpray(root + "/my sprays/gone.wad", out + "/gone.wad").error,
+            Fails(std::errc::no_such_file_or_directory));
+  EXPECT_TRUE(fs::is_empty(out));
+  EXPECT_EQ(Installer().CopyWadSpray(spray, root + "/absent/copy.wad").error,
+            Fails(std::errc::no_such_file_or_directory));
 }
 
 // The temporaries a replacement leaves beside the mods' files while it runs.

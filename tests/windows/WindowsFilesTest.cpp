@@ -237,9 +237,11 @@ TEST_F(WindowsFilesTest, AGroupGoesInWholeOrNotAtAllAndACancelStopsBetweenGroups
                                {.destination = In("c.wad"), .content = std::string_view("new")},
                                {.destination = In("d.wad"), .content = std::string_view("new")}};
   const std::size_t pairs[] = {2, 2};
-  EXPECT_EQ(ReplaceFiles(batch, {.groupSizes = pairs}),
+  int renamed = 0; // groups told as renamed: only the one that went in
+  EXPECT_EQ(ReplaceFiles(batch, {.groupSizes = pairs, .groupRenamed = [&] { ++renamed; }}),
             (std::vector<std::error_code>{Fails(std::errc::operation_canceled),
                                           Fails(std::errc::is_a_directory), Ok(), Ok()}));
+  EXPECT_EQ(renamed, 1);
   EXPECT_EQ(Read(In("a.wad")), "old a");
   EXPECT_EQ(Read(In("c.wad")), "new");
 
