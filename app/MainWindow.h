@@ -107,6 +107,8 @@ public:
   // Spray collection
   void ShowSprayFolder();
   void FillSubfolderBox();
+  // The subfolder box anew from the collection as it was last read.
+  void ShowSubfolders();
   void FillSprayList();
   void OnSelchangeSubfolder();
   void OnRefresh();
