@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace fs = std::filesystem;
 using testsupport::TempFolder;
@@ -116,8 +117,8 @@ void BM_StartUp(benchmark::State& state) {
   const std::string expected = "sprays=" + std::to_string(spraysListed) +
                                " mods=" + std::to_string(modsListed) + " messages=0";
 
-  std::vector<double> fullSeconds, emptySeconds, sprayFloor, modFloor, fullInside, emptyInside,
-      fullPeak, emptyPeak;
+  std::vector<double> fullSeconds, emptySeconds, sprayFloor, modFloor, bothFloors, fullInside,
+      emptyInside, fullPeak, emptyPeak;
   bool fullFirst = true;
   bool floorsRight = true;
   for (auto _ : state) {
@@ -126,15 +127,25 @@ void BM_StartUp(benchmark::State& state) {
     const auto runEmpty = [&] {
       emptyRun = StartChild(state, empty, "sprays=0 mods=0 messages=0");
       // The floor of the collection: what listing it costs at the least, beside the empty
-      // start-up that the same window costs without one.
-      sprayFloor.push_back(bench::Seconds([&] {
-        floorsRight = floorsRight &&
-                      bench::ScanAndSortSprays(sprays) == static_cast<std::size_t>(spraysListed);
+      // start-up that the same window costs without one. The program reads the spray folder
+      // on a thread of its own while it lists the mods, and so do the floors: the two
+      // listings side by side, each timed on its own as well.
+      double spraySeconds = 0, modSeconds = 0;
+      bool spraysRight = false, modsRight = false;
+      bothFloors.push_back(bench::Seconds([&] {
+        std::thread sprayThread([&] {
+          spraySeconds = bench::Seconds([&] {
+            spraysRight =
+                bench::ScanAndSortSprays(sprays) == static_cast<std::size_t>(spraysListed);
+          });
+        });
+        modSeconds = bench::Seconds(
+            [&] { modsRight = bench::ScanMods(halfLife) == bench::kHalfLifeModsPerScale * scale; });
+        sprayThread.join();
       }));
-      modFloor.push_back(bench::Seconds([&] {
-        floorsRight =
-            floorsRight && bench::ScanMods(halfLife) == bench::kHalfLifeModsPerScale * scale;
-      }));
+      floorsRight = floorsRight && spraysRight && modsRight;
+      sprayFloor.push_back(spraySeconds);
+      modFloor.push_back(modSeconds);
     };
     if (fullFirst) {
       runFull();
@@ -153,10 +164,11 @@ void BM_StartUp(benchmark::State& state) {
     emptyInside.push_back(emptyRun.insideSeconds);
   }
   if (!floorsRight) state.SkipWithError("a floor did not list the whole collection");
-  // Each start-up's floor is the empty start-up beside it and the two listings taken with it.
+  // Each start-up's floor is the empty start-up beside it and the two listings taken with it,
+  // side by side.
   std::vector<double> floors, extraPeak;
   for (std::size_t i = 0; i < fullSeconds.size(); ++i) {
-    floors.push_back(emptySeconds[i] + sprayFloor[i] + modFloor[i]);
+    floors.push_back(emptySeconds[i] + bothFloors[i]);
     extraPeak.push_back(fullPeak[i] - emptyPeak[i]);
   }
   bench::ReportPairs(state, fullSeconds, floors);
@@ -166,6 +178,7 @@ void BM_StartUp(benchmark::State& state) {
   state.counters["empty_s"] = bench::Median(emptySeconds);
   state.counters["spray_floor_s"] = bench::Median(sprayFloor);
   state.counters["mod_floor_s"] = bench::Median(modFloor);
+  state.counters["listing_floor_s"] = bench::Median(bothFloors);
   state.counters[bench::kZavexMiB] = bench::Median(fullPeak);
   state.counters[bench::kFloorMiB] = bench::Median(emptyPeak);
   // How much of each start-up passes inside main(); the rest is starting the process and
