@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -128,24 +129,25 @@ void BM_StartUp(benchmark::State& state) {
       emptyRun = StartChild(state, empty, "sprays=0 mods=0 messages=0");
       // The floor of the collection: what listing it costs at the least, beside the empty
       // start-up that the same window costs without one. The program reads the spray folder
-      // on a thread of its own while it lists the mods, and so do the floors: the two
-      // listings side by side, each timed on its own as well.
-      double spraySeconds = 0, modSeconds = 0;
+      // on a thread of its own while it lists the mods; the floor lists them one after the
+      // other and side by side, and takes whichever was quicker.
+      sprayFloor.push_back(bench::Seconds([&] {
+        floorsRight = floorsRight &&
+                      bench::ScanAndSortSprays(sprays) == static_cast<std::size_t>(spraysListed);
+      }));
+      modFloor.push_back(bench::Seconds([&] {
+        floorsRight =
+            floorsRight && bench::ScanMods(halfLife) == bench::kHalfLifeModsPerScale * scale;
+      }));
       bool spraysRight = false, modsRight = false;
       bothFloors.push_back(bench::Seconds([&] {
         std::thread sprayThread([&] {
-          spraySeconds = bench::Seconds([&] {
-            spraysRight =
-                bench::ScanAndSortSprays(sprays) == static_cast<std::size_t>(spraysListed);
-          });
+          spraysRight = bench::ScanAndSortSprays(sprays) == static_cast<std::size_t>(spraysListed);
         });
-        modSeconds = bench::Seconds(
-            [&] { modsRight = bench::ScanMods(halfLife) == bench::kHalfLifeModsPerScale * scale; });
+        modsRight = bench::ScanMods(halfLife) == bench::kHalfLifeModsPerScale * scale;
         sprayThread.join();
       }));
       floorsRight = floorsRight && spraysRight && modsRight;
-      sprayFloor.push_back(spraySeconds);
-      modFloor.push_back(modSeconds);
     };
     if (fullFirst) {
       runFull();
@@ -164,11 +166,11 @@ void BM_StartUp(benchmark::State& state) {
     emptyInside.push_back(emptyRun.insideSeconds);
   }
   if (!floorsRight) state.SkipWithError("a floor did not list the whole collection");
-  // Each start-up's floor is the empty start-up beside it and the two listings taken with it,
-  // side by side.
+  // Each start-up's floor is the empty start-up beside it and the quicker way of the two
+  // listings taken with it.
   std::vector<double> floors, extraPeak;
   for (std::size_t i = 0; i < fullSeconds.size(); ++i) {
-    floors.push_back(emptySeconds[i] + bothFloors[i]);
+    floors.push_back(emptySeconds[i] + std::min(sprayFloor[i] + modFloor[i], bothFloors[i]));
     extraPeak.push_back(fullPeak[i] - emptyPeak[i]);
   }
   bench::ReportPairs(state, fullSeconds, floors);
