@@ -38,7 +38,6 @@
 #include <QVBoxLayout>
 
 #include <cerrno>
-#include <future>
 #include <system_error>
 #include <thread>
 

@@ -15,6 +15,7 @@
 #include <QIcon>
 
 #include <chrono>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
