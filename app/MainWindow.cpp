@@ -436,6 +436,17 @@ bool MainWindow::StartUp() {
   // 5. The folder line, the collection and the mods.
   ShowSprayFolder();
   m_spray.valid = false;
+  // The spray folder is read on a helper thread while the mods are listed: the two reads share
+  // nothing, and with a hundred thousand sprays the spray folder is the longest read of the
+  // start-up. The helper reads into a collection of its own, which becomes the window's once
+  // the mods are listed; an error of the read comes back here with its result.
+  collection::SprayCollection read = m_collection;
+  std::future<void> reading;
+  try {
+    reading = std::async(std::launch::async, [&read] { read.Reload(); });
+  } catch (const std::system_error&) {
+    read.Reload(); // no thread to be had: one after the other
+  }
   m_mods.SetOtherGameMods(FindOtherGameMods());
   BuildModList();
   {
@@ -451,7 +462,9 @@ bool MainWindow::StartUp() {
     } catch (const std::system_error&) {
       cleanUp(); // no thread to be had: one after the other, as before
     }
-    FillSubfolderBox();
+    if (reading.valid()) reading.get();
+    m_collection = std::move(read);
+    ShowSubfolders();
     FillSprayList();
   }
   UpdateCommandStates();

@@ -15,6 +15,7 @@
 #include <QIcon>
 
 #include <chrono>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -136,6 +137,8 @@ public slots:
   // Spray collection
   void ShowSprayFolder();
   void FillSubfolderBox();
+  // The subfolder box anew from the collection as it was last read.
+  void ShowSubfolders();
   void FillSprayList();
   void OnSelchangeSubfolder();
   void OnRefresh();

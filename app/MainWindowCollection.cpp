@@ -23,6 +23,10 @@ void MainWindow::ShowSprayFolder() {
 void MainWindow::FillSubfolderBox() {
   // The collection reads the spray folder once for the box and the spray list that follows.
   m_collection.Reload();
+  ShowSubfolders();
+}
+
+void MainWindow::ShowSubfolders() {
   const QSignalBlocker blocker(m_subfolderCombo);
   m_subfolderCombo->clear();
   for (const collection::FolderChoice& choice : m_collection.Choices()) {

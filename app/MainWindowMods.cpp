@@ -15,9 +15,20 @@ using widgets::MsgButtons;
 using widgets::MsgIcon;
 
 void MainWindow::BuildModList() {
-  // A rescan: every assignment goes with the old lines.
-  m_mods.Rescan();
-  ShowModLines();
+  // A rescan: every assignment goes with the old lines. The list is told of new lines also
+  // where the table has lines it was never shown (a Half-Life folder found at the first start).
+  const bool changed = m_mods.Rescan();
+  if (changed || m_modTable->rowCount() != static_cast<int>(m_mods.size())) {
+    ShowModLines();
+    return;
+  }
+  // The same lines as the list shows: the rows stay and only the installed column is read and
+  // drawn anew, one column of the list instead of all four. As with new lines, nothing stays
+  // selected or current, and the list shows its top.
+  m_modList->selectionModel()->clear();
+  m_modList->scrollToTop();
+  m_modTable->InstalledChanged();
+  UpdateCommandStates();
 }
 
 void MainWindow::ShowModLines() {

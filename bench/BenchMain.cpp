@@ -36,7 +36,8 @@ constexpr const char* kSprayFloor = "directory scan + case-insensitive sort of t
 constexpr const char* kModFloor =
     "directory scan + one folder test per entry + one liblist.gam read per mod";
 constexpr const char* kGamesFloor = "the mod list's floor + one tempdecal.wad read per row shown";
-constexpr const char* kStartUpFloor = "empty start-up + the two listing floors";
+constexpr const char* kStartUpFloor =
+    "empty start-up + the two listing floors, one after the other or side by side";
 constexpr const char* kSelectFloor =
     "loading the file with QImageReader + drawing it once with QPainter at its size into a "
     "surface of the preview's size";
@@ -289,16 +290,18 @@ std::string StartUpNotes(const Runs& runs) {
          << " | " << Duration(full - inside) << " | " << Duration(Counter(*run, "empty_s")) << " | "
          << Duration(Counter(*run, "floor_inside_s")) << " | "
          << Duration(Counter(*run, "spray_floor_s")) << " | "
-         << Duration(Counter(*run, "mod_floor_s")) << " |\n";
+         << Duration(Counter(*run, "mod_floor_s")) << " | "
+         << Duration(Counter(*run, "listing_floor_s")) << " |\n";
   }
   if (rows.str().empty()) return {};
   std::ostringstream out;
   out << "Start-up, measured from the parent (spawn to exit) and inside the child (from the "
          "first line of main() to the exposed window), beside the empty start-up and the two "
-         "listing floors that make up its floor:\n\n"
+         "listing floors that make up its floor: each on its own, and the two side by side on "
+         "two threads, as the program reads them; the floor takes the quicker way:\n\n"
       << "| fixture | whole process | inside main() | before main() and exit | empty start-up "
-         "| its inside main() | spray listing floor | mod listing floor |\n"
-      << "|---|---|---|---|---|---|---|---|\n"
+         "| its inside main() | spray listing floor | mod listing floor | both side by side |\n"
+      << "|---|---|---|---|---|---|---|---|---|\n"
       << rows.str();
   return out.str();
 }

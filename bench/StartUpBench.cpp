@@ -10,11 +10,13 @@
 #include <QElapsedTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace fs = std::filesystem;
 using testsupport::TempFolder;
@@ -116,8 +118,8 @@ void BM_StartUp(benchmark::State& state) {
   const std::string expected = "sprays=" + std::to_string(spraysListed) +
                                " mods=" + std::to_string(modsListed) + " messages=0";
 
-  std::vector<double> fullSeconds, emptySeconds, sprayFloor, modFloor, fullInside, emptyInside,
-      fullPeak, emptyPeak;
+  std::vector<double> fullSeconds, emptySeconds, sprayFloor, modFloor, bothFloors, fullInside,
+      emptyInside, fullPeak, emptyPeak;
   bool fullFirst = true;
   bool floorsRight = true;
   for (auto _ : state) {
@@ -126,7 +128,9 @@ void BM_StartUp(benchmark::State& state) {
     const auto runEmpty = [&] {
       emptyRun = StartChild(state, empty, "sprays=0 mods=0 messages=0");
       // The floor of the collection: what listing it costs at the least, beside the empty
-      // start-up that the same window costs without one.
+      // start-up that the same window costs without one. The program reads the spray folder
+      // on a thread of its own while it lists the mods; the floor lists them one after the
+      // other and side by side, and takes whichever was quicker.
       sprayFloor.push_back(bench::Seconds([&] {
         floorsRight = floorsRight &&
                       bench::ScanAndSortSprays(sprays) == static_cast<std::size_t>(spraysListed);
@@ -135,6 +139,15 @@ void BM_StartUp(benchmark::State& state) {
         floorsRight =
             floorsRight && bench::ScanMods(halfLife) == bench::kHalfLifeModsPerScale * scale;
       }));
+      bool spraysRight = false, modsRight = false;
+      bothFloors.push_back(bench::Seconds([&] {
+        std::thread sprayThread([&] {
+          spraysRight = bench::ScanAndSortSprays(sprays) == static_cast<std::size_t>(spraysListed);
+        });
+        modsRight = bench::ScanMods(halfLife) == bench::kHalfLifeModsPerScale * scale;
+        sprayThread.join();
+      }));
+      floorsRight = floorsRight && spraysRight && modsRight;
     };
     if (fullFirst) {
       runFull();
@@ -153,10 +166,11 @@ void BM_StartUp(benchmark::State& state) {
     emptyInside.push_back(emptyRun.insideSeconds);
   }
   if (!floorsRight) state.SkipWithError("a floor did not list the whole collection");
-  // Each start-up's floor is the empty start-up beside it and the two listings taken with it.
+  // Each start-up's floor is the empty start-up beside it and the quicker way of the two
+  // listings taken with it.
   std::vector<double> floors, extraPeak;
   for (std::size_t i = 0; i < fullSeconds.size(); ++i) {
-    floors.push_back(emptySeconds[i] + sprayFloor[i] + modFloor[i]);
+    floors.push_back(emptySeconds[i] + std::min(sprayFloor[i] + modFloor[i], bothFloors[i]));
     extraPeak.push_back(fullPeak[i] - emptyPeak[i]);
   }
   bench::ReportPairs(state, fullSeconds, floors);
@@ -166,6 +180,7 @@ void BM_StartUp(benchmark::State& state) {
   state.counters["empty_s"] = bench::Median(emptySeconds);
   state.counters["spray_floor_s"] = bench::Median(sprayFloor);
   state.counters["mod_floor_s"] = bench::Median(modFloor);
+  state.counters["listing_floor_s"] = bench::Median(bothFloors);
   state.counters[bench::kZavexMiB] = bench::Median(fullPeak);
   state.counters[bench::kFloorMiB] = bench::Median(emptyPeak);
   // How much of each start-up passes inside main(); the rest is starting the process and

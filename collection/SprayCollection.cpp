@@ -34,30 +34,41 @@ std::string SprayCollection::ListedFolder() const {
 
 namespace {
 
-// The folder's entries, all of them: subfolders and files alike.
-std::vector<platform::FolderEntry> List(const std::string& folder) {
-  return platform::ListFolder(folder + "*");
+// What one reading of a folder keeps: the names of its subfolders, when asked for, and of its
+// sprays, in the order the file system gave them. Nothing else of the folder is held, even for a
+// moment: a folder of a hundred thousand files is read in one pass.
+struct Listing {
+  std::vector<std::string> subfolders;
+  std::vector<std::string> sprays;
+};
+
+Listing Read(const std::string& folder, bool withSubfolders) {
+  Listing listing;
+  platform::VisitFolder(folder + "*", [&](const platform::FolderEntryView& entry) {
+    if (entry.isFolder) {
+      if (withSubfolders) listing.subfolders.emplace_back(entry.name);
+      return;
+    }
+    // Only a regular file is a spray: a pipe or a device named like one would install as an
+    // empty file, or hang the window that reads it. "*.bmp" is any name that ends so, in any
+    // letter case; the ending is compared directly, as a folder holds thousands.
+    if (entry.isRegular && (platform::EndsWithIgnoringAsciiCase(entry.name, ".bmp") ||
+                            platform::EndsWithIgnoringAsciiCase(entry.name, ".wad")))
+      listing.sprays.emplace_back(entry.name);
+  });
+  return listing;
 }
 
-// Puts `items` in `order` (item k becomes the one at order[k]) where they are: a hundred
-// thousand names are moved, never copied, and need no second list to land in.
-void Permute(std::vector<std::string>& items, const std::vector<std::size_t>& order) {
-  std::vector<bool> placed(items.size(), false);
-  for (std::size_t start = 0; start < items.size(); ++start) {
-    if (placed[start]) continue;
-    std::string first = std::move(items[start]);
-    std::size_t at = start;
-    for (;;) {
-      placed[at] = true;
-      const std::size_t from = order[at];
-      if (from == start) {
-        items[at] = std::move(first);
-        break;
-      }
-      items[at] = std::move(items[from]);
-      at = from;
-    }
-  }
+// The names in list order. Each is moved once, into a list of its exact size, in list order:
+// that holds the list twice for a moment, and takes half the time of moving the names round
+// within one list, which reads them in no order at all.
+std::vector<std::string> Sorted(std::vector<std::string> names) {
+  const std::vector<std::size_t> order = platform::SortedOrder(names);
+  std::vector<std::string> sorted;
+  sorted.reserve(names.size());
+  for (const std::size_t i : order)
+    sorted.push_back(std::move(names[i]));
+  return sorted;
 }
 
 } // namespace
@@ -69,22 +80,21 @@ void SprayCollection::Reload() {
   m_sprays.clear();
   if (m_folder.empty()) return;
 
-  std::vector<platform::FolderEntry> entries = List(ListedFolder());
+  Listing listing = Read(ListedFolder(), true);
   // The favourites go in first, so a subfolder whose name sorts equal to "<Favorites>" comes
   // after it.
   std::vector<std::string> texts{FavoritesText()};
   std::vector<FolderChoice> choices{{.favorites = true, .name = {}}};
-  for (const platform::FolderEntry& entry : entries) {
-    if (!entry.isFolder) continue;
-    texts.push_back(entry.name);
-    choices.push_back({.favorites = false, .name = entry.name});
+  for (std::string& name : listing.subfolders) {
+    texts.push_back(name);
+    choices.push_back({.favorites = false, .name = std::move(name)});
   }
   m_choices.reserve(choices.size());
   for (const std::size_t i : platform::SortedOrder(texts)) {
     if (choices[i].favorites) m_chosen = m_choices.size();
     m_choices.push_back(std::move(choices[i]));
   }
-  ListSprays(std::move(entries));
+  m_sprays = Sorted(std::move(listing.sprays));
 }
 
 void SprayCollection::Choose(std::size_t index) {
@@ -97,28 +107,7 @@ void SprayCollection::Choose(std::size_t index) {
 void SprayCollection::ReadSprays() {
   m_sprays.clear();
   if (m_folder.empty()) return;
-  ListSprays(List(ListedFolder()));
-}
-
-void SprayCollection::ListSprays(std::vector<platform::FolderEntry> entries) {
-  // Bitmaps go in before WAD files; the sort keeps that order between equal names. A name
-  // matches one pattern at most, so it can be moved out as it is found.
-  std::vector<std::string> names;
-  names.reserve(entries.size());
-  for (const std::string_view extension : {".bmp", ".wad"}) {
-    for (platform::FolderEntry& entry : entries) {
-      // Only a regular file is a spray: a pipe or a device named like one would install as
-      // an empty file, or hang the window that reads it. "*.bmp" is any name that ends so, in
-      // any letter case; the ending is compared directly, as a folder holds thousands.
-      if (entry.isRegular && platform::EndsWithIgnoringAsciiCase(entry.name, extension))
-        names.push_back(std::move(entry.name));
-    }
-  }
-  // The listing goes before the sort: its memory is the largest part of reading a big folder.
-  std::vector<platform::FolderEntry>().swap(entries);
-  names.shrink_to_fit();
-  Permute(names, platform::SortedOrder(names));
-  m_sprays = std::move(names);
+  m_sprays = Sorted(Read(ListedFolder(), false).sprays);
 }
 
 } // namespace collection

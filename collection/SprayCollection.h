@@ -1,8 +1,6 @@
 // The spray collection: the spray folder, its subfolders, the chosen one and the sprays it holds.
 #pragma once
 
-#include "platform/FolderListing.h"
-
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -57,9 +55,6 @@ public:
   std::string SprayPath(std::size_t index) const { return ListedFolder() + m_sprays.at(index); }
 
 private:
-  // Takes the sprays' names out of `entries`, which it then gives up.
-  void ListSprays(std::vector<platform::FolderEntry> entries);
-
   std::string m_folder;
   std::vector<FolderChoice> m_choices;
   std::optional<std::size_t> m_chosen;

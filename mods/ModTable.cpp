@@ -99,8 +99,8 @@ ModTable::ModTable(std::string halfLifeFolder, std::vector<RetailMod> retailMods
     : m_halfLifeFolder(std::move(halfLifeFolder)), m_retailMods(std::move(retailMods)),
       m_otherGameMods(std::move(otherGameMods)) {}
 
-void ModTable::Rescan() {
-  Relist(false);
+bool ModTable::Rescan() {
+  return Relist(false);
 }
 
 void ModTable::SetHalfLifeFolder(std::string folder) {
@@ -119,7 +119,7 @@ void ModTable::RemoveRetailMod(std::size_t index) {
   Relist(true);
 }
 
-void ModTable::Relist(bool keep) {
+bool ModTable::Relist(bool keep) {
   // Only the assigned lines are remembered, by where they install and what they are called: two
   // retail mods of one folder (a hand-edited file) or a retail mod in a Half-Life mod's folder
   // are other lines. Lines alike in all of it cannot be told apart and take theirs in order.
@@ -134,14 +134,15 @@ void ModTable::Relist(bool keep) {
   m_entries = List(m_halfLifeFolder, m_retailMods, m_otherGameMods);
   // What each mod has installed is read anew for the new lines, when they are shown.
   m_installed.assign(m_entries.size(), std::nullopt);
-  if (assigned.empty()) return;
   for (ModEntry& entry : m_entries) {
+    if (assigned.empty()) break;
     const auto found = assigned.find({entry.origin, entry.name, entry.destination});
     if (found == assigned.end() || found->second.empty()) continue;
     entry.spray = found->second.front()->spray;
     entry.sprayName = found->second.front()->sprayName;
     found->second.pop_front();
   }
+  return m_entries != old;
 }
 
 const InstalledSpray& ModTable::Installed(std::size_t row) const {

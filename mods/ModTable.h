@@ -38,8 +38,9 @@ public:
   const std::vector<RetailMod>& RetailMods() const { return m_retailMods; }
 
   // Lists the lines afresh from the Half-Life folder and the retail mods: a mod installed
-  // since shows up, and every assignment is forgotten.
-  void Rescan();
+  // since shows up, and every assignment is forgotten. Whether any line is other than before,
+  // in what it shows or where it installs; what the mods have installed is read anew either way.
+  bool Rescan();
   // A new Half-Life folder (empty: none), rescanned at once; picking the same one again is how
   // a player picks up a mod installed since. Every assignment is forgotten.
   void SetHalfLifeFolder(std::string folder);
@@ -101,8 +102,8 @@ private:
                                     std::span<const RetailMod> retailMods,
                                     std::span<const platform::OtherGameMod> otherGameMods);
   // Rescans; with `keep`, each new line takes the assignment of the old line of its origin,
-  // name and destination.
-  void Relist(bool keep);
+  // name and destination. Whether the lines are other than before.
+  bool Relist(bool keep);
 
   std::string m_halfLifeFolder;
   std::vector<RetailMod> m_retailMods;

@@ -1,6 +1,7 @@
 // The records of the mod table and of the retail mods.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace mods {
@@ -31,6 +32,8 @@ struct ModEntry {
                            // for a retail mod and where there is none
   ModOrigin origin = ModOrigin::HalfLife;
   std::size_t retailIndex = 0; // the record in the retail mods, for ModOrigin::Retail
+
+  friend bool operator==(const ModEntry&, const ModEntry&) = default;
 };
 
 } // namespace mods

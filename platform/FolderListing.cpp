@@ -1,5 +1,6 @@
-// Wildcard matching and the letter-case-blind child folder. Reading a folder is the host's:
-// ListFolder is in posix/FolderListing.cpp and windows/FolderListing.cpp.
+// Wildcard matching, the folder listing kept whole and the letter-case-blind child folder.
+// Reading a folder is the host's: VisitFolder is in posix/FolderListing.cpp and
+// windows/FolderListing.cpp.
 #include "platform/FolderListing.h"
 
 #include "platform/AsciiCase.h"
@@ -33,6 +34,14 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
   while (p < pattern.size() && pattern[p] == '*')
     ++p;
   return p == pattern.size();
+}
+
+std::vector<FolderEntry> ListFolder(const std::string& pattern) {
+  std::vector<FolderEntry> entries;
+  VisitFolder(pattern, [&entries](const FolderEntryView& entry) {
+    entries.push_back({std::string(entry.name), entry.isFolder, entry.isRegular});
+  });
+  return entries;
 }
 
 std::optional<std::string> FindChildFolderNoCase(const std::string& folder, std::string_view name) {

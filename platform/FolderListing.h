@@ -2,6 +2,7 @@
 // letter-case-blind test for a child folder.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,19 @@ struct FolderEntry {
 // Only real entries are listed: never "." or "..". A folder that cannot be listed yields
 // nothing.
 std::vector<FolderEntry> ListFolder(const std::string& pattern);
+
+// An entry as a listing meets it; its name lasts for the call it is given to alone.
+struct FolderEntryView {
+  std::string_view name;
+  bool isFolder = false;
+  bool isRegular = false;
+};
+
+// Gives `visit` each entry ListFolder(pattern) would list, in the same order, and keeps none of
+// them: a caller that wants a few kinds among a hundred thousand names copies only those, and
+// no list of the whole folder is built and thrown away.
+void VisitFolder(const std::string& pattern,
+                 const std::function<void(const FolderEntryView&)>& visit);
 
 // The child folder `name` of `folder`, its letter case ignored for ASCII letters: a mod copied
 // from a system that ignores case may hold "CL_DLLS" where the game's own install has

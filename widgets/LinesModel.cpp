@@ -23,6 +23,12 @@ int LinesModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(m_count);
 }
 
+QModelIndex LinesModel::index(int row, int column, const QModelIndex& parent) const {
+  if (row < 0 || column != 0 || parent.isValid() || static_cast<std::size_t>(row) >= m_count)
+    return {};
+  return createIndex(row, column);
+}
+
 QVariant LinesModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid() || !m_textAt) return {};
   const auto row = static_cast<std::size_t>(index.row());

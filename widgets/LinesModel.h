@@ -23,6 +23,11 @@ public:
   void RowsChanged(std::span<const std::size_t> rows);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  // The list's own bounds, without asking rowCount() and columnCount() through the model's
+  // table: a list view lays out a hundred thousand lines with an index of each, twice the time
+  // of the layout itself the way the base class makes them.
+  QModelIndex index(int row, int column = 0,
+                    const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:

@@ -8,13 +8,13 @@
 
 namespace platform {
 
-std::vector<FolderEntry> ListFolder(const std::string& pattern) {
-  std::vector<FolderEntry> entries;
+void VisitFolder(const std::string& pattern,
+                 const std::function<void(const FolderEntryView&)>& visit) {
   const FolderPattern split = SplitFolderPattern(pattern);
   // readdir itself: a spray folder holds thousands of entries, and building a path object for
   // each one cost several times the read of the folder.
   DIR* dir = ::opendir(split.folder.c_str());
-  if (dir == nullptr) return entries;
+  if (dir == nullptr) return;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view name(entry->d_name);
     if (name == "." || name == "..") continue;
@@ -30,10 +30,9 @@ std::vector<FolderEntry> ListFolder(const std::string& pattern) {
       isFolder = known && S_ISDIR(st.st_mode);
       isRegular = known && S_ISREG(st.st_mode);
     }
-    entries.push_back({std::string(name), isFolder, isRegular});
+    visit({name, isFolder, isRegular});
   }
   ::closedir(dir);
-  return entries;
 }
 
 } // namespace platform

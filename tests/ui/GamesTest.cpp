@@ -196,6 +196,32 @@ private slots:
     QCOMPARE(Column(2), (Lines{"tag.wad", "", "tag.wad", ""}));
   }
 
+  // Refresh reads the mods again although their lines are the same: a spray the game wrote
+  // since shows, with its picture, a game renamed in its liblist.gam shows its new name, and
+  // nothing stays selected or current, as with new lines.
+  void refreshReadsWhatTheModsHaveNow() {
+    Start(halfLife);
+    QCOMPARE(Column(3), (Lines{"none", "none", "none", "none"}));
+    QVERIFY(Picture(3).isNull());
+    dlg->SelectMods({1, 3});
+    dlg->ModList()->setCurrentIndex(dlg->ModList()->model()->index(3, 0));
+    QVERIFY(dlg->ModList()->selectionModel()->hasSelection());
+    const std::string common = ".local/share/Steam/steamapps/common/Half-Life/";
+    home->WriteFile(common + "valve/tempdecal.wad", SprayWadBytes("logo"));
+    dlg->Button("refresh")->click();
+    QCOMPARE(dlg->ModLines(), (Lines{"cstrike", "gearbox", "svencoop", "valve"}));
+    QCOMPARE(Column(3), (Lines{"none", "none", "none", "the game's"}));
+    QVERIFY(!Picture(3).isNull());
+    QVERIFY(!dlg->ModList()->selectionModel()->hasSelection());
+    QVERIFY(!dlg->ModList()->currentIndex().isValid());
+    QVERIFY(!dlg->Button("applyToSelected")->isEnabled());
+
+    home->WriteFile(common + "gearbox/liblist.gam", "game \"Opposing Force 2\"\r\n");
+    dlg->Button("refresh")->click();
+    QCOMPARE(Column(1), (Lines{"Counter-Strike", "Opposing Force 2", "Sven Co-op", "Half-Life"}));
+    QCOMPARE(Column(3), (Lines{"none", "none", "none", "the game's"}));
+  }
+
   // A one-colour spray's picture is drawn as the game draws it: every pixel in the colour of
   // its palette's entry 255 (here red), its index the opacity; never the palette's own colours.
   void aOneColourSprayShowsInItsOneColour() {

@@ -5,6 +5,7 @@
 #include "wad/SprayBitmap.h"
 #include "wad/Wad.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QEvent>
 #include <QScrollBar>
@@ -149,6 +150,24 @@ private slots:
     QVERIFY(!SpraySelected());
     QVERIFY(!Enabled("applyToSelected"));
     QVERIFY(Enabled("open"));
+  }
+
+  // The spray list's lines keep a list model's rules through the start-up, a choice and a
+  // refill: an index for each line, and none beyond them, in another column or under a line.
+  void theSprayListIsASoundListModel() {
+    MakeCollection();
+    Start(sprays->Path());
+    QAbstractItemModel* model = win->SprayList()->model();
+    const QAbstractItemModelTester tester(model,
+                                          QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVERIFY(win->ChooseSubfolder("Clan"));
+    QVERIFY(win->ChooseSubfolder("<Favorites>"));
+    QCOMPARE(model->rowCount(), 3);
+    QCOMPARE(model->index(2, 0).data().toString(), QStringLiteral("d.BMP"));
+    QVERIFY(!model->index(3, 0).isValid());
+    QVERIFY(!model->index(-1, 0).isValid());
+    QVERIFY(!model->index(0, 1).isValid());
+    QVERIFY(!model->index(0, 0, model->index(0, 0)).isValid());
   }
 
   void choosingASubfolderListsOnlyWhatLiesDirectlyInIt() {
