@@ -773,6 +773,25 @@ private slots:
                            "pldecal.wad.01.tmp", "pldecal.wad.tmp"}));
     QVERIFY(!fs::exists(halfLife + "/cstrike/pldecal.wad.2B.tmp"));
   }
+
+  // A second copy started while the first runs leaves the temporaries alone: they may be the
+  // first one's run in the making. Once no other copy runs, a start cleans them up again.
+  void aSecondCopyLeavesTheTemporariesOfTheFirstAlone() {
+    Start();
+    const std::string compiling = root->WriteFile("Zavex Program/scr1A.tmp", "x");
+    const std::string installing = root->WriteFile("hl/valve/tempdecal.wad.1A.tmp", "x");
+    {
+      TestWindow second(prompts,
+                        MainWindowOptions{.programFolder = program, .processTable = processes});
+      QVERIFY(second.StartUp());
+      QVERIFY(fs::exists(compiling));
+      QVERIFY(fs::exists(installing));
+    }
+    window.reset();
+    Start();
+    QVERIFY(!fs::exists(compiling));
+    QVERIFY(!fs::exists(installing));
+  }
 };
 
 QTEST_MAIN(BuildTest)
