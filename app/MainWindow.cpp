@@ -408,7 +408,13 @@ bool MainWindow::StartUp() {
   // 3. The program folder, and the temporaries an interrupted compile left behind there.
   m_programFolder =
       m_options.programFolder ? *m_options.programFolder : platform::GetProgramFolder();
-  DeleteLeftoverTempFiles();
+  // Another copy that runs may be making its temporaries now: they are left to it. The folder
+  // is held alone only for the clean-up, never while a message waits for the player.
+  m_folderClaim = std::make_unique<platform::FolderClaim>(m_programFolder);
+  if (m_folderClaim->HoldAlone()) {
+    DeleteLeftoverTempFiles();
+    m_folderClaim->ShareAgain();
+  }
 
   // 4. The stored settings, with the first-run notice when there are none.
   if (!LoadSettings()) {
@@ -453,8 +459,10 @@ bool MainWindow::StartUp() {
     // A run ended while it installed may have left its new files beside the mods' sprays.
     // Looking for them reads every mod's folder, thousands for some players: that goes on
     // beside the reading of the spray folder and is over before the window takes a command.
-    const auto cleanUp = [installer = Installer(), entries = m_mods.Entries()] {
-      installer.DeleteLeftoverReplacements(entries);
+    // With another copy running they may be its own run's, and stay.
+    const bool alone = m_folderClaim->HoldAlone();
+    const auto cleanUp = [alone, installer = Installer(), entries = m_mods.Entries()] {
+      if (alone) installer.DeleteLeftoverReplacements(entries);
     };
     std::jthread helper;
     try {
@@ -467,6 +475,7 @@ bool MainWindow::StartUp() {
     ShowSubfolders();
     FillSprayList();
   }
+  m_folderClaim->ShareAgain();
   UpdateCommandStates();
   return true;
 }

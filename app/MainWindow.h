@@ -7,6 +7,7 @@
 #include "collection/SprayCollection.h"
 #include "image/SprayPicture.h"
 #include "mods/ModTable.h"
+#include "platform/FolderClaim.h"
 #include "spraybuild/SprayInstaller.h"
 
 #include <QDialog>
@@ -228,6 +229,7 @@ private:
   SelectedSpray m_spray;
   app::CommandStates m_states;
   std::string m_programFolder;
+  std::unique_ptr<platform::FolderClaim> m_folderClaim; // held while the window lives
   bool m_keepStoredSettings = false; // the stored retail mods could not be read: leave the file
 
   // How the window reaches the player and the host.

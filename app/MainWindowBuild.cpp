@@ -110,9 +110,10 @@ void MainWindow::OnCreateSpraysFinished() {
     reportFailures();
     return;
   }
-  if (!report.failures.empty()) {
-    reportFailures();
-  } else if (report.cancelled) {
+  // A cancelled run is told as such also after its failures: the mods it never reached keep
+  // their old sprays, and the failures alone would not say so.
+  reportFailures();
+  if (report.cancelled) {
     // Two English texts, for one mod and for more; each language has its own forms for both.
     const int installed = static_cast<int>(report.modsInstalled);
     const QString cancelled =
@@ -125,7 +126,7 @@ void MainWindow::OnCreateSpraysFinished() {
     Message({.text = cancelled.toStdString(),
              .caption = tr("Create Sprays").toStdString(),
              .icon = MsgIcon::Information});
-  } else {
+  } else if (report.failures.empty()) {
     // A game that runs read its spray when it started: say so, or the player thinks it failed.
     Message({.text = tr("Spray(s) created!").toStdString() +
                      spraybuild::RunningGameLines(RunningGames()),

@@ -43,6 +43,8 @@ void MainWindow::FillSprayList() {
   // refill, so Apply to Selected goes off.
   m_sprayLines->Reset(sprays.size(),
                       [&sprays](std::size_t row) { return widgets::ShownName(sprays[row]); });
+  // A reset keeps the list's scroll position: a new folder is shown from its first spray.
+  m_sprayList->scrollToTop();
   UpdateCommandStates();
 }
 

@@ -24,7 +24,8 @@ if(WIN32)
     platform/windows/RunningGames.cpp
     platform/windows/SmallFiles.cpp
     platform/windows/SteamRegistry.cpp
-    platform/windows/Arguments.cpp)
+    platform/windows/Arguments.cpp
+    platform/windows/FolderClaim.cpp)
   # RegGetValueW lives in advapi32, CommandLineToArgvW in shell32; the rest is kernel32.
   set(ZAVEX_PLATFORM_HOST_LIBS advapi32 shell32)
 else()
@@ -37,5 +38,6 @@ else()
     platform/posix/RunningGames.cpp
     platform/posix/SmallFiles.cpp
     platform/posix/SteamRegistry.cpp
-    platform/posix/Arguments.cpp)
+    platform/posix/Arguments.cpp
+    platform/posix/FolderClaim.cpp)
 endif()

@@ -540,6 +540,42 @@ private slots:
     QVERIFY(window->Button("createSprays")->isEnabled());
   }
 
+  // A run cancelled after a file could not be written tells both: the failure, and that the run
+  // stopped, so the player knows the mods it never reached keep their old sprays.
+  void aCancelledRunWithAFailureStillSaysItWasCancelled() {
+    WadSpray("ready.wad", "ready");
+    root->MakeFolder("hl/cstrike/tempdecal.wad"); // cstrike's files cannot be replaced
+    StartWithManyMods(300, [](int) { return std::string("ready.wad"); });
+    QPushButton* cancel = window->Button("cancelCreateSprays");
+    std::promise<void> pressed;
+    std::future<void> pressedSeen = pressed.get_future();
+    const QMetaObject::Connection afterCancel =
+        QObject::connect(cancel, &QPushButton::clicked, [&] { pressed.set_value(); });
+    std::atomic<int> renames{0};
+    platform::SetFileCallObserverForTests([&](platform::FileCall call, const std::string&) {
+      if (call != platform::FileCall::Rename || ++renames != 100) return;
+      QMetaObject::invokeMethod(
+          cancel, [cancel] { QTest::mouseClick(cancel, Qt::LeftButton); }, Qt::QueuedConnection);
+      pressedSeen.wait_for(std::chrono::seconds(20));
+    });
+
+    QTest::mouseClick(window->Button("createSprays"), Qt::LeftButton);
+    QVERIFY(window->WaitForCreateSpraysToEnd());
+    platform::SetFileCallObserverForTests({});
+    QObject::disconnect(afterCancel);
+
+    int installed = 0;
+    for (const std::string& mod : ModFolders())
+      installed += ReadFile(halfLife + "/" + mod + "/pldecal.wad") == SprayWadBytes("ready");
+    QVERIFY2(installed > 0 && installed < 250, std::to_string(installed).c_str());
+    const Lines texts = prompts.Texts();
+    QCOMPARE(texts.size(), std::size_t{2});
+    QVERIFY2(texts[0].find("cstrike, tempdecal.wad") != std::string::npos, texts[0].c_str());
+    QCOMPARE(texts[1], "Create Sprays was cancelled. " + std::to_string(installed) +
+                           " mods have the new spray; every other mod keeps its old spray files.");
+    QCOMPARE(ReadFile(Destination("cstrike")), kOldSpray);
+  }
+
   // During a run Esc is Cancel and leaves the window; the close box cancels the run, waits for
   // it and tells its outcome before the window goes. A cancel between compiles installs
   // nothing.
@@ -849,6 +885,25 @@ private slots:
     QCOMPARE(valve, (Lines{"cl_dlls", "notes.tmp", "other.wad.1A.tmp", "pldecal.wad",
                            "pldecal.wad.01.tmp", "pldecal.wad.tmp"}));
     QVERIFY(!fs::exists(halfLife + "/cstrike/pldecal.wad.2B.tmp"));
+  }
+
+  // A second copy started while the first runs leaves the temporaries alone: they may be the
+  // first one's run in the making. Once no other copy runs, a start cleans them up again.
+  void aSecondCopyLeavesTheTemporariesOfTheFirstAlone() {
+    Start();
+    const std::string compiling = root->WriteFile("Zavex Program/scr1A.tmp", "x");
+    const std::string installing = root->WriteFile("hl/valve/tempdecal.wad.1A.tmp", "x");
+    {
+      TestWindow second(prompts,
+                        MainWindowOptions{.programFolder = program, .processTable = processes});
+      QVERIFY(second.StartUp());
+      QVERIFY(fs::exists(compiling));
+      QVERIFY(fs::exists(installing));
+    }
+    window.reset();
+    Start();
+    QVERIFY(!fs::exists(compiling));
+    QVERIFY(!fs::exists(installing));
   }
 };
 

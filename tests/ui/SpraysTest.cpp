@@ -219,6 +219,25 @@ private slots:
     QCOMPARE(win->SprayLines(), (std::vector<std::string>{"a.bmp", "B.wad", "d.BMP", "e.wad"}));
   }
 
+  // A list scrolled to its end shows the next folder from its first spray: the player would
+  // otherwise see a shorter folder's list already scrolled down, its first sprays out of sight.
+  void anotherFolderIsListedFromTheTop() {
+    MakeCollection();
+    for (int i = 0; i < 60; ++i)
+      WriteSpray(*sprays / ("many" + std::to_string(i) + ".bmp"), 16, 16, 8);
+    for (int i = 0; i < 12; ++i)
+      WriteSpray(*sprays / ("Misc/m" + std::to_string(i) + ".bmp"), 16, 16, 8);
+    Start(sprays->Path());
+    QScrollBar* bar = win->SprayList()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QVERIFY(bar->value() > 0);
+
+    QVERIFY(win->ChooseSubfolder("Misc"));
+    QCoreApplication::processEvents(); // the list lays itself out anew
+    QVERIFY(bar->maximum() > 0);       // Misc's list, too, is longer than the list's height
+    QCOMPARE(bar->value(), 0);
+  }
+
   // A real folder may carry the favourites' text: the box then shows it twice, and each entry
   // lists its own folder.
   void aSubfolderNamedLikeTheFavoritesIsASubfolder() {
