@@ -11,7 +11,8 @@ set(ZAVEX_PLATFORM_SOURCES
   platform/RunningGames.cpp
   platform/HookedCalls.cpp
   platform/ReplacementNames.cpp
-  platform/ErrorLine.cpp)
+  platform/ErrorLine.cpp
+  platform/FileErrors.cpp)
 set(ZAVEX_PLATFORM_HOST_LIBS)
 if(WIN32)
   list(APPEND ZAVEX_PLATFORM_SOURCES

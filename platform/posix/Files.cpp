@@ -1,6 +1,7 @@
 // File operations on the host, on POSIX calls: reads, in-place writes, temporary names,
 // permissions, delete. Replacements are in FileReplacement.cpp.
 #include "platform/Files.h"
+#include "platform/HostFiles.h"
 #include "platform/TestHooks.h"
 
 #include "platform/posix/PosixFiles.h"
@@ -243,9 +244,9 @@ TempFile ReserveTempFileFrom(const std::string& folder, std::string_view prefix,
   return {.path = std::move(path), .error = {}};
 }
 
-namespace {
+namespace host {
 
-int WriteInPlaceNumbered(const std::string& path, std::string_view bytes, InPlaceFlush flush) {
+int WriteFileInPlace(const std::string& path, std::string_view bytes, InPlaceFlush flush) {
   if (const int error = WriteError(path)) return error;
   struct stat st {};
   // Looked at before the open, so that a device is never opened for writing.
@@ -279,7 +280,7 @@ int WriteInPlaceNumbered(const std::string& path, std::string_view bytes, InPlac
   return fd.Close();
 }
 
-int MakeWritableNumbered(const std::string& path) {
+int MakeWritable(const std::string& path) {
   if (const int error = WriteError(path)) return error;
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0) return errno;
@@ -290,41 +291,18 @@ int MakeWritableNumbered(const std::string& path) {
   return ::chmod(path.c_str(), mode) == 0 ? 0 : errno;
 }
 
-int DeleteNumbered(const std::string& path) {
+int DeleteFile(const std::string& path) {
   if (const int error = WriteError(path)) return error;
   // unlink refuses folders by itself (EISDIR), unlike std::filesystem::remove, and removes a
   // link rather than what it points to.
   return ::unlink(path.c_str()) == 0 ? 0 : errno;
 }
 
-int TestPathNumbered(const std::string& path) {
+int TestPath(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 ? 0 : errno;
 }
 
-} // namespace
-
-void DeleteFileQuietly(const std::string& path) {
-  (void)DeleteNumbered(path);
-}
-
-// The calls above work with the host's numbers; what they give leaves the layer as the portable
-// error.
-std::error_code WriteFileInPlace(const std::string& path, std::string_view bytes,
-                                 InPlaceFlush flush) {
-  return ErrorFromNumber(WriteInPlaceNumbered(path, bytes, flush));
-}
-
-std::error_code MakeWritable(const std::string& path) {
-  return ErrorFromNumber(MakeWritableNumbered(path));
-}
-
-std::error_code DeleteFile(const std::string& path) {
-  return ErrorFromNumber(DeleteNumbered(path));
-}
-
-std::error_code TestPath(const std::string& path) {
-  return ErrorFromNumber(TestPathNumbered(path));
-}
+} // namespace host
 
 } // namespace platform

@@ -5,6 +5,7 @@
 // POSIX side refuses a symbolic link, this side refuses every reparse point (links and
 // junctions alike), looked at before anything is opened.
 #include "platform/Files.h"
+#include "platform/HostFiles.h"
 #include "platform/TestHooks.h"
 
 #include "platform/windows/WinFiles.h"
@@ -228,9 +229,9 @@ TempFile ReserveTempFileFrom(const std::string& folder, std::string_view prefix,
   return {.path = {}, .error = ErrorFromNumber(EEXIST)};
 }
 
-namespace {
+namespace host {
 
-int WriteInPlaceNumbered(const std::string& path, std::string_view bytes, InPlaceFlush flush) {
+int WriteFileInPlace(const std::string& path, std::string_view bytes, InPlaceFlush flush) {
   if (const int error = WriteError(path)) return error;
   const std::wstring host = HostPath(path);
   DWORD attributes = 0;
@@ -263,7 +264,7 @@ int WriteInPlaceNumbered(const std::string& path, std::string_view bytes, InPlac
   return file.Close();
 }
 
-int MakeWritableNumbered(const std::string& path) {
+int MakeWritable(const std::string& path) {
   if (const int error = WriteError(path)) return error;
   const std::wstring host = HostPath(path);
   DWORD attributes = 0;
@@ -271,7 +272,7 @@ int MakeWritableNumbered(const std::string& path) {
   return SetReadOnly(host, false);
 }
 
-int DeleteNumbered(const std::string& path) {
+int DeleteFile(const std::string& path) {
   if (const int error = WriteError(path)) return error;
   const std::wstring host = HostPath(path);
   DWORD attributes = 0;
@@ -294,36 +295,13 @@ int DeleteNumbered(const std::string& path) {
   return error;
 }
 
-int TestPathNumbered(const std::string& path) {
+int TestPath(const std::string& path) {
   // Opened for no access, which no other opener can refuse; a link to nothing is ENOENT, as
   // stat() says on POSIX.
   const UniqueHandle handle = OpenToAsk(HostPath(path));
   return handle.Valid() ? 0 : LastErrno();
 }
 
-} // namespace
-
-void DeleteFileQuietly(const std::string& path) {
-  (void)DeleteNumbered(path);
-}
-
-// The calls above work with the host's numbers; what they give leaves the layer as the portable
-// error.
-std::error_code WriteFileInPlace(const std::string& path, std::string_view bytes,
-                                 InPlaceFlush flush) {
-  return ErrorFromNumber(WriteInPlaceNumbered(path, bytes, flush));
-}
-
-std::error_code MakeWritable(const std::string& path) {
-  return ErrorFromNumber(MakeWritableNumbered(path));
-}
-
-std::error_code DeleteFile(const std::string& path) {
-  return ErrorFromNumber(DeleteNumbered(path));
-}
-
-std::error_code TestPath(const std::string& path) {
-  return ErrorFromNumber(TestPathNumbered(path));
-}
+} // namespace host
 
 } // namespace platform
