@@ -1,6 +1,7 @@
 #include "wad/Bitmap8.h"
 
 #include "tests/support/BmpWriter.h"
+#include "tests/support/LittleEndian.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@ namespace wad {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+using testsupport::Put32;
 
 std::vector<testsupport::Rgb> OddPalette(int count) {
   std::vector<testsupport::Rgb> palette;
@@ -145,11 +147,6 @@ TEST(Bitmap8Test, DecodesAbsoluteRunsDeltasAndEarlyEnd) {
   const Bitmap8Result edge = DecodeBitmap8(WithRleData({0, 2, 16, 15, 0, 0, 0, 1}));
   ASSERT_TRUE(edge.bitmap) << edge.error;
   EXPECT_EQ(edge.bitmap->pixels, std::vector<std::uint8_t>(256, 0));
-}
-
-void Put32(Bytes& bytes, std::size_t at, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i)
-    bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
 Bytes Patched(Bytes bytes, std::size_t at, std::uint32_t value) {

@@ -1,6 +1,7 @@
 #include "wad/GameSpray.h"
 
 #include "tests/support/BmpWriter.h"
+#include "tests/support/LittleEndian.h"
 #include "wad/Wad.h"
 
 #include <gtest/gtest.h>
@@ -13,15 +14,8 @@ namespace wad {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-std::uint32_t Get32(const Bytes& b, std::size_t at) {
-  return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
-}
-
-void Put32(Bytes& b, std::size_t at, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i)
-    b[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
-}
+using testsupport::Get32;
+using testsupport::Put32;
 
 Bitmap8 Pattern(std::uint32_t width, std::uint32_t height) {
   Bitmap8 b;
