@@ -495,6 +495,28 @@ private slots:
       QVERIFY2(IsStandInWad(ReadFile(halfLife + "/" + mod + "/tempdecal.wad")), mod.c_str());
   }
 
+  // Presses Create Sprays and, when the run makes its `n`th rename, Cancel, as the player would;
+  // that rename waits until the window has handled the press. True once the run has ended.
+  bool CreateSpraysCancelledAtRename(int n) {
+    QPushButton* cancel = window->Button("cancelCreateSprays");
+    std::promise<void> pressed;
+    std::future<void> pressedSeen = pressed.get_future();
+    const QMetaObject::Connection afterCancel =
+        QObject::connect(cancel, &QPushButton::clicked, [&] { pressed.set_value(); });
+    std::atomic<int> renames{0};
+    platform::SetFileCallObserverForTests([&](platform::FileCall call, const std::string&) {
+      if (call != platform::FileCall::Rename || ++renames != n) return;
+      QMetaObject::invokeMethod(
+          cancel, [cancel] { QTest::mouseClick(cancel, Qt::LeftButton); }, Qt::QueuedConnection);
+      pressedSeen.wait_for(std::chrono::seconds(20));
+    });
+    QTest::mouseClick(window->Button("createSprays"), Qt::LeftButton);
+    const bool ended = window->WaitForCreateSpraysToEnd();
+    platform::SetFileCallObserverForTests({});
+    QObject::disconnect(afterCancel);
+    return ended;
+  }
+
   // Cancel in the middle of the renames: the mods renamed by then have both new files, every
   // other mod both of its old ones, and the player hears how many got the spray.
   void cancelInTheMiddleLeavesEveryModAllOldOrAllNew() {
@@ -502,24 +524,7 @@ private slots:
     StartWithManyMods(300, [](int) { return std::string("ready.wad"); });
     for (const std::string& mod : ModFolders())
       root->WriteFile("hl/" + mod + "/tempdecal.wad", "the game's logo");
-    QPushButton* cancel = window->Button("cancelCreateSprays");
-    // The 100th rename waits until the player's Cancel has been handled by the window.
-    std::promise<void> pressed;
-    std::future<void> pressedSeen = pressed.get_future();
-    const QMetaObject::Connection afterCancel =
-        QObject::connect(cancel, &QPushButton::clicked, [&] { pressed.set_value(); });
-    std::atomic<int> renames{0};
-    platform::SetFileCallObserverForTests([&](platform::FileCall call, const std::string&) {
-      if (call != platform::FileCall::Rename || ++renames != 100) return;
-      QMetaObject::invokeMethod(
-          cancel, [cancel] { QTest::mouseClick(cancel, Qt::LeftButton); }, Qt::QueuedConnection);
-      pressedSeen.wait_for(std::chrono::seconds(20));
-    });
-
-    QTest::mouseClick(window->Button("createSprays"), Qt::LeftButton);
-    QVERIFY(window->WaitForCreateSpraysToEnd());
-    platform::SetFileCallObserverForTests({});
-    QObject::disconnect(afterCancel);
+    QVERIFY(CreateSpraysCancelledAtRename(100));
 
     int installed = 0;
     for (const std::string& mod : ModFolders()) {
@@ -546,23 +551,7 @@ private slots:
     WadSpray("ready.wad", "ready");
     root->MakeFolder("hl/cstrike/tempdecal.wad"); // cstrike's files cannot be replaced
     StartWithManyMods(300, [](int) { return std::string("ready.wad"); });
-    QPushButton* cancel = window->Button("cancelCreateSprays");
-    std::promise<void> pressed;
-    std::future<void> pressedSeen = pressed.get_future();
-    const QMetaObject::Connection afterCancel =
-        QObject::connect(cancel, &QPushButton::clicked, [&] { pressed.set_value(); });
-    std::atomic<int> renames{0};
-    platform::SetFileCallObserverForTests([&](platform::FileCall call, const std::string&) {
-      if (call != platform::FileCall::Rename || ++renames != 100) return;
-      QMetaObject::invokeMethod(
-          cancel, [cancel] { QTest::mouseClick(cancel, Qt::LeftButton); }, Qt::QueuedConnection);
-      pressedSeen.wait_for(std::chrono::seconds(20));
-    });
-
-    QTest::mouseClick(window->Button("createSprays"), Qt::LeftButton);
-    QVERIFY(window->WaitForCreateSpraysToEnd());
-    platform::SetFileCallObserverForTests({});
-    QObject::disconnect(afterCancel);
+    QVERIFY(CreateSpraysCancelledAtRename(100));
 
     int installed = 0;
     for (const std::string& mod : ModFolders())
