@@ -109,8 +109,6 @@ public:
 
   // Spray checks and suggested size
   bool CheckSprayBitmap(const image::SprayPicture& picture);
-  // The games of the engine running now, whose spray changes only when they start again.
-  std::vector<std::string> RunningGames() const;
 
   // Mods: where the games are.
   // A Steam install of Half-Life, looked for in the player's home folder.

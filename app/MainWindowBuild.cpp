@@ -31,7 +31,11 @@ constexpr const char* kHelpFileName = "Zavex.html";
 } // namespace
 
 spraybuild::SprayInstaller MainWindow::Installer() const {
-  return spraybuild::SprayInstaller(m_programFolder, m_options.toolTimeLimit);
+  return spraybuild::SprayInstaller(m_programFolder, m_options.toolTimeLimit,
+                                    [table = m_options.processTable] {
+                                      return table ? platform::RunningEngineGamesIn(*table)
+                                                   : platform::RunningEngineGames();
+                                    });
 }
 
 void MainWindow::ShowBuildFailure(const spraybuild::BuildFailure& failure) {
@@ -56,7 +60,6 @@ void MainWindow::OnCreateSprays() {
   // them wait until the run is over.
   m_installing = true;
   m_stopInstall = std::stop_source();
-  UpdateCommandStates();
   m_installWatcher.setFuture(QtConcurrent::run([installer = Installer(), entries = m_mods.Entries(),
                                                 stop = m_stopInstall.get_token(),
                                                 n](QPromise<spraybuild::InstallReport>& promise) {
@@ -68,6 +71,9 @@ void MainWindow::OnCreateSprays() {
         entries, [&] { promise.setProgressValue(++done); }, stop);
     promise.addResult(std::move(report));
   }));
+  // The commands change state while the worker is already at the disk: the window's own work
+  // need not delay it. What they wait for is the run being over, which `m_installing` says.
+  UpdateCommandStates();
 }
 
 void MainWindow::OnCancelCreateSprays() {
@@ -129,16 +135,11 @@ void MainWindow::OnCreateSpraysFinished() {
   } else if (report.failures.empty()) {
     // A game that runs read its spray when it started: say so, or the player thinks it failed.
     Message({.text = tr("Spray(s) created!").toStdString() +
-                     spraybuild::RunningGameLines(RunningGames()),
+                     spraybuild::RunningGameLines(report.runningGames),
              .caption = tr("Success").toStdString(),
              .icon = MsgIcon::Information});
   }
   m_progressBar->setValue(0);
-}
-
-std::vector<std::string> MainWindow::RunningGames() const {
-  return m_options.processTable ? platform::RunningEngineGamesIn(*m_options.processTable)
-                                : platform::RunningEngineGames();
 }
 
 void MainWindow::OnRestoreGameSpray() {

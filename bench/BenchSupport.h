@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace bench {
@@ -53,11 +54,22 @@ struct ChildRun {
 };
 ChildRun RunBare(const std::vector<std::string>& argv, bool captureOutput = false);
 
-// Times one call in seconds on the steady clock.
+// What a timed call returns when it has timed its own operation, because the operation ends
+// before the call returns: at a message the player is shown, say, where the window's work after
+// it waits until the player has closed the message.
+struct OwnTime {
+  double seconds = 0;
+};
+
+// Times one call in seconds on the steady clock, or takes the time a call gives as OwnTime.
 template <typename F> double Seconds(F&& f) {
   const auto start = std::chrono::steady_clock::now();
-  f();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if constexpr (std::is_same_v<std::invoke_result_t<F&>, OwnTime>) {
+    return f().seconds;
+  } else {
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
 }
 
 // The times of one benchmark: Zavex's operation and the floor beside it, one sample of each

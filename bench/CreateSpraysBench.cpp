@@ -11,11 +11,13 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QTimer>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -222,7 +224,17 @@ void RunCreateSprays(benchmark::State& state, int modCount, int distinctSprays) 
   times.Run(
       state,
       [&] {
+        using Clock = std::chrono::steady_clock;
         prompts.messages.clear();
+        // The run ends for the player when its message appears over the window drawn as the
+        // run left it: a message box's own event loop first draws what changed beneath it.
+        // What the window does after the message waits until the player has closed it.
+        Clock::time_point told{};
+        prompts.onMessage = [&](const ScriptedPrompts::Shown&) {
+          QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+          if (told == Clock::time_point{}) told = Clock::now();
+        };
+        const Clock::time_point start = Clock::now();
         dlg->Button("createSprays")->click();
         // Until the run has told the player how it went, however it runs. The window's thread
         // sleeps until an event comes, as in the program's own event loop: processEvents with a
@@ -234,7 +246,10 @@ void RunCreateSprays(benchmark::State& state, int modCount, int distinctSprays) 
         wake.start(50);
         while (prompts.messages.empty() && waited.elapsed() < 600000)
           QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        prompts.onMessage = {};
         allCreated = allCreated && prompts.Texts() == std::vector<std::string>{"Spray(s) created!"};
+        if (told == Clock::time_point{}) told = Clock::now(); // never told: as long as it waited
+        return bench::OwnTime{std::chrono::duration<double>(told - start).count()};
       },
       [&] {
         toolRuns.push_back(bench::Seconds([&] {

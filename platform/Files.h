@@ -139,10 +139,12 @@ struct ReplaceRun {
   // groups not yet renamed are left as they were (operation_canceled). The groups being renamed at
   // that moment finish. It is asked from several threads at once.
   std::function<bool()> cancelled{};
-  // Called once for each group whose renames are done, as soon as they are (a progress bar
-  // follows it), from the thread that renamed the group: several threads may call it at once.
-  // A group left as it was before its renames is not reported.
-  std::function<void()> groupRenamed{};
+  // Called with a group's index (counting the groups in order; a size of 0 makes none) once
+  // every one of its members is renamed into place, as soon as it is (a progress bar follows
+  // it, the caller may tidy up beside the new files), from the thread that renamed the group:
+  // several threads may call it at once. A group left as it was, or only partly renamed, is
+  // not reported.
+  std::function<void(std::size_t group)> groupRenamed{};
 };
 
 // Replaces each destination with its new content, durably, and returns per destination, in

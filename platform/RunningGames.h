@@ -24,7 +24,8 @@ std::vector<std::string> RunningEngineGames();
 
 // The same, read from `processes`, a folder laid out as the POSIX process table (/proc on
 // Linux): one folder per process, named by its number, owned by its user, holding the files
-// comm and cmdline. The tests give their own; an empty name reads no process at all. Windows
+// stat and cmdline. The kernel's own threads and Zavex itself are passed over. The tests give
+// their own; an empty name reads no process at all. Windows
 // keeps its process table in no folder: there an empty name reads none, any other the host's.
 std::vector<std::string> RunningEngineGamesIn(const std::string& processes);
 

@@ -15,10 +15,16 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <future>
 #include <initializer_list>
 #include <map>
 #include <mutex>
+#include <new>
 #include <set>
+#include <system_error>
+#include <thread>
 
 namespace spraybuild {
 
@@ -243,9 +249,11 @@ std::string DescribeFileFailures(std::span<const FileFailure> failures) {
   return text;
 }
 
-SprayInstaller::SprayInstaller(std::string programFolder, std::chrono::milliseconds toolTimeLimit)
+SprayInstaller::SprayInstaller(std::string programFolder, std::chrono::milliseconds toolTimeLimit,
+                               RunningGamesSource runningGames)
     : m_programFolder(std::move(programFolder)),
-      m_toolTimeLimit(toolTimeLimit.count() > 0 ? toolTimeLimit : kToolTimeLimit) {}
+      m_toolTimeLimit(toolTimeLimit.count() > 0 ? toolTimeLimit : kToolTimeLimit),
+      m_runningGames(std::move(runningGames)) {}
 
 std::optional<BuildFailure> SprayInstaller::WriteQlumpyScript(const std::string& bitmapPath,
                                                               ScriptFiles& files) const {
@@ -331,6 +339,60 @@ struct ScriptCleanup {
   }
 };
 
+// The same two, handed to whoever deletes them later; deleted at once when they cannot be.
+struct ScriptHandOver {
+  std::string& script;
+  std::string& wad;
+  std::vector<std::string>& later;
+  ~ScriptHandOver() {
+    for (std::string* path : {&script, &wad}) {
+      if (path->empty()) continue;
+      try {
+        later.push_back(std::move(*path));
+      } catch (const std::bad_alloc&) {
+        platform::DeleteFileQuietly(*path);
+      }
+    }
+  }
+};
+
+// The temporaries of a run's compiles. On a journalling file system deleting a file costs
+// about as much as writing one, and nothing has to wait for it: they are deleted on a thread
+// of their own while the mods' new files are written, and are gone before the run returns,
+// whichever way it ends.
+class CompileTemporaries {
+public:
+  CompileTemporaries() = default;
+  CompileTemporaries(const CompileTemporaries&) = delete;
+  CompileTemporaries& operator=(const CompileTemporaries&) = delete;
+  ~CompileTemporaries() {
+    if (m_deleting.joinable()) m_deleting.join();
+    DeleteAll();
+  }
+
+  // Filled by the compiles, until DeleteAside.
+  std::vector<std::string>& Paths() { return m_paths; }
+
+  void DeleteAside() {
+    if (m_paths.empty()) return;
+    try {
+      m_deleting = std::thread([this] { DeleteAll(); });
+    } catch (const std::system_error&) {
+      DeleteAll(); // no thread to spare: here, then
+    }
+  }
+
+private:
+  void DeleteAll() {
+    for (const std::string& path : m_paths)
+      platform::DeleteFileQuietly(path);
+    m_paths.clear();
+  }
+
+  std::vector<std::string> m_paths;
+  std::thread m_deleting;
+};
+
 } // namespace
 
 namespace {
@@ -358,7 +420,8 @@ SprayInstaller::CompileBitmap(const std::string& bitmapPath,
 
 std::optional<BuildFailure> SprayInstaller::CompileToBytes(const std::string& bitmapPath,
                                                            std::string& wad,
-                                                           std::stop_token stop) const {
+                                                           std::stop_token stop,
+                                                           std::vector<std::string>& temporaries) const {
   // The bitmap may have changed on disk since it was checked and applied: a picture the game
   // would refuse is not compiled.
   const platform::ReadResult head = platform::ReadFileStart(bitmapPath, 256);
@@ -377,7 +440,7 @@ std::optional<BuildFailure> SprayInstaller::CompileToBytes(const std::string& bi
     }
   }
   ScriptFiles files;
-  const ScriptCleanup cleanup{files.script, files.wad};
+  const ScriptHandOver handOver{files.script, files.wad, temporaries};
   return RunQlumpy(bitmapPath, files, &wad, std::move(stop));
 }
 
@@ -452,6 +515,7 @@ InstallReport SprayInstaller::InstallAll(std::span<const mods::ModEntry> entries
     std::error_code error{};
   };
   std::map<std::string, Content> contents;
+  CompileTemporaries temporaries;
   struct Planned {
     const mods::ModEntry* entry;
     bool wadSpray;
@@ -470,7 +534,7 @@ InstallReport SprayInstaller::InstallAll(std::span<const mods::ModEntry> entries
           content = {std::move(read.bytes), read.error};
         } else {
           ++report.toolRuns;
-          failure = CompileToBytes(entry.spray, content.bytes, stop);
+          failure = CompileToBytes(entry.spray, content.bytes, stop, temporaries.Paths());
         }
         // A compile ended by the cancel is no failure to report: the run simply ends here.
         if (failure && failure->kind == BuildFailure::Kind::ToolStopped) {
@@ -489,11 +553,14 @@ InstallReport SprayInstaller::InstallAll(std::span<const mods::ModEntry> entries
     if (step) step();
   }
 
+  temporaries.DeleteAside();
+
   // Both files of every mod, written and flushed together, then renamed into place two by
   // two; each locked, so that the game keeps it.
   const platform::ReplaceOptions lock{.replaceReadOnly = true, .makeReadOnly = true};
   std::vector<platform::Replacement> replacements;
   std::vector<std::size_t> groupSizes;
+  std::vector<const mods::ModEntry*> groupMods; // each group's mod
   replacements.reserve(planned.size() * 2);
   for (const Planned& plan : planned) {
     const Content& content = contents.at(plan.entry->spray);
@@ -503,28 +570,51 @@ InstallReport SprayInstaller::InstallAll(std::span<const mods::ModEntry> entries
       replacements.push_back(
           {.destination = path, .content = std::string_view(content.bytes), .options = lock});
     groupSizes.push_back(2);
+    groupMods.push_back(plan.entry);
   }
   if (report.cancelled) return report;
   // The renames step too, as each mod's pair goes in: with thousands of mods or a slow disk
   // they are most of the run. The disk threads that rename take turns at the step.
   std::mutex stepping;
   std::size_t renameSteps = 0;
+  // Once the last mod's files are in, a game started from then on reads the new spray, and one
+  // started before is still running or gone: looked for then, while the renames are flushed,
+  // the running games are exactly the ones that need a restart, and the run waits no longer.
+  std::future<std::vector<std::string>> runningGames;
   const auto renameStep = [&] {
     const std::lock_guard lock(stepping);
-    ++renameSteps;
+    if (++renameSteps == groupSizes.size() && m_runningGames) {
+      try {
+        runningGames = std::async(std::launch::async, m_runningGames);
+      } catch (const std::system_error&) {
+        // No thread to spare: they are looked for at the end.
+      }
+    }
     if (step) step();
+  };
+  // The game's cache of sprays can hold the old one; it makes the files anew. A mod's cache
+  // goes once both its new files are in, on the thread that renamed them, so that the deletes
+  // of thousands of mods go side by side and are flushed with the renames.
+  constexpr std::size_t kCaches = std::size(kSprayCacheFiles);
+  std::vector<std::array<std::error_code, kCaches>> cacheErrors(groupMods.size());
+  const auto groupIn = [&](std::size_t group) {
+    const std::string folder = platform::GetFolderOfPath(groupMods.at(group)->destination);
+    for (std::size_t cache = 0; cache < kCaches; ++cache)
+      cacheErrors[group][cache] = platform::DeleteFile(folder + kSprayCacheFiles[cache]);
+    renameStep();
   };
   const std::vector<std::error_code> results =
       platform::ReplaceFiles(replacements, {.groupSizes = groupSizes,
                                             .cancelled = [&] { return stop.stop_requested(); },
-                                            .groupRenamed = renameStep});
+                                            .groupRenamed = groupIn});
   // The mods that were not renamed (a file that could not be written, a spray that could not
   // be read) are done with too, so a run that went through ends full; a cancelled one does not.
   if (!stop.stop_requested())
     for (; renameSteps < planned.size(); ++renameSteps)
       if (step) step();
 
-  std::size_t next = 0; // the first of the next mod's two results
+  std::size_t next = 0;  // the first of the next mod's two results
+  std::size_t group = 0; // and its group
   for (const Planned& plan : planned) {
     const mods::ModEntry& entry = *plan.entry;
     const auto kind = plan.wadSpray ? FileFailure::Kind::Copy : FileFailure::Kind::CompiledWrite;
@@ -539,6 +629,7 @@ InstallReport SprayInstaller::InstallAll(std::span<const mods::ModEntry> entries
     }
     const std::size_t first = next;
     next += 2;
+    const std::size_t modGroup = group++;
     bool installed = true;
     for (std::size_t file = first; file < first + 2; ++file) {
       const std::error_code error = results[file];
@@ -557,15 +648,18 @@ InstallReport SprayInstaller::InstallAll(std::span<const mods::ModEntry> entries
       continue;
     }
     ++report.modsInstalled;
-    // The game's cache of sprays can hold the old one; it makes the files anew.
     const std::string folder = platform::GetFolderOfPath(entry.destination);
-    for (const char* cache : kSprayCacheFiles) {
-      const std::error_code error = platform::DeleteFile(folder + cache);
+    for (std::size_t cache = 0; cache < kCaches; ++cache) {
+      const std::error_code error = cacheErrors[modGroup][cache];
       if (error && error != std::errc::no_such_file_or_directory)
-        report.failures.push_back(
-            {FileFailure::Kind::CacheDelete, entry.spray, entry.name, folder + cache, error});
+        report.failures.push_back({FileFailure::Kind::CacheDelete, entry.spray, entry.name,
+                                   folder + kSprayCacheFiles[cache], error});
     }
   }
+  if (runningGames.valid())
+    report.runningGames = runningGames.get();
+  else if (m_runningGames && report.Succeeded())
+    report.runningGames = m_runningGames(); // a run with nothing to rename
   return report;
 }
 

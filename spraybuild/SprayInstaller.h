@@ -106,6 +106,10 @@ struct InstallReport {
   // The player cancelled the run: the mods not yet renamed into place kept their old files.
   bool cancelled = false;
   int modsInstalled = 0; // mods whose two files are both new
+  // The engine's games that were running once every new file was in place: they read their
+  // spray when they started, and show the new one only after a restart. Looked for only with a
+  // source of running games.
+  std::vector<std::string> runningGames;
 
   bool Succeeded() const { return failures.empty() && !stoppedBy && !cancelled; }
 };
@@ -114,12 +118,17 @@ struct InstallReport {
 // spray for its renames, which take their time on a slow disk or with thousands of mods.
 std::size_t InstallSteps(std::span<const mods::ModEntry> entries);
 
+// The engine's games running for this player now (platform::RunningEngineGames, or a process
+// table of the tests' own).
+using RunningGamesSource = std::function<std::vector<std::string>()>;
+
 class SprayInstaller {
 public:
   // `programFolder` ends with the separator: qlumpy lies there, and the compile's two
   // temporaries are made there.
   explicit SprayInstaller(std::string programFolder,
-                          std::chrono::milliseconds toolTimeLimit = kToolTimeLimit);
+                          std::chrono::milliseconds toolTimeLimit = kToolTimeLimit,
+                          RunningGamesSource runningGames = {});
 
   // Compiles the bitmap at `bitmapPath` and puts the WAD at `destinationPath`, which is replaced
   // only by a WAD the game loads. The temporaries are gone again when it returns.
@@ -147,7 +156,8 @@ public:
   // (from the threads that rename them) or left as they were. A stop asked for through `stop` (the
   // player's Cancel, from any thread) ends a compile that runs at once, its temporaries gone with
   // it, and is seen between compiles and before each mod's renames: the mods not yet renamed keep
-  // their old files.
+  // their old files. With a source of running games, the games running once the last mod's
+  // files are renamed in are looked for while the renames are flushed, for the report.
   InstallReport InstallAll(std::span<const mods::ModEntry> entries,
                            const std::function<void()>& step, std::stop_token stop = {}) const;
 
@@ -176,12 +186,15 @@ private:
   std::optional<BuildFailure> RunQlumpy(const std::string& bitmapPath, ScriptFiles& files,
                                         std::string* wad = nullptr,
                                         std::stop_token stop = {}) const;
-  // Compiles the bitmap and gives back the WAD's bytes.
+  // Compiles the bitmap and gives back the WAD's bytes; the compile's temporaries are added to
+  // `temporaries`, for the caller to delete.
   std::optional<BuildFailure> CompileToBytes(const std::string& bitmapPath, std::string& wad,
-                                             std::stop_token stop) const;
+                                             std::stop_token stop,
+                                             std::vector<std::string>& temporaries) const;
 
   std::string m_programFolder;
   std::chrono::milliseconds m_toolTimeLimit;
+  RunningGamesSource m_runningGames;
 };
 
 } // namespace spraybuild

@@ -4,6 +4,7 @@
 
 #include "platform/ReplacementNames.h"
 #include "platform/posix/PosixFiles.h"
+#include "platform/posix/Workers.h"
 
 #include <algorithm>
 #include <atomic>
@@ -243,96 +244,8 @@ int Prepare(const Replacement& r, std::size_t index, Pending& pending, ScopedUma
   return 0;
 }
 
-// Threads that wait for the disk side by side. Each step of a run hands them its items and
-// waits for the last one; the calling thread takes items too. Where no thread can be started,
-// the calling thread does everything.
-class DiskWorkers {
-public:
-  // For steps of at most `most` items: no more threads than that are started.
-  explicit DiskWorkers(std::size_t most) {
-    const std::size_t helpers = most == 0 ? 0 : std::min(most, kDiskThreads) - 1;
-    for (std::size_t t = 0; t < helpers; ++t) {
-      try {
-        m_threads.emplace_back([this] { Serve(); });
-      } catch (const std::system_error&) {
-        break;
-      }
-    }
-  }
-  DiskWorkers(const DiskWorkers&) = delete;
-  DiskWorkers& operator=(const DiskWorkers&) = delete;
-  ~DiskWorkers() {
-    {
-      const std::lock_guard<std::mutex> lock(m_mutex);
-      m_stopping = true;
-    }
-    m_wake.notify_all();
-    for (std::thread& thread : m_threads)
-      thread.join();
-  }
-
-  // Runs work(i) for every i below `count`; returns when all of them have returned.
-  void Run(std::size_t count, const std::function<void(std::size_t)>& work) {
-    if (count == 0) return;
-    {
-      const std::lock_guard<std::mutex> lock(m_mutex);
-      m_work = &work;
-      m_count = count;
-      m_next = 0;
-      m_busy = m_threads.size();
-      ++m_step;
-    }
-    m_wake.notify_all();
-    Take();
-    std::unique_lock<std::mutex> lock(m_mutex);
-    m_idle.wait(lock, [this] { return m_busy == 0; });
-    m_work = nullptr;
-    // What went wrong on a helper (no memory left, say) reaches the caller, as it would have
-    // without helpers.
-    if (m_failure) std::rethrow_exception(std::exchange(m_failure, nullptr));
-  }
-
-private:
-  void Take() {
-    for (std::size_t i = m_next.fetch_add(1); i < m_count; i = m_next.fetch_add(1)) {
-      try {
-        (*m_work)(i);
-      } catch (...) {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        if (!m_failure) m_failure = std::current_exception();
-      }
-    }
-  }
-  void Serve() {
-    std::uint64_t served = 0;
-    for (;;) {
-      {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_wake.wait(lock, [&] { return m_stopping || m_step != served; });
-        if (m_stopping) return;
-        served = m_step;
-      }
-      Take();
-      const std::lock_guard<std::mutex> lock(m_mutex);
-      if (--m_busy == 0) m_idle.notify_one();
-    }
-  }
-
-  std::mutex m_mutex;
-  std::condition_variable m_wake;
-  std::condition_variable m_idle;
-  const std::function<void(std::size_t)>* m_work = nullptr;
-  std::size_t m_count = 0;
-  std::atomic<std::size_t> m_next{0};
-  std::size_t m_busy = 0;   // helpers still on the current step
-  std::uint64_t m_step = 0; // counts the steps handed out
-  std::exception_ptr m_failure;
-  bool m_stopping = false;
-  std::vector<std::thread> m_threads;
-};
-
 // Flushes each of these temporaries, side by side, and closes them.
-void FlushEach(DiskWorkers& workers, std::span<Pending* const> each) {
+void FlushEach(Workers& workers, std::span<Pending* const> each) {
 #ifdef __linux__
   // Every temporary's data is sent to the disk before the first flush waits for any: the
   // flushes then find it written or on its way, instead of each starting its own.
@@ -357,22 +270,22 @@ public:
   explicit DiskWorkersLease(std::size_t replacements) {
     if (replacements > 1) m_use = std::unique_lock<std::mutex>(UseMutex(), std::try_to_lock);
   }
-  DiskWorkers& Get() { return m_use.owns_lock() ? Shared() : m_alone; }
+  Workers& Get() { return m_use.owns_lock() ? Shared() : m_alone; }
 
 private:
   static std::mutex& UseMutex() {
     static std::mutex mutex;
     return mutex;
   }
-  static DiskWorkers& Shared() {
+  static Workers& Shared() {
     // Never destroyed: its threads wait for work until the process ends, and no exit has to
     // wait for them.
-    static DiskWorkers* const shared = new DiskWorkers(kDiskThreads);
+    static Workers* const shared = new Workers(kDiskThreads);
     return *shared;
   }
 
   std::unique_lock<std::mutex> m_use;
-  DiskWorkers m_alone{0};
+  Workers m_alone{0};
 };
 
 bool LackOfSpace(int error) {
@@ -408,7 +321,7 @@ public:
   void Run() {
     const std::size_t maxOpen = MaxOpenAtOnce();
     DiskWorkersLease lease(m_replacements.size());
-    DiskWorkers& workers = lease.Get();
+    Workers& workers = lease.Get();
     bool oneAtATime = false;
     std::deque<std::size_t> waiting(m_groups.size());
     for (std::size_t g = 0; g < m_groups.size(); ++g)
@@ -522,7 +435,7 @@ private:
 
   // Makes the renames themselves durable: one syncfs per file system where it does, else an
   // fsync of each folder. A folder that cannot be flushed is no reason to fail.
-  void FlushTouchedFolders(DiskWorkers& workers) {
+  void FlushTouchedFolders(Workers& workers) {
     std::map<FileSystem*, bool> flushed; // whether its syncfs went well
     std::vector<std::string> folders;
     for (const std::string& folder : m_touchedFolders) {
@@ -568,7 +481,7 @@ private:
 
   // Writes, flushes and renames the groups of one batch; returns the groups that failed for
   // lack of space, their temporaries gone but their results still to be settled.
-  std::vector<std::size_t> RunBatch(DiskWorkers& workers, std::span<const std::size_t> groups) {
+  std::vector<std::size_t> RunBatch(Workers& workers, std::span<const std::size_t> groups) {
     std::vector<std::size_t> indexes;
     for (const std::size_t g : groups)
       for (std::size_t i = m_groups[g].begin; i < m_groups[g].end; ++i)
@@ -682,7 +595,10 @@ private:
             ::unlink(p->temp.c_str());
           }
         }
-        if (m_run.groupRenamed) m_run.groupRenamed();
+        bool allIn = true;
+        for (std::size_t i = m_groups[g].begin; i < m_groups[g].end; ++i)
+          allIn = allIn && m_results[i] == 0;
+        if (allIn && m_run.groupRenamed) m_run.groupRenamed(g);
       }
     });
     for (const std::size_t g : groups)

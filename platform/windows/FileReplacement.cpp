@@ -262,7 +262,8 @@ std::vector<int> ReplaceNumbered(std::span<const Replacement> replacements, cons
       if (results[i] == 0) results[i] = ECANCELED;
   };
   // Returns whether the group failed for lack of space, its results then still to be settled.
-  const auto runGroup = [&](const Group& g) {
+  const auto runGroup = [&](std::size_t index) {
+    const Group& g = groups[index];
     std::vector<Pending> pending(g.end - g.begin);
     bool complete = true;
     bool spaceRanOut = false;
@@ -279,9 +280,12 @@ std::vector<int> ReplaceNumbered(std::span<const Replacement> replacements, cons
       giveUp(g);
       return false;
     }
-    for (std::size_t i = g.begin; i < g.end; ++i)
+    bool allIn = true;
+    for (std::size_t i = g.begin; i < g.end; ++i) {
       results[i] = Commit(pending[i - g.begin], replacements[i].destination);
-    if (run.groupRenamed) run.groupRenamed();
+      allIn = allIn && results[i] == 0;
+    }
+    if (allIn && run.groupRenamed) run.groupRenamed(index);
     return false;
   };
 
@@ -295,7 +299,7 @@ std::vector<int> ReplaceNumbered(std::span<const Replacement> replacements, cons
         giveUp(groups[rest]);
       break;
     }
-    if (runGroup(groups[g])) outOfSpace.push_back(g);
+    if (runGroup(g)) outOfSpace.push_back(g);
   }
   for (const std::size_t g : outOfSpace) {
     const auto replacedLater = [&] {
@@ -312,7 +316,7 @@ std::vector<int> ReplaceNumbered(std::span<const Replacement> replacements, cons
     }
     for (std::size_t i = groups[g].begin; i < groups[g].end; ++i)
       results[i] = 0;
-    if (runGroup(groups[g])) giveUp(groups[g]);
+    if (runGroup(g)) giveUp(groups[g]);
   }
   return results;
 }

@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <mutex>
 #include <regex>
 #include <stop_token>
 #include <string>
@@ -520,13 +520,21 @@ TEST_F(FilesReplaceTest, BatchReplacesEachDestinationOnItsOwn) {
     batch.push_back({.destination = PathOf(name), .content = compiled, .options = game});
   }
 
-  // Each one that reached its rename is told, once, from whichever thread renamed it.
-  std::atomic<int> renamed{0};
+  // Each one that went in is told by its index, once, from whichever thread renamed it.
+  std::mutex telling;
+  std::vector<std::size_t> renamed;
   const std::vector<std::error_code> results =
-      platform::ReplaceFiles(batch, {.groupRenamed = [&] { ++renamed; }});
+      platform::ReplaceFiles(batch, {.groupRenamed = [&](std::size_t group) {
+                               const std::lock_guard lock(telling);
+                               renamed.push_back(group);
+                             }});
   platform::SetRefuseWriteForTests(nullptr);
   ASSERT_EQ(results.size(), batch.size());
-  EXPECT_EQ(renamed, std::count(results.begin(), results.end(), Ok()));
+  std::vector<std::size_t> wentIn;
+  for (std::size_t i = 0; i < results.size(); ++i)
+    if (!results[i]) wentIn.push_back(i);
+  std::sort(renamed.begin(), renamed.end());
+  EXPECT_EQ(renamed, wentIn);
   EXPECT_EQ(std::vector<std::error_code>(results.begin(), results.begin() + expectedHead.size()),
             expectedHead);
   EXPECT_EQ(std::count(results.begin() + expectedHead.size(), results.end(), Ok()),

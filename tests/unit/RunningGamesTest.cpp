@@ -44,10 +44,15 @@ TEST(EngineGameOfProgram, KnowsTheNativeAndTheWindowsPrograms) {
 
 class RunningGamesTest : public testing::Test {
 protected:
-  void Process(const std::string& id, const std::string& comm, const std::string& cmdline) {
+  // A process as the kernel's table shows it: its stat line names it in parentheses, and its
+  // flags (the ninth field) say whether it is one of the kernel's own threads.
+  void Process(const std::string& id, const std::string& name, const std::string& cmdline,
+               bool kernelThread = false) {
     const fs::path folder = fs::path(m_dir.path().toStdString()) / id;
     fs::create_directories(folder);
-    std::ofstream(folder / "comm", std::ios::binary) << comm;
+    std::ofstream(folder / "stat", std::ios::binary)
+        << id << " (" << name << ") S 1 " << id << " " << id << " 0 -1 "
+        << (kernelThread ? "2129984" : "4194304") << " 120 0 0 0 5 3 0 0 20 0 1 0 12345\n";
     std::ofstream(folder / "cmdline", std::ios::binary) << cmdline;
   }
   std::string Table() const { return m_dir.path().toStdString(); }
@@ -55,30 +60,40 @@ protected:
 };
 
 TEST_F(RunningGamesTest, ReadsNamesAndProgramPathsOfThisUsersProcesses) {
-  Process("1", "systemd\n", std::string("/sbin/init\0", 11));
-  Process("200", "bash\n", std::string("bash\0", 5));
+  Process("1", "systemd", std::string("/sbin/init\0", 11));
+  Process("200", "bash", std::string("bash\0", 5));
+  // A name may hold spaces and parentheses of its own.
+  Process("201", "tmux: server) (x", std::string("tmux\0", 5));
   EXPECT_EQ(platform::RunningEngineGamesIn(Table()), Games{});
 
   // Under Proton the process may carry wine's name; its program's Windows path tells.
-  Process("300", "wine64-preload\n",
+  Process("300", "wine64-preload",
           std::string("C:\\Games\\Sven Co-op\\svencoop.exe\0-steam\0", 40));
   EXPECT_EQ(platform::RunningEngineGamesIn(Table()), Games{"Sven Co-op"});
-  Process("301", "hl_linux\n", std::string("./hl_linux\0-game\0cstrike\0", 26));
-  Process("302", "hl_linux\n", std::string("./hl_linux\0", 11));
+  Process("301", "hl_linux", std::string("./hl_linux\0-game\0cstrike\0", 26));
+  Process("302", "hl_linux", std::string("./hl_linux\0", 11));
   EXPECT_EQ(platform::RunningEngineGamesIn(Table()), (Games{"Half-Life", "Sven Co-op"}));
 }
 
 TEST_F(RunningGamesTest, PassesOverWhatIsNoProcessOfThisUser) {
-  Process("self", "hl_linux\n", ""); // not a process number
-  Process("40a", "hl_linux\n", "");  // nor this
-  Process("500", "notes\n", std::string("/home/player/hl_linux/notes\0", 28)); // a folder name
+  Process("self", "hl_linux", ""); // not a process number
+  Process("40a", "hl_linux", "");  // nor this
+  Process("500", "notes", std::string("/home/player/hl_linux/notes\0", 28)); // a folder name
+  // The kernel's own threads run no program, whatever their names.
+  Process("501", "hl_linux", std::string("./hl_linux\0", 11), true);
+  Process("502", "kworker/0:1", std::string("svencoop_linux\0", 15), true);
+  // Its name is read to the last parenthesis, so one that looks like the rest of the line
+  // cannot stand for the flags after it.
+  Process("503", "x) S 1 1 1 0 -1 4194304 (", std::string("./hl_linux\0", 11), true);
+  // Nor is Zavex itself a game.
+  Process(std::to_string(::getpid()), "hl_linux", std::string("./hl_linux\0", 11));
   EXPECT_EQ(platform::RunningEngineGamesIn(Table()), Games{});
   EXPECT_EQ(platform::RunningEngineGamesIn(Table() + "/missing"), Games{});
 }
 
 // Another user's game is not this player's: it reads its own spray files.
 TEST_F(RunningGamesTest, PassesOverAnotherUsersGame) {
-  Process("600", "hl_linux\n", "");
+  Process("600", "hl_linux", "");
   ASSERT_EQ(platform::RunningEngineGamesIn(Table()), Games{"Half-Life"});
   if (chown((Table() + "/600").c_str(), getuid() + 1, static_cast<gid_t>(-1)) != 0)
     GTEST_SKIP() << "giving the process to another user takes root";

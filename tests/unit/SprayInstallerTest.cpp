@@ -476,6 +476,42 @@ TEST_F(SprayInstallerTest, InstallAllPutsBothFilesInPlaceLockedStepByStepThrough
   EXPECT_EQ(ProgramFiles(), Names{spraybuild::QlumpyFileName()});
 }
 
+// A game that started before the new files were in read the old spray; one started after reads
+// the new one. So the running games are looked for once every mod's two files are in place,
+// once; a run with nothing to rename looks at its end.
+TEST_F(SprayInstallerTest, RunningGamesAreLookedForOnceEveryModsFilesAreIn) {
+  InstallCopyingTool();
+  const std::string bitmap = Spray("red.bmp");
+  std::vector<mods::ModEntry> installed;
+  for (const char* mod : {"cstrike", "dod", "valve"})
+    installed.push_back(Entry(mod, OldDestination(mod), bitmap));
+  const std::vector<mods::ModEntry> nothing = {Entry("tfc", OldDestination("tfc"), "")};
+  const std::vector<mods::ModEntry>* const runs[] = {&installed, &nothing};
+  for (const std::vector<mods::ModEntry>* entries : runs) {
+    int looks = 0;
+    bool allNewThen = false;
+    const SprayInstaller installer(program, spraybuild::kToolTimeLimit, [&] {
+      ++looks;
+      allNewThen = true;
+      for (const mods::ModEntry& entry : *entries) {
+        if (entry.spray.empty()) continue;
+        for (const std::string& file : {entry.destination, Steam(entry.destination)})
+          allNewThen = allNewThen && ReadFile(file) == StandInWad(bitmap);
+      }
+      return std::vector<std::string>{"Half-Life"};
+    });
+
+    const spraybuild::InstallReport report = installer.InstallAll(*entries, {});
+
+    EXPECT_TRUE(report.Succeeded());
+    EXPECT_EQ(looks, 1);
+    EXPECT_TRUE(allNewThen);
+    EXPECT_EQ(report.runningGames, std::vector<std::string>{"Half-Life"});
+  }
+  // Without a source nobody looks.
+  EXPECT_TRUE(Installer().InstallAll(installed, {}).runningGames.empty());
+}
+
 // Players install one spray into many mods: it is compiled once.
 TEST_F(SprayInstallerTest, OneBitmapInFiveModsIsCompiledOnce) {
   InstallCopyingTool();

@@ -237,11 +237,12 @@ TEST_F(WindowsFilesTest, AGroupGoesInWholeOrNotAtAllAndACancelStopsBetweenGroups
                                {.destination = In("c.wad"), .content = std::string_view("new")},
                                {.destination = In("d.wad"), .content = std::string_view("new")}};
   const std::size_t pairs[] = {2, 2};
-  int renamed = 0; // groups told as renamed: only the one that went in
-  EXPECT_EQ(ReplaceFiles(batch, {.groupSizes = pairs, .groupRenamed = [&] { ++renamed; }}),
+  std::vector<std::size_t> renamed; // groups told as renamed: only the one that went in
+  EXPECT_EQ(ReplaceFiles(batch, {.groupSizes = pairs,
+                                 .groupRenamed = [&](std::size_t g) { renamed.push_back(g); }}),
             (std::vector<std::error_code>{Fails(std::errc::operation_canceled),
                                           Fails(std::errc::is_a_directory), Ok(), Ok()}));
-  EXPECT_EQ(renamed, 1);
+  EXPECT_EQ(renamed, std::vector<std::size_t>{1});
   EXPECT_EQ(Read(In("a.wad")), "old a");
   EXPECT_EQ(Read(In("c.wad")), "new");
 
