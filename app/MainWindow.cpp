@@ -37,8 +37,10 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 using widgets::MessageRequest;
 using widgets::MsgAnswer;
@@ -591,10 +593,20 @@ void MainWindow::ShowOutOfMemory() {
   done(0);
 }
 
-void MainWindow::HideStatusIcons() {
-  for (QLabel* icon : {m_heightIcon, m_widthIcon, m_bitsIcon, m_areaIcon, m_paletteIcon}) {
-    icon->setVisible(false);
-    icon->setEnabled(false);
+void MainWindow::ShowStatusIcons(std::span<const image::SprayRule> broken, bool paletteWarning) {
+  // Each icon is set once, to how it ends: one hidden and shown again would have the window's
+  // layout worked out twice on every selection of a spray that breaks the same rules.
+  const auto breaks = [&](image::SprayRule rule) {
+    return std::find(broken.begin(), broken.end(), rule) != broken.end();
+  };
+  const std::pair<QLabel*, bool> icons[] = {{m_heightIcon, breaks(image::SprayRule::Height)},
+                                            {m_widthIcon, breaks(image::SprayRule::Width)},
+                                            {m_bitsIcon, breaks(image::SprayRule::Depth)},
+                                            {m_areaIcon, breaks(image::SprayRule::Area)},
+                                            {m_paletteIcon, paletteWarning}};
+  for (const auto& [icon, shown] : icons) {
+    icon->setVisible(shown);
+    icon->setEnabled(shown);
   }
 }
 

@@ -190,7 +190,10 @@ private:
 
   widgets::MsgAnswer Message(const widgets::MessageRequest& request);
   void ShowOutOfMemory();
-  void HideStatusIcons();
+  // The status icons of these broken rules shown, and the palette's warning with
+  // `paletteWarning`; every other one hidden.
+  void ShowStatusIcons(std::span<const image::SprayRule> broken, bool paletteWarning);
+  void HideStatusIcons() { ShowStatusIcons({}, false); }
   // The preview, the info line and the status icons emptied: no spray is shown.
   void ClearSprayView();
   // A WAD spray or a file that does not load: the facts and icons of the bitmap before it go.

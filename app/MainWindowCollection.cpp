@@ -179,33 +179,30 @@ void MainWindow::ForgetExaminedBitmap() {
 }
 
 bool MainWindow::CheckSprayBitmap(const image::SprayPicture& picture) {
-  HideStatusIcons();
   m_spray.facts = picture.facts;
   // Suggest Size reads this; the bit depth has no say in it.
   m_spray.sizeValid = picture.check.sizeValid;
-  for (const image::SprayRule rule : picture.check.BrokenRules()) {
+  const std::vector<image::SprayRule> broken = picture.check.BrokenRules();
+  for (const image::SprayRule rule : broken) {
     QLabel* icon = rule == image::SprayRule::Height  ? m_heightIcon
                    : rule == image::SprayRule::Width ? m_widthIcon
                    : rule == image::SprayRule::Area  ? m_areaIcon
                                                      : m_bitsIcon;
     icon->setToolTip(QString::fromStdString(image::RuleTooltip(
         rule, picture.facts.width, picture.facts.height, picture.facts.bitsPerPixel)));
-    icon->setVisible(true);
-    icon->setEnabled(true);
   }
+  if (picture.looksLikeColourPicture) m_paletteIcon->setToolTip(image::ColourPictureWarning());
   // "1080* x 1920 x 24-bits*" is wider than the line: every digit must stay readable.
   widgets::SetFittedText(*m_infoLine, InfoLineText(picture));
+  // After the line's new text: an icon shown lays the window out at once, around the line as
+  // it now is.
+  ShowStatusIcons(broken, picture.looksLikeColourPicture);
   // A one-colour spray is drawn in the colour of entry 255, each index its opacity; a bitmap
   // whose palette is a colour picture's was surely not meant so, and the mark says what to do.
   if (picture.oneColour) {
     const QString oneColour = image::OneColourTooltip();
     const QString whole = m_infoLine->toolTip();
     m_infoLine->setToolTip(whole.isEmpty() ? oneColour : whole + '\n' + oneColour);
-  }
-  if (picture.looksLikeColourPicture) {
-    m_paletteIcon->setToolTip(image::ColourPictureWarning());
-    m_paletteIcon->setVisible(true);
-    m_paletteIcon->setEnabled(true);
   }
   // The game draws palette entry 255 of a colour spray as see-through; the preview shows it as
   // a checkerboard. Only a picture with a full palette that was read has such pixels to count.
