@@ -390,6 +390,24 @@ void MainWindow::ConnectCommands() {
 }
 
 bool MainWindow::StartUp() {
+  // The program folder and the stored settings come first, with nothing said yet: the spray
+  // folder they name is the longest read of the start-up (a hundred thousand sprays for some
+  // players), and it is read on a helper thread while the controls are made, into a collection
+  // of its own. What the settings have to tell the player is told once the window has its size.
+  m_programFolder =
+      m_options.programFolder ? *m_options.programFolder : platform::GetProgramFolder();
+  settings::LoadResult stored = ReadStoredSettings();
+  collection::SprayCollection early;
+  early.SetFolder(stored.settings.sprayFolder);
+  std::future<void> earlyReading;
+  if (early.HasFolder()) {
+    try {
+      earlyReading = std::async(std::launch::async, [&early] { early.Reload(); });
+    } catch (const std::system_error&) {
+      // No thread to be had: the folder is read where it always was.
+    }
+  }
+
   // 1. The controls and the menu: from here on the window's controls exist.
   CreateControls();
   CreateMenu();
@@ -407,9 +425,7 @@ bool MainWindow::StartUp() {
   //    the Help menu's About entry is the way to the About box.
   setWindowIcon(m_icon);
 
-  // 3. The program folder, and the temporaries an interrupted compile left behind there.
-  m_programFolder =
-      m_options.programFolder ? *m_options.programFolder : platform::GetProgramFolder();
+  // 3. The temporaries an interrupted compile left behind in the program folder.
   // Another copy that runs may be making its temporaries now: they are left to it. The folder
   // is held alone only for the clean-up, never while a message waits for the player.
   m_folderClaim = std::make_unique<platform::FolderClaim>(m_programFolder);
@@ -419,7 +435,7 @@ bool MainWindow::StartUp() {
   }
 
   // 4. The stored settings, with the first-run notice when there are none.
-  if (!LoadSettings()) {
+  if (!LoadSettings(std::move(stored))) {
     Message({.text = tr("Thank you for using ZAVEX!\nBefore the first use, you must set up your "
                         "paths in the \"Locations\" menu.\nSee the ZAVEX documentation for help.")
                          .toStdString(),
@@ -444,16 +460,23 @@ bool MainWindow::StartUp() {
   // 5. The folder line, the collection and the mods.
   ShowSprayFolder();
   m_spray.valid = false;
-  // The spray folder is read on a helper thread while the mods are listed: the two reads share
-  // nothing, and with a hundred thousand sprays the spray folder is the longest read of the
-  // start-up. The helper reads into a collection of its own, which becomes the window's once
-  // the mods are listed; an error of the read comes back here with its result.
+  // The spray folder goes on being read on its helper thread while the mods are listed: the two
+  // reads share nothing. Its collection becomes the window's once the mods are listed; an error
+  // of the read comes back here with its result. Where the early read has not served (no
+  // thread for it, or the folder is no longer the one stored), the read starts now.
   collection::SprayCollection read = m_collection;
+  collection::SprayCollection* reader = &read; // the one being read, the window's once read
   std::future<void> reading;
-  try {
-    reading = std::async(std::launch::async, [&read] { read.Reload(); });
-  } catch (const std::system_error&) {
-    read.Reload(); // no thread to be had: one after the other
+  if (earlyReading.valid() && early.Folder() == m_collection.Folder()) {
+    reading = std::move(earlyReading);
+    reader = &early;
+  } else {
+    if (earlyReading.valid()) earlyReading.get();
+    try {
+      reading = std::async(std::launch::async, [&read] { read.Reload(); });
+    } catch (const std::system_error&) {
+      read.Reload(); // no thread to be had: one after the other
+    }
   }
   m_mods.SetOtherGameMods(FindOtherGameMods());
   BuildModList();
@@ -473,7 +496,7 @@ bool MainWindow::StartUp() {
       cleanUp(); // no thread to be had: one after the other, as before
     }
     if (reading.valid()) reading.get();
-    m_collection = std::move(read);
+    m_collection = std::move(*reader);
     ShowSubfolders();
     FillSprayList();
   }
@@ -521,11 +544,18 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-bool MainWindow::LoadSettings() {
+settings::LoadResult MainWindow::ReadStoredSettings() const {
   // Without its own folder the program would read whatever Zavex.ini lies in the folder it was
   // started from; it starts afresh instead, and SaveSettings writes nothing either.
-  if (m_programFolder.empty()) return false;
-  settings::LoadResult loaded = settings::Load(m_programFolder + settings::kSettingsFileName);
+  if (m_programFolder.empty()) {
+    settings::LoadResult none;
+    none.notices.push_back(settings::LoadNotice::FirstRun);
+    return none;
+  }
+  return settings::Load(m_programFolder + settings::kSettingsFileName);
+}
+
+bool MainWindow::LoadSettings(settings::LoadResult loaded) {
   m_collection.SetFolder(std::move(loaded.settings.sprayFolder));
   m_mods = mods::ModTable(std::move(loaded.settings.halfLifeFolder),
                           std::move(loaded.settings.retailMods));

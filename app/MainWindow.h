@@ -8,6 +8,7 @@
 #include "image/SprayPicture.h"
 #include "mods/ModTable.h"
 #include "platform/FolderClaim.h"
+#include "settings/StoredSettings.h"
 #include "spraybuild/SprayInstaller.h"
 
 #include <QDialog>
@@ -103,7 +104,10 @@ public:
   QMenuBar* MenuBar() const { return m_menuBar; }
 
   // Stored settings
-  bool LoadSettings();
+  // The settings file as stored, read without a word to the player.
+  settings::LoadResult ReadStoredSettings() const;
+  // Takes the settings read, and tells the player what the read found; false on a first run.
+  bool LoadSettings(settings::LoadResult loaded);
   bool SaveSettings();
   void DeleteLeftoverTempFiles();
 
