@@ -203,6 +203,9 @@ private:
   // A WAD spray or a file that does not load: the facts and icons of the bitmap before it go.
   void ForgetExaminedBitmap();
   void ShowBuildFailure(const spraybuild::BuildFailure& failure);
+  // Every mod's new files of a Create Sprays run are in place, its last flush still to come:
+  // the installed column shows them while the run ends.
+  void OnSpraysInPlace();
   // The end of a Create Sprays run: the command states back, the outcome told once.
   void OnCreateSpraysFinished();
   spraybuild::SprayInstaller Installer() const;
@@ -297,6 +300,7 @@ private:
   // The Create Sprays run on its worker: its outcome, and the stop Cancel asks for, whose state
   // the worker shares so that it outlives neither; a compile that runs ends at once.
   bool m_installing = false;
+  bool m_installedShown = false; // the run's new files shown in the installed column already
   QFutureWatcher<spraybuild::InstallReport> m_installWatcher;
   std::stop_source m_stopInstall;
 };

@@ -59,21 +59,36 @@ void MainWindow::OnCreateSprays() {
   // stop's state; the window's models stay the GUI thread's, and the commands that would change
   // them wait until the run is over.
   m_installing = true;
+  m_installedShown = false;
   m_stopInstall = std::stop_source();
   m_installWatcher.setFuture(QtConcurrent::run([installer = Installer(), entries = m_mods.Entries(),
-                                                stop = m_stopInstall.get_token(),
-                                                n](QPromise<spraybuild::InstallReport>& promise) {
+                                                stop = m_stopInstall.get_token(), n,
+                                                window = this](
+                                                   QPromise<spraybuild::InstallReport>& promise) {
     promise.setProgressRange(0, std::max(n, 1));
     int done = 0;
     // Every step of the run, so the bar ends full. The watcher passes the steps on queued, at
-    // most a few dozen a second.
-    spraybuild::InstallReport report = installer.InstallAll(
-        entries, [&] { promise.setProgressValue(++done); }, stop);
+    // most a few dozen a second. The last step comes once the last mod's files are renamed in
+    // (or left as they were): every new file is in place, and the window may show them while
+    // the renames are flushed.
+    const auto step = [&] {
+      promise.setProgressValue(++done);
+      if (done == n)
+        QMetaObject::invokeMethod(window, &MainWindow::OnSpraysInPlace, Qt::QueuedConnection);
+    };
+    spraybuild::InstallReport report = installer.InstallAll(entries, step, stop);
     promise.addResult(std::move(report));
   }));
   // The commands change state while the worker is already at the disk: the window's own work
   // need not delay it. What they wait for is the run being over, which `m_installing` says.
   UpdateCommandStates();
+}
+
+void MainWindow::OnSpraysInPlace() {
+  // A notice that comes after the run's end (a wait told it first) has nothing left to show.
+  if (!m_installing) return;
+  ShowInstalledAnew();
+  m_installedShown = true;
 }
 
 void MainWindow::OnCancelCreateSprays() {
@@ -101,7 +116,7 @@ void MainWindow::OnCreateSpraysFinished() {
     ShowOutOfMemory();
     return;
   }
-  ShowInstalledAnew();
+  if (!m_installedShown) ShowInstalledAnew();
 
   // Files that could not be written do not stop the run (the other mods are still installed)
   // but the player hears of every one of them, once, and no success is claimed.
