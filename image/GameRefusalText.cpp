@@ -5,8 +5,6 @@
 
 #include <QtGlobal>
 
-#include <cstddef>
-#include <cstdio>
 #include <initializer_list>
 #include <string_view>
 
@@ -20,28 +18,10 @@ std::string Text(const char* source, std::initializer_list<std::string_view> arg
   return platform::PlayerText("GameRefusal", source, args, n);
 }
 
-// The count that picks a plural form: the number itself, or one beyond int's range that ends in
-// the same nine digits, which is all any language's plural rule looks at.
-int PluralCount(std::uint64_t number) {
-  constexpr std::uint64_t kLastDigits = 1'000'000'000;
-  return static_cast<int>(number <= kLastDigits ? number : kLastDigits + number % kLastDigits);
-}
-
 // A byte count with its thousands set apart as the player's language does it: "20,480".
 std::string Grouped(std::uint64_t n) {
   //: Sets the thousands apart in a number of bytes, as in "20,480"; may be a space.
-  const std::string separator = Text(QT_TRANSLATE_NOOP("GameRefusal", ","));
-  std::string digits = std::to_string(n);
-  for (std::ptrdiff_t at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
-    digits.insert(static_cast<std::size_t>(at), separator);
-  return digits;
-}
-
-// A lump's type, a byte: "0x42".
-std::string Hex(std::uint64_t value) {
-  char text[8];
-  std::snprintf(text, sizeof text, "0x%02X", static_cast<unsigned>(value & 0xFF));
-  return text;
+  return wad::GroupedDigits(n, Text(QT_TRANSLATE_NOOP("GameRefusal", ",")));
 }
 
 } // namespace
@@ -49,7 +29,7 @@ std::string Hex(std::uint64_t value) {
 std::string GameRefusalText(const wad::GameRefusal& refusal) {
   const std::string number = std::to_string(refusal.number);
   const std::string limit = std::to_string(refusal.limit);
-  const int count = PluralCount(refusal.number);
+  const int count = platform::PluralCount(refusal.number);
   switch (refusal.kind) {
   case Kind::None: return {};
   case Kind::TooLarge:
@@ -80,7 +60,7 @@ std::string GameRefusalText(const wad::GameRefusal& refusal) {
   case Kind::NotATexture:
     //: %1 is the lump's type as a hexadecimal number, such as 0x42.
     return Text(QT_TRANSLATE_NOOP("GameRefusal", "a lump of type %1, not a texture"),
-                {Hex(refusal.number)});
+                {wad::LumpTypeText(refusal.number)});
   case Kind::Compressed: return Text(QT_TRANSLATE_NOOP("GameRefusal", "a compressed texture"));
   case Kind::TextureHeaderShort:
     return Text(QT_TRANSLATE_NOOP("GameRefusal", "the texture's header is cut short"));

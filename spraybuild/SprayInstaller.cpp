@@ -35,13 +35,6 @@ std::string Text(const char* source, std::initializer_list<std::string_view> arg
   return platform::PlayerText("SprayInstaller", source, args, n);
 }
 
-// The count that picks a plural form: the number itself, or one beyond int's range that ends in
-// the same nine digits, which is all any language's plural rule looks at.
-int PluralCount(std::uint32_t number) {
-  constexpr std::uint32_t kLastDigits = 1'000'000'000;
-  return static_cast<int>(number <= kLastDigits ? number : kLastDigits + number % kLastDigits);
-}
-
 std::string QuotedToolName() {
   return "\"" + QlumpyFileName() + "\"";
 }
@@ -52,12 +45,12 @@ std::string DescribeLimit(std::chrono::milliseconds limit) {
   //: How long the tool was given, after "within"; %1 is the number, and the form is its own.
   if (ms % 1000 != 0)
     return Text(QT_TRANSLATE_N_NOOP("SprayInstaller", "%1 milliseconds"), {NumberToText(ms)},
-                PluralCount(ms));
+                platform::PluralCount(ms));
   const std::uint32_t seconds = ms / 1000;
   //: How long the tool was given, after "within"; %1 is the number, and the form is its own.
   return Text(seconds == 1 ? QT_TRANSLATE_N_NOOP("SprayInstaller", "%1 second")
                            : QT_TRANSLATE_N_NOOP("SprayInstaller", "%1 seconds"),
-              {NumberToText(seconds)}, PluralCount(seconds));
+              {NumberToText(seconds)}, platform::PluralCount(seconds));
 }
 
 // What to tell the player when the tool ran but left no usable WAD behind.
@@ -328,18 +321,8 @@ std::optional<BuildFailure> SprayInstaller::RunQlumpy(const std::string& bitmapP
 
 namespace {
 
-// The two temporaries of a compile go whatever happens, before the player hears of it: a
-// program ended while a message is open leaves nothing behind.
-struct ScriptCleanup {
-  std::string& script;
-  std::string& wad;
-  ~ScriptCleanup() {
-    if (!script.empty()) platform::DeleteFileQuietly(script);
-    if (!wad.empty()) platform::DeleteFileQuietly(wad);
-  }
-};
-
-// The same two, handed to whoever deletes them later; deleted at once when they cannot be.
+// The two temporaries of a compile, handed to whoever deletes them whatever happens; deleted at
+// once when they cannot be.
 struct ScriptHandOver {
   std::string& script;
   std::string& wad;
@@ -356,10 +339,10 @@ struct ScriptHandOver {
   }
 };
 
-// The temporaries of a run's compiles. On a journalling file system deleting a file costs
-// about as much as writing one, and nothing has to wait for it: they are deleted on a thread
-// of their own while the mods' new files are written, and are gone before the run returns,
-// whichever way it ends.
+// The temporaries of compiles, gone when this goes, before the player hears how it went: a
+// program ended while a message is open leaves nothing behind. On a journalling file system
+// deleting a file costs about as much as writing one, and nothing has to wait for it: a run
+// deletes them on a thread of their own while the mods' new files are written.
 class CompileTemporaries {
 public:
   CompileTemporaries() = default;
@@ -410,8 +393,9 @@ std::optional<BuildFailure>
 SprayInstaller::CompileBitmap(const std::string& bitmapPath,
                               const std::string& destinationPath) const {
   if (auto failure = NotRegular(platform::ReadFileStart(bitmapPath, 0), bitmapPath)) return failure;
+  CompileTemporaries temporaries;
   ScriptFiles files;
-  const ScriptCleanup cleanup{files.script, files.wad};
+  const ScriptHandOver handOver{files.script, files.wad, temporaries.Paths()};
   if (auto failure = RunQlumpy(bitmapPath, files)) return failure;
   if (const std::error_code error = platform::CopyFileReplacing(files.wad, destinationPath))
     return Failure(BuildFailure::Kind::ReplaceFailed, error);

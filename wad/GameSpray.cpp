@@ -49,22 +49,25 @@ GameRefusal CheckTexture(std::span<const std::uint8_t> lump) {
   return {};
 }
 
-// 20480 as a player reads it: "20,480".
+// 20480 as the tools print it: "20,480".
 std::string Grouped(std::uint64_t n) {
-  std::string digits = std::to_string(n);
-  for (std::ptrdiff_t at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
-    digits.insert(static_cast<std::size_t>(at), ",");
-  return digits;
-}
-
-// A lump's type, a byte: "0x42".
-std::string Hex(std::uint64_t value) {
-  char text[8];
-  std::snprintf(text, sizeof text, "0x%02X", static_cast<unsigned>(value & 0xFF));
-  return text;
+  return GroupedDigits(n, ",");
 }
 
 } // namespace
+
+std::string GroupedDigits(std::uint64_t number, std::string_view separator) {
+  std::string digits = std::to_string(number);
+  for (std::ptrdiff_t at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+    digits.insert(static_cast<std::size_t>(at), separator);
+  return digits;
+}
+
+std::string LumpTypeText(std::uint64_t type) {
+  char text[8];
+  std::snprintf(text, sizeof text, "0x%02X", static_cast<unsigned>(type & 0xFF));
+  return text;
+}
 
 GameRefusal CheckGameSpray(std::span<const std::uint8_t> bytes) {
   const std::uint64_t size = bytes.size();
@@ -113,7 +116,7 @@ std::string Describe(const GameRefusal& refusal) {
   case Kind::DirectoryNotAtEnd: return "the directory is not at the end";
   case Kind::TextureSizesDiffer: return "the texture's two sizes differ";
   case Kind::TextureOutside: return "the texture lies outside its place in the file";
-  case Kind::NotATexture: return "a lump of type " + Hex(refusal.number) + ", not a texture";
+  case Kind::NotATexture: return "a lump of type " + LumpTypeText(refusal.number) + ", not a texture";
   case Kind::Compressed: return "a compressed texture";
   case Kind::TextureHeaderShort: return "the texture's header is cut short";
   case Kind::ZeroWidth: return "texture 0 wide, at least " + limit;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace wad {
 
@@ -54,5 +55,10 @@ GameRefusal CheckGameSpray(std::span<const std::uint8_t> bytes);
 // A refusal in a few English words ("3 textures", "24,576 bytes, the game takes at most 20,480",
 // "texture 320 wide, at most 256"); empty for Kind::None.
 std::string Describe(const GameRefusal& refusal);
+
+// The parts a refusal is worded with, in any language: a byte count with its thousands set
+// apart by `separator` ("20,480"), and a lump's type, a byte, as "0x42".
+std::string GroupedDigits(std::uint64_t number, std::string_view separator);
+std::string LumpTypeText(std::uint64_t type);
 
 } // namespace wad
