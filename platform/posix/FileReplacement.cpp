@@ -261,32 +261,12 @@ void FlushEach(Workers& workers, std::span<Pending* const> each) {
   });
 }
 
-// The disk threads a run hands its work to. Starting and ending a dozen threads costs about as
-// much as writing a few dozen small files, so the process keeps one set from the first run of
-// many files on; a run of one file, or one while another run has them, makes do with its own
-// thread.
-class DiskWorkersLease {
-public:
-  explicit DiskWorkersLease(std::size_t replacements) {
-    if (replacements > 1) m_use = std::unique_lock<std::mutex>(UseMutex(), std::try_to_lock);
-  }
-  Workers& Get() { return m_use.owns_lock() ? Shared() : m_alone; }
-
-private:
-  static std::mutex& UseMutex() {
-    static std::mutex mutex;
-    return mutex;
-  }
-  static Workers& Shared() {
-    // Never destroyed: its threads wait for work until the process ends, and no exit has to
-    // wait for them.
-    static Workers* const shared = new Workers(kDiskThreads);
-    return *shared;
-  }
-
-  std::unique_lock<std::mutex> m_use;
-  Workers m_alone{0};
-};
+// The disk threads a run hands its work to, kept from the first run of many files on: starting
+// and ending a dozen threads costs about as much as writing a few dozen small files.
+KeptWorkers& DiskThreads() {
+  static KeptWorkers* const kept = new KeptWorkers(kDiskThreads);
+  return *kept;
+}
 
 bool LackOfSpace(int error) {
   return error == ENOSPC || error == EDQUOT;
@@ -320,7 +300,8 @@ public:
 
   void Run() {
     const std::size_t maxOpen = MaxOpenAtOnce();
-    DiskWorkersLease lease(m_replacements.size());
+    // A run of one file makes do with its own thread.
+    KeptWorkers::Lease lease(DiskThreads(), m_replacements.size() > 1);
     Workers& workers = lease.Get();
     bool oneAtATime = false;
     std::deque<std::size_t> waiting(m_groups.size());

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <mutex>
 #include <string>
 
 #include <dirent.h>
@@ -43,31 +42,12 @@ std::string ReadUntil(int table, const std::string& name, char end, std::size_t 
 // this many threads read them side by side.
 constexpr std::size_t kScanThreads = 8;
 
-// The scan's threads, started on the first look and kept, as a run of Create Sprays looks
-// while it waits for the disk and starting them would cost as much as the look; a look while
-// another one has them, or at a table of a few processes, makes do with its own thread.
-class ScanLease {
-public:
-  explicit ScanLease(std::size_t processes) {
-    if (processes > kScanThreads)
-      m_use = std::unique_lock<std::mutex>(UseMutex(), std::try_to_lock);
-  }
-  posix::Workers& Get() { return m_use.owns_lock() ? Shared() : m_alone; }
-
-private:
-  static std::mutex& UseMutex() {
-    static std::mutex mutex;
-    return mutex;
-  }
-  static posix::Workers& Shared() {
-    // Never destroyed: its threads wait until the process ends, and no exit waits for them.
-    static posix::Workers* const shared = new posix::Workers(kScanThreads);
-    return *shared;
-  }
-
-  std::unique_lock<std::mutex> m_use;
-  posix::Workers m_alone{0};
-};
+// The look's threads, kept from the first look on: a run of Create Sprays looks while it waits
+// for the disk, and starting them would cost as much as the look.
+posix::KeptWorkers& ScanThreads() {
+  static posix::KeptWorkers* const kept = new posix::KeptWorkers(kScanThreads);
+  return *kept;
+}
 
 bool AllDigits(const char* name) {
   if (*name == '\0') return false;
@@ -145,7 +125,8 @@ std::vector<std::string> RunningEngineGamesIn(const std::string& processes) {
   }
   const uid_t user = ::getuid();
   std::vector<std::string> programs(numbers.size());
-  ScanLease lease(numbers.size());
+  // A table of a few processes is read on the caller's thread alone.
+  posix::KeptWorkers::Lease lease(ScanThreads(), numbers.size() > kScanThreads);
   lease.Get().Run(numbers.size(),
                   [&](std::size_t i) { programs[i] = ProgramOf(table, numbers[i], user); });
   return EngineGamesOfPrograms(programs);

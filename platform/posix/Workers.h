@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -104,6 +105,43 @@ private:
   std::exception_ptr m_failure;
   bool m_stopping = false;
   std::vector<std::thread> m_threads;
+};
+
+// A set of Workers kept for the process's life, started at its first use and lent to one caller
+// at a time: starting and ending a dozen threads costs as much as the small jobs they are for.
+// A caller that finds them lent out, or has too little work for them, makes do with its own
+// thread. Each set is made with new and never destroyed: its threads wait for work until the
+// process ends, and no exit has to wait for them.
+class KeptWorkers {
+public:
+  explicit KeptWorkers(std::size_t threads) : m_threads(threads) {}
+  KeptWorkers(const KeptWorkers&) = delete;
+  KeptWorkers& operator=(const KeptWorkers&) = delete;
+
+  class Lease {
+  public:
+    // The kept set where `wanted` and no other caller has it, else the caller's thread alone.
+    Lease(KeptWorkers& kept, bool wanted) : m_kept(kept) {
+      if (wanted) m_use = std::unique_lock<std::mutex>(kept.m_use, std::try_to_lock);
+    }
+    Workers& Get() { return m_use.owns_lock() ? m_kept.Started() : m_alone; }
+
+  private:
+    KeptWorkers& m_kept;
+    std::unique_lock<std::mutex> m_use;
+    Workers m_alone{0};
+  };
+
+private:
+  // Only a lease that holds m_use gets here.
+  Workers& Started() {
+    if (!m_workers) m_workers = std::make_unique<Workers>(m_threads);
+    return *m_workers;
+  }
+
+  const std::size_t m_threads;
+  std::mutex m_use;
+  std::unique_ptr<Workers> m_workers;
 };
 
 } // namespace platform::posix
