@@ -14,7 +14,21 @@ namespace {
 using namespace std::chrono_literals;
 using testsupport::Long;
 
-class WindowsQlumpyTest : public testsupport::ScratchTest {};
+class WindowsQlumpyTest : public testsupport::ScratchTest {
+protected:
+  // Writes the script Zavex writes at `script`, runs the tool on it as Zavex runs it, and checks
+  // that it wrote a WAD at `wad`.
+  void ExpectCompiles(const std::string& script, const std::string& wad,
+                      const std::string& bitmap) {
+    Write(script, "$DEST    \"" + wad + "\"\r\n\r\n$loadbmp    \"" + bitmap +
+                      "\"\r\nZAVEX  miptex -1 -1 -1 -1\r\n");
+    const ProgramRun run = RunProgramHidden({GetProgramFolder() + "qlumpy.exe", script}, 60s);
+    ASSERT_TRUE(run.started) << run.error;
+    EXPECT_EQ(run.exitStatus, 0) << run.errorLine;
+    EXPECT_EQ(run.errorLine, "");
+    EXPECT_EQ(Read(wad).substr(0, 4), "WAD3");
+  }
+};
 
 TEST_F(WindowsQlumpyTest, CompilesInFoldersNamedInAnyScript) {
   // Cyrillic and Japanese are in no single Windows code page with each other, nor with "ü".
@@ -25,14 +39,8 @@ TEST_F(WindowsQlumpyTest, CompilesInFoldersNamedInAnyScript) {
   const std::string script = folder + "\\scr1A.tmp";
   testsupport::WriteBmp(std::filesystem::path(testsupport::WideOf(bitmap)),
                         testsupport::Bmp(64, 32, 8));
-  Write(script, "$DEST    \"" + wad + "\"\r\n\r\n$loadbmp    \"" + bitmap +
-                    "\"\r\nZAVEX  miptex -1 -1 -1 -1\r\n");
 
-  const ProgramRun run = RunProgramHidden({GetProgramFolder() + "qlumpy.exe", script}, 60s);
-  ASSERT_TRUE(run.started) << run.error;
-  EXPECT_EQ(run.exitStatus, 0) << run.errorLine;
-  EXPECT_EQ(run.errorLine, "");
-  EXPECT_EQ(Read(wad).substr(0, 4), "WAD3");
+  ExpectCompiles(script, wad, bitmap);
 }
 
 // A mod folder deeper than MAX_PATH: the tool is handed the paths as the player's folders
@@ -51,14 +59,8 @@ TEST_F(WindowsQlumpyTest, CompilesInAFolderDeeperThanMaxPath) {
     const std::vector<std::uint8_t> bytes = testsupport::MakeBmp(testsupport::Bmp(64, 32, 8));
     Write(bitmap, std::string(bytes.begin(), bytes.end()));
   }
-  Write(script, "$DEST    \"" + wad + "\"\r\n\r\n$loadbmp    \"" + bitmap +
-                    "\"\r\nZAVEX  miptex -1 -1 -1 -1\r\n");
 
-  const ProgramRun run = RunProgramHidden({GetProgramFolder() + "qlumpy.exe", script}, 60s);
-  ASSERT_TRUE(run.started) << run.error;
-  EXPECT_EQ(run.exitStatus, 0) << run.errorLine;
-  EXPECT_EQ(run.errorLine, "");
-  EXPECT_EQ(Read(wad).substr(0, 4), "WAD3");
+  ExpectCompiles(script, wad, bitmap);
   // Nothing but the three files: the tool's temporary went with its rename.
   EXPECT_EQ(Names(folder).size(), 3u);
 }
